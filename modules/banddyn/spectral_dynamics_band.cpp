@@ -524,17 +524,29 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     const float sa = 1.0f / std::max(0.01f, p.aggressiveness);
     const ReleaseTimes Tr = release_times(p, s, k);
     const double d = s.gass_mode;
-    auto rise = [t](double ms) {
+    // The per-sample relative rise that lifts a gain by 10 dB in ms
+    // milliseconds, at most 1: the quotient in single precision, both powers
+    // and the subtraction of 1 in double, the minimum in single.
+    auto rise = [t](float ms) {
+        const float e = 0.5f / std::max(1e-10f, ms);
+        const double r = std::pow(std::pow(10.0, static_cast<double>(e)), t) - 1.0;
+        return std::min(1.0f, static_cast<float>(r));
+    };
+    // The members without feedback with a split release take every step of
+    // their rises in double, rounded once at the end.
+    auto rise_double = [t](double ms) {
         return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, ms)), t) - 1.0);
     };
-    const double C = rise(Tr.main);
-    const double G = rise(Tr.fast);
+    const bool all_double = split_release_without_feedback(k);
+    const double C = all_double ? rise_double(Tr.main) : rise(static_cast<float>(Tr.main));
+    const double G = all_double ? rise_double(Tr.fast) : rise(static_cast<float>(Tr.fast));
     a.release_rate = static_cast<float>(C * (1.0 - d));
     a.fast_release_rate = static_cast<float>(G * (1.0 - d));
     state_.gass_rise = static_cast<float>(d * C);
     state_.fast_gass_rise = static_cast<float>(d * G);
-    state_.limiter_release_factor = static_cast<float>(1.0 + rise(s.limiter_max_release_ms));
-    const KernelSwitches k = kernel_switches(0);
+    state_.limiter_release_factor =
+        all_double ? static_cast<float>(1.0 + rise_double(s.limiter_max_release_ms))
+                   : 1.0f + rise(s.limiter_max_release_ms);
     if (k.e == 1 && k.d == 2) {
         // Feedback 1 with a split release: the quotients in single precision,
         // the two powers and the subtraction of 1 in double, the cap at 1 and
@@ -546,8 +558,8 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
             return std::min(1.0f, static_cast<float>(std::pow(std::pow(10.0, q), e) - 1.0));
         };
         const float split = s.gass_mode;
-        const float Cf = rise_f(Tr);
-        const float Gf = rise_f(Tr / s.fast_release_speedup);
+        const float Cf = rise_f(static_cast<float>(Tr.main));
+        const float Gf = rise_f(static_cast<float>(Tr.fast));
         a.release_rate = (1.0f - split) * Cf;
         a.fast_release_rate = (1.0f - split) * Gf;
         state_.gass_rise = split * Cf;

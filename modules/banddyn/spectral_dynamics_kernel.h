@@ -83,6 +83,13 @@ template <bool Exact>
 template <int E, int D>
 inline constexpr bool kLawOrder = E == 0 && D == 2;
 
+// The members with feedback 1 and a split release, and the blended members
+// without a split, whose laws build on theirs: the combined gain formed as
+// g + w (ratio f - g), and a gain row applied with the output gain as one
+// factor, (output gain x gain) x sample.
+template <int E, int D>
+inline constexpr bool kRowAsOneFactor = (E == 1 && D == 2) || (E == 2 && D == 0);
+
 // What a member's family changes beyond its six switches. The members with
 // feedback 1 and gass mode 0 or 1 read a gain-law table no further than its
 // last law entry and count a gain that is not a number in histogram class 0;
@@ -431,6 +438,12 @@ template <int E, int D, bool R, bool Exact = false>
     }
 }
 
+// The main gain g moved toward the scaled fast gain r f by the burst weight
+// w, never above g: where r f equals g the gain stays g exactly.
+[[gnu::always_inline]] inline float combined_gain(float g, float w, float r, float f) {
+    return bmin(g, g + w * (r * f - g));
+}
+
 // The main compressor over the frame, blended with the fast one where a
 // burst weighs, then (without a look-ahead) the limiter: the gain goes into
 // the signal, or into q for the tail; with a look-ahead the blended gain
@@ -467,8 +480,8 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
         }
         step<E, D, X, Hold, Exact>(state, settings, a, t, s.g, s.y, s.z, A, B, gq);
         float o = s.g;
-        if constexpr (C && kLawOrder<E, D>) {
-            o = bmin(s.g, s.g + w[k] * (ratio * q[k] - s.g));
+        if constexpr (C && (kLawOrder<E, D> || kRowAsOneFactor<E, D>)) {
+            o = combined_gain(s.g, w[k], ratio, q[k]);
         } else if constexpr (C) {
             o = bmin(s.g, w[k] * ratio * q[k] + (1.0f - w[k]) * s.g);
         }
@@ -525,9 +538,10 @@ inline void lookahead_limit(SpectralDynamicsState& state, const Frame& fr) {
 
 // The gain row q slope-limited: no step of more than 1.0075 (0.065 dB) per
 // sample, backward then forward. Left in q, or (with `Apply`) multiplied
-// into the signal with the output gain on the forward pass. An empty frame
-// is left as it is.
-template <bool Apply, bool LawOrder = false>
+// into the signal with the output gain on the forward pass (with
+// `OneFactor`, each sample by output gain x gain). An empty frame is left as
+// it is.
+template <bool Apply, bool OneFactor = false>
 inline void slope_limit(const Frame& fr, float output_gain) {
     if (fr.N <= 0) return;
     float* q = fr.q;
@@ -538,7 +552,7 @@ inline void slope_limit(const Frame& fr, float output_gain) {
     }
     for (int32_t k = 0; k < fr.N; ++k) {
         s = bmin(s * kSlope, q[k]);
-        if constexpr (Apply && LawOrder) {
+        if constexpr (Apply && OneFactor) {
             fr.x[k] = (output_gain * s) * fr.x[k];
         } else if constexpr (Apply) {
             fr.x[k] = fr.x[k] * output_gain * s;
@@ -548,11 +562,22 @@ inline void slope_limit(const Frame& fr, float output_gain) {
     }
 }
 
+// The gain row q applied as it stands: each sample times the output gain and
+// its gain, or (with `OneFactor`) times the one factor output gain x gain.
+template <bool OneFactor>
+inline void apply_gain_row(const Frame& fr, float output_gain) {
+    if constexpr (OneFactor) {
+        for (int32_t k = 0; k < fr.N; ++k) fr.x[k] = (output_gain * fr.q[k]) * fr.x[k];
+    } else {
+        for (int32_t k = 0; k < fr.N; ++k) fr.x[k] = fr.x[k] * output_gain * fr.q[k];
+    }
+}
+
 // What the members with the tail do with the gain of the main loop: store
 // it in the band for the caller (look-ahead limited or slope-limited as the
 // settings ask), or apply it to the signal through the look-ahead spreading,
 // the slope limit or as it stands.
-template <bool LawOrder>
+template <bool LawOrder, bool OneFactor>
 inline void finish_gain(SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
                         const BandDynamicsParams& params, const KernelArgs& a, const Frame& fr) {
     const bool store = a.store_mode != 0;
@@ -566,9 +591,9 @@ inline void finish_gain(SpectralDynamicsState& state, const SpectralDynamicsSett
     } else if (fr.la > 0) {
         spread_and_apply_gain(state, settings, params, fr.N, fr.c, a.output_gain, fr.la);
     } else if (spread) {
-        slope_limit<true, LawOrder>(fr, a.output_gain);
+        slope_limit<true, LawOrder || OneFactor>(fr, a.output_gain);
     } else {
-        for (int32_t k = 0; k < fr.N; ++k) fr.x[k] = fr.x[k] * a.output_gain * fr.q[k];
+        apply_gain_row<OneFactor>(fr, a.output_gain);
     }
 }
 
@@ -586,7 +611,8 @@ void kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& settin
     }
     main_gain_loop<E, D, S, C, X, R, Rules::holds_last_entry, Rules::nan_gain_in_class_zero, Exact>(
         state, settings, a, fr, s);
-    if constexpr (S) finish_gain<kLawOrder<E, D>>(state, settings, params, a, fr);
+    if constexpr (S)
+        finish_gain<kLawOrder<E, D>, kRowAsOneFactor<E, D>>(state, settings, params, a, fr);
 }
 
 }  // namespace vantrel::sdk

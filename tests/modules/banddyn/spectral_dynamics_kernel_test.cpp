@@ -66,6 +66,13 @@ float plain_ratio(const KernelSwitches& k, const float* t, float rho) {
 // step, blend and applied gains in the order their law writes them.
 bool law_order(const KernelSwitches& k) { return k.e == 0 && k.d == 2; }
 
+// The members with feedback 1 and a split release, and the blended members
+// without a split: the combined gain as g + w (ratio f - g) and a gain row
+// applied with the output gain as one factor.
+bool one_factor(const KernelSwitches& k) {
+    return (k.e == 1 && k.d == 2) || (k.e == 2 && k.d == 0);
+}
+
 // One step of one compressor, as the step law reads with its switches.
 void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
                 const KernelArgs& a, const KernelSwitches& k, const float* atk, const float* rel,
@@ -238,7 +245,8 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
                    gq);
         float out = g;
         if (k.c) out = lmin(g, w[i] * st.fast_attack_ratio * q[i] + (1.0f - w[i]) * g);
-        if (k.c && law_order(k)) out = lmin(g, g + w[i] * (st.fast_attack_ratio * q[i] - g));
+        if (k.c && (law_order(k) || one_factor(k)))
+            out = lmin(g, g + w[i] * (st.fast_attack_ratio * q[i] - g));
         if (k.s && la != 0) {
             w[i] = out;
         } else {
@@ -288,7 +296,9 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
         return;
     }
     if (!spread) {
-        if (!store)
+        if (!store && one_factor(k))
+            for (int i = 0; i < N; ++i) x[i] = (a.output_gain * q[i]) * x[i];
+        else if (!store)
             for (int i = 0; i < N; ++i) x[i] = x[i] * a.output_gain * q[i];
         return;
     }
@@ -298,7 +308,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
         s = lmin(s * slope, q[i]);
         if (store)
             q[i] = s;
-        else if (law_order(k))
+        else if (law_order(k) || one_factor(k))
             x[i] = (a.output_gain * s) * x[i];
         else
             x[i] = x[i] * a.output_gain * s;
@@ -745,10 +755,62 @@ TEST_F(SpectralBandTest, SplitReleaseWithoutFeedbackTakesItsTimesInDouble) {
                       static_cast<float>(rise(double{narrow_release / speedup}) * (1.0 - d)));
         }
         EXPECT_EQ(a.attack_coef, attack_coef(c.double_throughout ? wide_attack : narrow_attack));
-        EXPECT_EQ(a.release_rate, static_cast<float>(C * (1.0 - d)));
-        EXPECT_EQ(a.fast_release_rate, static_cast<float>(G * (1.0 - d)));
-        EXPECT_EQ(gass_rise, static_cast<float>(d * C));
-        EXPECT_EQ(fast_gass_rise, static_cast<float>(d * G));
+        // The other families' rises from their single-precision times are
+        // the matter of the tests of their own rules below.
+        if (c.double_throughout) {
+            EXPECT_EQ(a.release_rate, static_cast<float>(C * (1.0 - d)));
+            EXPECT_EQ(a.fast_release_rate, static_cast<float>(G * (1.0 - d)));
+            EXPECT_EQ(gass_rise, static_cast<float>(d * C));
+            EXPECT_EQ(fast_gass_rise, static_cast<float>(d * G));
+        }
+    }
+}
+
+// The per-sample rises that lift a gain by 10 dB in a time x, min(1,
+// (10^(0.5 / max(1e-10, x)))^t - 1) with t = 1000 / fs: the release rate of
+// a release split 0, the per-sample rise of a split 1 and the limiter's
+// recovery factor 1 + the rise take the quotient 0.5 / x in single
+// precision, both powers and the subtraction of 1 in double, the minimum
+// (and the limiter's addition of 1) in single. The fixture's times make a
+// quotient in double differ.
+TEST_F(SpectralBandTest, TheRisesTakeTheirQuotientInSinglePrecision) {
+    struct Case {
+        const char* what;
+        float gass, release_ms, limiter_ms;
+    };
+    const Case cases[] = {
+        {"release split 0, 200 ms, limiter 0.71 ms", 0.0f, 200.0f, 0.71f},
+        {"release split 0, 1000 ms, limiter 2.96 ms", 0.0f, 1000.0f, 2.96f},
+        {"release split 1, 250 ms, limiter 1.09 ms", 1.0f, 250.0f, 1.09f},
+    };
+    const double t = 1000.0 / 44100.0;
+    auto narrow = [t](float x) {
+        const float e = 0.5f / std::max(1e-10f, x);
+        return std::min(1.0f, static_cast<float>(std::pow(std::pow(10.0, double{e}), t) - 1.0));
+    };
+    auto wide = [t](float x) {
+        return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, double{x})), t) - 1.0);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        params_.feedback = 0.5f;
+        settings_.gass_mode = c.gass;
+        params_.release_ms = c.release_ms;
+        params_.release_multiplier = 1.0f;
+        params_.aggressiveness = 1.0f;
+        settings_.limiter_max_release_ms = c.limiter_ms;
+        auto band = make_band();
+        ASSERT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 1));
+        const KernelArgs a = band->kernel_args(0, 0);
+        const SpectralDynamicsState& st = band->state();
+        band->release_frame();
+        ASSERT_NE(narrow(c.release_ms), static_cast<float>(wide(c.release_ms)))
+            << "the release time must tell";
+        ASSERT_NE(1.0f + narrow(c.limiter_ms), static_cast<float>(1.0 + wide(c.limiter_ms)))
+            << "the limiter time must tell";
+        EXPECT_EQ(c.gass == 0.0f ? a.release_rate : st.gass_rise, narrow(c.release_ms));
+        EXPECT_EQ(c.gass == 0.0f ? st.gass_rise : a.release_rate, 0.0f);
+        EXPECT_EQ(st.limiter_release_factor, 1.0f + narrow(c.limiter_ms));
     }
 }
 
@@ -881,6 +943,72 @@ TEST(AttackStep, BeyondTheTableTheLineGoesOnUntilItReachesZero) {
     // its target, and the step follows it.
     const std::vector<float> t = shaped_attack_table(1.0, 1.0);
     EXPECT_LT(sdk::attacked_gain<false>(t.data(), 12.0f * target, target), 0.99f * target);
+}
+
+// Where the output gain and the gain cancel (their product is exactly 1)
+// the tail of the members that take the two as one factor leaves every
+// sample as it was, on both roads that apply a row: each sample is
+// multiplied by the one factor output gain x gain. For these
+// gains the single-precision 1 / g times g is exactly 1; multiplying a
+// sample by the output gain first and by the gain then moved some by an ulp.
+TEST(TailApplication, AnOutputGainThatCancelsTheGainLeavesTheSamples) {
+    const float gains[] = {0.3f, 0.55f, 0.6f, 0.9f};
+    std::vector<float> in(64);
+    for (std::size_t i = 0; i < in.size(); ++i)
+        in[i] = 0.9f * std::sin(0.37f * static_cast<float>(i)) - 0.05f;
+    for (const float g : gains) {
+        const float out_gain = 1.0f / g;
+        ASSERT_EQ(out_gain * g, 1.0f) << g;
+        for (const bool slope : {false, true}) {
+            SCOPED_TRACE(std::string(slope ? "slope-limited" : "as it stands") + ", gain " +
+                         std::to_string(g));
+            std::vector<float> x = in;
+            std::vector<float> q(in.size(), g);
+            sdk::Frame f;
+            f.N = static_cast<int32_t>(x.size());
+            f.x = x.data();
+            f.q = q.data();
+            if (slope)
+                sdk::slope_limit<true, true>(f, out_gain);
+            else
+                sdk::apply_gain_row<true>(f, out_gain);
+            EXPECT_EQ(x, in);
+        }
+    }
+}
+
+// The combined gain moves the compressor gain g toward the scaled fast gain
+// by the burst weight and never above g: no weight leaves g, a full weight
+// gives min(g, ratio x fast gain), a larger weight never gives more, and
+// where the scaled fast gain is g itself every weight leaves g exactly (a
+// weighted sum of the two gains lost up to an ulp there).
+TEST(CombinedGain, MovesTheGainTowardTheScaledFastGainByTheWeight) {
+    struct Case {
+        float g, ratio, fast;
+    };
+    const Case cases[] = {{0.9f, 1.0f, 0.9f}, {0.7f, 1.0f, 0.7f}, {0.7f, 0.5f, 1.4f},
+                          {0.9f, 0.5f, 1.8f}, {0.6f, 0.8f, 0.3f}, {0.5f, 2.0f, 0.2f},
+                          {0.4f, 1.5f, 0.5f}};
+    const float weights[] = {0.0f, 0.1f, 0.33f, 0.5f, 0.77f, 1.0f};
+    for (const Case& c : cases) {
+        const float target = c.ratio * c.fast;
+        const float floor = std::min(c.g, target);
+        float previous = c.g;
+        for (const float w : weights) {
+            SCOPED_TRACE("g " + std::to_string(c.g) + ", ratio x fast " + std::to_string(target) +
+                         ", weight " + std::to_string(w));
+            const float got = sdk::combined_gain(c.g, w, c.ratio, c.fast);
+            if (target == c.g) {
+                EXPECT_EQ(got, c.g);
+            }
+            EXPECT_LE(got, c.g);
+            EXPECT_LE(got, previous);
+            EXPECT_GE(got, floor * (1.0f - 1e-6f));
+            previous = got;
+        }
+        EXPECT_EQ(sdk::combined_gain(c.g, 0.0f, c.ratio, c.fast), c.g);
+        EXPECT_FLOAT_EQ(sdk::combined_gain(c.g, 1.0f, c.ratio, c.fast), floor);
+    }
 }
 
 TEST(SlopeLimit, AGainThatIsNotANumberStaysAtItsOwnSample) {
