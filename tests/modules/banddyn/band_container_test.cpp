@@ -231,6 +231,39 @@ TEST_F(Container, BandsAddUpToTheDriveAtEveryBin) {
     }
 }
 
+TEST_F(Container, WithoutTheFlatResponseEachSplitWeightTakesTheDrivesShareOfItsBinSum) {
+    // Two bands, the second with a left steepness of 0: below the first
+    // band's centre (1000 Hz, fine bin 372) the first curve is 1.0 and the
+    // second flat at 10^(-6/20), so bin 10 (fine bins 40 .. 43) sums to
+    // S = 1 + w exactly as the tables add it up. Each split weight is its
+    // curve times G / S, one division: G x (1 / S) rounds apart for these
+    // drives.
+    settings.band_count = 2;
+    settings.centre_frequency[0] = 1000.0f;
+    settings.centre_frequency[1] = 5000.0f;
+    settings.steepness_left[1] = 0.0f;
+    settings.flat_response = 0.0f;
+    settings.flat_band_tops = 0;
+    volatile float tenth_of_six_db = 0.05f * -6.0f;  // the curve's power at run time
+    const float v = std::pow(10.0f, tenth_of_six_db);
+    float fine = 0.0f;
+    for (int q = 0; q < 4; ++q) fine += v;
+    const float w = 0.25f * fine;
+    const float S = 1.0f + w;
+    for (const float G : {1.25f, 2.5f}) {
+        SCOPED_TRACE(G);
+        settings.drive = G;
+        auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+        bc->transforms = test_fft_specs();
+        make_block(0, {});
+        run(*bc);
+        const float share = G / S;
+        EXPECT_EQ(bc->split_row(0)[10], share);
+        EXPECT_EQ(bc->split_row(1)[10], w * share);
+        EXPECT_EQ(bc->output_row(0)[10], 1.0f);
+    }
+}
+
 TEST_F(Container, AHeldWeightLockTimesTheRebuildOutAndTheNextCallRebuilds) {
     settings.band_count = 5;
     auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
