@@ -150,9 +150,13 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
 BandContainer::~BandContainer() = default;
 
 void BandContainer::clear_band_states() {
+    // By the band kinds built, not the kind running: a container of
+    // spectral bands alone clears those, one that has gain bands clears the
+    // gain bands.
+    const bool spectral_only = settings_.flags == BandContainerSettings::kHasSpectralBands;
     for (int32_t b = 0; b < kContainerBands; ++b) {
         const auto i = static_cast<std::size_t>(b);
-        if (mode_ == 1) {
+        if (spectral_only) {
             if (spectral_[i] != nullptr) spectral_[i]->clear_channel_states();
         } else if (gain_[i] != nullptr) {
             gain_[i]->clear_channel_states();

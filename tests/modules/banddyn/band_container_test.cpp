@@ -1010,6 +1010,49 @@ TEST_F(Container, SpectralBandsTakeTheContainersTableWhenTheBlockLendsNone) {
     }
 }
 
+TEST_F(Container, APresetClearsTheGainHistogramsOfTheBandKindsBuilt) {
+    // A container of spectral bands alone clears those; one that also has
+    // gain bands clears the gain bands' histograms, whichever kind runs,
+    // and leaves the spectral bands' as they are.
+    struct Case {
+        const char* name;
+        int32_t flags, mode, variant;
+        bool run_block;
+        bool spectral_cleared, gain_cleared;
+    };
+    const Case cases[] = {
+        {"ND before its first block", 1, 1, 1, false, true, false},
+        {"MB3 spectral", 3, 1, 0, true, false, true},
+        {"MB3 gain", 3, 2, 0, true, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        BandContainerSettings cs{static_cast<uint8_t>(k.variant), k.mode, k.flags, k.variant};
+        cs.enabled = 1;
+        cs.mode = k.mode;  // "Compressor Type"
+        cs.band_count = 3;
+        auto bc = std::make_unique<BandContainer>(&cs, 30, k.variant);
+        bc->transforms = test_fft_specs();
+        if (k.run_block) {
+            make_block(0, {{200.0, 8000.0}});
+            run(*bc, 2, nullptr, -1, true, &cs);
+        }
+        SpectralDynamicsBand* sb = bc->spectral_band(0);
+        GainComputerBand* gb = bc->gain_band(0);
+        ASSERT_NE(sb, nullptr);
+        sb->seed_statistics(0, 1.0f, 40, 5);
+        if (gb != nullptr) gb->seed_statistics(0, 1.0f, 40, 5);
+        const uint64_t spectral_before = sb->state().histogram_total[0].get();
+        bc->clear_band_states();
+        const uint64_t spectral_after = sb->state().histogram_total[0].get();
+        EXPECT_EQ(spectral_after, k.spectral_cleared ? 0u : spectral_before);
+        if (gb != nullptr) {
+            const uint64_t gain_after = gb->state().histogram_total[0].get();
+            EXPECT_EQ(gain_after == 0u, k.gain_cleared);
+        }
+    }
+}
+
 TEST_F(Container, CompressedGainBandsGiveTheSameBytesAndStatisticsWithWorkers) {
     // Gain bands compressed hard, with their output limiters, coupled and
     // pulled, with flat band tops, with a band monitored, handing their
