@@ -165,6 +165,7 @@ void BandContainer::clear_band_states() {
 }
 
 void BandContainer::reset() {
+    use_workers_ = true;
     difference_listen_ = 0;
     edge_hold_.fill(0);
     any_edge_hold_ = 0;
