@@ -49,6 +49,43 @@ inline float side_value(float d, float k, float H, float E, float p) {
     return std::pow(10.0f, 0.05f * v);
 }
 
+// One bin of the bands' weights (`split` and `out` at the bin of band 0,
+// the bands kBandWeightFloats apart) normalised so the bands add up to the
+// drive G. Without flat tops (`tops` null) the split weights alone take the
+// drive's share of the bin sum S, G / S (one division), or, with the flat
+// response, the drive while the output weights take 1 / S (S floored at
+// 1e-10). With flat tops each split weight is first capped at
+// max(0.1, its band's top value) and `sum` takes 1 / S.
+void normalise_bin(float* split, float* out, int32_t n, float G, bool flat, const float* tops,
+                   float& sum) {
+    auto at = [](float* row, int32_t b) -> float& {
+        return row[static_cast<std::size_t>(b) * kBandWeightFloats];
+    };
+    float S = 0.0f;
+    if (tops == nullptr) {
+        for (int32_t b = 0; b < n; ++b) S += at(split, b) * at(out, b);
+        const float floored = std::max(S, 1e-10f);
+        const float inv = 1.0f / floored;
+        const float share = G / floored;
+        for (int32_t b = 0; b < n; ++b) {
+            if (flat) {
+                at(split, b) *= G;
+                at(out, b) *= inv;
+            } else {
+                at(split, b) *= share;
+            }
+        }
+        return;
+    }
+    for (int32_t b = 0; b < n; ++b) {
+        at(split, b) = std::min(at(split, b), std::max(0.1f, tops[b]));
+        S += at(split, b);
+    }
+    // A bin every band's curve left at zero has no sum to correct.
+    sum = S > 0.0f ? 1.0f / S : 1.0f;
+    for (int32_t b = 0; b < n; ++b) at(split, b) *= G;
+}
+
 // The record a container built without one keeps: no bands.
 BandContainerSettings record_or_none(const BandContainerSettings* record) {
     return record != nullptr ? *record : BandContainerSettings{0, 0, 0, 0};
@@ -113,9 +150,13 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
 BandContainer::~BandContainer() = default;
 
 void BandContainer::clear_band_states() {
+    // By the band kinds built, not the kind running: a container of
+    // spectral bands alone clears those, one that has gain bands clears the
+    // gain bands.
+    const bool spectral_only = settings_.flags == BandContainerSettings::kHasSpectralBands;
     for (int32_t b = 0; b < kContainerBands; ++b) {
         const auto i = static_cast<std::size_t>(b);
-        if (mode_ == 1) {
+        if (spectral_only) {
             if (spectral_[i] != nullptr) spectral_[i]->clear_channel_states();
         } else if (gain_[i] != nullptr) {
             gain_[i]->clear_channel_states();
@@ -124,6 +165,7 @@ void BandContainer::clear_band_states() {
 }
 
 void BandContainer::reset() {
+    use_workers_ = true;
     difference_listen_ = 0;
     edge_hold_.fill(0);
     any_edge_hold_ = 0;
@@ -359,36 +401,10 @@ void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
         for (int32_t j = 0; j <= half; ++j) out[j] = flat ? (split[j] > 0.0f ? 1.0f : 0.0f) : 1.0f;
     }
     // normalisation per bin
-    for (int32_t j = 0; j <= half; ++j) {
-        auto split = [&](int32_t b) -> float& {
-            return build_split_[static_cast<std::size_t>(b) * kBandWeightFloats + j];
-        };
-        auto out = [&](int32_t b) -> float& {
-            return build_output_[static_cast<std::size_t>(b) * kBandWeightFloats + j];
-        };
-        if (flat_tops_ == 0) {
-            float S = 0.0f;
-            for (int32_t b = 0; b < n; ++b) S += split(b) * out(b);
-            const float inv = 1.0f / std::max(S, 1e-10f);
-            for (int32_t b = 0; b < n; ++b) {
-                if (flat) {
-                    split(b) *= G;
-                    out(b) *= inv;
-                } else {
-                    split(b) *= G * inv;
-                }
-            }
-        } else {
-            float S = 0.0f;
-            for (int32_t b = 0; b < n; ++b) {
-                split(b) = std::min(
-                    split(b), std::max(0.1f, s.flat_band_top_values[static_cast<std::size_t>(b)]));
-                S += split(b);
-            }
-            build_sum_[static_cast<std::size_t>(j)] = S > 0.0f ? 1.0f / S : 1.0f;
-            for (int32_t b = 0; b < n; ++b) split(b) *= G;
-        }
-    }
+    for (int32_t j = 0; j <= half; ++j)
+        normalise_bin(build_split_.get() + j, build_output_.get() + j, n, G, flat,
+                      flat_tops_ != 0 ? s.flat_band_top_values.data() : nullptr,
+                      build_sum_[static_cast<std::size_t>(j)]);
     // flat frequency response: two passes raising each band's skirts
     if (flat) {
         for (int pass = 0; pass < 2; ++pass) {

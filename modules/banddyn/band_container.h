@@ -101,7 +101,8 @@ public:
     // rows. Feeding thread only; no chain thread writes the shared record.
     void publish_coupling(BandContainerSettings& shared);
     // Clears the gain histograms of all nine bands: the spectral bands' when
-    // the container runs them (mode 1), the gain computer bands' otherwise.
+    // the container builds spectral bands alone (band kinds 1), the gain
+    // computer bands' otherwise, whichever kind runs.
     void clear_band_states();
     void process(const BandContainerCall& call);
     // The band split of the block of `call` into the lane `call.lane` of its

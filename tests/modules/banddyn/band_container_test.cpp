@@ -231,6 +231,39 @@ TEST_F(Container, BandsAddUpToTheDriveAtEveryBin) {
     }
 }
 
+TEST_F(Container, WithoutTheFlatResponseEachSplitWeightTakesTheDrivesShareOfItsBinSum) {
+    // Two bands, the second with a left steepness of 0: below the first
+    // band's centre (1000 Hz, fine bin 372) the first curve is 1.0 and the
+    // second flat at 10^(-6/20), so bin 10 (fine bins 40 .. 43) sums to
+    // S = 1 + w exactly as the tables add it up. Each split weight is its
+    // curve times G / S, one division: G x (1 / S) rounds apart for these
+    // drives.
+    settings.band_count = 2;
+    settings.centre_frequency[0] = 1000.0f;
+    settings.centre_frequency[1] = 5000.0f;
+    settings.steepness_left[1] = 0.0f;
+    settings.flat_response = 0.0f;
+    settings.flat_band_tops = 0;
+    volatile float tenth_of_six_db = 0.05f * -6.0f;  // the curve's power at run time
+    const float v = std::pow(10.0f, tenth_of_six_db);
+    float fine = 0.0f;
+    for (int q = 0; q < 4; ++q) fine += v;
+    const float w = 0.25f * fine;
+    const float S = 1.0f + w;
+    for (const float G : {1.25f, 2.5f}) {
+        SCOPED_TRACE(G);
+        settings.drive = G;
+        auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+        bc->transforms = test_fft_specs();
+        make_block(0, {});
+        run(*bc);
+        const float share = G / S;
+        EXPECT_EQ(bc->split_row(0)[10], share);
+        EXPECT_EQ(bc->split_row(1)[10], w * share);
+        EXPECT_EQ(bc->output_row(0)[10], 1.0f);
+    }
+}
+
 TEST_F(Container, AHeldWeightLockTimesTheRebuildOutAndTheNextCallRebuilds) {
     settings.band_count = 5;
     auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
@@ -973,6 +1006,49 @@ TEST_F(Container, SpectralBandsTakeTheContainersTableWhenTheBlockLendsNone) {
         for (int32_t b = 0; b < cs.band_count; ++b) {
             ASSERT_NE(bc->spectral_band(b), nullptr);
             EXPECT_EQ(bc->spectral_band(b)->transforms, test_fft_specs()) << "band " << b;
+        }
+    }
+}
+
+TEST_F(Container, APresetClearsTheGainHistogramsOfTheBandKindsBuilt) {
+    // A container of spectral bands alone clears those; one that also has
+    // gain bands clears the gain bands' histograms, whichever kind runs,
+    // and leaves the spectral bands' as they are.
+    struct Case {
+        const char* name;
+        int32_t flags, mode, variant;
+        bool run_block;
+        bool spectral_cleared, gain_cleared;
+    };
+    const Case cases[] = {
+        {"ND before its first block", 1, 1, 1, false, true, false},
+        {"MB3 spectral", 3, 1, 0, true, false, true},
+        {"MB3 gain", 3, 2, 0, true, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        BandContainerSettings cs{static_cast<uint8_t>(k.variant), k.mode, k.flags, k.variant};
+        cs.enabled = 1;
+        cs.mode = k.mode;  // "Compressor Type"
+        cs.band_count = 3;
+        auto bc = std::make_unique<BandContainer>(&cs, 30, k.variant);
+        bc->transforms = test_fft_specs();
+        if (k.run_block) {
+            make_block(0, {{200.0, 8000.0}});
+            run(*bc, 2, nullptr, -1, true, &cs);
+        }
+        SpectralDynamicsBand* sb = bc->spectral_band(0);
+        GainComputerBand* gb = bc->gain_band(0);
+        ASSERT_NE(sb, nullptr);
+        sb->seed_statistics(0, 1.0f, 40, 5);
+        if (gb != nullptr) gb->seed_statistics(0, 1.0f, 40, 5);
+        const uint64_t spectral_before = sb->state().histogram_total[0].get();
+        bc->clear_band_states();
+        const uint64_t spectral_after = sb->state().histogram_total[0].get();
+        EXPECT_EQ(spectral_after, k.spectral_cleared ? 0u : spectral_before);
+        if (gb != nullptr) {
+            const uint64_t gain_after = gb->state().histogram_total[0].get();
+            EXPECT_EQ(gain_after == 0u, k.gain_cleared);
         }
     }
 }
