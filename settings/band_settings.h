@@ -154,7 +154,7 @@ struct GainComputerSettings {
     float max_attack_speed_db = 50.0f;   // M4AThres
     float exponential_release = 0.0f;    // M4RNonL
     float peak_mode = 1.0f;              // M4Peak
-    int32_t attack_decay_on = 1;
+    uint8_t attack_decay_on = 1;
     float look_ahead_ms = 0.0f;             // M4Ahead
     float lowpass_frequency_hz = 200.0f;    // M4LPFS
     float attack_oil_rise_speed = 0.05f;    // M4ATSpd

@@ -11,7 +11,6 @@ constexpr float kMultibandFrequencies[10] = {43.0664062f, 86.1328125f, 172.26562
                                              689.0625f,   1378.125f,   2756.25f,    5512.5f,
                                              10000.0f,    15000.0f};
 constexpr float kMultibandClip[10] = {3, 3, 2.5f, 2, 2, 2, 2, 2, 2, 2};
-constexpr float kNoiseGateFrequencies[8] = {0, 60, 150, 400, 1000, 2500, 6000, 12000};
 
 template <size_t N>
 void copy_text(std::array<char, N>& field, const char* text) {
@@ -77,9 +76,11 @@ NoiseGateSettings::NoiseGateSettings() {
     clip_ratio.fill(1.5f);
     clip_ratio[1] = 20.0f;
     band_weight.fill(1.0f);
-    for (size_t i = 0; i < NoisBandFrq.size(); ++i) NoisBandFrq[i] = kNoiseGateFrequencies[i];
-    // The gate level the passes derive from the two levels.
-    for (size_t i = 0; i < NoisGateLvl.size(); ++i) {
+    // The band frequencies stay 0: the gate's layout is fixed and they only
+    // caption the band plots. Entry 0 of the gate levels (no band) keeps
+    // its initial value; the passes derive bands 1 to 7 from the two levels.
+    NoisGateLvl.fill(32.768f);
+    for (size_t i = 1; i < NoisGateLvl.size(); ++i) {
         const float level = ((327.68f * NoisLevl) * NoisLvl[i]) * 0.125f;
         NoisGateLvl[i] = level > 0.100000001f ? level : 0.100000001f;
     }

@@ -302,5 +302,18 @@ TEST(NoiseGateSettings, DerivedGateLevelFromDefaultLevels) {
     for (int b = 1; b < 8; ++b) EXPECT_FLOAT_EQ(n.NoisGateLvl[b], 40.96f) << "band " << b;
 }
 
+// Both gate records start from the same values: the unused entry 0 of the
+// gate levels is never derived, and the band frequencies (which only caption
+// the band plots) are 0.
+TEST_F(SettingsFixture, GateRecordsKeepTheirUnderivedEntryAndBandFrequencies) {
+    ChainSettings& c = *chain;
+    c.noise_gate.NoisBandFrq[3] = 400.0f;
+    c.set_defaults(false);
+    for (const NoiseGateSettings* n : {&c.noise_gate, &c.highs_gate}) {
+        EXPECT_FLOAT_EQ(n->NoisGateLvl[0], 32.768f);
+        for (int b = 0; b < 8; ++b) EXPECT_EQ(n->NoisBandFrq[b], 0.0f) << "band " << b;
+    }
+}
+
 }  // namespace
 }  // namespace vantrel
