@@ -442,7 +442,8 @@ public:
                         bool block_rate);
     // Both channels hard-clipped to ±level x the level curve (block-rate
     // scale): at 4x on their multiplex (split as the stage splits), or with
-    // `block_rate` each channel on its own at the block rate.
+    // `block_rate` each channel on its own at the block rate, its positive
+    // and negative ceilings scaled by its own factors.
     void hard_clip_pair(const std::array<float*, 2>& channels, float level, bool block_rate);
     // The members the series writes, for the mask passes of the 16x clip.
     float mask_use_area = 1.0f;

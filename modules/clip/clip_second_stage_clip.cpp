@@ -64,8 +64,7 @@ void ClipSecondStage::refresh_rolloff_levels() {
     const std::array<int32_t, 2> edge = rolloff_bins(size_, rate_);
     for (std::size_t k = 0; k < 2; ++k) {  // the whole block, a half
         const int32_t d = k == 0 ? 1 : 2;
-        const int32_t top = size_ / d / 2 + 1;
-        const int32_t width = std::min(edge[1] / d, top) - std::min(edge[0] / d, top);
+        const int32_t width = edge[1] / d - edge[0] / d;
         if (width < 1 || width > kRolloffLevels || cached_values[k] == static_cast<float>(width))
             continue;
         for (int32_t j = 0; j < width; ++j)
@@ -214,7 +213,9 @@ void ClipSecondStage::downsample_to_base(HalfMode mode, const std::array<float*,
     const int32_t ord = order_of(mode), l = int32_t{1} << ord, n = size_;
     std::array<int32_t, 2> edge = rolloff_bins(n, rate_);
     if (mode != HalfMode::Whole) edge = {edge[0] / 2, edge[1] / 2};
-    const int32_t b1 = std::min(edge[0], l / 2 + 1), b2 = std::min(edge[1], l / 2 + 1);
+    // The roll-off keeps its slope where it runs past the block's top bin
+    // (rates below 37.4 kHz): only its part up to that bin is applied.
+    const int32_t b1 = edge[0], b2 = edge[1];
     const RealFft* fwd = transform(ord + 2);
     const RealFft* inv = transform(ord);
     if (fwd == nullptr || inv == nullptr) return;
@@ -224,7 +225,7 @@ void ClipSecondStage::downsample_to_base(HalfMode mode, const std::array<float*,
         float* spec = spectrum_down_[static_cast<std::size_t>(c)].data() +
                       (second(mode) ? kSpectrumSecond : 0);
         fwd->forward(up4_[static_cast<std::size_t>(c)].data() + (second(mode) ? 2 * n : 0), spec);
-        for (int32_t j = 0; j < width; ++j) {
+        for (int32_t j = 0; j < width && b1 + j <= l / 2; ++j) {
             const float w = levels != nullptr ? levels[j] : rolloff_level(width, j);
             spec[2 * (b1 + j)] *= w;
             spec[2 * (b1 + j) + 1] *= w;

@@ -453,15 +453,13 @@ std::array<float, 2> ClipSecondStage::protect_highs_gap(float* scratch, int32_t 
 
 void ClipSecondStage::hard_clip_pair(const std::array<float*, 2>& channels, float level,
                                      bool block_rate) {
-    const int32_t n = size_;
     const float* e = level_curve_;
     if (e == nullptr) return;
     if (block_rate) {
-        for (float* x : channels)
-            for (int32_t i = 0; i < n; ++i) {
-                const float lim = std::fabs(level * e[i]);
-                x[i] = std::max(-lim, std::min(x[i], lim));
-            }
+        // Each channel by its own envelope clipper, whose positive and
+        // negative ceilings take that channel's factors.
+        for (std::size_t c = 0; c < 2; ++c)
+            if (ch_[c] != nullptr) ch_[c]->hard_clip(channels[c], e, level, false);
         return;
     }
     // At 4x on the pair's multiplex, split as the bass protection's clips.

@@ -1,7 +1,7 @@
 // The pieces of the clipper's per-channel stage on small blocks: the block
-// measurement's frame geometry and steps, the band gains on the ceilings,
-// the bin helpers, the envelope clippers, the bass split clip, the segment
-// clamp and the spreading of the ceilings.
+// measurement's frame geometry and steps, the highs-against-lows ratio, the
+// band gains on the ceilings, the bin helpers, the envelope clippers, the
+// bass split clip, the segment clamp and the spreading of the ceilings.
 #include "modules/clip/clip_channel.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +234,44 @@ TEST_F(ChannelFixture, BinLimitHoldsEveryBinUnderItsCeiling) {
         if ((2 * k) % 3 != 0 && (2 * k + 1) % 3 != 0) {
             EXPECT_EQ(s[2 * k], 2.0f) << k;  // already under its ceiling
         }
+    }
+}
+
+// How much louder the highs are than the lows, on 4096 points at 44.1 kHz:
+// the lows are bins 0 .. 184 (below 2000 Hz), the highs bins 232 .. 2047
+// (from 2500 Hz, Nyquist left out); each energy starts at 1. The result is
+// the highs' root energy over the lows' less one, within 0 .. 1.
+TEST_F(ChannelFixture, LoudHighsRatioComparesTheBandsRootEnergies) {
+    struct Bin {
+        int32_t k;
+        float magnitude;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Bin> bins;
+        double want;
+    };
+    const auto ratio = [](double low, double high) {
+        const double a = std::sqrt(1.0 + low * low);
+        return std::min(1.0, std::max(0.0, std::sqrt(1.0 + high * high) - a) / a);
+    };
+    const Case cases[] = {
+        {"lows only", {{10, 1000.0f}}, 0.0},
+        {"highs half again as loud", {{10, 1000.0f}, {1000, 1500.0f}}, ratio(1000.0, 1500.0)},
+        {"highs twice as loud", {{184, 1000.0f}, {232, 2000.0f}}, ratio(1000.0, 2000.0)},
+        {"highs three times as loud", {{10, 1000.0f}, {2047, 3000.0f}}, 1.0},
+        {"highs quieter", {{10, 1000.0f}, {1000, 500.0f}}, 0.0},
+        {"between the bands", {{10, 1000.0f}, {185, 3000.0f}, {231, 3000.0f}}, 0.0},
+        {"at Nyquist", {{10, 1000.0f}, {2048, 3000.0f}}, 0.0},
+        {"silence", {}, 0.0},
+    };
+    std::vector<float> s(4098);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::fill(s.begin(), s.end(), 0.0f);
+        for (const Bin& b : c.bins) s[static_cast<std::size_t>(2 * b.k)] = b.magnitude;
+        // Single-precision sums of a million: a few parts in ten million.
+        EXPECT_NEAR(ch->loud_highs_ratio(s.data()), c.want, 1e-6);
     }
 }
 

@@ -1,10 +1,14 @@
-// The pre-limiter's spectral step and the monitor and difference outputs of
-// the per-channel stage.
+// The pre-limiter's spectral step, the monitor and difference outputs of
+// the per-channel stage, and the second stage's block-rate clip of its bands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <memory>
 
 #include "engine/window_math.h"
+#include "modules/clip/clip_second_stage.h"
 #include "tests/modules/clip/clip_fixture.h"
 
 namespace vantrel::testing {
@@ -136,6 +140,55 @@ TEST_F(ClipPrelimit, MonitorAndDifferenceOutputs) {
     for (int i = 0; i < 4096; ++i)
         largest = std::max(largest, std::fabs(double{bass_difference[i]}));
     EXPECT_LT(largest, 1.0);
+}
+
+// The second stage's hard clip of the pre-limiter's bands at the block rate
+// (a composite call whose bass levels were scaled): each channel clips to
+// its own ceilings, the level times the curve times its positive factor
+// above and its negative factor below.
+TEST_F(ClipPrelimit, PairClipAtTheBlockRateTakesEachChannelsFactors) {
+    struct Case {
+        float positive, negative;
+    };
+    const Case cases[] = {{1.2f, 0.8f}, {0.9f, 1.1f}, {1.0f, 1.0f}};
+    constexpr int32_t kOrder = 8, kN = 1 << kOrder;
+    constexpr float kLevel = 1000.0f;
+    std::vector<float> curve(kN);
+    for (int32_t i = 0; i < kN; ++i) curve[i] = 0.5f + static_cast<float>(i) / kN;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.positive);
+        // The channels' tables are large: on the heap.
+        auto left = std::make_unique<ClipChannel>(), right = std::make_unique<ClipChannel>();
+        for (ClipChannel* x : {left.get(), right.get()}) {
+            x->transforms = test_fft_specs();
+            x->set_block_order(kOrder);
+        }
+        left->p.positive_factor = c.positive;
+        left->p.negative_factor = c.negative;
+        right->p.positive_factor = c.negative;  // the other way round
+        right->p.negative_factor = c.positive;
+        ClipSecondStage st;
+        st.transforms = test_fft_specs();
+        st.set_block_order(kOrder);
+        st.bind_block(44100.0f, nullptr, curve.data(), curve.data(), nullptr, -1, false);
+        st.attach_channels(left.get(), right.get());
+        std::array<std::vector<float>, 2> x;
+        for (auto& v : x) {
+            v.resize(kN);
+            for (int32_t i = 0; i < kN; ++i)  // well beyond both ceilings, either sign
+                v[i] = (i % 2 == 0 ? 3.0f : -3.0f) * kLevel * static_cast<float>(i % 5) * 0.5f;
+        }
+        const std::array<std::vector<float>, 2> in = x;
+        st.hard_clip_pair({x[0].data(), x[1].data()}, kLevel, true);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const float up = k == 0 ? c.positive : c.negative;
+            const float down = k == 0 ? c.negative : c.positive;
+            for (int32_t i = 0; i < kN; ++i) {
+                const float top = kLevel * curve[i] * up, bottom = -kLevel * curve[i] * down;
+                ASSERT_NEAR(x[k][i], std::clamp(in[k][i], bottom, top), 1e-3f) << k << " " << i;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -508,6 +508,50 @@ TEST_F(ClipSecondStageClip, RolloffGainsAreComputedOnceAndGiveTheSameBytes) {
     EXPECT_EQ(cached.cached_values[0], static_cast<float>(e48[1] - e48[0]));
 }
 
+// The return to the block rate weighs bin b1 + j of the roll-off by
+// (B - j) / (B + 0.5), B = b2 - b1, whatever the rate: where 18.7 kHz lies
+// above the block's Nyquist frequency (36 kHz) the ramp keeps its slope up
+// to the top bin, rather than falling to nearly nothing there; where even
+// 17.5 kHz does (32 kHz) every bin passes. An impulse has a flat spectrum,
+// so the returned spectrum is the roll-off's gains times its height.
+TEST_F(ClipSecondStageClip, RolloffKeepsItsSlopeUpToTheTopBin) {
+    struct Case {
+        float rate;
+        int32_t b1, b2;  // worked: even bins of 17.5 and 18.7 kHz at 1024 points
+    };
+    const Case cases[] = {{44100.0f, 406, 434}, {36000.0f, 496, 530}, {32000.0f, 560, 598}};
+    constexpr int32_t kOrder = 10, kN = 1 << kOrder;
+    constexpr float kHeight = 1000.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        const std::array<int32_t, 2> edge = ClipSecondStage::rolloff_bins(kN, c.rate);
+        ASSERT_EQ(edge[0], c.b1);
+        ASSERT_EQ(edge[1], c.b2);
+        ClipSecondStage st;
+        st.transforms = test_fft_specs();
+        st.set_block_order(kOrder);
+        st.bind_block(c.rate, nullptr, nullptr, nullptr, nullptr, -1, false);
+        std::vector<float> left(kN + 2, 0.0f), right(kN + 2, 0.0f);
+        left[0] = kHeight;
+        right[0] = -kHeight;
+        st.upsample_4x(HalfMode::Whole, {left.data(), right.data()});
+        st.downsample_to_base(HalfMode::Whole, {left.data(), right.data()}, true);
+        const float width = static_cast<float>(c.b2 - c.b1);
+        for (int32_t k = 0; k <= kN / 2; ++k) {
+            float gain = 1.0f;
+            if (k >= c.b2)
+                gain = 0.0f;
+            else if (k >= c.b1)
+                gain = (width - static_cast<float>(k - c.b1)) / (width + 0.5f);
+            // Two transforms of 4096 points in single precision: a few
+            // thousandths of the height at most.
+            ASSERT_NEAR(left[2 * k], kHeight * gain, 0.01f) << k;
+            ASSERT_NEAR(right[2 * k], -kHeight * gain, 0.01f) << k;
+            ASSERT_NEAR(left[2 * k + 1], 0.0f, 0.01f) << k;
+        }
+    }
+}
+
 // The pair clips of the bass protection take their level on the block-rate
 // scale, where the multiplex of the pair is L + R: the 4x clip and the 16x
 // one (whose signal carries a sixteenth, so level 32768 is 4096 there) both
