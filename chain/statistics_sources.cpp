@@ -30,6 +30,7 @@ void container_bands(BandContainer* box, const BandContainerSettings* record,
 MeterSources statistics_sources(ProcessingChain& chain) {
     const ModuleSlots& sl = chain.slots;
     MeterSources m;
+    m.statistics_value = &chain.statistics_value;
     if (AgModule* ag = sl.ag.get()) {
         for (std::size_t i = 0; i < 4; ++i) m.ag_extra[i] = &ag->extra_meter[i];
         for (std::size_t i = 0; i < 3; ++i) m.ag_levels[i] = &ag->level_meter[i];

@@ -266,7 +266,7 @@ void BlockStatistics::tick(float duration, ProcessingChain* /*chain*/,
     const float larger = std::max(out0, out1);
     float scale = 1.0f;
     float ceiling = 16.0f;
-    if (fm_scale && peak_of(recorders[kOutput], rate, false) * output_rms < 32768.0f) {
+    if (fm_scale && peak_of(recorders[kTiltDisplay], rate, false) * output_rms < 32768.0f) {
         scale = 32767.0f / std::max(larger, 32767.0f);
         ceiling = 1.0f;
     }
@@ -280,14 +280,18 @@ void BlockStatistics::tick(float duration, ProcessingChain* /*chain*/,
     output_histories[3].write(m1, -1.0f, -1.0f, duration);
     output_histories[4].write(o0, -1.0f, -1.0f, duration);
     output_histories[5].write(o1, -1.0f, -1.0f, duration);
-    // Output and tilt taps.
+    // Output and tilt taps; the FM rows through the chain's statistics
+    // float.
     tilt_histories[0].write(out0 * scale * kTiltUnit, -1.0f, -1.0f, duration);
     const bool fm = fm_on != 0;
-    tilt_histories[1].write(fm ? peak_of(recorders[kTiltDisplay], rate, false) * kTiltUnit : 0.0f,
-                            -1.0f, -1.0f, duration);
+    const float chain_scale =
+        sources.statistics_value != nullptr ? *sources.statistics_value : 1.0f;
+    tilt_histories[1].write(
+        fm ? peak_of(recorders[kTiltDisplay], rate, false) * chain_scale * kTiltUnit : 0.0f, -1.0f,
+        -1.0f, duration);
     tilt_histories[2].write(
-        fm ? peak_of(recorders[kThirdOutput + 1], rate, true) * kTiltUnit : 0.0f, -1.0f, -1.0f,
-        duration);
+        fm ? peak_of(recorders[kThirdOutput + 1], rate, true) * chain_scale * kTiltUnit : 0.0f,
+        -1.0f, -1.0f, duration);
     late_module_rows(duration);
     // Block timers.
     engine_timer_history.write(engine_mean_, engine_median_, -1.0f, duration);

@@ -98,6 +98,8 @@ struct MeterSources {
     const std::array<MeterValue, 2>* hole_filler = nullptr;
     // The hiss remover: the latest frame's removed and input magnitude sums.
     const std::array<MeterValue, 2>* hiss = nullptr;
+    // The chain's statistics float, which scales the FM tilt rows.
+    const float* statistics_value = nullptr;
     BandMeter* sb2 = nullptr;
     BandMeter* icn2 = nullptr;
     // The band containers' bands (each the spectral band or the gain band

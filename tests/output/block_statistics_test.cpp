@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -323,6 +324,62 @@ TEST(BlockStatistics, TrueBassRowsAreWrittenOnlyWhereBothSumsArePositive) {
     EXPECT_EQ(s->true_bass_histories[2].write_index.load(), 0);
     EXPECT_FLOAT_EQ(newest(s->true_bass_histories[3], 0), 0.5f);
     EXPECT_TRUE(restart.pending());
+}
+
+// With the FM output the display scale of the monitor and output rows
+// follows the tilt display tap's peak times the output RMS reading (at or
+// above 32768: scale 1 and ceiling 16; below: the output peaks brought to
+// full scale, ceiling 1), and the tilt display and third output rows carry
+// the chain's statistics float.
+TEST(BlockStatistics, FmRowsScaleByTheTiltDisplayTapAndTheChainsStatisticsFloat) {
+    init_fft_specs();
+    void* work = allocate_fft_work_buffer(test_fft_specs());
+    {
+        const ModuleContextPair ctx{nullptr, work, test_fft_specs()};
+        // A recorder whose display window peaks at `peak` (16-bit units).
+        auto recorder = [&](float peak) {
+            auto r = std::make_unique<TapRecorder>(ctx, 19200, 1);
+            for (int i = 0; i < r->current_size(); ++i) r->push_value(i == 100 ? peak : 0.0f, 0.5f);
+            return r;
+        };
+        struct Case {
+            const char* name;
+            float output_peak, tilt_peak, monitor_peak;
+            float output_row, monitor_row;  // ring 1 of the output and monitor rows
+        };
+        const float u = 3.0517578e-05f;
+        const float s = 32767.0f / 50000.0f;
+        const Case cases[] = {
+            {"tilt peak below the limit", 50000.0f, 20000.0f, 10000.0f,
+             std::min(1.0f, 50000.0f * s * u), 10000.0f * s * u},
+            {"tilt peak at or above it", 20000.0f, 40000.0f, 50000.0f, 20000.0f * u,
+             50000.0f * u},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            auto output = recorder(c.output_peak);
+            auto tilt = recorder(c.tilt_peak);
+            auto monitor = recorder(c.monitor_peak);
+            auto third = recorder(6000.0f);
+            auto st = std::make_unique<BlockStatistics>();
+            st->fm_on = 1;
+            st->output_rms = 1.0f;
+            const float statistics_value = 2.0f;
+            st->sources.statistics_value = &statistics_value;
+            st->recorders[6] = output.get();    // slot 11
+            st->recorders[8] = monitor.get();   // slot 13
+            st->recorders[11] = third.get();    // slot 16
+            st->recorders[12] = tilt.get();     // slot 17
+            st->update(1024, nullptr);
+            EXPECT_NEAR(newest(st->output_histories[4], 0), c.output_row, 1e-5f);
+            EXPECT_NEAR(newest(st->output_histories[2], 0), c.monitor_row, 1e-5f);
+            EXPECT_NEAR(newest(st->tilt_histories[1], 0), c.tilt_peak * 2.0f * 1.953125e-05f,
+                        1e-5f);
+            EXPECT_NEAR(newest(st->tilt_histories[2], 0), 6000.0f * 2.0f * 1.953125e-05f, 1e-5f);
+        }
+    }
+    free_fft_work_buffer(work);
+    release_fft_specs();
 }
 
 }  // namespace
