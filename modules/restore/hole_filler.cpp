@@ -443,7 +443,10 @@ void SpectralHoleFiller::run_channels(const Run& run, int32_t phase) {
     uint8_t own = 0;
     uint8_t* toggle = run.toggle != nullptr ? run.toggle : &own;
     for (int32_t k = 0; k < channels; ++k) process_channel(*toggle ? channels - 1 - k : k);
-    *toggle ^= 1;
+    // A block run in two passes around its pipeline section turns the
+    // toggle once, after the second: both passes take the channels in the
+    // same order.
+    if (phase != 1) *toggle ^= 1;
 }
 
 void SpectralHoleFiller::prepare_overlap_gain(const StreamFormat& f) {
