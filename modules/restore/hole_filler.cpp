@@ -46,6 +46,22 @@ void band_limit_ramps(float* s, int32_t half, int32_t b0, int32_t b1, int32_t b2
     for (int32_t k = b3; k <= half; ++k) s[2 * k] = s[2 * k + 1] = 0.0f;
 }
 
+// accumulator[i] += a[i] w1[i] w2[i] over the first three quarters of the
+// `count` positions and accumulator[i] = a[i] w1[i] w2[i] over the last
+// quarter, which no earlier frame of a quarter hop reached (all `count`
+// assigned with `assign_all`).
+void weighted_bin_product(const float* a, float* accumulator, int32_t count, bool assign_all,
+                          const float* w1, const float* w2) {
+    const int32_t kept = assign_all ? 0 : count / 4 * 3;
+    for (int32_t i = 0; i < count; ++i) {
+        const float v = a[i] * w1[i] * w2[i];
+        if (i < kept)
+            accumulator[i] += v;
+        else
+            accumulator[i] = v;
+    }
+}
+
 // destination += w source over a trapezoid of bins (source scaled in place
 // on the falling edge).
 void accumulate_spectrum_trapezoid(float* d, float* s, int32_t i0, int32_t i1, int32_t i2,
@@ -443,7 +459,10 @@ void SpectralHoleFiller::run_channels(const Run& run, int32_t phase) {
     uint8_t own = 0;
     uint8_t* toggle = run.toggle != nullptr ? run.toggle : &own;
     for (int32_t k = 0; k < channels; ++k) process_channel(*toggle ? channels - 1 - k : k);
-    *toggle ^= 1;
+    // A block run in two passes around its pipeline section turns the
+    // toggle once, after the second: both passes take the channels in the
+    // same order.
+    if (phase != 1) *toggle ^= 1;
 }
 
 void SpectralHoleFiller::prepare_overlap_gain(const StreamFormat& f) {
@@ -454,18 +473,17 @@ void SpectralHoleFiller::prepare_overlap_gain(const StreamFormat& f) {
     std::fill(sum.begin(), sum.end(), 0.0f);
     const int32_t frames = size >= kFrame ? (size - 768) / 256 : 0;
     std::fill(frame_scales_.begin(), frame_scales_.end(), 1.0f);
+    std::array<float, kFrame> t{};
     for (int32_t j = 0; j < frames; ++j) {
         float energy = 0.0f;
         for (int32_t i = 0; i < kFrame; ++i) {
             const int32_t n = 256 * j + i;
-            const float t = window_[i] * R[n];
-            const float v = t * window_[i] * W[n];
-            if (j == 0 || i >= 768)
-                sum[n] = v;
-            else
-                sum[n] += v;
-            energy += (t * W[n]) * (t * W[n]);
+            const float ti = window_[i] * R[n];
+            t[static_cast<std::size_t>(i)] = ti;
+            energy += (ti * W[n]) * (ti * W[n]);
         }
+        weighted_bin_product(t.data(), sum.data() + 256 * j, kFrame, j == 0, window_.data(),
+                             W + 256 * j);
         if (j < static_cast<int32_t>(frame_scales_.size()))
             frame_scales_[static_cast<std::size_t>(j)] =
                 energy > 0.0f ? 1.0f / std::sqrt(energy) : 1.0f;

@@ -82,7 +82,7 @@ void PnModule::take_loaded_profile() {
     profile_valid_ = 1;
 }
 
-void PnModule::collect(const PlanarCall& call, int32_t channels) {
+void PnModule::collect(const PlanarCall& call, int32_t channels, uint8_t& toggle) {
     const StreamFormat& format = *call.block.format;
     const RealFft* fft = transform(format.order);
     if (collected_ >= kMaxFrames) {
@@ -93,7 +93,7 @@ void PnModule::collect(const PlanarCall& call, int32_t channels) {
     const int32_t half = format.size / 2;
     float* spectrum = call.block.work_area;
     for (int32_t k = 0; k < channels; ++k) {
-        const int32_t c = channel_at(k, channels, *call.toggle);
+        const int32_t c = channel_at(k, channels, toggle);
         AlignedArray<float>& slot = frames_[std::size_t(collected_) * kChannels + std::size_t(c)];
         if (slot == nullptr) {
             void* p = aligned_alloc64(sizeof(float) * kMaxBins);
@@ -107,11 +107,11 @@ void PnModule::collect(const PlanarCall& call, int32_t channels) {
         fft->forward(call.signal + std::ptrdiff_t(c) * kChannelStride, spectrum);
         for (int32_t b = 0; b <= half; ++b) slot[std::size_t(b)] = bin_magnitude(spectrum, b);
     }
-    *call.toggle = *call.toggle != 0 ? 0 : 1;
+    toggle = toggle != 0 ? 0 : 1;
     ++collected_;
 }
 
-void PnModule::analyse(int32_t channels, int32_t half) {
+bool PnModule::analyse(int32_t channels, int32_t half) {
     const int32_t frames = collected_;
     analysed_ = frames;
     const float count = static_cast<float>(frames);
@@ -130,7 +130,7 @@ void PnModule::analyse(int32_t channels, int32_t half) {
                 profile_.min[i] = profile_.avg[i] = profile_.sig[i] = 0.0f;
             }
         }
-        return;
+        return false;
     }
     const auto min_at =
         static_cast<int32_t>(static_cast<float>(std::max(frames - 1, 0)) * p + 0.5f);
@@ -156,6 +156,7 @@ void PnModule::analyse(int32_t channels, int32_t half) {
     profile_.overlap = remembered_[1];
     profile_.channel_count = remembered_[2];
     profile_valid_ = 1;
+    return true;
 }
 
 // Each bin's magnitude m loses the soft share of the noise: with the knee
@@ -216,15 +217,19 @@ void PnModule::reduce(const PlanarCall& call) {
     }
     const bool format_match = profile_.block_size == now[0] && profile_.overlap == now[1] &&
                               profile_.channel_count == now[2];
-    if (collecting_ != 0) collect(call, channels);
-    if (collecting_ == 0 && collected_ != analysed_) analyse(channels, half);
+    // The caller's toggle is taken by value: the module's channel loops
+    // alternate from it, the caller's stays as it was.
+    uint8_t toggle = *call.toggle;
+    if (collecting_ != 0) collect(call, channels, toggle);
+    if (collecting_ == 0 && collected_ != analysed_ && analyse(channels, half))
+        toggle = toggle != 0 ? 0 : 1;
 
     if (profile_valid_ == 0 || collecting_ != 0 || !format_match) return;
     const RealFft* fft = transform(format.order);
     if (fft == nullptr) return;
     float* spectrum = call.block.work_area;
     for (int32_t k = 0; k < channels; ++k) {
-        const int32_t c = channel_at(k, channels, *call.toggle);
+        const int32_t c = channel_at(k, channels, toggle);
         float* samples = call.signal + std::ptrdiff_t(c) * kChannelStride;
         fft->forward(samples, spectrum);
         reduce_channel(*fft, samples, spectrum, c, half);

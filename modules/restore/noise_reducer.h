@@ -64,8 +64,10 @@ public:
 
 private:
     void take_loaded_profile();
-    void collect(const PlanarCall& call, int32_t channels);
-    void analyse(int32_t channels, int32_t half);
+    void collect(const PlanarCall& call, int32_t channels, uint8_t& toggle);
+    // The profile from the frames held; false when the trimmed range is
+    // empty (the profile is cleared, its channel loop does not run).
+    bool analyse(int32_t channels, int32_t half);
     void reduce_channel(const RealFft& fft, float* samples, float* spectrum, int32_t channel,
                         int32_t half);
 

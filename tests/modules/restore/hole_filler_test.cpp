@@ -313,6 +313,53 @@ TEST_F(HoleFillerTest, DelossifierFillStaysAbove600HzAndRisesTo750Hz) {
     EXPECT_LT(ramp_lo, ramp_hi);
 }
 
+// The delossifier's filler runs its channels in two passes around the
+// pipeline section it enters itself: on the single-thread path the
+// channel-order toggle turns once per block, on the worker path it keeps
+// its value. The section is entered once per block either way.
+TEST_F(HoleFillerTest, TheChannelOrderToggleTurnsOncePerBlockOnlyWithoutWorkers) {
+    class Sections final : public PipelineSections {
+    public:
+        bool enter(int32_t) override {
+            ++entered;
+            return true;
+        }
+        int entered = 0;
+    };
+    struct Case {
+        bool workers;
+        uint8_t turned;  // the toggle after a block, against before it
+    };
+    const Case cases[] = {{false, 1}, {true, 0}};
+    const Signal l = lowpassed_noise(4096 * 4, 16000.0, 11);
+    const Signal r = lowpassed_noise(4096 * 4, 16000.0, 12);
+    for (const Case& c : cases) {
+        auto filler = std::make_unique<SpectralHoleFiller>(&deloss_, 71, display());
+        filler->transforms = test_fft_specs();
+        ThreadJobs jobs(*filler);
+        Sections sections;
+        constexpr int kBlocks = 4;
+        for (int b = 0; b < kBlocks; ++b) {
+            pool_->reset();
+            for (int i = 0; i < 4096; ++i)
+                channel(0)[i] = l[b * 2048 + i], channel(1)[i] = r[b * 2048 + i];
+            FillHolesCall a = block_call<FillHolesCall>(2);
+            a.pipeline = &sections;
+            a.section = 8;
+            if (c.workers) a.block.jobs = &jobs;
+            const uint8_t before = toggle_;
+            filler->fill(a);
+            // The first block also runs the shape collection, which turns
+            // the toggle in loops of its own.
+            if (b > 0)
+                EXPECT_EQ(toggle_ ^ before, c.turned) << "workers " << c.workers << ", block " << b;
+        }
+        EXPECT_TRUE(filler->shape_ready());
+        EXPECT_EQ(sections.entered, kBlocks) << "workers " << c.workers;
+        EXPECT_EQ(jobs.posts > 0, c.workers);
+    }
+}
+
 TEST_F(HoleFillerTest, TheDisplayRecordTakesTheMeasuredFramesOfChannels0And1) {
     // Quarter-hop frames of a 4096-frame block: those starting between
     // hop/2 and min(N - hop/2 - 512, N - 1280) are measured, each into the

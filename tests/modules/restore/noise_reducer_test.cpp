@@ -240,6 +240,31 @@ TEST_F(NoiseReducerTest, ANewBlockFormatStartsTheCollectionAgain) {
     EXPECT_EQ(module_->collected_frames(), 1);
 }
 
+// The module takes the caller's channel-order toggle by value: collecting,
+// analysing and reducing leave the caller's toggle as it was.
+TEST_F(NoiseReducerTest, TheCallersChannelOrderToggleStaysAsItWas) {
+    for (const uint8_t start : {uint8_t{0}, uint8_t{1}}) {
+        settings_ = PnrSettings{};
+        module_ = std::make_unique<PnModule>(&settings_);
+        settings_.PnCollect = 1;
+        tone_block(1000.0f);
+        for (int f = 0; f < 3; ++f) {
+            toggle_ = start;
+            run();
+            EXPECT_EQ(toggle_, start) << "collecting, block " << f;
+        }
+        settings_.PnCollect = 0;
+        for (int f = 0; f < 2; ++f) {
+            tone_block(3000.0f);
+            toggle_ = start;
+            run();
+            EXPECT_EQ(toggle_, start) << (f == 0 ? "analysing" : "reducing");
+        }
+        ASSERT_TRUE(module_->profile_valid());
+        EXPECT_NEAR(bin_magnitude(0, kBin), 2000.0f, 1.0f);
+    }
+}
+
 // Trimming everything away leaves an empty profile: nothing is reduced.
 TEST_F(NoiseReducerTest, ATrimmedRangeWithNothingInItReducesNothing) {
     settings_.PnAnILV = 0.6f;
