@@ -78,7 +78,8 @@ void roll_off_low_bins(const BandWindowSettings& bw, float* spectrum, int32_t n_
 }
 
 // The upper edge: a falling ramp from bin m to the cutoff bin l, then
-// nothing up to half the size.
+// nothing up to half the size. A cutoff at or above half the rate removes
+// nothing beyond the ramp below it (the half-rate bin stays).
 void cut_upper_bins(const BandWindowSettings& bw, float* spectrum, int32_t n_size, float rate,
                     int32_t channel, float* output_gains) {
     const int32_t half = n_size / 2;
@@ -101,12 +102,14 @@ void cut_upper_bins(const BandWindowSettings& bw, float* spectrum, int32_t n_siz
             output_gains[channel] *= 1.0f - o * static_cast<float>(-m);
         start = 0;
     }
+    const bool cut_below_half = l < half;
     l = std::clamp(l, 0, half);
     for (int32_t k = start; k < l; ++k) {
         scale_bin(spectrum, k, v);
         v -= o;
     }
-    for (int32_t k = l; k <= half; ++k) scale_bin(spectrum, k, 0.0f);
+    if (cut_below_half)
+        for (int32_t k = l; k <= half; ++k) scale_bin(spectrum, k, 0.0f);
 }
 
 }  // namespace

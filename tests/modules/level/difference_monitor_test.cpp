@@ -245,6 +245,44 @@ TEST_F(Lowpass, BinsFollowTheRampTheCutAndTheLowRollOff) {
     }
 }
 
+TEST_F(Lowpass, TheHalfRateBinGoesOnlyUnderACutBelowHalfTheRate) {
+    // A tone at half the rate (bin 2,048 of 4,096: +-1000 on alternate
+    // samples) lies above every ramp of a cut at or above half the rate,
+    // which removes nothing beyond its ramp; a cut below half the rate
+    // clears it with every bin above the cut. The tolerance is a few float
+    // round-off steps of the transform at this level.
+    struct Case {
+        const char* name;
+        float cutoff;
+        double kept;  // share of the tone that remains
+    };
+    const Case cases[] = {
+        {"cut at half the rate (bin 2,048)", 22050.0f, 1.0},
+        {"cut above half the rate", 30000.0f, 1.0},
+        {"no lowpass (100 kHz)", 100000.0f, 1.0},
+        {"cut just below half the rate (bin 2,043)", 22000.0f, 0.0},
+        {"cut at 5 kHz", 5000.0f, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        module->band_window->upper_edge = c.cutoff;
+        std::vector<float> block(kBlockFloats, 0.0f);
+        for (int k = 0; k < kChannels; ++k)
+            for (int32_t j = 0; j < kN; ++j)
+                block[static_cast<std::size_t>(k) * kMonitorChannelFloats + j] =
+                    (j % 2 == 0 ? 1000.0f : -1000.0f);
+        uint8_t toggle = 0;
+        spectral_lowpass(*module, &context, block.data(), kChannels, &toggle);
+        for (int k = 0; k < kChannels; ++k)
+            for (int32_t j = 0; j < kN; ++j) {
+                const double in = j % 2 == 0 ? 1000.0 : -1000.0;
+                ASSERT_NEAR(block[static_cast<std::size_t>(k) * kMonitorChannelFloats + j],
+                            in * c.kept, 0.05)
+                    << "channel " << k << " sample " << j;
+            }
+    }
+}
+
 TEST_F(Lowpass, AVeryLowCutoffStartsTheRampBelowBinZeroAndScalesTheOutputGains) {
     // 100 Hz: l = 9, m = 9 - 20 = -11, step 1/20: the ramp is 1 - 11/20 at
     // bin 0 and the two output gains take the same factor.
