@@ -1,5 +1,6 @@
 #pragma once
-// Small arithmetic helpers that several stages share: the magnitude and the
+// Small arithmetic helpers that several stages share: the processor's fast
+// reciprocal estimate and its refined form, the magnitude and the
 // scaling of one bin of a packed real spectrum (Re0, 0, Re1, Im1, ...), and
 // the symmetric clamps of the clipper's stages, each with the rule it keeps
 // where its bounds cross. The clamps to [0, 1] are in engine/unit_clamp.h.
@@ -8,7 +9,26 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE__) || defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
+
 namespace vantrel {
+
+// The fast reciprocal estimate of the per-sample loops (about 12 bits).
+inline float fast_reciprocal(float x) {
+#if defined(__SSE__) || defined(__x86_64__)
+    return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(x)));
+#else
+    return 1.0f / x;
+#endif
+}
+
+// The reciprocal estimate refined by one Newton step (about 23 bits).
+inline float refined_reciprocal(float x) {
+    const float r = fast_reciprocal(x);
+    return r * (2.0f - x * r);
+}
 
 // |X_k| of a packed spectrum: sqrt(re x re + im x im), summed in that order.
 // A part that is not a number gives not a number, an infinite part infinity.

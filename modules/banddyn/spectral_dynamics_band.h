@@ -35,11 +35,9 @@
 #include <cstdint>
 #include <memory>
 
-#if defined(__SSE__) || defined(__x86_64__)
-#include <xmmintrin.h>
-#endif
 
 #include "settings/band_settings.h"
+#include "engine/dsp/small_maths.h"
 #include "engine/chain_module.h"
 #include "engine/module_meter.h"
 #include "platform/zeroed_buffer.h"
@@ -59,21 +57,6 @@ inline constexpr int32_t kSdbRatioTable = 704;  // ratio tables (640 read)
 inline constexpr int32_t kSdbCurve = 130;       // static curve tables
 inline constexpr int32_t kSdbHistogram = 128;   // gain classes
 inline constexpr int32_t kSdbMaxLanes = 8;      // chains that analyse ahead
-
-// The fast reciprocal estimate of the per-sample loops (about 12 bits).
-inline float fast_reciprocal(float x) {
-#if defined(__SSE__) || defined(__x86_64__)
-    return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(x)));
-#else
-    return 1.0f / x;
-#endif
-}
-
-// The reciprocal estimate refined by one Newton step (about 23 bits).
-inline float refined_reciprocal(float x) {
-    const float r = fast_reciprocal(x);
-    return r * (2.0f - x * r);
-}
 
 // The arguments of one kernel call, as the dispatcher derives them; an
 // instance reads those its switches keep.

@@ -12,6 +12,7 @@
 #include "engine/block_helpers.h"
 #include "engine/float_convert.h"
 #include "engine/dsp/log_curve.h"
+#include "engine/dsp/small_maths.h"
 #include "engine/stream_format.h"
 #include "modules/shared/fft_filter_module.h"
 
@@ -20,15 +21,6 @@ namespace vantrel {
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
-
-// The processor's single-precision reciprocal estimate (about 12 bits).
-float reciprocal_estimate(float x) {
-#if defined(__SSE2__)
-    return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(x)));
-#else
-    return 1.0f / x;
-#endif
-}
 
 }  // namespace
 
@@ -196,7 +188,7 @@ void PhaseEqualizer::update_response(const EqualizerCurve& curve) {
     if (base >= 0 && fade_in >= 1)
         for (int32_t n = base + 1; n <= base + fade_in && n <= kResponseSize; ++n)
             R(n) *= static_cast<float>(n - base) / static_cast<float>(fade_in);
-    const float step = reciprocal_estimate(static_cast<float>(fade_out));  // the fade-out's 1 / E
+    const float step = fast_reciprocal(static_cast<float>(fade_out));  // the fade-out's 1 / E
     if (u < kResponseSize && fade_out >= 1)
         for (int32_t n = std::max(1, u + 2 - fade_out); n <= u + 1; ++n)
             R(n) *= static_cast<float>(u + 2 - n) * step;

@@ -351,8 +351,9 @@ TEST_F(HoleFillerTest, TheChannelOrderToggleTurnsOncePerBlockOnlyWithoutWorkers)
             filler->fill(a);
             // The first block also runs the shape collection, which turns
             // the toggle in loops of its own.
-            if (b > 0)
+            if (b > 0) {
                 EXPECT_EQ(toggle_ ^ before, c.turned) << "workers " << c.workers << ", block " << b;
+            }
         }
         EXPECT_TRUE(filler->shape_ready());
         EXPECT_EQ(sections.entered, kBlocks) << "workers " << c.workers;
