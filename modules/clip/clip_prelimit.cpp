@@ -24,9 +24,10 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
                                     float level) {
     const float r = rate;
     const int32_t half = n / 2;
-    const float nr = static_cast<float>(n) / r;
-    const int32_t b4500 = trunc_limited(std::min(4500.0f * nr, static_cast<float>(half)), half);
-    int32_t b800 = trunc_limited(std::min(800.0f * nr + 2.0f, static_cast<float>(half)), half);
+    // The edges as N x f / r: the size times the frequency first.
+    const float nf = static_cast<float>(n);
+    const int32_t b4500 = trunc_limited(std::min(nf * 4500.0f / r, static_cast<float>(half)), half);
+    int32_t b800 = trunc_limited(std::min(nf * 800.0f / r + 2.0f, static_cast<float>(half)), half);
     if (half < 64) b800 = b4500;
     b800 = std::min(b800, b4500);
     // The tone weight: with "tones only" 0 every band takes weight 1.
