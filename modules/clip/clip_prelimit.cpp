@@ -118,6 +118,15 @@ void ClipChannel::prelimit_frames(float* frame_scratch, int32_t order, int32_t o
     }
 }
 
+float ClipChannel::prelimit_block_level() const {
+    const int32_t n = fft_size;
+    float sum = 0.0f;
+    for (int32_t i = 0; i < n; ++i) sum += envelope[i];
+    // The mean envelope in sample units, times the reference level, then
+    // times the floor factor, in that order.
+    return sum / static_cast<float>(n) * 32768.0f * p.LdPreLvC * p.prelimit_floor;
+}
+
 void ClipChannel::pre_limit(float* scratch, float* block) {
     const int32_t n = fft_size;
     const int32_t half = n / 2;
@@ -162,9 +171,7 @@ void ClipChannel::pre_limit(float* scratch, float* block) {
         std::copy_n(out, n, block);
         return;
     }
-    float sum = 0.0f;
-    for (int32_t i = 0; i < n; ++i) sum += envelope[i];
-    const float level = 32768.0f * p.LdPreLvC * p.prelimit_floor * sum / static_cast<float>(n);
+    const float level = prelimit_block_level();
     float* ref = prelimit_spectrum_.data();
     forward_into(block, ref, fft_order);
     forward_into(full, w.out_tmp, fft_order);

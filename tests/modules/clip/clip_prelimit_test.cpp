@@ -88,6 +88,28 @@ TEST_F(ClipPrelimit, BandComposition) {
     }
 }
 
+// The level of the whole-block frame is the mean clip envelope in sample
+// units times `LdPreLvC` and then the floor factor. The products are taken
+// in that order: with a reference level of 0.7 and a floor factor of
+// 0.9 x 0.7, (mean x 0.7) x 0.63 and mean x (0.7 x 0.63) round apart for
+// these envelopes, by one step of the last bit.
+TEST_F(ClipPrelimit, BlockLevelIsTheMeanEnvelopeTimesTheLevels) {
+    std::vector<float> env, runs;
+    ClipChannel& ch = prepared_channel(*clip, env, runs, 12);
+    const float c = 0.7f, t = 0.9f;
+    ch.p.LdPreLvC = c;
+    ch.p.prelimit_floor = t * c;
+    for (const float e : {0.03f, 0.05f, 0.06f, 0.1f, 0.12f}) {
+        SCOPED_TRACE(e);
+        std::fill(env.begin(), env.end(), e);
+        float sum = 0.0f;
+        for (const float v : env) sum += v;
+        const float mean = sum / 4096.0f;
+        EXPECT_EQ(ch.prelimit_block_level(), mean * 32768.0f * c * (t * c));
+        EXPECT_NEAR(ch.prelimit_block_level(), e * 32768.0 * 0.7 * 0.63, 1e-3 * e * 32768.0);
+    }
+}
+
 // The monitor output is the pre-limited block with no clipping after it; the
 // difference output is that minus the block; the bass protection's
 // difference output is silence for a block the protection leaves alone.
