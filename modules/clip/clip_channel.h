@@ -393,6 +393,9 @@ public:
     // `ref`: the low candidate below about 800 Hz, the smaller of low and
     // mid up to about 4500 Hz, the high candidate above.
     void prelimit_spectrum(float* high, float* low, float* mid, float* ref, int32_t n, float level);
+    // The level of the one frame over the whole block: the mean clip
+    // envelope x 32768 x `LdPreLvC` x the floor factor.
+    float prelimit_block_level() const;
     // The highs gap protection: clip steps on a low-passed copy put back the
     // band below 2400-4800 Hz; returns the weight of the final series.
     float protect_highs_gap(float* scratch, bool oversample, int32_t overlap256,

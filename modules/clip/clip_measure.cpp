@@ -622,11 +622,13 @@ void ClipChannel::apply_band_gains(int32_t overlap256, int32_t overlap1024) {
     frames(1024, 6144000.0f, overlap1024, medium_ceilings_.data(), kMediumRowFloats);
     // Whole block, by bin.
     const int32_t half = L / 2;
-    const float lr = static_cast<float>(L) / r;
-    const int32_t k250 = std::min(trunc_limited(250.0f * lr + 0.5f, half), half);
-    const int32_t k500 = std::min(trunc_limited(500.0f * lr + 0.5f, half), half);
-    const int32_t k4000 = round_up8(std::min(trunc_limited(4000.0f * lr + 0.5f, half), half));
-    const int32_t k6000 = round_up8(std::min(trunc_limited(6000.0f * lr + 0.5f, half), half));
+    // The bin of f Hz as f x L / r + 0.5 (the product first, then the rate).
+    const float fl = static_cast<float>(L);
+    auto bin = [&](float f) { return std::min(trunc_limited(f * fl / r + 0.5f, half), half); };
+    const int32_t k250 = bin(250.0f);
+    const int32_t k500 = bin(500.0f);
+    const int32_t k4000 = round_up8(bin(4000.0f));
+    const int32_t k6000 = round_up8(bin(6000.0f));
     float* C = bin_ceilings_.data();
     auto scale = [&](int32_t k, float g) {
         if (k > half) return;

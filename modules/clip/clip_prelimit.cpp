@@ -24,9 +24,10 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
                                     float level) {
     const float r = rate;
     const int32_t half = n / 2;
-    const float nr = static_cast<float>(n) / r;
-    const int32_t b4500 = trunc_limited(std::min(4500.0f * nr, static_cast<float>(half)), half);
-    int32_t b800 = trunc_limited(std::min(800.0f * nr + 2.0f, static_cast<float>(half)), half);
+    // The edges as N x f / r: the size times the frequency first.
+    const float nf = static_cast<float>(n);
+    const int32_t b4500 = trunc_limited(std::min(nf * 4500.0f / r, static_cast<float>(half)), half);
+    int32_t b800 = trunc_limited(std::min(nf * 800.0f / r + 2.0f, static_cast<float>(half)), half);
     if (half < 64) b800 = b4500;
     b800 = std::min(b800, b4500);
     // The tone weight: with "tones only" 0 every band takes weight 1.
@@ -117,6 +118,15 @@ void ClipChannel::prelimit_frames(float* frame_scratch, int32_t order, int32_t o
     }
 }
 
+float ClipChannel::prelimit_block_level() const {
+    const int32_t n = fft_size;
+    float sum = 0.0f;
+    for (int32_t i = 0; i < n; ++i) sum += envelope[i];
+    // The mean envelope in sample units, times the reference level, then
+    // times the floor factor, in that order.
+    return sum / static_cast<float>(n) * 32768.0f * p.LdPreLvC * p.prelimit_floor;
+}
+
 void ClipChannel::pre_limit(float* scratch, float* block) {
     const int32_t n = fft_size;
     const int32_t half = n / 2;
@@ -161,9 +171,7 @@ void ClipChannel::pre_limit(float* scratch, float* block) {
         std::copy_n(out, n, block);
         return;
     }
-    float sum = 0.0f;
-    for (int32_t i = 0; i < n; ++i) sum += envelope[i];
-    const float level = 32768.0f * p.LdPreLvC * p.prelimit_floor * sum / static_cast<float>(n);
+    const float level = prelimit_block_level();
     float* ref = prelimit_spectrum_.data();
     forward_into(block, ref, fft_order);
     forward_into(full, w.out_tmp, fft_order);

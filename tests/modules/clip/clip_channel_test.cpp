@@ -163,6 +163,47 @@ TEST_F(ChannelFixture, BandGainsOnTheFrameCeilings) {
     }
 }
 
+// On the block ceilings the gains go by bin: bass below the bin of 250 Hz,
+// a ramp to mid up to the bin of 500 Hz, mid up to the bin of 4000 Hz
+// rounded up to a multiple of 8, a ramp to high up to that of 6000 Hz, then
+// high. Each ramp starts half a step in: with n bins its first weight is
+// 1 - 1 / (2 (n + 1)). A bin is int(f x L / r + 0.5); at 102081 Hz that
+// makes the bin of 4000 Hz 161 (160.99998 had the rate divided first), so
+// the mid gain holds up to bin 167.
+TEST_F(ChannelFixture, BandGainsOnTheBlockCeilings) {
+    struct Case {
+        float rate;
+        int32_t bin;
+        double factor;  // with bass 2, mid 1, high 4
+    };
+    const Case cases[] = {
+        {44100.0f, 22, 2.0},
+        {44100.0f, 23, 1.0 + (1.0 - 1.0 / 48.0)},  // k250 = 23, k500 = 46
+        {44100.0f, 46, 1.0},
+        {44100.0f, 375, 1.0},
+        {44100.0f, 376, 1.0 + 3.0 / 370.0},  // k4000 = 376, k6000 = 560
+        {44100.0f, 559, 1.0 + 3.0 * 183.5 / 185.0},
+        {44100.0f, 560, 4.0},
+        {44100.0f, 2048, 4.0},
+        {102081.0f, 160, 1.0},
+        {102081.0f, 167, 1.0},
+        {102081.0f, 168, 1.0 + 3.0 / 162.0},  // k4000 = 168, k6000 = 248
+        {102081.0f, 248, 4.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, bin " << c.bin);
+        geometry(12, c.rate);
+        std::fill_n(ch->bin_ceilings(), kClipSpectrumFloats, 1.0f);
+        ch->band_gain_bass = 2.0f;
+        ch->band_gain_mid = 1.0f;
+        ch->band_gain_high = 4.0f;
+        ch->apply_band_gains(128, 512);
+        const float* C = ch->bin_ceilings();
+        EXPECT_NEAR(C[2 * c.bin], c.factor, 1e-5 * c.factor);
+        EXPECT_EQ(C[2 * c.bin], C[2 * c.bin + 1]);
+    }
+}
+
 TEST(SpectralBins, BinOfFrequency) {
     struct Case {
         float freq;

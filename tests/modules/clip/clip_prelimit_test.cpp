@@ -56,20 +56,26 @@ TEST_F(ClipPrelimit, CandidatesEqualToTheReferenceGiveTheReference) {
 // Where the result comes from: the low-range candidate below about 800 Hz,
 // the smaller of the low and mid candidates up to about 4500 Hz (ties: mid),
 // the high candidate above. At 44.1 kHz and 4096 points those edges are bins
-// 76 and 417.
+// 76 and 417. The edge bin is int(N x 4500 / r): at 64223 Hz that is
+// 286.99997 in single precision, so bin 286 (4484 Hz) is already the high
+// candidate's, where N / r x 4500 would round up to 287.
 TEST_F(ClipPrelimit, BandComposition) {
     std::vector<float> env, runs;
     ClipChannel& ch = prepared_channel(*clip, env, runs, 12);
     struct Case {
+        float rate;
         int bin;
         float low, mid;  // candidate magnitudes at the bin (real parts)
         char from;       // 'l', 'm' or 'h'
     };
-    const Case cases[] = {{0, 3, 2, 'l'},   {10, 3, 2, 'l'},  {75, 3, 2, 'l'},
-                          {76, 3, 2, 'm'},  {76, 2, 3, 'l'},  {200, 2, 2, 'm'},
-                          {416, 2, 3, 'l'}, {417, 2, 3, 'h'}, {2048, 2, 3, 'h'}};
+    const Case cases[] = {
+        {44100, 0, 3, 2, 'l'},   {44100, 10, 3, 2, 'l'},  {44100, 75, 3, 2, 'l'},
+        {44100, 76, 3, 2, 'm'},  {44100, 76, 2, 3, 'l'},  {44100, 200, 2, 2, 'm'},
+        {44100, 416, 2, 3, 'l'}, {44100, 417, 2, 3, 'h'}, {44100, 2048, 2, 3, 'h'},
+        {64223, 285, 2, 3, 'l'}, {64223, 286, 2, 3, 'h'}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "bin " << c.bin);
+        SCOPED_TRACE(::testing::Message() << "bin " << c.bin << " at " << c.rate << " Hz");
+        ch.rate = c.rate;
         // A loud flat reference over small candidates: every candidate is
         // pulled most of the way back, and the composition picks from them.
         std::vector<float> ref(4098, 0.0f), high(4098, 0.0f), low(4098, 0.0f), mid(4098, 0.0f);
@@ -83,6 +89,28 @@ TEST_F(ClipPrelimit, BandComposition) {
         const std::vector<float>& expected = c.from == 'l' ? low : c.from == 'm' ? mid : high;
         EXPECT_EQ(ref[2 * c.bin], expected[2 * c.bin]);
         EXPECT_LT(ref[2 * c.bin], 100.0f);
+    }
+}
+
+// The level of the whole-block frame is the mean clip envelope in sample
+// units times `LdPreLvC` and then the floor factor. The products are taken
+// in that order: with a reference level of 0.7 and a floor factor of
+// 0.9 x 0.7, (mean x 0.7) x 0.63 and mean x (0.7 x 0.63) round apart for
+// these envelopes, by one step of the last bit.
+TEST_F(ClipPrelimit, BlockLevelIsTheMeanEnvelopeTimesTheLevels) {
+    std::vector<float> env, runs;
+    ClipChannel& ch = prepared_channel(*clip, env, runs, 12);
+    const float c = 0.7f, t = 0.9f;
+    ch.p.LdPreLvC = c;
+    ch.p.prelimit_floor = t * c;
+    for (const float e : {0.03f, 0.05f, 0.06f, 0.1f, 0.12f}) {
+        SCOPED_TRACE(e);
+        std::fill(env.begin(), env.end(), e);
+        float sum = 0.0f;
+        for (const float v : env) sum += v;
+        const float mean = sum / 4096.0f;
+        EXPECT_EQ(ch.prelimit_block_level(), mean * 32768.0f * c * (t * c));
+        EXPECT_NEAR(ch.prelimit_block_level(), e * 32768.0 * 0.7 * 0.63, 1e-3 * e * 32768.0);
     }
 }
 
