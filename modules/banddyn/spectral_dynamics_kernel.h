@@ -16,8 +16,9 @@
 // Each instance keeps only its own terms; the per-sample loops test none of
 // the six settings. Every float max and min is written in the order the law
 // states it (bmax, bmin: the second operand wins on a tie or a NaN). The family (feedback and gass mode) also fixes how the
-// gain-law tables are read beyond their end and where a gain that is not a
-// number counts in the histogram (`FamilyRules`). Included only by the
+// gain-law tables are read beyond their end, where a gain that is not a
+// number counts in the histogram, the order of a sample's output product
+// and of the burst value's maximum (`FamilyRules`). Included only by the
 // kernel's translation unit (and the test that checks the instances against
 // a plain form).
 
@@ -82,6 +83,11 @@ template <int E, int D>
 struct FamilyRules {
     static constexpr bool holds_last_entry = E == 1 && D != 2;
     static constexpr bool nan_gain_in_class_zero = E == 1 && D != 2;
+    // The blended members with a per-sample rise multiply a sample by the
+    // limiter gain times the output gain, then the gain, then the sample; and
+    // their burst value is the held value raised to the new measure.
+    static constexpr bool limiter_gain_first = E == 2 && D != 0;
+    static constexpr bool burst_held_first = E == 2 && D != 0;
 };
 
 // A gain-law table at ratio q: position 64 q between neighbouring entries.
@@ -348,7 +354,8 @@ template <int E, int D, bool X, bool Hold, bool Exact>
         }
         step<D, X, Hold, Exact>(state, settings, a, t, s.f, s.yf, s.zf, A, B, q2);
         const float u = 2.0f * bmin(0.5f, bmax(0.0f, divide<Exact>(s.fp, drop * s.f) - 1.0f));
-        s.cb = bmax(0.0f, bmin(bmax(u, s.cb), divide<Exact>(s.g0, s.f) - 1.0f));
+        const float held = FamilyRules<E, D>::burst_held_first ? bmax(s.cb, u) : bmax(u, s.cb);
+        s.cb = bmax(0.0f, bmin(held, divide<Exact>(s.g0, s.f) - 1.0f));
         q[k] = s.f;
         w[k] = bmax(0.0f, s.cb - 0.1f) * kBurstScale;
         s.yf = bmin(s.yf + a.soft_release_step, 1.0f);
@@ -436,6 +443,8 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
             mlg = bmin(mlg, s.h);
             if constexpr (S) {
                 q[k] = o * s.h;
+            } else if constexpr (FamilyRules<E, D>::limiter_gain_first) {
+                x[k] = s.h * a.output_gain * o * x[k];
             } else {
                 x[k] = x[k] * a.output_gain * o * s.h;
             }

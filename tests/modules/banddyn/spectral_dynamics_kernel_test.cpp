@@ -166,7 +166,10 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
                        f, yf, zf, A, B, gq * gq);
             const float u =
                 2.0f * lmin(0.5f, lmax(0.0f, plain_div(k, fp, st.loud_burst_min_drop * f) - 1.0f));
-            cb = lmax(0.0f, lmin(lmax(u, cb), plain_div(k, g0, f) - 1.0f));
+            // The blended members with a per-sample rise raise the held value
+            // to the measure; the others the measure to the held value.
+            const float held = (k.e == 2 && k.d != 0) ? lmax(cb, u) : lmax(u, cb);
+            cb = lmax(0.0f, lmin(held, plain_div(k, g0, f) - 1.0f));
             q[i] = f;
             w[i] = lmax(0.0f, cb - 0.1f) * 1.1111112f;  // the float nearest 10/9
             yf = lmin(yf + a.soft_release_step, 1.0f);
@@ -225,6 +228,8 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
             mlg = lmin(mlg, h);
             if (k.s)
                 q[i] = out * h;
+            else if (k.e == 2 && k.d != 0)
+                x[i] = h * a.output_gain * out * x[i];
             else
                 x[i] = x[i] * a.output_gain * out * h;
         }
@@ -981,6 +986,144 @@ TEST_F(SpectralBandTest, GainHistogramClassesFollowTheFamilyRules) {
         for (std::size_t other = 0; other < 8; ++other) {
             if (other == ch) continue;
             EXPECT_EQ(state.histogram_total[other], 0u) << c.what;
+        }
+    }
+}
+
+// ------------------------------------------------------------ held gains
+
+// A blended band (feedback 0.5, compressing from 100, ratio 2, knee 0 dB) on
+// one channel whose raw peak is 1 and whose smooth peak is 10^5: the attack
+// level stays under the threshold (upper bound 1) and the release level far
+// above it (lower bound about 0.013), so a stored gain between the two is
+// held. With no per-sample rise, a limiter that does not recover, a ceiling
+// of 1000 (cap 1000, floor 1000 / 70000) and a stored limiter gain of 0.8,
+// every sample's gain and limiter gain are known.
+class HeldGainTest : public SpectralBandTest {
+protected:
+    void configure(float feedback, float gass_mode) {
+        params_.feedback = feedback;
+        params_.ratio = 2.0f;
+        params_.knee = 0.0f;
+        params_.threshold = 100.0f;
+        params_.limit_level = 1000.0f;
+        params_.density = 1.0f;
+        params_.detection_type = 0;
+        params_.limit_before_compress = 0;
+        settings_.gass_mode = gass_mode;
+        settings_.dynamic_release_speed = 1.0f;
+        settings_.dynamic_release_to_0db = 0.0f;
+        settings_.fast_attack_enabled = 0;
+        settings_.look_ahead_ms = 0.0f;
+        settings_.spread_gain = 0;
+    }
+    // Runs the member the settings select on channel 0 of a frame of `in`,
+    // from the stored gains and the stored burst value given.
+    void run(SpectralDynamicsBand& band, const std::vector<float>& in, float output_gain,
+             float slow, float fast, float fast_prev, float burst) {
+        std::copy(in.begin(), in.end(), ch(0));
+        ASSERT_TRUE(band.prepare_frame(&context_, format_, planar_.get(), 1));
+        ASSERT_EQ(band.state().makeup_gain, 1.0f);
+        KernelArgs a = band.kernel_args(0, 0);
+        a.output_gain = output_gain;
+        band.seed_gain_state(0, slow, fast, fast_prev);
+        band.seed_channel_levels(0, 1.0f, 1.0e5f, 1.0f);
+        const KernelInstance member = kernel_instance(band.kernel_switches(0).number());
+        band.run_kernel(
+            [&](SpectralDynamicsState& st, const SpectralDynamicsSettings& s,
+                const BandDynamicsParams& p, const KernelArgs& args) {
+                st.gass_rise = 0.0f;
+                st.fast_gass_rise = 0.0f;
+                st.limiter_release_factor = 1.0f;
+                st.limiter_gain[0] = 0.8f;
+                st.burst_value[0] = burst;
+                member(st, s, p, args);
+            },
+            a);
+        band.release_frame();
+    }
+    std::vector<float> signal() const {
+        std::vector<float> in(static_cast<std::size_t>(format_.size));
+        for (std::size_t i = 0; i < in.size(); ++i)
+            in[i] = 0.173f * static_cast<float>(i % 13) - 1.01f + 1e-3f * static_cast<float>(i % 7);
+        return in;
+    }
+};
+
+// The blended members with a per-sample rise multiply a sample without the
+// tail as ((limiter gain x output gain) x gain) x sample; the members with
+// the tail that apply their gain without a look-ahead (a look-ahead of
+// 0.01 ms rounds to no sample) multiply (output gain x final gain) x
+// sample, also through the slope limit (which leaves a constant gain as it
+// is). Rounding tells the orders apart on many of the samples.
+TEST_F(HeldGainTest, EachSampleIsMultipliedInTheOrderTheLawStates) {
+    struct Case {
+        const char* what;
+        float gass_mode, look_ahead_ms;
+        uint8_t spread;
+        bool tail;
+    };
+    const Case cases[] = {
+        {"split release, no tail", 0.5f, 0.0f, 0, false},
+        {"the whole release by the rise, no tail", 1.0f, 0.0f, 0, false},
+    };
+    const float og = 1.37f;
+    const float g = 0.7f;
+    const float v = 0.8f;
+    const std::vector<float> in = signal();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        configure(0.5f, c.gass_mode);
+        settings_.look_ahead_ms = c.look_ahead_ms;
+        settings_.spread_gain = c.spread;
+        auto band = make_band();
+        run(*band, in, og, g, 1.0f, 1.0f, 0.0f);
+        ASSERT_EQ(band->kernel_switches(0).s, c.tail);
+        ASSERT_EQ(band->state().slow_gain[0], g);
+        ASSERT_EQ(band->state().limiter_gain[0], v);
+        int wrong = 0;
+        int other_order_differs = 0;
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            const float want = c.tail ? og * (g * v) * in[i] : v * og * g * in[i];
+            const float other = c.tail ? in[i] * og * (g * v) : in[i] * og * g * v;
+            if (ch(0)[i] != want) ++wrong;
+            if (other != want) ++other_order_differs;
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(other_order_differs, 0) << "the signal no longer tells the orders apart";
+    }
+}
+
+// The burst value is the held value raised to the new measure: a stored
+// burst value that is not a number gives way to the measure (0 here: the
+// secondary gain 0.5 has not fallen from its previous 0.5 by the minimum
+// drop 2), so no weight pulls the gain toward the secondary one. The members
+// with feedback 1 and a split release raise the measure to the held value,
+// so there the headroom (1 / 0.5 - 1) takes its place.
+TEST_F(HeldGainTest, AHeldBurstValueThatIsNotANumberGivesWayToTheMeasure) {
+    struct Case {
+        const char* what;
+        float feedback, gass_mode;
+        float burst;  // the stored burst value after the frame
+    };
+    const Case cases[] = {
+        {"blended, split release", 0.5f, 0.5f, 0.0f},
+        {"blended, the whole release by the rise", 0.5f, 1.0f, 0.0f},
+        {"feedback 1, split release", 1.0f, 0.5f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        configure(c.feedback, c.gass_mode);
+        settings_.fast_attack_enabled = 1;
+        settings_.loud_burst_min_drop = 2.0f;
+        auto band = make_band();
+        run(*band, signal(), 1.0f, 1.0f, 0.5f, 0.5f, std::nanf(""));
+        ASSERT_TRUE(band->kernel_switches(0).c);
+        ASSERT_EQ(band->state().fast_gain[0], 0.5f);
+        EXPECT_NEAR(band->state().burst_value[0], c.burst, 1e-3f);
+        if (c.burst == 0.0f) {
+            const float* w = band->state().burst_gain.data();
+            EXPECT_EQ(*std::max_element(w, w + format_.size), 0.0f);
         }
     }
 }
