@@ -168,7 +168,8 @@ template <int D, bool X, bool Hold, bool Exact>
                 delta = y * ((1.0f - s1) * t.release_rate +
                              s1 * q2 * (1.0f + settings.inertia * z) * law);
             } else {
-                delta = y * q2 * (1.0f + settings.inertia * z) * law;
+                // the ramp times the whole rate, as in the two-factor form
+                delta = y * (q2 * (1.0f + settings.inertia * z) * law);
             }
             z = z + delta;
             G = bmin(G * (1.0f + delta), Gb);
@@ -489,9 +490,11 @@ inline void lookahead_limit(SpectralDynamicsState& state, const Frame& fr) {
 
 // The gain row q slope-limited: no step of more than 1.0075 (0.065 dB) per
 // sample, backward then forward. Left in q, or (with `Apply`) multiplied
-// into the signal with the output gain on the forward pass.
+// into the signal on the forward pass, (output gain x gain) x sample. A
+// frame without samples is left as it is.
 template <bool Apply>
 inline void slope_limit(const Frame& fr, float output_gain) {
+    if (fr.N < 1) return;
     float* q = fr.q;
     float s = q[fr.N - 1];
     for (int32_t k = fr.N - 1; k >= 0; --k) {
@@ -501,7 +504,7 @@ inline void slope_limit(const Frame& fr, float output_gain) {
     for (int32_t k = 0; k < fr.N; ++k) {
         s = bmin(s * kSlope, q[k]);
         if constexpr (Apply) {
-            fr.x[k] = fr.x[k] * output_gain * s;
+            fr.x[k] = output_gain * s * fr.x[k];
         } else {
             q[k] = s;
         }
@@ -511,7 +514,7 @@ inline void slope_limit(const Frame& fr, float output_gain) {
 // What the members with the tail do with the gain of the main loop: store
 // it in the band for the caller (look-ahead limited or slope-limited as the
 // settings ask), or apply it to the signal through the look-ahead spreading,
-// the slope limit or as it stands.
+// the slope limit or as it stands ((output gain x gain) x sample).
 inline void finish_gain(SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
                         const BandDynamicsParams& params, const KernelArgs& a, const Frame& fr) {
     const bool store = a.store_mode != 0;
@@ -527,7 +530,7 @@ inline void finish_gain(SpectralDynamicsState& state, const SpectralDynamicsSett
     } else if (spread) {
         slope_limit<true>(fr, a.output_gain);
     } else {
-        for (int32_t k = 0; k < fr.N; ++k) fr.x[k] = fr.x[k] * a.output_gain * fr.q[k];
+        for (int32_t k = 0; k < fr.N; ++k) fr.x[k] = a.output_gain * fr.q[k] * fr.x[k];
     }
 }
 

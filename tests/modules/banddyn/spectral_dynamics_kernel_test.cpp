@@ -91,7 +91,7 @@ void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettin
             const float tab = plain_ratio(k, rel, rho);
             const float inert = 1.0f + settings.inertia * z;
             const float delta =
-                x ? y * ((1.0f - s1) * rate + s1 * q2 * inert * tab) : y * q2 * inert * tab;
+                x ? y * ((1.0f - s1) * rate + s1 * q2 * inert * tab) : y * (q2 * inert * tab);
             z = z + delta;
             G = lmin(G * (1.0f + delta), Gb);
         }
@@ -269,7 +269,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
     }
     if (!spread) {
         if (!store)
-            for (int i = 0; i < N; ++i) x[i] = x[i] * a.output_gain * q[i];
+            for (int i = 0; i < N; ++i) x[i] = a.output_gain * q[i] * x[i];
         return;
     }
     float s = q[N - 1];
@@ -279,7 +279,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
         if (store)
             q[i] = s;
         else
-            x[i] = x[i] * a.output_gain * s;
+            x[i] = a.output_gain * s * x[i];
     }
 }
 
@@ -1066,6 +1066,9 @@ TEST_F(HeldGainTest, EachSampleIsMultipliedInTheOrderTheLawStates) {
     const Case cases[] = {
         {"split release, no tail", 0.5f, 0.0f, 0, false},
         {"the whole release by the rise, no tail", 1.0f, 0.0f, 0, false},
+        {"split release, tail, no look-ahead", 0.5f, 0.01f, 0, true},
+        {"split release, tail, slope limit", 0.5f, 0.0f, 1, true},
+        {"the whole release by the rise, tail, slope limit", 1.0f, 0.0f, 1, true},
     };
     const float og = 1.37f;
     const float g = 0.7f;
@@ -1126,6 +1129,61 @@ TEST_F(HeldGainTest, AHeldBurstValueThatIsNotANumberGivesWayToTheMeasure) {
             EXPECT_EQ(*std::max_element(w, w + format_.size), 0.0f);
         }
     }
+}
+
+// ------------------------------------------------------------ release step
+
+// A release step raises the gain by the ramp times the whole release rate,
+// r = weight x (1 + accumulated release x inertia) x table value, and adds
+// that product to the accumulator. The first case is the worked one (gain
+// 0.5 under a lower bound of 0.8, gamma 1, coefficient 0.001, ramp 1):
+// 0.5003 and 0.0006, up to the reciprocal estimate of the ratio (2^-12 of
+// 1.6 moves the table value by 4 x 10^-7). The others pin the product on
+// the accumulator, which after an attack starts from 0 and so keeps every
+// bit of it (1 + the step, in the gain, rounds the difference away).
+TEST_F(SpectralBandTest, AReleaseStepIsTheRampTimesTheWholeRate) {
+    params_.ratio = 2.0f;
+    params_.knee = 0.0f;
+    params_.threshold = 100.0f;
+    settings_.inertia = 0.9f;
+    auto band = make_band();
+    ASSERT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 1));
+    const KernelArgs a = band->kernel_args(0, 0);
+    band->release_frame();
+    const SpectralDynamicsState& st = band->state();
+    const float c = 0.001f;
+    std::vector<float> release(kSdbRatioTable, 0.0f);
+    for (int j = 64; j < kSdbRatioTable; ++j)
+        release[static_cast<std::size_t>(j)] = c * (static_cast<float>(j - 64) / 64.0f);
+    const std::vector<float> attack(kSdbRatioTable, 1.0f);
+    const sdk::StepTables t{attack.data(), release.data(), c, 0.0f};
+    // A level whose static gain is the lower bound 0.8 (100 / 0.64).
+    const float B = 156.25f;
+    const float Gb = sdk::static_gain<false>(st, B, a.knee_low, a.knee_high, a.effective_threshold);
+    ASSERT_NEAR(Gb, 0.8f, 1e-4f);
+    struct Case {
+        float G, ramp, accum, weight;
+    };
+    const Case cases[] = {{0.5f, 1.0f, 0.0f, 1.0f},    {0.43f, 0.37f, 0.0f, 0.3f},
+                          {0.61f, 0.77f, 0.0f, 0.9f},  {0.33f, 0.123f, 0.0f, 0.71f},
+                          {0.29f, 0.91f, 0.0f, 0.47f}, {0.7f, 0.55f, 0.37f, 0.11f}};
+    int other_order_differs = 0;
+    for (const Case& k : cases) {
+        float G = k.G, y = k.ramp, z = k.accum;
+        sdk::step<2, false, false, false>(st, settings_, a, t, G, y, z, 1.0f, B, k.weight);
+        const float law = sdk::gain_law_lookup<false>(release.data(), Gb * fast_reciprocal(k.G));
+        const float r = k.weight * (1.0f + 0.9f * k.accum) * law;
+        EXPECT_EQ(z, k.accum + k.ramp * r) << "gain " << k.G;
+        EXPECT_EQ(G, std::min(k.G * (1.0f + k.ramp * r), Gb)) << "gain " << k.G;
+        EXPECT_EQ(y, k.ramp) << "gain " << k.G;
+        const float other = k.ramp * k.weight * (1.0f + 0.9f * k.accum) * law;
+        if (k.accum + other != k.accum + k.ramp * r) ++other_order_differs;
+    }
+    EXPECT_GT(other_order_differs, 0) << "no case tells the orders apart";
+    float G = 0.5f, y = 1.0f, z = 0.0f;
+    sdk::step<2, false, false, false>(st, settings_, a, t, G, y, z, 1.0f, B, 1.0f);
+    EXPECT_NEAR(G, 0.5003f, 3e-7f);
+    EXPECT_NEAR(z, 0.0006f, 5e-7f);
 }
 
 }  // namespace
