@@ -16,8 +16,9 @@
 // Each instance keeps only its own terms; the per-sample loops test none of
 // the six settings. Every float max and min is written in the order the law
 // states it (bmax, bmin: the second operand wins on a tie or a NaN). The family (feedback and gass mode) also fixes how the
-// gain-law tables are read beyond their end and where a gain that is not a
-// number counts in the histogram (`FamilyRules`). Included only by the
+// gain-law tables are read beyond their end, where a gain that is not a
+// number counts in the histogram, the order of a sample's output product
+// and of the burst value's maximum (`FamilyRules`). Included only by the
 // kernel's translation unit (and the test that checks the instances against
 // a plain form).
 
@@ -84,11 +85,15 @@ template <int E, int D>
 inline constexpr bool kLawOrder = E == 0 && D == 2;
 
 // The members with feedback 1 and a split release, and the blended members
-// without a split, whose laws build on theirs: the combined gain formed as
-// g + w (ratio f - g), and a gain row applied with the output gain as one
-// factor, (output gain x gain) x sample.
+// without a split, whose laws build on theirs, form the combined gain as
+// g + w (ratio f - g).
 template <int E, int D>
-inline constexpr bool kRowAsOneFactor = (E == 1 && D == 2) || (E == 2 && D == 0);
+inline constexpr bool kCombinedTowardFast = (E == 1 && D == 2) || (E == 2 && D == 0);
+
+// Those and the other blended members apply a gain row with the output gain
+// as one factor: (output gain x gain) x sample.
+template <int E, int D>
+inline constexpr bool kRowAsOneFactor = (E == 1 && D == 2) || E == 2;
 
 // What a member's family changes beyond its six switches. The members with
 // feedback 1 and gass mode 0 or 1 read a gain-law table no further than its
@@ -99,6 +104,11 @@ template <int E, int D>
 struct FamilyRules {
     static constexpr bool holds_last_entry = E == 1 && D != 2;
     static constexpr bool nan_gain_in_class_zero = E == 1 && D != 2;
+    // The blended members with a per-sample rise multiply a sample by the
+    // limiter gain times the output gain, then the gain, then the sample; and
+    // their burst value is the held value raised to the new measure.
+    static constexpr bool limiter_gain_first = E == 2 && D != 0;
+    static constexpr bool burst_held_first = E == 2 && D != 0;
 };
 
 // A gain-law table at ratio q: position 64 q between neighbouring entries.
@@ -207,7 +217,12 @@ template <int E, int D, bool X, bool Hold, bool Exact>
                              s1 * q2 * (1.0f + settings.inertia * z) * law);
             } else {
                 const float q2 = w * w;
-                delta = y * q2 * (1.0f + settings.inertia * z) * law;
+                if constexpr (E == 2 && D != 0) {
+                    // the ramp times the whole rate, as in the two-factor form
+                    delta = y * (q2 * (1.0f + settings.inertia * z) * law);
+                } else {
+                    delta = y * q2 * (1.0f + settings.inertia * z) * law;
+                }
             }
             z = z + delta;
             G = bmin(G * (1.0f + delta), Gb);
@@ -392,7 +407,8 @@ template <int E, int D, bool X, bool Hold, bool Exact>
         }
         step<E, D, X, Hold, Exact>(state, settings, a, t, s.f, s.yf, s.zf, A, B, gq);
         const float u = 2.0f * bmin(0.5f, bmax(0.0f, divide<Exact>(s.fp, drop * s.f) - 1.0f));
-        s.cb = bmax(0.0f, bmin(bmax(u, s.cb), divide<Exact>(s.g0, s.f) - 1.0f));
+        const float held = FamilyRules<E, D>::burst_held_first ? bmax(s.cb, u) : bmax(u, s.cb);
+        s.cb = bmax(0.0f, bmin(held, divide<Exact>(s.g0, s.f) - 1.0f));
         q[k] = s.f;
         w[k] = bmax(0.0f, s.cb - 0.1f) * kBurstScale;
         s.yf = bmin(s.yf + a.soft_release_step, 1.0f);
@@ -480,7 +496,7 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
         }
         step<E, D, X, Hold, Exact>(state, settings, a, t, s.g, s.y, s.z, A, B, gq);
         float o = s.g;
-        if constexpr (C && (kLawOrder<E, D> || kRowAsOneFactor<E, D>)) {
+        if constexpr (C && (kLawOrder<E, D> || kCombinedTowardFast<E, D>)) {
             o = combined_gain(s.g, w[k], ratio, q[k]);
         } else if constexpr (C) {
             o = bmin(s.g, w[k] * ratio * q[k] + (1.0f - w[k]) * s.g);
@@ -494,6 +510,8 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
                 x[k] = a.output_gain * s.h * o * x[k];
             } else if constexpr (kLawOrder<E, D>) {
                 x[k] = x[k] * s.h * a.output_gain * o;
+            } else if constexpr (FamilyRules<E, D>::limiter_gain_first) {
+                x[k] = s.h * a.output_gain * o * x[k];
             } else {
                 x[k] = x[k] * a.output_gain * o * s.h;
             }

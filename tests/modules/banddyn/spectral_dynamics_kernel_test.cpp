@@ -67,11 +67,14 @@ float plain_ratio(const KernelSwitches& k, const float* t, float rho) {
 bool law_order(const KernelSwitches& k) { return k.e == 0 && k.d == 2; }
 
 // The members with feedback 1 and a split release, and the blended members
-// without a split: the combined gain as g + w (ratio f - g) and a gain row
-// applied with the output gain as one factor.
-bool one_factor(const KernelSwitches& k) {
+// without a split: the combined gain as g + w (ratio f - g).
+bool toward_fast(const KernelSwitches& k) {
     return (k.e == 1 && k.d == 2) || (k.e == 2 && k.d == 0);
 }
+
+// Those and the other blended members: a gain row applied with the output
+// gain as one factor.
+bool one_factor(const KernelSwitches& k) { return (k.e == 1 && k.d == 2) || k.e == 2; }
 
 // One step of one compressor, as the step law reads with its switches.
 void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
@@ -112,7 +115,11 @@ void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettin
                     x ? fast_reciprocal(G) * fast_reciprocal((1.0f - s0) * fast_reciprocal(Gb) + s0)
                       : Gb * fast_reciprocal(G);
                 const float tab = plain_ratio(k, rel, rho);
-                delta = x ? y * ((1.0f - s1) * rate + s1 * q2 * inert * tab) : y * q2 * inert * tab;
+                // The blended members with a per-sample rise take the ramp
+                // times the whole rate.
+                const bool whole_rate = k.e == 2 && k.d != 0;
+                delta = x ? y * ((1.0f - s1) * rate + s1 * q2 * inert * tab)
+                          : (whole_rate ? y * (q2 * inert * tab) : y * q2 * inert * tab);
                 if (law_order(k)) {
                     // q = base + k0 ((1 + acc inertia) R w^2 - base); the step is r q
                     const float shaped = (1.0f + z * settings.inertia) * tab * q2;
@@ -193,7 +200,10 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
                        f, yf, zf, A, B, gq);
             const float u =
                 2.0f * lmin(0.5f, lmax(0.0f, plain_div(k, fp, st.loud_burst_min_drop * f) - 1.0f));
-            cb = lmax(0.0f, lmin(lmax(u, cb), plain_div(k, g0, f) - 1.0f));
+            // The blended members with a per-sample rise raise the held value
+            // to the measure; the others the measure to the held value.
+            const float held = (k.e == 2 && k.d != 0) ? lmax(cb, u) : lmax(u, cb);
+            cb = lmax(0.0f, lmin(held, plain_div(k, g0, f) - 1.0f));
             q[i] = f;
             w[i] = lmax(0.0f, cb - 0.1f) * 1.1111112f;  // the float nearest 10/9
             yf = lmin(yf + a.soft_release_step, 1.0f);
@@ -245,7 +255,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
                    gq);
         float out = g;
         if (k.c) out = lmin(g, w[i] * st.fast_attack_ratio * q[i] + (1.0f - w[i]) * g);
-        if (k.c && (law_order(k) || one_factor(k)))
+        if (k.c && (law_order(k) || toward_fast(k)))
             out = lmin(g, g + w[i] * (st.fast_attack_ratio * q[i] - g));
         if (k.s && la != 0) {
             w[i] = out;
@@ -258,6 +268,8 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
                 x[i] = a.output_gain * h * out * x[i];
             else if (law_order(k))
                 x[i] = x[i] * h * a.output_gain * out;
+            else if (k.e == 2 && k.d != 0)
+                x[i] = h * a.output_gain * out * x[i];
             else
                 x[i] = x[i] * a.output_gain * out * h;
         }
@@ -1265,6 +1277,205 @@ TEST_F(SpectralBandTest, GainHistogramClassesFollowTheFamilyRules) {
             EXPECT_EQ(state.histogram_total[other], 0u) << c.what;
         }
     }
+}
+
+// ------------------------------------------------------------ held gains
+
+// A blended band (feedback 0.5, compressing from 100, ratio 2, knee 0 dB) on
+// one channel whose raw peak is 1 and whose smooth peak is 10^5: the attack
+// level stays under the threshold (upper bound 1) and the release level far
+// above it (lower bound about 0.013), so a stored gain between the two is
+// held. With no per-sample rise, a limiter that does not recover, a ceiling
+// of 1000 (cap 1000, floor 1000 / 70000) and a stored limiter gain of 0.8,
+// every sample's gain and limiter gain are known.
+class HeldGainTest : public SpectralBandTest {
+protected:
+    void configure(float feedback, float gass_mode) {
+        params_.feedback = feedback;
+        params_.ratio = 2.0f;
+        params_.knee = 0.0f;
+        params_.threshold = 100.0f;
+        params_.limit_level = 1000.0f;
+        params_.density = 1.0f;
+        params_.detection_type = 0;
+        params_.limit_before_compress = 0;
+        settings_.gass_mode = gass_mode;
+        settings_.dynamic_release_speed = 1.0f;
+        settings_.dynamic_release_to_0db = 0.0f;
+        settings_.fast_attack_enabled = 0;
+        settings_.look_ahead_ms = 0.0f;
+        settings_.spread_gain = 0;
+    }
+    // Runs the member the settings select on channel 0 of a frame of `in`,
+    // from the stored gains and the stored burst value given.
+    void run(SpectralDynamicsBand& band, const std::vector<float>& in, float output_gain,
+             float slow, float fast, float fast_prev, float burst) {
+        std::copy(in.begin(), in.end(), ch(0));
+        ASSERT_TRUE(band.prepare_frame(&context_, format_, planar_.get(), 1));
+        ASSERT_EQ(band.state().makeup_gain, 1.0f);
+        KernelArgs a = band.kernel_args(0, 0);
+        a.output_gain = output_gain;
+        band.seed_gain_state(0, slow, fast, fast_prev);
+        band.seed_channel_levels(0, 1.0f, 1.0e5f, 1.0f);
+        const KernelInstance member = kernel_instance(band.kernel_switches(0).number());
+        band.run_kernel(
+            [&](SpectralDynamicsState& st, const SpectralDynamicsSettings& s,
+                const BandDynamicsParams& p, const KernelArgs& args) {
+                st.gass_rise = 0.0f;
+                st.fast_gass_rise = 0.0f;
+                st.limiter_release_factor = 1.0f;
+                st.limiter_gain[0] = 0.8f;
+                st.burst_value[0] = burst;
+                member(st, s, p, args);
+            },
+            a);
+        band.release_frame();
+    }
+    std::vector<float> signal() const {
+        std::vector<float> in(static_cast<std::size_t>(format_.size));
+        for (std::size_t i = 0; i < in.size(); ++i)
+            in[i] = 0.173f * static_cast<float>(i % 13) - 1.01f + 1e-3f * static_cast<float>(i % 7);
+        return in;
+    }
+};
+
+// The blended members with a per-sample rise multiply a sample without the
+// tail as ((limiter gain x output gain) x gain) x sample; the members with
+// the tail that apply their gain without a look-ahead (a look-ahead of
+// 0.01 ms rounds to no sample) multiply (output gain x final gain) x
+// sample, also through the slope limit (which leaves a constant gain as it
+// is). Rounding tells the orders apart on many of the samples.
+TEST_F(HeldGainTest, EachSampleIsMultipliedInTheOrderTheLawStates) {
+    struct Case {
+        const char* what;
+        float gass_mode, look_ahead_ms;
+        uint8_t spread;
+        bool tail;
+    };
+    const Case cases[] = {
+        {"split release, no tail", 0.5f, 0.0f, 0, false},
+        {"the whole release by the rise, no tail", 1.0f, 0.0f, 0, false},
+        {"split release, tail, no look-ahead", 0.5f, 0.01f, 0, true},
+        {"split release, tail, slope limit", 0.5f, 0.0f, 1, true},
+        {"the whole release by the rise, tail, slope limit", 1.0f, 0.0f, 1, true},
+    };
+    const float og = 1.37f;
+    const float g = 0.7f;
+    const float v = 0.8f;
+    const std::vector<float> in = signal();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        configure(0.5f, c.gass_mode);
+        settings_.look_ahead_ms = c.look_ahead_ms;
+        settings_.spread_gain = c.spread;
+        auto band = make_band();
+        run(*band, in, og, g, 1.0f, 1.0f, 0.0f);
+        ASSERT_EQ(band->kernel_switches(0).s, c.tail);
+        ASSERT_EQ(band->state().slow_gain[0], g);
+        ASSERT_EQ(band->state().limiter_gain[0], v);
+        int wrong = 0;
+        int other_order_differs = 0;
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            const float want = c.tail ? og * (g * v) * in[i] : v * og * g * in[i];
+            const float other = c.tail ? in[i] * og * (g * v) : in[i] * og * g * v;
+            if (ch(0)[i] != want) ++wrong;
+            if (other != want) ++other_order_differs;
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(other_order_differs, 0) << "the signal no longer tells the orders apart";
+    }
+}
+
+// The burst value is the held value raised to the new measure: a stored
+// burst value that is not a number gives way to the measure (0 here: the
+// secondary gain 0.5 has not fallen from its previous 0.5 by the minimum
+// drop 2), so no weight pulls the gain toward the secondary one. The members
+// with feedback 1 and a split release raise the measure to the held value,
+// so there the headroom (1 / 0.5 - 1) takes its place.
+TEST_F(HeldGainTest, AHeldBurstValueThatIsNotANumberGivesWayToTheMeasure) {
+    struct Case {
+        const char* what;
+        float feedback, gass_mode;
+        float burst;  // the stored burst value after the frame
+    };
+    const Case cases[] = {
+        {"blended, split release", 0.5f, 0.5f, 0.0f},
+        {"blended, the whole release by the rise", 0.5f, 1.0f, 0.0f},
+        {"feedback 1, split release", 1.0f, 0.5f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        configure(c.feedback, c.gass_mode);
+        settings_.fast_attack_enabled = 1;
+        settings_.loud_burst_min_drop = 2.0f;
+        auto band = make_band();
+        run(*band, signal(), 1.0f, 1.0f, 0.5f, 0.5f, std::nanf(""));
+        ASSERT_TRUE(band->kernel_switches(0).c);
+        ASSERT_EQ(band->state().fast_gain[0], 0.5f);
+        EXPECT_NEAR(band->state().burst_value[0], c.burst, 1e-3f);
+        if (c.burst == 0.0f) {
+            const float* w = band->state().burst_gain.data();
+            EXPECT_EQ(*std::max_element(w, w + format_.size), 0.0f);
+        }
+    }
+}
+
+// ------------------------------------------------------------ release step
+
+// A release step of the blended members with a split release raises the
+// gain by the ramp times the whole release rate, r = weight x (1 +
+// accumulated release x inertia) x table value (the weight the square of
+// the gate term), and adds
+// that product to the accumulator. The first case is the worked one (gain
+// 0.5 under a lower bound of 0.8, gamma 1, coefficient 0.001, ramp 1):
+// 0.5003 and 0.0006, up to the reciprocal estimate of the ratio (2^-12 of
+// 1.6 moves the table value by 4 x 10^-7). The others pin the product on
+// the accumulator, which after an attack starts from 0 and so keeps every
+// bit of it (1 + the step, in the gain, rounds the difference away).
+TEST_F(SpectralBandTest, AReleaseStepIsTheRampTimesTheWholeRate) {
+    params_.ratio = 2.0f;
+    params_.knee = 0.0f;
+    params_.threshold = 100.0f;
+    settings_.inertia = 0.9f;
+    auto band = make_band();
+    ASSERT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 1));
+    const KernelArgs a = band->kernel_args(0, 0);
+    band->release_frame();
+    const SpectralDynamicsState& st = band->state();
+    const float c = 0.001f;
+    std::vector<float> release(kSdbRatioTable, 0.0f);
+    for (int j = 64; j < kSdbRatioTable; ++j)
+        release[static_cast<std::size_t>(j)] = c * (static_cast<float>(j - 64) / 64.0f);
+    const std::vector<float> attack(kSdbRatioTable, 1.0f);
+    const sdk::StepTables t{attack.data(), release.data(), c, 0.0f};
+    // A level whose static gain is the lower bound 0.8 (100 / 0.64).
+    const float B = 156.25f;
+    const float Gb = sdk::static_gain<false>(st, B, a.knee_low, a.knee_high, a.effective_threshold);
+    ASSERT_NEAR(Gb, 0.8f, 1e-4f);
+    struct Case {
+        float G, ramp, accum, gate;  // the gate term, whose square weighs the step
+    };
+    const Case cases[] = {{0.5f, 1.0f, 0.0f, 1.0f},    {0.43f, 0.37f, 0.0f, 0.3f},
+                          {0.61f, 0.77f, 0.0f, 0.9f},  {0.33f, 0.123f, 0.0f, 0.71f},
+                          {0.29f, 0.91f, 0.0f, 0.47f}, {0.7f, 0.55f, 0.37f, 0.11f}};
+    int other_order_differs = 0;
+    for (const Case& k : cases) {
+        float G = k.G, y = k.ramp, z = k.accum;
+        sdk::step<2, 2, false, false, false>(st, settings_, a, t, G, y, z, 1.0f, B, k.gate);
+        const float law = sdk::gain_law_lookup<false>(release.data(), Gb * fast_reciprocal(k.G));
+        const float weight = k.gate * k.gate;
+        const float r = weight * (1.0f + 0.9f * k.accum) * law;
+        EXPECT_EQ(z, k.accum + k.ramp * r) << "gain " << k.G;
+        EXPECT_EQ(G, std::min(k.G * (1.0f + k.ramp * r), Gb)) << "gain " << k.G;
+        EXPECT_EQ(y, k.ramp) << "gain " << k.G;
+        const float other = k.ramp * weight * (1.0f + 0.9f * k.accum) * law;
+        if (k.accum + other != k.accum + k.ramp * r) ++other_order_differs;
+    }
+    EXPECT_GT(other_order_differs, 0) << "no case tells the orders apart";
+    float G = 0.5f, y = 1.0f, z = 0.0f;
+    sdk::step<2, 2, false, false, false>(st, settings_, a, t, G, y, z, 1.0f, B, 1.0f);
+    EXPECT_NEAR(G, 0.5003f, 3e-7f);
+    EXPECT_NEAR(z, 0.0006f, 5e-7f);
 }
 
 }  // namespace
