@@ -469,20 +469,17 @@ void ClipChannel::limit_highs_residual(const float* Q, float* R) {
     const int32_t N = fft_size;
     const int32_t M = N / 25;
     if (M <= 2) return;
-    const float* E = envelope;
     const float* K = inverse_envelope;
     float* segQ = seg_q_.data();
     float* segR = seg_r_.data();
     float* G = seg_g_.data();
     float* A = seg_a_.data();
     float* level = segment_levels_.data();
-    // The segment measures are relative to the ceiling envelope; table K
-    // weighs the residual only where its levels are found.
-    float maxQ = 0.0f;
+    float maxQ = 0.0f;  // segment measures relative to the ceiling envelope
     for (int32_t j = 0; j <= M - 2; ++j) {
         float q = 0.001f, rr = 0.001f, plain = 0.001f;
         for (int32_t i = 25 * j; i < 25 * j + 50; ++i) {
-            const float a = Q[i] / E[i], b = R[i] / E[i];
+            const float a = Q[i] / envelope[i], b = R[i] / envelope[i];
             q += a * a;
             rr += b * b;
             plain += Q[i] * Q[i];
