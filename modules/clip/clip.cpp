@@ -398,6 +398,12 @@ void Clip::process(const ClipCall& call) {
         pass_unclipped(call, channel_count);
         return;
     }
+    // A block of another order or rate than the configuration's takes its
+    // own geometry, envelopes and PER gain before anything reads them.
+    if (order != fft_order || !(format.rate == rate)) {
+        prepare_channels(format);
+        update_per_gain(rate, fft_size);
+    }
     if (call.setting != nullptr) take_block_switches(*call.setting);
     second_stage.attach_work_buffer(call.second_context != nullptr ? call.second_context->fft_work
                                                                    : nullptr);

@@ -475,11 +475,11 @@ void ClipChannel::limit_highs_residual(const float* Q, float* R) {
     float* G = seg_g_.data();
     float* A = seg_a_.data();
     float* level = segment_levels_.data();
-    float maxQ = 0.0f;
+    float maxQ = 0.0f;  // segment measures relative to the ceiling envelope
     for (int32_t j = 0; j <= M - 2; ++j) {
         float q = 0.001f, rr = 0.001f, plain = 0.001f;
         for (int32_t i = 25 * j; i < 25 * j + 50; ++i) {
-            const float a = Q[i] * K[i], b = R[i] * K[i];
+            const float a = Q[i] / envelope[i], b = R[i] / envelope[i];
             q += a * a;
             rr += b * b;
             plain += Q[i] * Q[i];

@@ -116,20 +116,20 @@ void hard_clip_to_envelope_portable(float* x, const float* e, float level, float
                            int32_t n) {
     int32_t i = 0;
 #if defined(VANTREL_CLIP_VECTORS)
-    const __m128 l4 = _mm_set1_ps(level), p4 = _mm_set1_ps(pos), n4 = _mm_set1_ps(neg),
-                 sign = _mm_set1_ps(-0.0f);
+    const __m128 top4 = _mm_set1_ps(level * pos), bottom4 = _mm_set1_ps(-(level * neg));
     for (; i + 4 <= n; i += 4) {
-        const __m128 u = _mm_mul_ps(l4, _mm_loadu_ps(e + i));
-        const __m128 hi = _mm_mul_ps(u, p4);
-        const __m128 lo = _mm_mul_ps(_mm_xor_ps(u, sign), n4);
+        const __m128 s = _mm_loadu_ps(e + i);
+        const __m128 hi = _mm_mul_ps(top4, s);
+        const __m128 lo = _mm_mul_ps(bottom4, s);
         // std::max(lo, std::min(hi, v)).
         const __m128 v = _mm_min_ps(_mm_loadu_ps(x + i), hi);
         _mm_storeu_ps(x + i, _mm_max_ps(v, lo));
     }
 #endif
+    // The level takes its side's factor before the envelope scales it.
+    const float top = level * pos, bottom = -(level * neg);
     for (; i < n; ++i) {
-        const float u = level * e[i];
-        const float hi = u * pos, lo = -u * neg;
+        const float hi = top * e[i], lo = bottom * e[i];
         x[i] = std::max(lo, std::min(hi, x[i]));
     }
 }
@@ -191,13 +191,12 @@ void scale_bin_run_portable(const float* in, float* out, int32_t from, int32_t t
 __attribute__((target("avx2"))) void hard_clip_to_envelope_avx2(float* x, const float* e,
                                                                 float level, float pos,
                                                                 float neg, int32_t n) {
-    const __m256 l8 = _mm256_set1_ps(level), p8 = _mm256_set1_ps(pos), n8 = _mm256_set1_ps(neg),
-                 sign = _mm256_set1_ps(-0.0f);
+    const __m256 top8 = _mm256_set1_ps(level * pos), bottom8 = _mm256_set1_ps(-(level * neg));
     int32_t i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256 u = _mm256_mul_ps(l8, _mm256_loadu_ps(e + i));
-        const __m256 hi = _mm256_mul_ps(u, p8);
-        const __m256 lo = _mm256_mul_ps(_mm256_xor_ps(u, sign), n8);
+        const __m256 s = _mm256_loadu_ps(e + i);
+        const __m256 hi = _mm256_mul_ps(top8, s);
+        const __m256 lo = _mm256_mul_ps(bottom8, s);
         const __m256 v = _mm256_min_ps(_mm256_loadu_ps(x + i), hi);
         _mm256_storeu_ps(x + i, _mm256_max_ps(v, lo));
     }

@@ -21,7 +21,7 @@ void bin_magnitudes(const float* s, float* m, int32_t bins);
 // `ref`; a zero bin stays zero.
 void hold_bins_to_reference(float* s, const float* ref, int32_t n, float k);
 
-// x[i] held inside [-u neg, u pos], u = level x e[i], for i in [0, n).
+// x[i] held inside [-(level neg) e[i], (level pos) e[i]], for i in [0, n).
 void hard_clip_to_envelope(float* x, const float* e, float level, float pos, float neg,
                            int32_t n);
 

@@ -443,6 +443,47 @@ TEST_F(ChannelFixture, SegmentClamp) {
     }
 }
 
+// The segment limiter of the highs residual measures both residuals against
+// the ceiling envelope: with table K kept, a ceiling envelope half as high
+// lets each limited segment keep twice the residual (relative to it), so its
+// level in K's units rises; segments it does not limit stay unlimited.
+TEST_F(ChannelFixture, HighsResidualSegmentsAreMeasuredAgainstTheCeiling) {
+    geometry(10);  // 40 segments of 50 samples, 25 apart
+    const std::size_t N = static_cast<std::size_t>(n());
+    const int32_t segments = n() / 25 - 1;
+    // Q flat; R a tenth of it but for a bump around segment 20, so that
+    // the valleys on either side of the bump hold it down.
+    std::vector<float> Q(N), R(N);
+    for (std::size_t i = 0; i < N; ++i) {
+        const float sign = (i % 2) ? 1.0f : -1.0f;
+        Q[i] = 3000.0f * sign;
+        const bool bump = i >= 500 && i < 550;
+        R[i] = (bump ? 2400.0f : 300.0f) * sign;
+    }
+    std::vector<float> K(N, 1.0f);
+    ch->inverse_envelope = K.data();
+    ch->p.LdHiDiAl = 0.0f;
+    auto levels = [&](float ceiling) {
+        std::fill(env.begin(), env.end(), ceiling);
+        std::vector<float> r = R;
+        ch->limit_highs_residual(Q.data(), r.data());
+        return std::vector<float>(ch->segment_levels(), ch->segment_levels() + segments);
+    };
+    const std::vector<float> full = levels(1.0f), half = levels(0.5f);
+    int32_t limited = 0;
+    for (int32_t j = 0; j < segments; ++j) {
+        SCOPED_TRACE(j);
+        const std::size_t k = static_cast<std::size_t>(j);
+        if (full[k] < 65536.0f) {
+            ++limited;
+            EXPECT_GT(half[k], full[k]);
+        } else {
+            EXPECT_EQ(half[k], 65536.0f);
+        }
+    }
+    EXPECT_GT(limited, 0);  // the bump is limited at the full ceiling
+}
+
 // Spreading only raises ceilings, leaves the first bin of the walk and
 // every step but 2 and 4 (with "Smoothe highs early") and 11 to 13 alone.
 TEST_F(ChannelFixture, CeilingSpreading) {

@@ -183,6 +183,7 @@ TEST(ClipKernels, HardClipToEnvelopeGivesThePlainLoopsFloats) {
     const Case cases[] = {
         {1, 32768.0f, 1.0f, 1.0f},   {3, 32768.0f, 0.98f, 0.98f}, {4, 16384.0f, 1.0f, 1.2f},
         {5, 1.1f * 32768.0f, 1.3f, 0.7f}, {255, 32768.0f, 1.0f, 1.0f}, {4096, 32768.0f, 0.98f, 0.98f},
+        {4096, 1.1f * 32768.0f, 0.98f, 0.95f},
     };
     uint32_t seed = 300;
     for (const Case& c : cases) {
@@ -200,17 +201,18 @@ TEST(ClipKernels, HardClipToEnvelopeGivesThePlainLoopsFloats) {
             x[2] = -kInf;
         }
         std::vector<float> plain = x;
+        // Each side's ceiling: the level times its factor, times the
+        // envelope.
         for (std::size_t i = 0; i < n; ++i) {
-            const float u = c.level * e[i];
-            const float hi = u * c.pos, lo = -u * c.neg;
+            const float hi = (c.level * c.pos) * e[i], lo = -(c.level * c.neg) * e[i];
             plain[i] = std::max(lo, std::min(hi, plain[i]));
         }
         hard_clip_to_envelope(x.data(), e.data(), c.level, c.pos, c.neg, c.n);
         EXPECT_EQ(first_difference(x, plain), -1);
         // The clip holds every value inside its ceiling.
         for (std::size_t i = 0; i < n; ++i) {
-            EXPECT_LE(x[i], c.level * e[i] * c.pos) << i;
-            EXPECT_GE(x[i], -(c.level * e[i] * c.neg)) << i;
+            EXPECT_LE(x[i], (c.level * c.pos) * e[i]) << i;
+            EXPECT_GE(x[i], -(c.level * c.neg) * e[i]) << i;
         }
     }
 }

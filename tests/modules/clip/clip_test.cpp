@@ -197,6 +197,51 @@ TEST_F(ClipEntry, TheBlockRunsOnTheSettingsItsSetUpTook) {
     EXPECT_EQ(kept, changed);
 }
 
+// A block whose order or rate differs from what the clipper was set up with
+// is clipped over its whole length, as by a clipper set up for it.
+TEST_F(ClipEntry, ABlockOfAnotherGeometryIsClippedAsItsOwnSetUpWould) {
+    struct Case {
+        int32_t set_up_order;
+        float set_up_rate;
+    };
+    const Case cases[] = {{11, 44100.0f}, {12, 48000.0f}};
+    auto block = planar(2);
+    for (int k = 0; k < 2; ++k)
+        fill_noise(block.data() + k * kClipRunFloats, 4096, 30000.0, 41 + k);
+    auto clip_with = [&](Clip& c, bool prepare_for_block) {
+        auto b = block;
+        ClipCall call;
+        call.block.format = &format;
+        call.block.work_area = work.data();
+        call.block.channels = 2;
+        call.block.frames = 4096;
+        call.signal = call.source = call.destination = b.data();
+        call.mode = 1;
+        ClipSetting s;
+        s.drive_a = s.drive_b = 1.0f;
+        call.setting = &s;
+        pool.reset();
+        if (prepare_for_block) c.prepare(format, settings);
+        c.process(call);
+        return b;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.set_up_order << " " << c.set_up_rate);
+        Clip own(40);
+        own.transforms = test_fft_specs();
+        geometry(12, 44100.0f);
+        const auto expected = clip_with(own, true);
+        Clip other(40);
+        other.transforms = test_fft_specs();
+        geometry(c.set_up_order, c.set_up_rate);
+        other.prepare(format, settings);
+        geometry(12, 44100.0f);
+        const auto got = clip_with(other, false);
+        EXPECT_NE(expected, block);  // it clipped
+        EXPECT_EQ(got, expected);
+    }
+}
+
 // The three settings floats that no parameter sets reach every channel
 // unchanged, in the final-limiter call as in the others; until its first
 // block a channel holds the values its reset gives them.
