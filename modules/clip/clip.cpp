@@ -598,15 +598,18 @@ void Clip::write_output(const ClipCall& call, int32_t channel_count) {
 void Clip::update_channel_statistics(int32_t c) {
     const ClipChannel& ch = channels[static_cast<std::size_t>(c)];
     stat_last_4[c] = ch.output_energy_ratio;
+    // The first update after a reset (or a reader's request) takes the
+    // three values as they are; later ones keep their minimum and maximum.
     if (stat_first[c]) {
         stat_min_1[c] = ch.stats[0];
         stat_max_2[c] = ch.stats[1];
+        stat_min_3[c] = ch.stats[2];
     } else {
         stat_min_1[c] = std::min(stat_min_1[c], ch.stats[0]);
         stat_max_2[c] = std::max(stat_max_2[c], ch.stats[1]);
+        stat_min_3[c] = std::min(stat_min_3[c], ch.stats[2]);
     }
     stat_first[c] = 0;
-    stat_min_3[c] = std::min(stat_min_3[c], ch.stats[2]);
     ++stat_updates;
     ++stat_updates_b;
 }

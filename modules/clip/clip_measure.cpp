@@ -61,6 +61,11 @@ float percentile_level(const LevelHistogram& hist, int32_t count, float top) {
     return 0.0f;
 }
 
+// The position of `hz` on the bins of an n-point transform at `rate`, in
+// the order hz x n / rate (a float; the callers truncate where they need a
+// bin).
+float bin_position(float hz, int32_t n, float rate) { return hz * static_cast<float>(n) / rate; }
+
 }  // namespace
 
 float ClipChannel::loud_highs_ratio(const float* s) const {
@@ -260,10 +265,10 @@ void ClipChannel::lower_distortion_allowance(const float* X) {
     const float* A = per_gain;
     if (!(distortion_key_on_ && m > 0.0f && A != nullptr)) return;
     const int32_t B = fft_size / 2;
-    const float fbin = static_cast<float>(fft_size) / rate;  // bins per Hz
-    const int32_t v = std::max(trunc_limited(250.0f * fbin, B), 2);
+    const auto bin = [this](float hz) { return bin_position(hz, fft_size, rate); };
+    const int32_t v = std::max(trunc_limited(bin(250.0f), B), 2);
     const int32_t c = std::min(std::max(v / 5, 0), 2);
-    const float u = 0.5f / std::max(200.0f * fbin, 1e-6f);
+    const float u = 0.5f / std::max(bin(200.0f), 1e-6f);
     float* ratio = imd_ratio_.data();
     float* fwd = imd_forward_.data();
     std::fill(ratio, ratio + B + 1, 0.0f);
@@ -280,8 +285,8 @@ void ClipChannel::lower_distortion_allowance(const float* X) {
         }
     }
     float rmax = 0.0f;
-    const int32_t r_lo = trunc_limited(300.0f * fbin, B);
-    const float r_hi = 5000.0f * fbin;
+    const int32_t r_lo = trunc_limited(bin(300.0f), B);
+    const float r_hi = bin(5000.0f);
     for (int32_t k = r_lo; k <= B && static_cast<float>(k) < r_hi; ++k)
         rmax = std::max(rmax, ratio[k]);
     float r = 1.0f;
@@ -337,18 +342,18 @@ void ClipChannel::block_ceilings(const float* X, float sparkle, float highs_shar
                                  bool bass_shape) {
     const int32_t f = fft_size;
     const int32_t B = f / 2;
-    const float fbin = static_cast<float>(f) / rate;  // bins per Hz
+    const auto bin = [this](float hz) { return bin_position(hz, fft_size, rate); };
     float* C = bin_ceilings_.data();
     const float* W = block_weights_.data();
     const float* G = block_distortion_.data();
-    const float step_1k = 1.0f / std::max(1000.0f * fbin, 1e-6f);
+    const float step_1k = 1.0f / std::max(bin(1000.0f), 1e-6f);
     float d = 2.0f;
     float* Hm = w.filtered_maxima;
-    const float bF = p.LdBsShFr * fbin;
+    const float bF = bin(p.LdBsShFr);
     int32_t S = 0;
     if (bass_shape && Hm != nullptr) {
         std::fill(Hm, Hm + B + 1, 0.0f);
-        S = std::min(trunc_limited(std::min(600.0f * fbin, 2.0f * bF), B), f / 4 - 10);
+        S = std::min(trunc_limited(std::min(bin(600.0f), 2.0f * bF), B), f / 4 - 10);
     }
     const float pw_base = f <= 2048 ? 0.0001f : 0.005f;
     float R = 0.0f, previous = 0.0f;
@@ -384,10 +389,9 @@ void ClipChannel::block_ceilings(const float* X, float sparkle, float highs_shar
 void ClipChannel::limit_bandwidth() {
     const int32_t f = fft_size;
     const int32_t B = f / 2;
-    const float fbin = static_cast<float>(f) / rate;
     float* C = bin_ceilings_.data();
-    const int64_t e =
-        static_cast<int64_t>(std::min(static_cast<float>(p.bandwidth_limit) * fbin, 1e9f));
+    const int64_t e = static_cast<int64_t>(
+        std::min(bin_position(static_cast<float>(p.bandwidth_limit), f, rate), 1e9f));
     if (2 * (e + 1) <= f + 1)
         for (int64_t k = e + 1; k <= B; ++k) set_pair(C, static_cast<int32_t>(k), 0.0f);
 }

@@ -516,10 +516,12 @@ void ClipSecondStage::edge_blend(const float* curve, float* out) {
     const int32_t w = sl.c, c = sl.d;
     if (h < w) return;
     if (!(sl == edge_key_)) {
-        // 1 up to c, falling along half a cosine to near 0 at w - 1.
-        const float step = 1.0f / static_cast<float>(w - c);
+        // 1 up to c, falling along half a cosine to near 0 at w - 1 (the
+        // position along the fall divided by its length, not multiplied by
+        // its reciprocal).
+        const float span = static_cast<float>(w - c);
         for (int32_t k = 0; k < w; ++k) {
-            const float t = clamp01_nan_kept(static_cast<float>(k - c) * step);
+            const float t = clamp01_nan_kept(static_cast<float>(k - c) / span);
             edge_table_[static_cast<std::size_t>(k)] = 0.5f + 0.5f * std::cos(3.14159265358979f * t);
         }
         edge_key_ = sl;

@@ -113,6 +113,41 @@ TEST_F(ChannelFixture, FrameGeometry) {
     }
 }
 
+// The block ceilings cross from the band weight to the plain magnitude
+// between about 1 and 2 kHz: d starts at 2 and falls by 1 / (bin of
+// 1000 Hz) before each bin, the bin of F Hz being F x f / sr in that order,
+// and the weight's reach is clamp(d, 0, 1). An impulse gives every bin the
+// same magnitude; a mid offset of a million makes the weight from 350 Hz to
+// 3 kHz a million times the reach, so the ceilings show the ramp itself, to
+// the last bit, at 44.1 and 48 kHz (where the two orders of that product
+// round apart) and at 32 kHz.
+TEST_F(ChannelFixture, BlockCeilingsCrossToThePlainMagnitudeFromOneToTwoKilohertz) {
+    for (const float rate : {44100.0f, 48000.0f, 32000.0f}) {
+        SCOPED_TRACE(rate);
+        geometry(12, rate);
+        ch->p = ClipChannelParams{};
+        ch->p.LdDisMi = 1.0e6f;
+        ch->p.loud_highs_only = 0;
+        ch->p.LdDisSpr = 0;
+        ch->p.LdDisCo = 0;
+        ch->p.LdAirSho = ch->p.LdAirLon = 0.0f;
+        std::vector<float> x(4096, 0.0f);
+        x[0] = 1000.0f;
+        ch->clip_measure_block(scratch.data(), x.data(), x.data());
+        const float* C = ch->bin_ceilings();
+        const float step = 1.0f / (1000.0f * 4096.0f / rate);
+        const auto top = static_cast<int32_t>(3000.0f * 4096.0f / rate);  // the weight's end
+        float d = 2.0f;
+        for (int32_t k = 0; k < top; ++k) {
+            d -= step;
+            const float reach = std::min(std::max(d, 0.0f), 1.0f);
+            if (static_cast<float>(k) * rate / 4096.0f < 350.0f) continue;
+            ASSERT_EQ(C[2 * k], (1.0f + 1.0e6f * reach) * 1000.0f + 1e-8f) << k;
+            ASSERT_EQ(C[2 * k + 1], C[2 * k]) << k;
+        }
+    }
+}
+
 // The band gains on the ceilings cross from bass to mid between 250 and
 // 500 Hz and from mid to high between 4000 and 6000 Hz, in the frames by the
 // frequency of each frame bin, at 44.1 and 48 kHz.

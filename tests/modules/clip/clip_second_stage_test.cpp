@@ -197,6 +197,45 @@ TEST(ClipSeams, RestoredEdgesKeepTheirMultiplexWithinTheLimit) {
 
 // Switching single sideband between blocks changes the lengths, and the
 // next call rebuilds both tables (the wrap reaches c = 48 instead of 24).
+// The bass level curve's edge-blended copy: over the first w samples it
+// fades from its own value towards the value h samples on, along
+// T[k] = 0.5 + 0.5 cos(pi min(max((k - c) / (w - c), 0), 1)) (1 up to c,
+// near 0 at w - 1), and the last w samples likewise towards the samples
+// before the middle; the rest is the curve. A curve of 0 before the middle
+// and 1 after it shows T itself at the start and 1 - T at the end, to the
+// last bit of the division the fall is computed with.
+TEST(ClipSeams, EdgeBlendedCurveFallsAlongTheRaisedCosine) {
+    struct Case {
+        int32_t order;
+        bool ssb;
+    };
+    const Case cases[] = {{9, false},  {10, false}, {11, false},
+                          {12, false}, {10, true},  {12, true}};
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(::testing::Message() << "order " << cs.order << " ssb " << cs.ssb);
+        const int32_t n = 1 << cs.order, h = n / 2;
+        ClipSecondStage st;
+        st.set_block_order(cs.order);
+        SeamBlock b(cs.order, 1.0);
+        st.bind_multiplex(b.tables(cs.ssb));
+        std::vector<float> curve(n, 0.0f), out(n, -1.0f);
+        for (int32_t i = h; i < n; ++i) curve[i] = 1.0f;
+        st.edge_blend(curve.data(), out.data());
+        const SeamLengths sl = ClipSecondStage::seam_lengths(cs.order, cs.ssb);
+        const int32_t w = sl.c, c = sl.d;
+        for (int32_t k = 0; k < w; ++k) {
+            const float t = std::min(
+                std::max(static_cast<float>(k - c) / static_cast<float>(w - c), 0.0f), 1.0f);
+            const float fall = 0.5f + 0.5f * std::cos(3.1415927f * t);
+            ASSERT_EQ(out[k], fall) << k;
+            ASSERT_EQ(out[n - 1 - k], 1.0f - fall) << k;
+        }
+        EXPECT_EQ(out[c], 1.0f);
+        EXPECT_LT(out[w - 1], 0.02f);
+        for (int32_t i = w; i < n - w; ++i) ASSERT_EQ(out[i], curve[i]) << i;
+    }
+}
+
 TEST(ClipSeams, SidebandSwitchRebuildsTheTables) {
     const int32_t order = 10, n = 1 << order;
     ClipSecondStage st;

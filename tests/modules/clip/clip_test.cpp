@@ -349,6 +349,45 @@ TEST_F(ClipEntry, ItsMetersHoldTheStatisticsUntilTheReaderAsks) {
     EXPECT_FALSE(clip->restart_meters.pending());
 }
 
+// The statistics after a reset take the first block's values as they are,
+// the third value too (its running minimum starts at 2.0, so a first value
+// above 2 would otherwise never show); later blocks keep the minimum.
+TEST_F(ClipEntry, TheFirstStatisticsUpdateTakesTheThirdValueAsItIs) {
+    geometry(11, 44100.0f, true);
+    auto block = planar(2);
+    clip->prepare(format, settings);
+    struct Case {
+        float third;     // the value both channels report
+        bool reset;      // reset the clipper before the block
+        float expected;  // the running minimum after the block
+    };
+    const Case cases[] = {{3.0f, false, 3.0f},
+                          {5.0f, false, 3.0f},
+                          {1.5f, false, 1.5f},
+                          {4.0f, true, 4.0f},
+                          {2.5f, false, 2.5f}};
+    uint32_t seed = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.third);
+        if (c.reset) clip->reset();
+        for (int k = 0; k < 2; ++k)
+            fill_noise(block.data() + k * kClipRunFloats, 2048, 20000.0, seed++);
+        for (std::size_t k = 0; k < 2; ++k) clip->channels[k].stats[2] = c.third;
+        ClipCall call;
+        call.block.format = &format;
+        call.block.work_area = work.data();
+        call.block.channels = 2;
+        call.block.frames = 2048;
+        call.signal = call.source = call.destination = block.data();
+        ClipSetting s;
+        s.main_output = 1;
+        call.setting = &s;
+        pool.reset();
+        clip->process(call);
+        for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(clip->stat_min_3[k], c.expected) << k;
+    }
+}
+
 // The call takes 22 of the pool's 32 slots; when the pool cannot lend them
 // the block passes unclipped and every slot it took comes back.
 TEST_F(ClipEntry, ScratchClaimsFitThePoolAndAFailedClaimDropsTheClip) {
