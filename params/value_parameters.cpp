@@ -211,11 +211,17 @@ float FloatParameter::step_count() const {
 float FloatParameter::position() const {
     double t = std::pow((double(value_) - min_) / (double(max_) - min_), 1.0 / double(curve_));
     float p = float(t);
+    // Below a knee k the position bends to k x (p / k)^2: the square is
+    // taken first, then scaled by the knee.
+    const auto bend = [](float x, float k) {
+        const float q = x / k;
+        return k * (q * q);
+    };
     if (curve_ > 5) {
-        if (p < 0.75f) p = 0.75f * (p / 0.75f) * (p / 0.75f);
-        if (curve_ > 15 && p < 0.5f) p = 0.5f * (p / 0.5f) * (p / 0.5f);
-        if (p < 0.25f) p = 0.25f * (p / 0.25f) * (p / 0.25f);
-        if (curve_ > 15 && p < 0.125f) p = 0.125f * (p / 0.125f) * (p / 0.125f);
+        if (p < 0.75f) p = bend(p, 0.75f);
+        if (curve_ > 15 && p < 0.5f) p = bend(p, 0.5f);
+        if (p < 0.25f) p = bend(p, 0.25f);
+        if (curve_ > 15 && p < 0.125f) p = bend(p, 0.125f);
     }
     return p;
 }

@@ -351,6 +351,26 @@ TEST_F(Values, PositionCurves) {
     EXPECT_FLOAT_EQ(c1->value(), 0.12f);  // rounded to the shown decimals
 }
 
+// Below each knee k the position is k x (p / k)^2 with the square taken
+// before the scaling by the knee; the other grouping, (k x q) x q, lands
+// one float step away on these values. Each row takes the bends that its
+// curve and value reach (curve 10: the 0.75 knee, then 0.25 for the
+// smaller values; curve 20 also the 0.5 and 0.125 knees).
+TEST_F(Values, PositionBendSquaresBeforeScaling) {
+    struct Case { float value, curve, position; };
+    const Case cases[] = {
+        {0.0005f, 10.0f, 0.291563213f},   // 0.75 knee only
+        {0.0001f, 10.0f, 0.17862308f},    // 0.75, then 0.25
+        {0.0005f, 20.0f, 0.623499036f},   // 0.75 knee only
+        {1e-6f, 20.0f, 0.20131439f},      // 0.75, 0.5, then 0.25
+        {1e-12f, 20.0f, 5.13853547e-06f}, // all four knees
+    };
+    for (const Case& c : cases) {
+        auto p = make_float(c.value, 0.0f, 1.0f, c.curve);
+        EXPECT_EQ(p->position(), c.position) << c.value << " curve " << c.curve;
+    }
+}
+
 // The steps of the shown precision: 10^decimals x range x both display
 // factors, rounded; the outside value is the value plus the offset (0).
 TEST_F(Values, FloatStepCountAndExternalValue) {
