@@ -61,13 +61,11 @@ int report_crash(const char* thread_name, const CrashInfo& info) {
 
 bool record_crash(int32_t* ring, int32_t& position, int32_t& count, int32_t now) {
     if (position < 0 || position >= kCrashRingSize) position = 0;
-    // The entry this crash replaces: the crash ten crashes earlier, or the
-    // construction time while fewer than ten came before.
-    const int32_t remembered = ring[position];
     ring[position] = now;
     position = position + 1 >= kCrashRingSize ? 0 : position + 1;
     if (count < INT32_MAX) ++count;
-    const uint32_t elapsed = static_cast<uint32_t>(now) - static_cast<uint32_t>(remembered);
+    // The entry at the new position is the oldest of the ten latest crashes.
+    const uint32_t elapsed = static_cast<uint32_t>(now) - static_cast<uint32_t>(ring[position]);
     return count >= kCrashRingSize && elapsed < static_cast<uint32_t>(kCrashWindowMs);
 }
 

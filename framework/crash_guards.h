@@ -8,11 +8,9 @@
 // blocks after it come out as usual.
 //
 // Crash rate: each chain thread and each worker keeps the clock_ms() stamps
-// of its last ten crashes, filled with the construction time at first. A
-// tenth or later crash less than ten minutes after the stamp it replaces
-// (the crash ten crashes earlier, or the construction time) makes the error
-// fatal; otherwise it is soft and counted. Both keep processing; a fatal
-// one tells a host to stop.
+// of its last ten crashes. The ten crashes that include the current one
+// spanning less than ten minutes make the error fatal; otherwise it is soft
+// and counted. Both keep processing; a fatal one tells a host to stop.
 
 #include <array>
 #include <atomic>
@@ -44,9 +42,8 @@ std::string exception_text(const char* thread_name);
 int report_crash(const char* thread_name, const CrashInfo& info);
 
 // Records a crash at `now` (ms) in a ring of ten stamps and tells whether it
-// is fatal: at least ten crashes, and the stamp this one replaces (ten
-// crashes earlier, or the construction time) less than ten minutes before
-// `now`. Stamps may wrap around.
+// is fatal: at least ten crashes, the oldest of the ten latest (this one
+// included) less than ten minutes before `now`. Stamps may wrap around.
 bool record_crash(int32_t* ring, int32_t& position, int32_t& count, int32_t now);
 
 // record_crash at clock_ms(), then note_fatal_error or note_soft_error.
