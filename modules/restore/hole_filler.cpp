@@ -132,6 +132,7 @@ HoleFillerConfig hole_filler_config(const DeravovuVorezSettings& s) {
     c.follow_top = s.HiyfHpMp != 0 ? 1 : 0;
     c.peak_distance_multiplier = s.HiyfPDM;
     c.peak_distance_max_hz = s.HiyfPDX;
+    c.detect_mpeg = 0;  // the section has no switch for the MPEG detector: off
     return c;
 }
 
