@@ -148,6 +148,7 @@ HoleFillerConfig hole_filler_config(const DeravovuVorezSettings& s) {
     c.follow_top = s.HiyfHpMp != 0 ? 1 : 0;
     c.peak_distance_multiplier = s.HiyfPDM;
     c.peak_distance_max_hz = s.HiyfPDX;
+    c.detect_mpeg = 0;  // the section has no switch for the MPEG detector: off
     return c;
 }
 
@@ -493,15 +494,15 @@ void SpectralHoleFiller::prepare_overlap_gain(const StreamFormat& f) {
 }
 
 void SpectralHoleFiller::prepare_frame_norms(const StreamFormat& f) {
-    // Each half-overlap frame of the output window as the frame scheme cuts
-    // it.
+    // Each half-overlap frame of ones as the frame scheme cuts it: the
+    // scale is the reciprocal root of its summed squared weights.
     const int32_t size = f.size;
-    const float* W = f.windows->analysis;
+    const std::vector<float> ones(kFrame, 1.0f);
     std::vector<float> frame(kFrame + 2, 0.0f);
     std::fill(frame_scales_.begin(), frame_scales_.end(), 1.0f);
     const int32_t frames = size >= kFrame ? (size - 512) / 512 : 0;
     for (int32_t j = 0; j < frames && j < static_cast<int32_t>(frame_scales_.size()); ++j) {
-        window_frame(frame.data(), W + 512 * j, kFrame, 512, j > 0, 512 * j < size - kFrame,
+        window_frame(frame.data(), ones.data(), kFrame, 512, j > 0, 512 * j < size - kFrame,
                      window_.data());
         float energy = 0.0f;
         for (int32_t i = 0; i < kFrame; ++i) energy += frame[i] * frame[i];

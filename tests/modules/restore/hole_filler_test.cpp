@@ -445,5 +445,41 @@ TEST_F(HoleFillerTest, TheDisplayRecordTakesTheMeasuredFramesOfChannels0And1) {
     }
 }
 
+TEST_F(HoleFillerTest, HalfOverlapFramesShowASteadyBlockAtOneLevel) {
+    // Without threshold mode the frames overlap by half, and each measured
+    // frame's magnitudes are scaled by the reciprocal root of the summed
+    // squared weights of a frame of ones as the scheme cuts it: every
+    // measured frame lies inside the block, so all share one scale, and a
+    // block of one constant value shows one level at bin 0 in each of them.
+    // A scale taken from the block's own window instead would differ from
+    // frame to frame.
+    const int32_t N = format_.size;
+    const int32_t half_hop = format_.hop / 2;
+    int32_t measured = 0;
+    for (int32_t t = 0; t + 1024 <= N; t += 512)
+        measured += (t >= half_hop && t <= std::min(N - half_hop - 512, N - 1280)) ? 1 : 0;
+    ASSERT_GE(measured, 2);
+    highs_.HiyfOn = 1;
+    auto filler = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
+    filler->transforms = test_fft_specs();
+    const float levels[2] = {1000.0f, 250.0f};
+    for (int c = 0; c < 2; ++c) std::fill_n(channel(c), N, levels[c]);
+    pool_->reset();
+    AbsoluteHighsCall a = block_call<AbsoluteHighsCall>(2);
+    a.on = true;
+    a.lowpass_cut = 100000.0f;
+    filler->absolute_highs(a);
+    ASSERT_TRUE(filler->shape_ready());
+    for (int c = 0; c < 2; ++c) {
+        const float first = display()->history_a[c * HoleFillerDisplay::kEntries][0];
+        EXPECT_GT(first, levels[c]) << "channel " << c;
+        // Float sums over 1024 samples: a few parts in a million.
+        for (int e = 1; e < measured; ++e)
+            EXPECT_NEAR(display()->history_a[c * HoleFillerDisplay::kEntries + e][0], first,
+                        1e-5f * first)
+                << "channel " << c << ", entry " << e;
+    }
+}
+
 }  // namespace
 }  // namespace vantrel
