@@ -340,9 +340,12 @@ const char* WaveformParameter::value_text(int) {
 
 void WaveformParameter::set_value_text(int, const char* text) {
     if (!text || !*text) return;
-    auto v = parse_number(text);
-    if (!v) return;
-    interval_ = clamp_interval(float(*v));
+    // Read as the C library's atof reads it (a text without a number is 0,
+    // held to the shortest interval); a number that is not finite leaves
+    // the interval as it is.
+    const float v = float(read_atof(text));
+    if (!std::isfinite(v)) return;
+    interval_ = clamp_interval(v);
     mark_value_changed();
 }
 

@@ -3,6 +3,7 @@
 #include "params/text_format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -36,21 +37,16 @@ int last_bin_used(const NoiseProfileSet& s) {
     return std::min(s.block_size / 2, NoiseProfileSet::kBins - 1);
 }
 
-// A decimal integer the way the C library reads one, saturated to 32 bits;
-// 0 when the text holds none.
-int32_t read_int(const std::string& text) {
-    auto v = parse_number(text.c_str());
-    if (!v) return 0;
-    const double t = *v;
-    if (t >= 2147483647.0) return INT32_MAX;
-    if (t <= -2147483648.0) return INT32_MIN;
-    return int32_t(t);
-}
+// A decimal integer the way the C library's atoi reads one ("1e3" is 1),
+// saturated to 32 bits; 0 when the text holds none.
+int32_t read_int(const std::string& text) { return read_atoi(text.c_str()); }
 
+// A decimal fraction the way the C library's atof reads one ("0x1p4" is
+// 16); 0 when the text holds none or no finite float.
 float read_value(const std::string& text) {
-    auto v = parse_number(text.c_str());
-    const float f = v ? float(*v) : 0.0f;
-    return (f - f == 0.0f) ? f : 0.0f;  // a finite float, else 0
+    const double v = read_atof(text.c_str());
+    const float f = std::isfinite(v) ? float(v) : 0.0f;
+    return std::isfinite(f) ? f : 0.0f;
 }
 
 // The largest bin magnitude a block of `block_size` 16-bit samples can give

@@ -559,7 +559,9 @@ void fallback_clipping_from_strict(const LegacyInput& in) {
     if (ok) set_float(in.set, kLdBsDeMx, std::fmax(h, std::fmin(0.5f * h + 0.5f, h + 0.2f)));
 }
 
-// "Flat frequency response" on its newer scale.
+// "Flat frequency response" on its newer scale: 0.76 times the square root
+// of the old value, the inverse of the old value the multiband list derives
+// from the new one, (new / 0.76)^2.
 void flat_response_to_new_scale(const LegacyInput& in) {
     if (!names_extra_loudness(in.doc) ||
         !present(in.doc, "Multiband Compressor 3", "Flat frequency response") ||
@@ -567,7 +569,7 @@ void flat_response_to_new_scale(const LegacyInput& in) {
         return;
     bool ok;
     const float v = float_value(in.set, kMb3FlatOld, ok);
-    if (ok) set_float(in.set, kMb3FlatNew, std::sqrt(v * 0.76f));
+    if (ok) set_float(in.set, kMb3FlatNew, std::sqrt(v) * 0.76f);
 }
 
 // Without its smooth-slope entry the engine's byte takes the slope switch

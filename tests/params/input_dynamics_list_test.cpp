@@ -401,6 +401,21 @@ TEST_F(InputDynamicsList, NoiseProfileCountsFromAFileAreBounded) {
     EXPECT_EQ(doc["PNR Low Latency Monitoring"], (SettingsSection{{"Block size", "-3"}}));
 }
 
+TEST_F(InputDynamicsList, NoiseProfileNumbersAreReadAsTheCLibraryReadsThem) {
+    // The counts as atoi reads them (the digits that start the text), the
+    // values as atof does (hexadecimal included).
+    load("[PNR]\r\nExternal PNR data available=1\r\n"
+         "[PNR Normal]\r\nBlock size=4e1\r\nChannels=1.9\r\nOverlap=0x10\r\n"
+         "[PNR Normal channel 1]\r\nMin    0=0x1p2\r\nAvg    2=1e1\r\nSig    1= 2.5x\r\n");
+    const NoiseProfileSet& normal = chain.pnr.profiles[0];
+    EXPECT_EQ(normal.block_size, 4);
+    EXPECT_EQ(normal.channel_count, 1);
+    EXPECT_EQ(normal.overlap, 0);
+    EXPECT_EQ(normal.min[NoiseProfileSet::at(0, 0)], 4.0f);
+    EXPECT_EQ(normal.avg[NoiseProfileSet::at(0, 2)], 10.0f);
+    EXPECT_EQ(normal.sig[NoiseProfileSet::at(0, 1)], 2.5f);
+}
+
 // The settings the rules read, prepared before the parameters read them back.
 using Setup = std::function<void(EngineSettings&, ChainSettings&)>;
 

@@ -107,9 +107,14 @@ TEST(LegacyKeys, EachOldEntryBecomesItsNewerOne) {
          lines({common, "Extra loudness=1.5", strict + "0.6", std::string(kFallback) + "=0.3"}),
          kCommon, kFallback, "0.300000012"},
         {"strict without the drive", lines({common, strict + "0.6"}), kCommon, kFallback, nullptr},
-        // The flat response's newer scale: sqrt(0.76 v).
+        // The flat response's newer scale: 0.76 sqrt(v), so that the old
+        // entry the list derives back from it, (new / 0.76)^2, is the
+        // file's own.
         {"flat response", lines({common, "Extra loudness=1.5", mb3, "Flat frequency response=0.25"}),
-         kMb3, flat_new, "0.4358899"},
+         kMb3, flat_new, "0.379999995"},
+        {"flat response, the old entry kept",
+         lines({common, "Extra loudness=1.5", mb3, "Flat frequency response=0.25"}), kMb3,
+         "Flat frequency response", "0.25"},
         {"flat response given",
          lines({common, "Extra loudness=1.5", mb3, "Flat frequency response=0.25",
                 std::string(flat_new) + "=0.7"}),

@@ -125,7 +125,9 @@ TEST_F(LoadResult, VariedDocumentsLeaveTheStateTheyAlwaysLeft) {
         "",
     };
     const uint64_t expected[] = {
-        0x154f79a4dc744801, 0x85613c75431a187d, 0xef4ebe33b1d058c1,
+        // Document 1's old flat frequency response takes the newer scale
+        // as 0.76 sqrt(v); document 2 keeps what document 1 left there.
+        0x154f79a4dc744801, 0xf615ad61aadf7ca5, 0xcd2eeb2c9dcb3665,
         // Document 4's console holds the line that its quality lies far
         // outside the row's range; its state is what it always was.
         0xe88fc2f3fc9a7a93, 0x77ce9445320cf0bf, 0x0c1bc707e0b71edd,

@@ -615,7 +615,7 @@ TEST_F(OldClipperFiles, FallbackLevelAndFlatResponseAreDerived) {
     ASSERT_TRUE(import(std::string("[Common]\nExtra loudness=1.5\n") + kStrict +
                        "=0.6\n[Multiband Compressor 3]\nFlat frequency response=0.25\n"));
     EXPECT_FLOAT_EQ(places.fallback, 0.8f);  // max(h, min(h / 2 + 0.5, h + 0.2)), h = 0.6
-    EXPECT_FLOAT_EQ(places.flat_new, std::sqrt(0.25f * 0.76f));
+    EXPECT_FLOAT_EQ(places.flat_new, 0.38f);  // 0.76 sqrt(v), v = 0.25
     // FM, extra loudness (from the drive) and bass protection on: the
     // smooth-slope byte takes the slope switch.
     EXPECT_EQ(places.smooth, 1);
