@@ -35,6 +35,8 @@ ChainModule::ChainModule() {
     ring_pos = 0;
     read_pos = ring_size - 1;
     read_step = 0;
+    counter_a = 0;
+    counter_b = 0;
     fill_count = 0;
     primed = 0;
 }
@@ -50,6 +52,7 @@ void* ChainModule::operator new(std::size_t bytes) {
 void ChainModule::operator delete(void* p) noexcept { aligned_free64(p); }
 
 void ChainModule::reset() {
+    block_flag = 0;
     subblock_count = 0;
     subblock_margin = 0;
     block_position = 0;
@@ -125,6 +128,8 @@ void ChainModule::restart_counters() {
     fill_count = 0;
     ring_pos = 0;
     read_step = 0;
+    counter_a = 0;
+    counter_b = 0;
 }
 
 void ChainModule::apply_overlap(int32_t shift) {
@@ -171,6 +176,7 @@ void ChainModule::stream_value(float& v) {
             const std::size_t n = static_cast<std::size_t>(fft_size);
             std::memset(input, 0, 2 * n * sizeof(float));
             std::memset(ring, 0, 2 * n * sizeof(float));
+            if (buffer3 != nullptr) std::memset(buffer3, 0, 4 * n * sizeof(float));
             primed = 1;
         }
         push_pairs();

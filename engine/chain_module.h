@@ -127,6 +127,7 @@ public:
     int32_t subblock_count = 0;
     int32_t subblock_margin = 0;
     int32_t fft_order = 13;
+    uint8_t spare_flag = 0;  // cleared at construction; nothing reads it
     // Kept from the attached context; no transform reads it (the FFT back
     // end works without a work buffer).
     void* fft_work = nullptr;
@@ -139,13 +140,24 @@ public:
     int32_t half_size = 4096;
     int32_t half_mask = 4095;
     int32_t ring_size = 14338;
+    uint8_t block_flag = 0;     // cleared by reset
+    int32_t subblock_half = 0;  // half length of one sub-block
     int32_t block_position = 0;
-    float* input = nullptr;   // owned by the derived class
-    float* ring = nullptr;    // owned by the derived class
-    float* window = nullptr;  // fade window, owned by the derived class
+    // The six buffers of a derived class, which allocates them zero-filled
+    // and frees them; stream_value clears input, ring and buffer3 when it
+    // runs the module's first block.
+    float* input = nullptr;
+    float* ring = nullptr;
+    float* buffer3 = nullptr;
+    float* window = nullptr;  // fade window
+    float* buffer5 = nullptr;
+    float* buffer6 = nullptr;
     int32_t ring_pos = 0;
     int32_t read_pos = 14337;
     int32_t read_step = 0;
+    // Two counters that every geometry change clears.
+    int32_t counter_a = 0;
+    int32_t counter_b = 0;
 
 private:
     void restart_counters();

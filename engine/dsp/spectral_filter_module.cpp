@@ -81,7 +81,10 @@ SpectralFilterModule::SpectralFilterModule(int32_t order, int32_t extra_count,
                 synthesis_tail = alloc_floats(2 * n + 8);
                 input = alloc_floats(2 * n + 8);
                 ring = alloc_floats(2 * n + 8);
+                buffer3 = alloc_floats(4 * n + 8);
                 window = alloc_floats(h + 8);
+                buffer5 = alloc_floats(2 * n + 8);
+                buffer6 = alloc_floats(n + 8);
             }
         }
         if (big_buffer_flag != 0) big_buffer = alloc_floats(16392);
@@ -105,7 +108,10 @@ void SpectralFilterModule::release_buffers() {
         free_floats(synthesis_tail);
         free_floats(input);
         free_floats(ring);
+        free_floats(buffer3);
         free_floats(window);
+        free_floats(buffer5);
+        free_floats(buffer6);
     }
     free_floats(big_buffer);
 }

@@ -73,28 +73,36 @@ TEST(ChainModuleGeometry, OnlyTheFullSetOrderOperationsTouchHopAndRing) {
     m.ring_pos = 5;
     m.fill_count = 7;
     m.read_step = 1;
+    m.counter_a = 3;
+    m.counter_b = 4;
     m.set_order(10);
     EXPECT_EQ(m.fft_size, 1024);
     EXPECT_EQ(m.hop, 1024);  // unchanged
     EXPECT_EQ(m.ring_pos, 5);
+    EXPECT_EQ(m.counter_a, 3);
     m.set_order_half_hop(10);
     EXPECT_EQ(m.hop, 512);
     EXPECT_EQ(m.ring_pos, 5);
+    EXPECT_EQ(m.counter_b, 4);
     m.set_fft_order_single(10);  // a geometry change restarts the ring
     EXPECT_EQ(m.subblock_margin, 8);
     EXPECT_EQ(m.ring_pos, 0);
     EXPECT_EQ(m.fill_count, 0);
     EXPECT_EQ(m.read_step, 0);
     EXPECT_EQ(m.read_pos, m.ring_size - 1);
+    EXPECT_EQ(m.counter_a, 0);
+    EXPECT_EQ(m.counter_b, 0);
 }
 
 TEST(ChainModuleGeometry, ResetClearsBlockStateButKeepsGeometry) {
     ChainModule m;
     m.set_fft_order(11);
+    m.block_flag = 1;
     m.subblock_count = 3;
     m.subblock_margin = 8;
     m.block_position = 99;
     m.reset();
+    EXPECT_EQ(m.block_flag, 0);
     EXPECT_EQ(m.subblock_count, 0);
     EXPECT_EQ(m.subblock_margin, 0);
     EXPECT_EQ(m.block_position, 0);
@@ -213,6 +221,23 @@ TEST(ChainModuleStream, BaseBlockStepDelaysByOneBlock) {
     // The first block's values are cleared when the module primes.
     for (int c = 0; c < 2 * p; ++c) ASSERT_EQ(out[c], 0.0f) << c;
     for (int c = 2 * p; c < 5 * p; ++c) ASSERT_EQ(out[c], static_cast<float>(c - p + 1)) << c;
+}
+
+// The first block clears the third buffer of the module's own buffers over
+// 4 x fft_size values along with the input and the ring.
+TEST(ChainModuleStream, FirstBlockClearsTheThirdBuffer) {
+    SpectralFilterModule m(11, 0, 0, 0);
+    ASSERT_NE(m.buffer3, nullptr);
+    ASSERT_NE(m.buffer5, nullptr);
+    ASSERT_NE(m.buffer6, nullptr);
+    const int n = m.fft_size;
+    for (int i = 0; i < 4 * n; ++i) m.buffer3[i] = 1.0f;
+    for (int c = 0; c < m.push_count; ++c) {
+        float v = 2.0f;
+        m.stream_value(v);
+    }
+    ASSERT_EQ(m.primed, 1);
+    for (int i = 0; i < 4 * n; ++i) ASSERT_EQ(m.buffer3[i], 0.0f) << i;
 }
 
 TEST(ChainModuleStream, ModuleWithoutBuffersLeavesTheValue) {
