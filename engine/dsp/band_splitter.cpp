@@ -213,6 +213,7 @@ void split_bands(SpectralFilterModule& m, const ModuleContextPair* context, floa
     }
 
     // General path.
+    m.band_buffer = band_buffer;
     m.attach_context(context);
     if (spectrum_buffer == nullptr || block == nullptr) return;
     const int32_t order = m.fft_order;

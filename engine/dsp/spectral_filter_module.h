@@ -110,6 +110,7 @@ public:
     // nothing in the command-line program reads
     int32_t synthesis_argument = 0;
     float* side_spectrum = nullptr;  // the side spectrum (with an extra buffer)
+    float* band_buffer = nullptr;    // the band buffer of the latest general-path band split
 
     // The decimation shift the steps use: held within 0 .. fft_order - 1.
     int32_t effective_shift(int32_t shift) const;

@@ -72,6 +72,14 @@ void clamp_to_envelope(float* buffer, const float* envelope, float level, int32_
     }
 }
 
+void sine_clip_weighted(float* band, const float* unweight, const float* reweight, float gain,
+                        float level, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        const float x = std::clamp(gain * unweight[i] * band[i], -kHalfPi, kHalfPi);
+        band[i] = level * reweight[i] * std::sin(x);
+    }
+}
+
 void BassBoostModule::process(const BassBoostCall& call) {
     const StreamFormat* format = call.block.format;
     float* x = call.pairs;
@@ -156,7 +164,7 @@ void BassBoostModule::process(const BassBoostCall& call) {
     // The sine clipper, then the output filter.
     const float g = kHalfPi / std::max(1e-6f, c);
     if (long_block) {
-        for (int32_t i = 0; i < values; ++i) low[i] = Q[i] * sine_clip(P[i] * low[i], g, c);
+        sine_clip_weighted(low, P, Q, g, c, values);
     } else {
         for (int32_t i = 0; i < 2 * values; ++i) low[i] = sine_clip(low[i], g, c);
     }

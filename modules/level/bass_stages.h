@@ -83,6 +83,13 @@ private:
 // held within +-level x envelope[i] (the envelope is not negative).
 void clamp_to_envelope(float* buffer, const float* envelope, float level, int32_t frames);
 
+// The bass boost's sine clipper on the window-weighted band of a long block:
+// band[i] := level x reweight[i] x sin(x), x = gain x unweight[i] x band[i]
+// held within +-pi/2, for the first `count` floats (each product rounded
+// in that order). At most level x reweight[i] in magnitude.
+void sine_clip_weighted(float* band, const float* unweight, const float* reweight, float gain,
+                        float level, int32_t count);
+
 // Corrects a limited block bin by bin against the spectrum of the block
 // before the limiting: no bin may come out louder than its reference, and
 // bins that lost more than half their reference level are partly restored

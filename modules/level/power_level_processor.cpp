@@ -672,9 +672,14 @@ void PowerLevelProcessor::process(const float* x, const float* signal, float* ou
 
     const float k =
         n > 0 ? 2.0f - 2.0f * static_cast<float>(overlap) / static_cast<float>(n) : 2.0f;
-    const float per_rate = rate > 0.0f ? 44100.0f / rate : 1.0f;
-    block_attack = settings_.attack_speed * k * per_rate;
-    block_decay = settings_.decay_speed * k * per_rate;
+    // Per frame at the stream's rate: speed x k x 44100 / rate, rounded in
+    // that order.
+    block_attack = settings_.attack_speed * k;
+    block_decay = settings_.decay_speed * k;
+    if (rate > 0.0f) {
+        block_attack = block_attack * 44100.0f / rate;
+        block_decay = block_decay * 44100.0f / rate;
+    }
 
     // The kernel block is held at 512 or more, so that a chunk holds two
     // sub-blocks and no chunk index passes 15.

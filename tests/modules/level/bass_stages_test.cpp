@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -274,6 +275,32 @@ TEST(ClampToEnvelope, HoldsWholeGroupsOfFourValues) {
     clamp_to_envelope(b.data(), env.data(), 2.0f, 3);  // 4 x floor(6 / 4) = 4 values
     const std::vector<float> expect = {2, -2, 1, -1, 5, -5, 5};
     EXPECT_EQ(b, expect);
+}
+
+TEST(SineClipWeighted, ClipsTheUnweightedBandAndWeightsItAgain) {
+    // Clip level c = 8192, gain g = (pi/2) / c: a small band value comes out
+    // as about (pi/2) x P x Q x value, rounded as c x Q x sin(g x P x value)
+    // in that order (P, Q the window's pair); one far above c saturates at
+    // +-c x Q.
+    const float c = 8192.0f;
+    const float g = 1.5707964f / c;
+    struct Case {
+        float band;
+        float unweight;
+    };
+    const Case cases[] = {{37.0f, 0.157f},  {37.0f, 0.176f}, {37.0f, 0.271f},
+                          {-37.0f, 0.423f}, {1e6f, 0.5f},    {-1e6f, 2.0f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.unweight);
+        float band = k.band;
+        const float reweight = 1.0f / k.unweight;
+        sine_clip_weighted(&band, &k.unweight, &reweight, g, c, 1);
+        const float x = std::clamp(g * k.unweight * k.band, -1.5707964f, 1.5707964f);
+        EXPECT_EQ(band, c * reweight * std::sin(x));
+        EXPECT_LE(std::fabs(band), c * reweight);
+        if (std::fabs(k.band) < 100.0f)
+            EXPECT_NEAR(band, 1.5707964 * k.band, 1e-5 * std::fabs(k.band));
+    }
 }
 
 // ------------------------------------------------------------- spectral guard

@@ -94,6 +94,39 @@ TEST_F(PowerLevel, LoudBlockFallsByTheStatedFraction) {
     EXPECT_LE(p->statistics().peak_gain[0], 1.0f);
 }
 
+TEST_F(PowerLevel, FallSpeedFollowsTheStreamRateRoundedAsWritten) {
+    // Silence gives the target gain 1, so a gain of 1.5 falls by
+    // a = min(0.975, 0.048828125 n dn g / 1) of the way to 1, with the
+    // per-frame decay dn = speed x 2 x 44100 / rate (no overlap: k = 2), each
+    // product rounded in float in that order. The rates and speeds are ones
+    // where taking 44100 / rate first rounds differently.
+    struct Case {
+        float rate;
+        float decay;
+    };
+    const Case cases[] = {{48000.0f, 1.57e-5f},
+                          {32000.0f, 1.41e-5f},
+                          {96000.0f, 3.14e-5f},
+                          {22050.0f, 5.06e-5f},
+                          {88200.0f, 2.86e-5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        PowerLevelSettings s = plain_settings();
+        s.decay_speed = c.decay;
+        auto p = plain_processor(s);
+        p->seed_gain_state(with_gain(*p, 1.5f));
+        StreamFormat format = plain_;
+        format.rate = c.rate;
+        auto x = buffer(2 * kN);
+        p->run(&context_, format, x.get(), nullptr, nullptr, kN, 0.0f, 0);
+        const float dn = c.decay * 2.0f * 44100.0f / c.rate;
+        const float a = std::min(0.975f, 0.048828125f * static_cast<float>(kN) * dn * 1.5f / 1.0f);
+        const float expect = (1.0f - a) * 1.5f + a * 1.0f;
+        EXPECT_EQ(p->gain_state().gain[0], expect);
+        EXPECT_EQ(p->gain_state().gain[1], expect);
+    }
+}
+
 TEST_F(PowerLevel, QuietBlockRisesAtTheAttackSpeed) {
     // From gain 0.5 with full rise progress, silence (target gain 1): n/2
     // steps of s := s (1 - v) + v, so the gain is 1 - 0.5 (1 - v)^(n/2).
