@@ -94,9 +94,11 @@ bool band_peak(const Ctx& c) { return band_active(c) && list_value(c, 2244 + c.i
 void shown_while_unlocked(Ctx& c, Parameter& p) { p.set_visible(c.set.interface_unlocked() != 0); }
 void indented(Ctx&, Parameter& p) { p.set_layout_indent(54); }
 void layout_style_2(Ctx&, Parameter& p) { p.set_layout_style(2); }
+// The "Strength" spacer and caption take the size 2 in every pass.
 void indented_size_2(Ctx&, Parameter& p) {
     p.set_layout_indent(54);
     if (auto* s = dynamic_cast<SpacerParameter*>(&p)) s->set_size_a(2);
+    if (auto* t = dynamic_cast<CaptionParameter*>(&p)) t->set_size_a(2);
 }
 // A deprecated setting shows only while it matters, unless deprecated
 // settings are forced; a group reset of mode 3 or 4 takes `Second`.

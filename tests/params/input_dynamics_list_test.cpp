@@ -3,6 +3,7 @@
 // corrections of the passes, the enabling rules, the loops' positions, and
 // the noise profiles that settings files carry.
 
+#include "params/layout_items.h"
 #include "params/noise_profiles.h"
 #include "params/settings_file.h"
 #include "params/settings_io.h"
@@ -623,6 +624,34 @@ TEST_F(InputDynamicsList, AllPassesVisitTheItemsRegistrationPlaced) {
     EXPECT_EQ(s.at(s.position_of(2212) + 2)->kind(), ParameterKind::Blank);
     EXPECT_EQ(s.position_of(2214), -1);
     EXPECT_EQ(s.position_of(2232), -1);
+}
+
+
+TEST_F(InputDynamicsList, ZadozerTableHeadsKeepTheirSizesThroughEveryPass) {
+    ParameterSet& s = set();
+    // Each band table opens with a spacer and a caption of one size; the
+    // "Strength" pair takes the size 2 (not its registered 3) in every pass.
+    struct Head { int32_t caption; int32_t size; };
+    const Head heads[] = {{10573, 2}, {10599, 5}, {10574, 7}, {10575, 3}};
+    const std::function<void()> passes[] = {
+        [] {},
+        [&] { s.update_visibility(true); },
+        [&] { s.update_enabled(); },
+        [&] { s.apply_to_state(); },
+        [&] { s.read_from_state(); },
+    };
+    for (size_t k = 0; k < std::size(passes); ++k) {
+        passes[k]();
+        for (const Head& h : heads) {
+            SCOPED_TRACE(testing::Message() << "pass step " << k << ", caption " << h.caption);
+            auto* caption = dynamic_cast<CaptionParameter*>(get(h.caption));
+            ASSERT_NE(caption, nullptr);
+            auto* spacer = dynamic_cast<SpacerParameter*>(s.at(s.position_of(h.caption) - 1));
+            ASSERT_NE(spacer, nullptr);
+            EXPECT_EQ(caption->caption_a(), h.size);
+            EXPECT_EQ(spacer->span(), h.size);
+        }
+    }
 }
 
 
