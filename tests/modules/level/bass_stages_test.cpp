@@ -298,8 +298,9 @@ TEST(SineClipWeighted, ClipsTheUnweightedBandAndWeightsItAgain) {
         const float x = std::clamp(g * k.unweight * k.band, -1.5707964f, 1.5707964f);
         EXPECT_EQ(band, c * reweight * std::sin(x));
         EXPECT_LE(std::fabs(band), c * reweight);
-        if (std::fabs(k.band) < 100.0f)
+        if (std::fabs(k.band) < 100.0f) {
             EXPECT_NEAR(band, 1.5707964 * k.band, 1e-5 * std::fabs(k.band));
+        }
     }
 }
 
