@@ -727,14 +727,14 @@ constexpr Row<S> kInputDynamicsRows[] = {
         .enabled_when(reconstruct_top_part),
     Rows::spacer(0, 1, 1),
     Rows::caption(10911, "Input spectrum"),
-    Rows::display(10909, ParameterKind::Readout47).readout_index(0)
+    Rows::display(10909, ParameterKind::Readout47).readout_index(0).tall(355)
         .enabled_when(is_on<3961>),
     Rows::boolean(3970, "DLPrHist", "Delossifier", "Spectral hole filler - Show histograms",
                   {"Show histograms|%s"}, 0, VT_FIELD(S, chain.delossifier.DLPrHist))
         .enabled_when(is_on<3961>),
     Rows::spacer(0, 1, 1),
     Rows::caption(10912, "Output spectrum"),
-    Rows::display(10910, ParameterKind::Readout47).readout_index(1)
+    Rows::display(10910, ParameterKind::Readout47).readout_index(1).tall(355)
         .enabled_when(is_on<3961>),
     // Noise removal settings and the end of the repair range.
     Rows::section_header(10206, 1, {"Noise removal"}),

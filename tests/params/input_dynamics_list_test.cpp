@@ -274,6 +274,25 @@ TEST_F(InputDynamicsList, PassesDeriveGateLevelsAndBoundThePostAmplifier) {
     EXPECT_EQ(static_cast<IntParameter*>(get(10569))->value(), 0);
 }
 
+TEST_F(InputDynamicsList, EveryPassRestoresTheSpectrumReadoutsHeights) {
+    // The hole filler's spectrum readouts: twice in the repair overview,
+    // twice in the delossifier's own section.
+    struct Size { int32_t id; int width, height; };
+    const Size sizes[] = {{10983, 50, 355}, {10984, 50, 355}, {10909, 100, 355}, {10910, 100, 355}};
+    const std::function<void(ParameterSet&)> passes[] = {
+        [](ParameterSet& s) { s.update_visibility(true); }, [](ParameterSet& s) { s.update_enabled(); },
+        [](ParameterSet& s) { s.apply_to_state(); }, [](ParameterSet& s) { s.read_from_state(); }};
+    for (const Size& z : sizes) {
+        EXPECT_EQ(get(z.id)->width(), z.width) << z.id;
+        EXPECT_EQ(get(z.id)->height(), z.height) << z.id;
+    }
+    for (size_t k = 0; k < std::size(passes); ++k) {
+        for (const Size& z : sizes) get(z.id)->set_height(1);
+        passes[k](set());
+        for (const Size& z : sizes) EXPECT_EQ(get(z.id)->height(), z.height) << z.id << " pass " << k;
+    }
+}
+
 TEST_F(InputDynamicsList, VisibilityPassKeepsCentreFrequenciesAscending) {
     // A value below its lower neighbour that nothing changed since the
     // registration is left alone (built without the crossover defaults,
