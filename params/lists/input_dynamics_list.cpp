@@ -93,6 +93,13 @@ bool band_peak(const Ctx& c) { return band_active(c) && list_value(c, 2244 + c.i
 
 void shown_while_unlocked(Ctx& c, Parameter& p) { p.set_visible(c.set.interface_unlocked() != 0); }
 void indented(Ctx&, Parameter& p) { p.set_layout_indent(54); }
+// The "Levels" references take their caption's visibility first and then
+// the interface lock's, which is what remains.
+void levels_reference(Ctx& c, Parameter& p) {
+    const Parameter* caption = c.get(10081);
+    p.set_visible(caption != nullptr && caption->is_visible());
+    p.set_visible(c.set.interface_unlocked() != 0);
+}
 void layout_style_2(Ctx&, Parameter& p) { p.set_layout_style(2); }
 void indented_size_2(Ctx&, Parameter& p) {
     p.set_layout_indent(54);
@@ -847,9 +854,9 @@ constexpr Row<S> kInputDynamicsRows[] = {
         .attributes_by(post_amplifier_limit),
     Rows::spacer(0, 1, 2),
     Rows::caption(10081, "Levels", 1, 2, -1, -1),
-    Rows::layout_ref(6).wide(200).attributes_by(shown_while_unlocked),
-    Rows::layout_ref(7).wide(200).attributes_by(shown_while_unlocked),
-    Rows::layout_ref(540).wide(200).attributes_by(shown_while_unlocked),
+    Rows::layout_ref(6).wide(200).attributes_by(levels_reference),
+    Rows::layout_ref(7).wide(200).attributes_by(levels_reference),
+    Rows::layout_ref(540).wide(200).attributes_by(levels_reference),
     Rows::spacer(0, 1, 1),
     Rows::caption(10988, "Zadozer Edovovuz"),
     Rows::layout_ref(2176).wide(100).attributes_by(shown_while_unlocked),

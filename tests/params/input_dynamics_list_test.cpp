@@ -293,6 +293,44 @@ TEST_F(InputDynamicsList, EveryPassRestoresTheSpectrumReadoutsHeights) {
     }
 }
 
+TEST_F(InputDynamicsList, LevelsReferencesFollowTheirCaptionThenTheLock) {
+    // The three "Levels" references are shown by their caption's visibility
+    // and hidden again by the lock in every pass, so while the interface is
+    // locked each pass tells every consumer they changed; the other overview
+    // references stay hidden without a word.
+    ParameterSet& s = set();
+    const int32_t levels = s.position_of(10081);
+    const int32_t zadozer = s.position_of(10988) + 1;
+    ASSERT_GE(levels, 0);
+    ASSERT_EQ(s.at(zadozer)->kind(), ParameterKind::LayoutRef);
+    auto drain = [&](int32_t pos) {
+        while (s.at(pos)->take_changed(0, 0.0)) {}
+        while (s.at(pos)->take_attributes_changed(0)) {}
+    };
+    for (int32_t k = 1; k <= 3; ++k) drain(levels + k);
+    drain(zadozer);
+    s.update_visibility(true);
+    for (int32_t k = 1; k <= 3; ++k) {
+        Parameter* ref = s.at(levels + k);
+        ASSERT_EQ(ref->kind(), ParameterKind::LayoutRef);
+        EXPECT_FALSE(ref->is_visible()) << k;
+        EXPECT_TRUE(ref->take_changed(0, 0.0)) << k;
+        EXPECT_TRUE(ref->take_attributes_changed(0)) << k;
+    }
+    EXPECT_FALSE(s.at(zadozer)->is_visible());
+    EXPECT_FALSE(s.at(zadozer)->take_changed(0, 0.0));
+    // Unlocked, the caption and the lock agree: shown, and quiet after the
+    // first pass that showed them.
+    s.set_interface_unlocked(true);
+    s.update_visibility(true);
+    for (int32_t k = 1; k <= 3; ++k) drain(levels + k);
+    s.update_visibility(true);
+    for (int32_t k = 1; k <= 3; ++k) {
+        EXPECT_TRUE(s.at(levels + k)->is_visible()) << k;
+        EXPECT_FALSE(s.at(levels + k)->take_changed(0, 0.0)) << k;
+    }
+}
+
 TEST_F(InputDynamicsList, VisibilityPassKeepsCentreFrequenciesAscending) {
     // A value below its lower neighbour that nothing changed since the
     // registration is left alone (built without the crossover defaults,
