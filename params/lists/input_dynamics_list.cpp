@@ -53,8 +53,9 @@ bool non_fm_loudness(const Ctx& c) { return c.extra_loudness && !c.on(109); }
 // Dehummer: the removal step needs an analysis that was loaded, fits the
 // current block format and is not being collected again.
 bool dehummer_analysis_usable(const Ctx& c) {
-    return c.state.engine.pnr_data_present != 0 && c.state.chain.pnr.profiles[0].format_match != 0 &&
-           c.state.chain.pnr.PnCollect == 0;
+    const PnrSettings& pnr = c.state.chain.pnr;
+    return c.state.engine.pnr_data_present != 0 &&
+           pnr.profiles[0].format_match.load(std::memory_order_relaxed) != 0 && pnr.PnCollect == 0;
 }
 bool dehummer_removal(const Ctx& c) { return c.on(2868) && dehummer_analysis_usable(c); }
 bool dehummer_difference(const Ctx& c) { return dehummer_removal(c) && buttons(c); }
