@@ -326,8 +326,10 @@ struct NoiseProfileSet {
 
     int32_t block_size = 0;  // 0: no profile
     int32_t overlap = 0;
-    int32_t channel_count = 0;         // as read; at most kChannels are used
-    uint8_t format_match = 0;          // fits the current block format
+    int32_t channel_count = 0;  // as read; at most kChannels are used
+    // 1 while the dehummer's profile fits the block format it runs at,
+    // written by the dehummer for every block and read by the settings passes.
+    mutable SharedValue<uint8_t> format_match{0};
     std::vector<float> min, avg, sig;  // kChannels x kBins, channel-major
 
     NoiseProfileSet()

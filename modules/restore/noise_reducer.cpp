@@ -47,6 +47,7 @@ PnModule::PnModule(const PnrSettings* pnr_settings)
 }
 
 void PnModule::prepare(const PnrSettings& s) {
+    record_ = &s;
     Fractions& f = fractions_;
     f.PnDiff = s.PnDiff;
     f.PnCollect = s.PnCollect;
@@ -217,6 +218,8 @@ void PnModule::reduce(const PlanarCall& call) {
     }
     const bool format_match = profile_.block_size == now[0] && profile_.overlap == now[1] &&
                               profile_.channel_count == now[2];
+    if (record_ != nullptr)
+        record_->profiles[0].format_match.store(format_match ? 1 : 0, std::memory_order_relaxed);
     // The caller's toggle is taken by value: the module's channel loops
     // alternate from it, the caller's stays as it was.
     uint8_t toggle = *call.toggle;

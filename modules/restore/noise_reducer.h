@@ -83,7 +83,8 @@ private:
         float PnSiMul = 3.0f;
         float PnSiStp = 0.5f;
     };
-    Fractions fractions_;  // as the latest set-up took them
+    Fractions fractions_;                  // as the latest set-up took them
+    const PnrSettings* record_ = nullptr;  // where each block reports whether its profile fits
     bool has_settings_ = false;
     NoiseProfileSet loaded_;     // the profile the record brought, until the first block takes it
     uint8_t loaded_taken_ = 0;   // the settings' profile was looked at

@@ -53,8 +53,9 @@ bool non_fm_loudness(const Ctx& c) { return c.extra_loudness && !c.on(109); }
 // Dehummer: the removal step needs an analysis that was loaded, fits the
 // current block format and is not being collected again.
 bool dehummer_analysis_usable(const Ctx& c) {
-    return c.state.engine.pnr_data_present != 0 && c.state.chain.pnr.profiles[0].format_match != 0 &&
-           c.state.chain.pnr.PnCollect == 0;
+    const PnrSettings& pnr = c.state.chain.pnr;
+    return c.state.engine.pnr_data_present != 0 &&
+           pnr.profiles[0].format_match.load(std::memory_order_relaxed) != 0 && pnr.PnCollect == 0;
 }
 bool dehummer_removal(const Ctx& c) { return c.on(2868) && dehummer_analysis_usable(c); }
 bool dehummer_difference(const Ctx& c) { return dehummer_removal(c) && buttons(c); }
@@ -93,6 +94,13 @@ bool band_peak(const Ctx& c) { return band_active(c) && list_value(c, 2244 + c.i
 
 void shown_while_unlocked(Ctx& c, Parameter& p) { p.set_visible(c.set.interface_unlocked() != 0); }
 void indented(Ctx&, Parameter& p) { p.set_layout_indent(54); }
+// The "Levels" references take their caption's visibility first and then
+// the interface lock's, which is what remains.
+void levels_reference(Ctx& c, Parameter& p) {
+    const Parameter* caption = c.get(10081);
+    p.set_visible(caption != nullptr && caption->is_visible());
+    p.set_visible(c.set.interface_unlocked() != 0);
+}
 void layout_style_2(Ctx&, Parameter& p) { p.set_layout_style(2); }
 // The "Strength" spacer and caption take the size 2 in every pass.
 void indented_size_2(Ctx&, Parameter& p) {
@@ -729,14 +737,14 @@ constexpr Row<S> kInputDynamicsRows[] = {
         .enabled_when(reconstruct_top_part),
     Rows::spacer(0, 1, 1),
     Rows::caption(10911, "Input spectrum"),
-    Rows::display(10909, ParameterKind::Readout47).readout_index(0)
+    Rows::display(10909, ParameterKind::Readout47).readout_index(0).tall(355)
         .enabled_when(is_on<3961>),
     Rows::boolean(3970, "DLPrHist", "Delossifier", "Spectral hole filler - Show histograms",
                   {"Show histograms|%s"}, 0, VT_FIELD(S, chain.delossifier.DLPrHist))
         .enabled_when(is_on<3961>),
     Rows::spacer(0, 1, 1),
     Rows::caption(10912, "Output spectrum"),
-    Rows::display(10910, ParameterKind::Readout47).readout_index(1)
+    Rows::display(10910, ParameterKind::Readout47).readout_index(1).tall(355)
         .enabled_when(is_on<3961>),
     // Noise removal settings and the end of the repair range.
     Rows::section_header(10206, 1, {"Noise removal"}),
@@ -849,9 +857,9 @@ constexpr Row<S> kInputDynamicsRows[] = {
         .attributes_by(post_amplifier_limit),
     Rows::spacer(0, 1, 2),
     Rows::caption(10081, "Levels", 1, 2, -1, -1),
-    Rows::layout_ref(6).wide(200).attributes_by(shown_while_unlocked),
-    Rows::layout_ref(7).wide(200).attributes_by(shown_while_unlocked),
-    Rows::layout_ref(540).wide(200).attributes_by(shown_while_unlocked),
+    Rows::layout_ref(6).wide(200).attributes_by(levels_reference),
+    Rows::layout_ref(7).wide(200).attributes_by(levels_reference),
+    Rows::layout_ref(540).wide(200).attributes_by(levels_reference),
     Rows::spacer(0, 1, 1),
     Rows::caption(10988, "Zadozer Edovovuz"),
     Rows::layout_ref(2176).wide(100).attributes_by(shown_while_unlocked),

@@ -275,6 +275,63 @@ TEST_F(InputDynamicsList, PassesDeriveGateLevelsAndBoundThePostAmplifier) {
     EXPECT_EQ(static_cast<IntParameter*>(get(10569))->value(), 0);
 }
 
+TEST_F(InputDynamicsList, EveryPassRestoresTheSpectrumReadoutsHeights) {
+    // The hole filler's spectrum readouts: twice in the repair overview,
+    // twice in the delossifier's own section.
+    struct Size { int32_t id; int width, height; };
+    const Size sizes[] = {{10983, 50, 355}, {10984, 50, 355}, {10909, 100, 355}, {10910, 100, 355}};
+    const std::function<void(ParameterSet&)> passes[] = {
+        [](ParameterSet& s) { s.update_visibility(true); }, [](ParameterSet& s) { s.update_enabled(); },
+        [](ParameterSet& s) { s.apply_to_state(); }, [](ParameterSet& s) { s.read_from_state(); }};
+    for (const Size& z : sizes) {
+        EXPECT_EQ(get(z.id)->width(), z.width) << z.id;
+        EXPECT_EQ(get(z.id)->height(), z.height) << z.id;
+    }
+    for (size_t k = 0; k < std::size(passes); ++k) {
+        for (const Size& z : sizes) get(z.id)->set_height(1);
+        passes[k](set());
+        for (const Size& z : sizes) EXPECT_EQ(get(z.id)->height(), z.height) << z.id << " pass " << k;
+    }
+}
+
+TEST_F(InputDynamicsList, LevelsReferencesFollowTheirCaptionThenTheLock) {
+    // The three "Levels" references are shown by their caption's visibility
+    // and hidden again by the lock in every pass, so while the interface is
+    // locked each pass tells every consumer they changed; the other overview
+    // references stay hidden without a word.
+    ParameterSet& s = set();
+    const int32_t levels = s.position_of(10081);
+    const int32_t zadozer = s.position_of(10988) + 1;
+    ASSERT_GE(levels, 0);
+    ASSERT_EQ(s.at(zadozer)->kind(), ParameterKind::LayoutRef);
+    auto drain = [&](int32_t pos) {
+        while (s.at(pos)->take_changed(0, 0.0)) {}
+        while (s.at(pos)->take_attributes_changed(0)) {}
+    };
+    for (int32_t k = 1; k <= 3; ++k) drain(levels + k);
+    drain(zadozer);
+    s.update_visibility(true);
+    for (int32_t k = 1; k <= 3; ++k) {
+        Parameter* ref = s.at(levels + k);
+        ASSERT_EQ(ref->kind(), ParameterKind::LayoutRef);
+        EXPECT_FALSE(ref->is_visible()) << k;
+        EXPECT_TRUE(ref->take_changed(0, 0.0)) << k;
+        EXPECT_TRUE(ref->take_attributes_changed(0)) << k;
+    }
+    EXPECT_FALSE(s.at(zadozer)->is_visible());
+    EXPECT_FALSE(s.at(zadozer)->take_changed(0, 0.0));
+    // Unlocked, the caption and the lock agree: shown, and quiet after the
+    // first pass that showed them.
+    s.set_interface_unlocked(true);
+    s.update_visibility(true);
+    for (int32_t k = 1; k <= 3; ++k) drain(levels + k);
+    s.update_visibility(true);
+    for (int32_t k = 1; k <= 3; ++k) {
+        EXPECT_TRUE(s.at(levels + k)->is_visible()) << k;
+        EXPECT_FALSE(s.at(levels + k)->take_changed(0, 0.0)) << k;
+    }
+}
+
 TEST_F(InputDynamicsList, VisibilityPassKeepsCentreFrequenciesAscending) {
     // A value below its lower neighbour that nothing changed since the
     // registration is left alone (built without the crossover defaults,

@@ -160,6 +160,39 @@ TEST_F(NoiseReducerTest, BlocksPassUnchangedWithoutAProfileForTheirFormat) {
     EXPECT_FALSE(module_->profile().block_size == format_.size);
 }
 
+TEST_F(NoiseReducerTest, EachBlockReportsWhetherItsProfileFitsTheFormat) {
+    // The report the settings passes read to offer the removal settings:
+    // 1 only while the profile was made with the block's size, overlap and
+    // channel count, whatever the report said before.
+    struct Case {
+        const char* what;
+        int32_t block_size, overlap, channels;  // of the profile; block size 0: none
+        uint8_t before, expected;
+    };
+    const Case cases[] = {
+        {"fits", format_.size, format_.overlap, 2, 0, 1},
+        {"no profile", 0, 0, 0, 1, 0},
+        {"another block size", 2048, format_.overlap, 2, 1, 0},
+        {"another overlap", format_.size, format_.overlap + 1, 2, 1, 0},
+        {"another channel count", format_.size, format_.overlap, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings_ = PnrSettings{};
+        if (c.block_size > 0) {
+            load_profile(0.0f, 1000.0f, 0.0f);
+            settings_.profiles[0].block_size = c.block_size;
+            settings_.profiles[0].overlap = c.overlap;
+            settings_.profiles[0].channel_count = c.channels;
+        }
+        settings_.profiles[0].format_match = c.before;
+        module_ = std::make_unique<PnModule>(&settings_);
+        tone_block(3000.0f);
+        run();
+        EXPECT_EQ(settings_.profiles[0].format_match.load(), c.expected);
+    }
+}
+
 TEST_F(NoiseReducerTest, AnEmptyProfileLeavesTheBlockAsItWas) {
     load_profile(0.0f, 0.0f, 0.0f);
     module_ = std::make_unique<PnModule>(&settings_);
