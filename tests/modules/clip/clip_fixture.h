@@ -64,6 +64,20 @@ protected:
         return std::vector<float>(static_cast<std::size_t>(channels) * kClipRunFloats, 0.0f);
     }
 
+    // A call of the clipper in place on the two channels of `block`, `frames`
+    // samples each, without workers.
+    ClipCall block_call(float* block, int32_t frames, const ClipSetting* setting, int mode = 0) {
+        ClipCall call;
+        call.block.format = &format;
+        call.block.work_area = work.data();
+        call.block.channels = 2;
+        call.block.frames = frames;
+        call.signal = call.source = call.destination = block;
+        call.mode = mode;
+        call.setting = setting;
+        return call;
+    }
+
     // One call of the clipper on `block` (in place).
     void run(std::vector<float>& block, int channels, bool final_stage, bool workers,
              const ClipSetting* setting = nullptr, bool oversample = false) {

@@ -177,12 +177,7 @@ TEST_F(ClipEntry, TheBlockRunsOnTheSettingsItsSetUpTook) {
         for (ClipChannel& ch : clip->channels) *ch.history = ClipBassHistory{};
         settings = ClipperSettings{};
         auto b = block;
-        ClipCall call;
-        call.block.format = &format;
-        call.block.work_area = work.data();
-        call.block.channels = 2;
-        call.block.frames = 4096;
-        call.signal = call.source = call.destination = b.data();
+        ClipCall call = block_call(b.data(), 4096, nullptr);
         ClipSetting s;
         s.drive_a = s.drive_b = 1.0f;
         call.setting = &s;
@@ -210,13 +205,7 @@ TEST_F(ClipEntry, ABlockOfAnotherGeometryIsClippedAsItsOwnSetUpWould) {
         fill_noise(block.data() + k * kClipRunFloats, 4096, 30000.0, 41 + k);
     auto clip_with = [&](Clip& c, bool prepare_for_block) {
         auto b = block;
-        ClipCall call;
-        call.block.format = &format;
-        call.block.work_area = work.data();
-        call.block.channels = 2;
-        call.block.frames = 4096;
-        call.signal = call.source = call.destination = b.data();
-        call.mode = 1;
+        ClipCall call = block_call(b.data(), 4096, nullptr, 1);
         ClipSetting s;
         s.drive_a = s.drive_b = 1.0f;
         call.setting = &s;
@@ -314,12 +303,7 @@ TEST_F(ClipEntry, ItsMetersHoldTheStatisticsUntilTheReaderAsks) {
     auto clip_block = [&](uint32_t seed, double level) {
         for (int k = 0; k < 2; ++k)
             fill_noise(block.data() + k * kClipRunFloats, 4096, level, seed + k);
-        ClipCall call;
-        call.block.format = &format;
-        call.block.work_area = work.data();
-        call.block.channels = 2;
-        call.block.frames = 4096;
-        call.signal = call.source = call.destination = block.data();
+        ClipCall call = block_call(block.data(), 4096, nullptr);
         ClipSetting s;
         s.drive_a = s.drive_b = 1.0f;
         s.main_output = 1;  // the main output's clip keeps the statistics
@@ -373,12 +357,7 @@ TEST_F(ClipEntry, TheFirstStatisticsUpdateTakesTheThirdValueAsItIs) {
         for (int k = 0; k < 2; ++k)
             fill_noise(block.data() + k * kClipRunFloats, 2048, 20000.0, seed++);
         for (std::size_t k = 0; k < 2; ++k) clip->channels[k].stats[2] = c.third;
-        ClipCall call;
-        call.block.format = &format;
-        call.block.work_area = work.data();
-        call.block.channels = 2;
-        call.block.frames = 2048;
-        call.signal = call.source = call.destination = block.data();
+        ClipCall call = block_call(block.data(), 2048, nullptr);
         ClipSetting s;
         s.main_output = 1;
         call.setting = &s;
@@ -406,13 +385,7 @@ TEST_F(ClipEntry, ScratchClaimsFitThePoolAndAFailedClaimDropsTheClip) {
         pool.reset();
         std::vector<float*> held;
         for (int i = 0; i < c.taken_before; ++i) held.push_back(claim_ss(pool));
-        ClipCall call;
-        call.block.format = &format;
-        call.block.work_area = work.data();
-        call.block.channels = 2;
-        call.block.frames = 2048;
-        call.signal = call.source = call.destination = block.data();
-        call.mode = 1;
+        ClipCall call = block_call(block.data(), 2048, nullptr, 1);
         clip->prepare(format, settings);
         clip->process(call);
         EXPECT_EQ(block != input, c.clips);
