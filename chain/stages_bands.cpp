@@ -47,6 +47,12 @@ void StageDriver::true_bass(int32_t lane) {
          (a.band_on[1] != 0 && stage->band_difference(1)));
     if (any) capture(difference);
     call(pc_.slots.true_bass, StageOp::TrueBassStage, &TrueBass::process, a);
+    // What the stage recorded (the highpass it ran with, 0 when no band ran)
+    // is the status the settings passes read; blocks reach this step one at
+    // a time, in block order.
+    if (pc_.published_settings_ != nullptr)
+        pc_.published_settings_->report.dovo_duze_status.store(pc_.true_bass_display,
+                                                               std::memory_order_relaxed);
     if (!any) return;
     finish(1.0f);
     if (difference && reference_on_ && reference_ != nullptr) {

@@ -526,7 +526,7 @@ constexpr Row<S> kMultibandEqRows[] = {
     Rows::real(1866, "Mb3Flat", kMb3, "Flat frequency response", {"Flat frequency response|%.0f%%", "Flat freq response|%.0f%%", "Flat freq|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, kNoFloatField).initial_from(mb3_old_flat_initial).rule_in(kRead, mb3_old_flat_read).never_visible().enabled_when(on<828>),
     Rows::boolean(2770, "Mb3FlatTp", kMb3, "Flat band tops", {"Flat band tops|%s", "Flat tops|%s"}, 0, MB3(flat_band_tops)).enabled_when(on<828>),
     Rows::real(2480, "Mb3Flat", kMb3, "Flat frequency response new", {"Flat frequency response|%.0f%%", "Flat freq response|%.0f%%", "Flat freq|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, MB3(flat_response)).enabled_when([](const Ctx& c) { return c.on(828) && !c.on(2770); }),
-    Rows::boolean(2781, "Mb3FlatPr", kMb3, "Flat band tops - Protect weird shapes", {"Protect|%s", "Prot|%s"}, 0, MB3(flat_tops_protect)).hidden().not_saved().enabled_when(on<2770>),
+    Rows::boolean(2781, "Mb3FlatPr", kMb3, "Flat band tops - Protect weird shapes", {"Protect|%s", "Prot|%s"}, 0, MB3(flat_tops_protect)).never_visible().not_saved().enabled_when(on<2770>),
     Rows::boolean(3811, "Mb4FlatBF", kMb3, "Flat Frequency Response compatibility mode (bad)", {"Compatibility mode (bad)|%s", "Compatibility (bad)|%s", "Compatibility|%s"}, 0, MB3(flat_response_compat)).enabled_when(flat_compatibility<2480>).attributes_by(deprecated),
     Rows::caption(10850, "Wideband Gate"),
     Rows::real(3790, "M4GSpdW", kMb3, "Release Gate Speed", {"Gate speed|x %.1f", "Speed|x %.1f"}, 1.0f, 20.0f, 100.0f, 1, 1.0f, 1.0f, MB3(release_gate_speed)).enabled_when(gate_speed_settable<Mb3Group, 3791, 3792>),

@@ -403,6 +403,37 @@ void expect_fan_out(Parameter& p) {
     EXPECT_FALSE(p.take_changed(3, 0.0));
 }
 
+// Dovo Duze's relative highpass can be set once the stage has run blocks
+// with the output highpass it is relative to, and no longer after blocks in
+// which neither of its bands ran: the settings passes read what the stage
+// last reported.
+TEST(DisplaySources, DovoDuzesRelativeHighpassFollowsWhatTheStageLastRan) {
+    init_fft_specs();
+    DisplayRun r;
+    r.engine = make_processing_engine(test_fft_specs());
+    ProcessingEngine& e = *r.engine;
+    EngineProbe(e).settings().GlobTHRD = 1;
+    EngineProbe(e).offset_random().seed(1);
+    r.model =
+        std::make_unique<SettingsModel>(EngineProbe(e).settings_places(), ParameterSetHooks{});
+    ChainSettings& cs = EngineProbe(e).chain_settings();
+    cs.dovo_duze.BiyfOn12 = 1;
+    EngineProbe(e).settings().BpEnable = 1;  // the output highpass at 20 Hz,
+    EngineProbe(e).settings().BpPlMode = 2;  // never phase linear
+    const auto relative_highpass_enabled = [&r] {
+        r.set().read_from_state();
+        return r.set().get(3950)->enabled();
+    };
+    EXPECT_FALSE(relative_highpass_enabled());
+    r.feed(32768, 0.0);
+    r.feed(16384, 9000.0);
+    EXPECT_TRUE(relative_highpass_enabled());
+    cs.dovo_duze.bands[0].enabled = 0;
+    cs.dovo_duze.bands[1].enabled = 0;
+    r.feed(16384, 9000.0);
+    EXPECT_FALSE(relative_highpass_enabled());
+}
+
 TEST(DisplaySources, EveryReadoutReportsTheChangeItsModuleMadeOnceToEachConsumer) {
     DisplayRun r;
     run_displays(r);

@@ -125,12 +125,14 @@ TEST_F(LoadResult, VariedDocumentsLeaveTheStateTheyAlwaysLeft) {
         "",
     };
     const uint64_t expected[] = {
+        // Every state holds Multiband Compressor 3's flat-tops protect switch
+        // as shown to translations, though invisible.
         // Document 1's old flat frequency response takes the newer scale
         // as 0.76 sqrt(v); document 2 keeps what document 1 left there.
-        0x154f79a4dc744801, 0xf615ad61aadf7ca5, 0xcd2eeb2c9dcb3665,
+        0xffa0750352d438f1, 0x0368e1ea6f55ca41, 0x365ac1a22c366a05,
         // Document 4's console holds the line that its quality lies far
         // outside the row's range; its state is what it always was.
-        0xe88fc2f3fc9a7a93, 0x77ce9445320cf0bf, 0x0c1bc707e0b71edd,
+        0xc8f03b6c6e9863c3, 0x7d2f4515b17a94e3, 0xd9b5a82d42785151,
     };
     EngineSettings engine;
     ChainSettings chain;

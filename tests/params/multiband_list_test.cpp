@@ -6,6 +6,7 @@
 
 #include "tests/params/list_world.h"
 
+#include "params/languages.h"
 #include "params/layout_items.h"
 
 #include <gtest/gtest.h>
@@ -465,6 +466,23 @@ TEST(MultibandList, LinkedSpeedsOfTheOldCompressor) {
     w.real(57).set_value(0.01f);
     w.set().update_visibility(true);
     EXPECT_EQ(w.real(58).get_value(), 0.00039999999f);
+}
+
+// The "Protect" switches of the flat band tops are never visible, yet they
+// are ordinary entries otherwise: a language file lists their labels and
+// translates them.
+TEST(MultibandList, FlatTopProtectSwitchesAreInvisibleButTranslated) {
+    ListWorld w;
+    for (int32_t id : {2769, 2781, 3197}) {
+        SCOPED_TRACE(id);
+        Parameter& p = w.at(id);
+        EXPECT_FALSE(p.is_visible());
+        std::string key, text;
+        ASSERT_TRUE(translation_entry(p, 0, key, text));
+        EXPECT_EQ(key, "Protect.0");
+        apply_translation(p, {{"Protect.0", "Schutz"}});
+        EXPECT_STREQ(p.working_labels().text[0], "Schutz|%s");
+    }
 }
 
 TEST(MultibandList, HiddenBandCountsStayCapped) {
