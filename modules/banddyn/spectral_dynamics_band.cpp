@@ -525,46 +525,47 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     const ReleaseTimes Tr = release_times(p, s, k);
     const double d = s.gass_mode;
     // The per-sample relative rise that lifts a gain by 10 dB in ms
-    // milliseconds, at most 1: the quotient in single precision, both powers
-    // and the subtraction of 1 in double, the minimum in single.
-    auto rise = [t](float ms) {
-        const float e = 0.5f / std::max(1e-10f, ms);
-        const double r = std::pow(std::pow(10.0, static_cast<double>(e)), t) - 1.0;
+    // milliseconds at the exponent e (1000 / rate), at most 1: the quotient
+    // in single precision, both powers and the subtraction of 1 in double,
+    // the minimum in single.
+    auto rise = [](float ms, double e) {
+        const float q = 0.5f / std::max(1e-10f, ms);
+        const double r = std::pow(std::pow(10.0, static_cast<double>(q)), e) - 1.0;
         return std::min(1.0f, static_cast<float>(r));
     };
-    // The members without feedback with a split release take every step of
-    // their rises in double, rounded once at the end.
-    auto rise_double = [t](double ms) {
-        return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, ms)), t) - 1.0);
-    };
-    const bool all_double = split_release_without_feedback(k);
-    const double C = all_double ? rise_double(Tr.main) : rise(static_cast<float>(Tr.main));
-    const double G = all_double ? rise_double(Tr.fast) : rise(static_cast<float>(Tr.fast));
-    a.release_rate = static_cast<float>(C * (1.0 - d));
-    a.fast_release_rate = static_cast<float>(G * (1.0 - d));
-    state_.gass_rise = static_cast<float>(d * C);
-    state_.fast_gass_rise = static_cast<float>(d * G);
-    state_.limiter_release_factor =
-        all_double ? static_cast<float>(1.0 + rise_double(s.limiter_max_release_ms))
-                   : 1.0f + rise(s.limiter_max_release_ms);
-    if (k.e == 1 && k.d == 2) {
-        // Feedback 1 with a split release: the quotients in single precision,
-        // the two powers and the subtraction of 1 in double, the cap at 1 and
-        // the shares of the split in single precision.
-        const float fs1 = std::max(1.0f, rate);
-        auto rise_f = [fs1](float ms) {
-            const double q = 0.5f / std::max(1e-10f, ms);
-            const double e = 1000.0f / fs1;
-            return std::min(1.0f, static_cast<float>(std::pow(std::pow(10.0, q), e) - 1.0));
+    if (split_release_without_feedback(k)) {
+        // Every step of the rises in double, rounded once at the end.
+        auto rise_double = [t](double ms) {
+            return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, ms)), t) - 1.0);
         };
+        const double C = rise_double(Tr.main);
+        const double G = rise_double(Tr.fast);
+        a.release_rate = static_cast<float>(C * (1.0 - d));
+        a.fast_release_rate = static_cast<float>(G * (1.0 - d));
+        state_.gass_rise = static_cast<float>(d * C);
+        state_.fast_gass_rise = static_cast<float>(d * G);
+        state_.limiter_release_factor =
+            static_cast<float>(1.0 + rise_double(s.limiter_max_release_ms));
+    } else if (k.e == 1 && k.d == 2) {
+        // Feedback 1 with a split release: the exponent 1000 / rate and the
+        // shares of the split in single precision.
+        const double e = 1000.0f / std::max(1.0f, rate);
         const float split = s.gass_mode;
-        const float Cf = rise_f(static_cast<float>(Tr.main));
-        const float Gf = rise_f(static_cast<float>(Tr.fast));
-        a.release_rate = (1.0f - split) * Cf;
-        a.fast_release_rate = (1.0f - split) * Gf;
-        state_.gass_rise = split * Cf;
-        state_.fast_gass_rise = split * Gf;
-        state_.limiter_release_factor = 1.0f + rise_f(s.limiter_max_release_ms);
+        const float C = rise(static_cast<float>(Tr.main), e);
+        const float G = rise(static_cast<float>(Tr.fast), e);
+        a.release_rate = (1.0f - split) * C;
+        a.fast_release_rate = (1.0f - split) * G;
+        state_.gass_rise = split * C;
+        state_.fast_gass_rise = split * G;
+        state_.limiter_release_factor = 1.0f + rise(s.limiter_max_release_ms, e);
+    } else {
+        const double C = rise(static_cast<float>(Tr.main), t);
+        const double G = rise(static_cast<float>(Tr.fast), t);
+        a.release_rate = static_cast<float>(C * (1.0 - d));
+        a.fast_release_rate = static_cast<float>(G * (1.0 - d));
+        state_.gass_rise = static_cast<float>(d * C);
+        state_.fast_gass_rise = static_cast<float>(d * G);
+        state_.limiter_release_factor = 1.0f + rise(s.limiter_max_release_ms, t);
     }
     state_.stored_release_speed = s.dynamic_release_speed;
     state_.stored_release_to_0db = s.dynamic_release_to_0db;

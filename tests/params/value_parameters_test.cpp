@@ -359,11 +359,11 @@ TEST_F(Values, PositionCurves) {
 TEST_F(Values, PositionBendSquaresBeforeScaling) {
     struct Case { float value, curve, position; };
     const Case cases[] = {
-        {0.0005f, 10.0f, 0.291563213f},   // 0.75 knee only
-        {0.0001f, 10.0f, 0.17862308f},    // 0.75, then 0.25
-        {0.0005f, 20.0f, 0.623499036f},   // 0.75 knee only
-        {1e-6f, 20.0f, 0.20131439f},      // 0.75, 0.5, then 0.25
-        {1e-12f, 20.0f, 5.13853547e-06f}, // all four knees
+        {0.0005f, 10.0f, 0.291563213f},   // bent at the 0.75 knee only
+        {0.0001f, 10.0f, 0.17862308f},    // bent at the 0.75 knee, then the 0.25 one
+        {0.0005f, 20.0f, 0.623499036f},   // bent at the 0.75 knee only
+        {1e-6f, 20.0f, 0.20131439f},      // bent at the 0.75, 0.5 and 0.25 knees in turn
+        {1e-12f, 20.0f, 5.13853547e-06f}, // bent at all four knees in turn
     };
     for (const Case& c : cases) {
         auto p = make_float(c.value, 0.0f, 1.0f, c.curve);
