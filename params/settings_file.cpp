@@ -3,6 +3,7 @@
 #include "params/layout_items.h"
 #include "params/noise_profiles.h"
 #include "params/parameter_set.h"
+#include "params/preset_values_beyond_rows.h"
 #include "params/text_format.h"
 #include "params/value_parameters.h"
 
@@ -36,31 +37,65 @@ bool non_finite_number(const Parameter& p, const char* text) {
     return float_row ? !std::isfinite(static_cast<float>(v)) : !std::isfinite(v);
 }
 
-// A number a settings document gives for a float row.
+// A number a settings document gives for a switch, an integer or a float
+// row, as it is written.
 struct NamedNumber {
     Parameter* parameter;
     int element;
     std::string text;
 };
 
-// A number the file gives far outside its row's range is kept as it is (the
-// settings text is never clamped), but the reader says so: one line naming
-// the section, the key, the value and the range. The ranges are those of
-// the sliders, and the built-in presets themselves go past them by up to
-// some 25 times their width; a value more than kFarOutside widths beyond
-// them is no setting but a slip.
-constexpr double kFarOutside = 1000.0;
+// Whether a row is one whose value the range check reads: a switch, an
+// integer or a float row (lists, texts and curves have no range).
+bool has_range(Parameter& p) {
+    return parameter_as<BoolParameter>(&p) != nullptr ||
+           parameter_as<IntParameter>(&p) != nullptr || parameter_as<FloatParameter>(&p) != nullptr;
+}
 
-void tell_if_far_outside_range(Parameter& p, int element, const char* text) {
-    auto* f = parameter_as<FloatParameter>(&p);
-    if (f == nullptr || !(f->min() < f->max())) return;
-    const double lo = f->min();
-    const double hi = f->max();
-    const double margin = kFarOutside * (hi - lo);
-    const double v = f->value();
-    if (v >= lo - margin && v <= hi + margin) return;
-    std::fprintf(stderr, "Settings: [%s] %s=%s is far outside its range %g to %g; used as it is\n",
-                 p.section_name(), p.value_name(element), text, lo, hi);
+// A number the file gives outside its row's range is taken as the row takes
+// it (a float as it is written, never clamped; an integer clamped to the
+// range; a switch on for any number but 0), and the reader says so: one
+// line naming the section, the key, the value, the range and what is used.
+// A float row's range counts as reaching the value a built-in preset gives
+// it beyond its slider, so that a preset's export reads back without a
+// word. Such a value can silence the output or switch a stage on unasked, and the
+// run still ends with exit code 0, so the line is the only sign of it.
+void tell_if_outside_range(Parameter& p, int element, const char* text) {
+    const char* section = p.section_name();
+    const char* key = p.value_name(element);
+    if (auto* f = parameter_as<FloatParameter>(&p)) {
+        if (!(f->min() < f->max())) return;
+        const float v = f->value();
+        float lo = f->min();
+        float hi = f->max();
+        for (const PresetValueBeyondRow& r : kPresetValuesBeyondRows) {
+            if (std::strcmp(r.section, section) != 0 || std::strcmp(r.key, key) != 0) continue;
+            lo = std::fmin(lo, r.value);
+            hi = std::fmax(hi, r.value);
+        }
+        if (v >= lo && v <= hi) return;
+        std::fprintf(stderr, "Settings: [%s] %s=%s is outside its range %g to %g; used as it is\n",
+                     section, key, text, static_cast<double>(f->min()),
+                     static_cast<double>(f->max()));
+    } else if (auto* n = parameter_as<IntParameter>(&p)) {
+        if (!(n->min() < n->max())) return;
+        // As the row reads it: a decimal number truncated toward zero.
+        const double v = std::trunc(read_atof(text));
+        const auto lo = static_cast<double>(n->min());
+        const auto hi = static_cast<double>(n->max());
+        if (v >= lo && v <= hi) return;
+        std::fprintf(
+            stderr, "Settings: [%s] %s=%s is outside its range %lld to %lld; used as %lld\n",
+            section, key, text, static_cast<long long>(n->min()), static_cast<long long>(n->max()),
+            static_cast<long long>(v < lo ? n->min() : n->max()));
+    } else if (parameter_as<BoolParameter>(&p) != nullptr) {
+        // A switch is 0 or 1; it reads any other whole number but 0 as on.
+        const double v = read_atof(text);
+        if (v == 0.0 || v == 1.0) return;
+        const int used = read_atoi(text) != 0 ? 1 : 0;
+        std::fprintf(stderr, "Settings: [%s] %s=%s is outside its range 0 to 1; used as %d (%s)\n",
+                     section, key, text, used, used != 0 ? "on" : "off");
+    }
 }
 
 }  // namespace
@@ -429,7 +464,7 @@ bool bool_on(ParameterSet& set, int32_t id) {
 // The composite clip's L-R asymmetry rides on the composite's quadrature
 // insert, which only the double-sideband composite carries: with single
 // sideband on (and a sideband type other than the first) the asymmetry
-// does nothing. The reader says so, as it says values far outside their
+// does nothing. The reader says so, as it says values outside their
 // range; true when it did.
 constexpr int32_t kCompossb = 2153, kCompssbt = 2156, kCompq = 4014;
 
@@ -672,7 +707,7 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     // document does not name it. The items of a section come one after the
     // other, so the document's section is looked up once per run of them.
     GroupRange r = group_range(g);
-    std::vector<NamedNumber> named_numbers;  // the float values the document gives
+    std::vector<NamedNumber> named_numbers;  // the numbers the document gives
     std::string section;
     const SettingsDocument::mapped_type* entries = nullptr;
     bool section_known = false;
@@ -702,8 +737,7 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
                 }
             }
             if (!import_value_text(*p, i, text.c_str())) continue;
-            if (named_here && parameter_as<FloatParameter>(p) != nullptr)
-                named_numbers.push_back(NamedNumber{p, i, text});
+            if (named_here && has_range(*p)) named_numbers.push_back(NamedNumber{p, i, text});
             if (verbose) {
                 if (i == 0) std::fprintf(stderr, "%s:%s = ", p->section_name(), p->value_name(0));
                 auto* s = parameter_as<StringParameter>(p);
@@ -733,7 +767,7 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     // Ranges that depend on other values (the post amplifier's on its 0 dB
     // limit) are settled now.
     for (const NamedNumber& n : named_numbers)
-        tell_if_far_outside_range(*n.parameter, n.element, n.text.c_str());
+        tell_if_outside_range(*n.parameter, n.element, n.text.c_str());
     // Once a run: the parameter set is the run's, and a later import of the
     // same run (a settings file read again) does not repeat it.
     if (asymmetry_told_ == 0 && tell_if_asymmetry_under_single_sideband(*this)) asymmetry_told_ = 1;

@@ -90,8 +90,9 @@ TEST(PresetCatalogueWalk, EveryRowIsChosenByItsFullName) {
     }
 }
 
-// -p of the row, then -s of the settings it exported: the second export is
-// the first byte for byte, and the audio is the same.
+// -p of the row, then -s of the settings it exported: the import says
+// nothing, the second export is the first byte for byte, and the audio is
+// the same.
 class PresetCatalogueRoundTrip : public ::testing::TestWithParam<CatalogueRow> {};
 
 TEST_P(PresetCatalogueRoundTrip, TheRowAndTheImportOfItsExportAgree) {
@@ -100,7 +101,11 @@ TEST_P(PresetCatalogueRoundTrip, TheRowAndTheImportOfItsExportAgree) {
     ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(siggen::programme(kRate, 1.0, 46), kRate)));
     const std::string& query = GetParam().query;
     run_ok(dir, {"-q", "-p", query, "-x", "row.kvs", "in.wav", "row.wav"});
-    run_ok(dir, {"-q", "-s", "row.kvs", "-x", "again.kvs", "in.wav", "imported.wav"});
+    // The values a preset gives beyond its rows' ranges are the presets'
+    // own: its export reads back without a word.
+    const RunResult imported =
+        run_ok(dir, {"-q", "-s", "row.kvs", "-x", "again.kvs", "in.wav", "imported.wav"});
+    EXPECT_EQ(imported.err, "") << "reading the export back told something";
     const std::string exported = slurp(dir.file("row.kvs"));
     ASSERT_FALSE(exported.empty());
     EXPECT_TRUE(slurp(dir.file("again.kvs")) == exported) << "the import exports other settings";

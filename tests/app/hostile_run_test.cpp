@@ -488,11 +488,14 @@ TEST(HostileRun, AnRdsTemplateThatReadsWithoutEndIsBoundedAndTold) {
 
 // ------------------------------------------------------------ values outside their rows
 
-// Settings text is never clamped, but a value far outside its row's range
-// is told when the file is read: one line per value, naming section, key,
-// value and range. The built-in presets go past the ranges by up to some 25
-// times their widths: such values are taken without a word. A float-to-int conversion of such a value stays defined
-// (the sanitizer builds stop on any other).
+// Settings text is never clamped, but a value outside its row's range is
+// told when the file is read: one line per value, naming section, key,
+// value, range and what is used, also in a quiet run. Such values silence
+// the output (a negative low-pass) or switch a stage on (a switch at -1)
+// with exit code 0, so the line is the only sign. The built-in presets go
+// past some rows' ranges: a value up to a preset's own is taken without a
+// word. A float-to-int conversion of such a value stays defined (the
+// sanitizer builds stop on any other).
 TEST(HostileRun, ValuesOutsideTheirRowsAreToldAndKept) {
     struct Case {
         std::vector<std::string> lines;  // of the settings file
@@ -500,42 +503,55 @@ TEST(HostileRun, ValuesOutsideTheirRowsAreToldAndKept) {
     };
     const Case cases[] = {
         {{"[Common]", "Post amplifier=1e30"},
-         {"Settings: [Common] Post amplifier=1e30 is far outside its range 0 to 10; used as it "
-          "is"}},
+         {"Settings: [Common] Post amplifier=1e30 is outside its range 0 to 10; used as it is"}},
         // Above 1 the amplifier's 0 dB limit goes off, and its range is 0 to 10.
         {{"[Common]", "Post amplifier=-1e30"},
-         {"Settings: [Common] Post amplifier=-1e30 is far outside its range 0 to 1; used as it "
-          "is"}},
+         {"Settings: [Common] Post amplifier=-1e30 is outside its range 0 to 1; used as it is"}},
         {{"[Common]", "Post amplifier=5"}, {}},
         {{"[Common]", "Post amplifier=0.5"}, {}},
-        {{"[Common]", "Post amplifier=-999"}, {}},
-        {{"[Common]", "Post amplifier=-1001"},
-         {"Settings: [Common] Post amplifier=-1001 is far outside its range 0 to 1; used as it "
-          "is"}},
-        // As in the built-in presets: taken without a word.
+        {{"[Common]", "Post amplifier=-999"},
+         {"Settings: [Common] Post amplifier=-999 is outside its range 0 to 1; used as it is"}},
+        // An all-zero output, with exit code 0.
+        {{"[Output Filter]", "Lowpass filter=-24000"},
+         {"Settings: [Output Filter] Lowpass filter=-24000 is outside its range 0 to 24000; used "
+          "as it is"}},
+        {{"[Common]", "Extra loudness - Pre-limiter smothering=-0.5"},
+         {"Settings: [Common] Extra loudness - Pre-limiter smothering=-0.5 is outside its range 0 "
+          "to 1; used as it is"}},
+        // A switch is on for any number but 0.
+        {{"[FM Hiss]", "Enabled=-1"},
+         {"Settings: [FM Hiss] Enabled=-1 is outside its range 0 to 1; used as 1 (on)"}},
+        {{"[PNR]", "Enabled=1e308"},
+         {"Settings: [PNR] Enabled=1e308 is outside its range 0 to 1; used as 1 (on)"}},
+        // An integer is clamped to its range.
+        {{"[Vantrel Configuration]", "CPU threads=99"},
+         {"Settings: [Vantrel Configuration] CPU threads=99 is outside its range 1 to 7; used as "
+          "7"}},
+        // As in the built-in presets: taken without a word; beyond a
+        // preset's own value, told.
         {{"[Pre Compressor]", "Remove remaining peaks above (relative to maximum volume)=99",
           "New style highs AGC - highs frequency=300"},
          {}},
+        {{"[Pre Compressor]", "New style highs AGC - highs frequency=299"},
+         {"Settings: [Pre Compressor] New style highs AGC - highs frequency=299 is outside its "
+          "range 1000 to 20000; used as it is"}},
         {{"[PNR]", "Enabled=1", "Minimum Multiplier=1e30", "AVG Multiplier=1e30",
           "Sigma Steepness=3.4e38"},
-         {"Settings: [PNR] Minimum Multiplier=1e30 is far outside its range 0 to 2; used as it is",
-          "Settings: [PNR] AVG Multiplier=1e30 is far outside its range 0 to 2; used as it is",
-          "Settings: [PNR] Sigma Steepness=3.4e38 is far outside its range 0 to 1; used as it is"}},
+         {"Settings: [PNR] Minimum Multiplier=1e30 is outside its range 0 to 2; used as it is",
+          "Settings: [PNR] AVG Multiplier=1e30 is outside its range 0 to 2; used as it is",
+          "Settings: [PNR] Sigma Steepness=3.4e38 is outside its range 0 to 1; used as it is"}},
         {{"[FM Hiss]", "Enabled=1", "FM delay median=1e30"},
-         {"Settings: [FM Hiss] FM delay median=1e30 is far outside its range 0 to 100; used as it "
-          "is"}},
+         {"Settings: [FM Hiss] FM delay median=1e30 is outside its range 0 to 100; used as it is"}},
         {{"[Phase Equalizer]", "Enabled=1", "Lookahead=1e30"},
-         {"Settings: [Phase Equalizer] Lookahead=1e30 is far outside its range 0 to 2; used as it "
-          "is"}},
+         {"Settings: [Phase Equalizer] Lookahead=1e30 is outside its range 0 to 2; used as it is"}},
         {{"[Phase Equalizer]", "Enabled=1", "Lookahead Slope=1e30"},
-         {"Settings: [Phase Equalizer] Lookahead Slope=1e30 is far outside its range 0 to 1; used "
-          "as it is"}},
+         {"Settings: [Phase Equalizer] Lookahead Slope=1e30 is outside its range 0 to 1; used as "
+          "it is"}},
         // Samples that are no numbers reach the output meter.
         {{"[Common]", "Pre amplifier=3.4e38", "[Stereo]", "Stereo AZIMUTH Enabled=1"},
-         {"Settings: [Common] Pre amplifier=3.4e38 is far outside its range 0 to 40; used as it "
-          "is"}},
+         {"Settings: [Common] Pre amplifier=3.4e38 is outside its range 0 to 40; used as it is"}},
         {{"[FM Hiss]", "Enabled=1", "FM delay median=-1e30"},
-         {"Settings: [FM Hiss] FM delay median=-1e30 is far outside its range 0 to 100; used as it "
+         {"Settings: [FM Hiss] FM delay median=-1e30 is outside its range 0 to 100; used as it "
           "is"}},
         // The composite clip's asymmetry rides only on the double-sideband
         // composite: with single sideband it does nothing, which is told once.

@@ -129,10 +129,12 @@ TEST_F(LoadResult, VariedDocumentsLeaveTheStateTheyAlwaysLeft) {
         // as shown to translations, though invisible.
         // Document 1's old flat frequency response takes the newer scale
         // as 0.76 sqrt(v); document 2 keeps what document 1 left there.
-        0xffa0750352d438f1, 0x0368e1ea6f55ca41, 0x365ac1a22c366a05,
-        // Document 4's console holds the line that its quality lies far
-        // outside the row's range; its state is what it always was.
-        0xc8f03b6c6e9863c3, 0x7d2f4515b17a94e3, 0xd9b5a82d42785151,
+        // Document 2's console also holds the lines of its two integers
+        // outside their rows' ranges, and document 4's the line of its
+        // quality outside the row's range; their states are what they
+        // always were.
+        0xffa0750352d438f1, 0x0368e1ea6f55ca41, 0x96a0b785801cb57e,
+        0xc8f03b6c6e9863c3, 0x71ef48502ec71c3a, 0xd9b5a82d42785151,
     };
     EngineSettings engine;
     ChainSettings chain;

@@ -432,6 +432,72 @@ TEST_F(RoundTrip, NumbersReadByTheCLibrarysRules) {
     EXPECT_EQ(parameter_as<FloatParameter>(source.get(111))->value(), 3.0f);
 }
 
+// A number outside its row's range is taken as the row takes it (a float
+// as written, an integer clamped, a switch on for any number but 0), and
+// one line names the section, the key, the value, the range and what is
+// used. Lists, texts and curves have no range; a value at an end of the
+// range is inside it.
+TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
+    struct Case {
+        const char* entry;  // in section [Fixture]
+        const char* told;   // what the console says
+        int32_t id;
+        double used;  // the row's value afterwards
+    };
+    const Case cases[] = {
+        {"Real=-0.5", "Settings: [Fixture] Real=-0.5 is outside its range 0 to 10; used as it is\n",
+         2, -0.5},
+        {"Real=1e30", "Settings: [Fixture] Real=1e30 is outside its range 0 to 10; used as it is\n",
+         2, 1e30},
+        {"Real=10", "", 2, 10.0},
+        {"Real=0", "", 2, 0.0},
+        {"Gain=0.2", "Settings: [Fixture] Gain=0.2 is outside its range 0.25 to 4; used as it is\n",
+         3, 0.2},
+        {"Inverse=100.5",
+         "Settings: [Fixture] Inverse=100.5 is outside its range 0.1 to 100; used as it is\n", 4,
+         100.5},
+        {"Count=150", "Settings: [Fixture] Count=150 is outside its range -100 to 100; used as 100\n",
+         5, 100},
+        {"Count=-101",
+         "Settings: [Fixture] Count=-101 is outside its range -100 to 100; used as -100\n", 5, -100},
+        // Read as the row reads it: truncated toward zero.
+        {"Count=-100.9", "", 5, -100},
+        {"Digits=1000", "Settings: [Fixture] Digits=1000 is outside its range 0 to 999; used as 999\n",
+         7, 999},
+        {"Mask=65536",
+         "Settings: [Fixture] Mask=65536 is outside its range 0 to 65535; used as 65535\n", 6,
+         65535},
+        {"Switch=-1", "Settings: [Fixture] Switch=-1 is outside its range 0 to 1; used as 1 (on)\n",
+         1, 1},
+        {"Switch=1e308",
+         "Settings: [Fixture] Switch=1e308 is outside its range 0 to 1; used as 1 (on)\n", 1, 1},
+        {"Switch=0.5", "Settings: [Fixture] Switch=0.5 is outside its range 0 to 1; used as 0 (off)\n",
+         1, 0},
+        {"Switch=1", "", 1, 1},
+        {"Choice=Nope", "", 8, kCustomEntryValue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        FixturePlaces places;
+        ParameterSet set(fixture_lists(places));
+        const std::string path = dir.file("range.kvs");
+        write_bytes(path, std::string("[Fixture]\r\n") + c.entry + "\r\n");
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(set.import_settings_file(false, path, kGroupConfiguration, false));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.told);
+        Parameter* p = set.get(c.id);
+        if (auto* f = parameter_as<FloatParameter>(p)) {
+            EXPECT_EQ(f->value(), static_cast<float>(c.used));
+        } else if (auto* n = parameter_as<IntParameter>(p)) {
+            EXPECT_EQ(n->value(), static_cast<int64_t>(c.used));
+        } else if (auto* b = parameter_as<BoolParameter>(p)) {
+            EXPECT_EQ(b->value(), static_cast<int>(c.used));
+        } else if (auto* l = parameter_as<ListParameter>(p)) {
+            EXPECT_EQ(l->selected_value(), static_cast<int32_t>(c.used));
+        }
+    }
+}
+
 TEST_F(RoundTrip, FailedImportChangesNothing) {
     auto* real = parameter_as<FloatParameter>(source.get(2));
     real->set_value(3.0f);
