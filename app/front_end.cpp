@@ -283,6 +283,17 @@ void tell_settings_fallback(SettingsLoad loaded, const std::string& path, bool q
     if (!quiet) std::fputs("\n", con);
 }
 
+// A preset chosen with -p is the run's settings: a settings file given
+// with -s beside it is not read, which is said, in a quiet run too (the
+// run goes on, with exit code 0, but without the file asked for).
+void tell_settings_file_unread(const char* path, bool quiet, std::FILE* con) {
+    std::fprintf(con,
+                 "Settings: the settings file '%s' (-s) is not read: the preset given with -p is "
+                 "used.\n",
+                 path);
+    if (!quiet) std::fputs("\n", con);
+}
+
 // The export of -x and -X; false when the file could not be written (the
 // console says so).
 bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, std::FILE* con) {
@@ -333,6 +344,9 @@ void load_settings(const CommandLineOptions& options, const std::string& setting
     run.settings->read_from_state();
     if (options.full_verbose) std::fprintf(con, "%s\n\n", std::string(76, '=').c_str());
     tell_settings_fallback(loaded, settings_path, options.quiet, *run.catalogue, con);
+    if (options.preset_selected() && options.settings_path != nullptr &&
+        options.settings_path[0] != '\0')
+        tell_settings_file_unread(options.settings_path, options.quiet, con);
     if (options.verbose) run.settings->print_settings_summary(con);
 }
 

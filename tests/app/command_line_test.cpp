@@ -1,6 +1,7 @@
 // The command line as the user meets it: option errors, help, the preset
 // listings and the reports that end a run before any audio is touched.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -336,6 +337,38 @@ TEST_F(CommandLine, SelectedPresetIsNamedAndTheRunGoesOn) {
                   std::string::npos)
             << r.err;
     }
+}
+
+// A preset chosen with -p is the run's settings: a settings file given
+// with -s beside it is not read (not even a folder is refused), and one
+// line says so, in a quiet run too. A -p that matches nothing leaves the
+// settings file to be read.
+TEST_F(CommandLine, PresetBesideASettingsFileSaysTheFileIsNotRead) {
+    const std::string unread =
+        "Settings: the settings file 'folder' (-s) is not read: the preset given with -p is "
+        "used.\n";
+    ASSERT_EQ(::mkdir(dir.file("folder").c_str(), 0700), 0);
+    const RunResult plain =
+        run_vantrel(dir, {"-p", "GEN/0x1007", "-s", "folder", "in.wav", "out.wav"});
+    EXPECT_EQ(plain.exit_code, 0) << plain.err;
+    EXPECT_NE(plain.err.find("\nusing preset GENERIC PRESETS/Generic preset 0x1007 (soft)\n\n" +
+                             unread + "\n"),
+              std::string::npos)
+        << plain.err;
+    EXPECT_EQ(plain.err.find("Could not open KVS file"), std::string::npos) << plain.err;
+
+    const RunResult quiet =
+        run_vantrel(dir, {"-q", "-s", "folder", "-p", "GEN/0x1007", "in.wav", "out.wav"});
+    EXPECT_EQ(quiet.exit_code, 0);
+    EXPECT_EQ(after_start(quiet.err), unread);
+
+    // Without -s, or with a -p that matches no preset, no such line.
+    const RunResult alone = run_vantrel(dir, {"-q", "-p", "GEN/0x1007", "in.wav", "out.wav"});
+    EXPECT_EQ(after_start(alone.err), "");
+    spill(dir.file("s.kvs"), "[Common]\r\nPost amplifier=0.5\r\n");
+    const RunResult unmatched =
+        run_vantrel(dir, {"-q", "-p", "GEN/zzz", "-s", "s.kvs", "in.wav", "out.wav"});
+    EXPECT_EQ(after_start(unmatched.err), "No preset matches GEN/zzz\n");
 }
 
 TEST_F(CommandLine, RunHeaderNamesStreamsAndSettings) {
