@@ -54,12 +54,13 @@ bool has_range(Parameter& p) {
 
 // A number the file gives outside its row's range is taken as the row takes
 // it (a float as it is written, never clamped; an integer clamped to the
-// range; a switch on for any number but 0), and the reader says so: one
-// line naming the section, the key, the value, the range and what is used.
-// A float row's range counts as reaching the value a built-in preset gives
-// it beyond its slider, so that a preset's export reads back without a
-// word. Such a value can silence the output or switch a stage on unasked, and the
-// run still ends with exit code 0, so the line is the only sign of it.
+// range; a switch on for any number whose whole part is not 0), and the
+// reader says so: one line naming the section, the key, the value, the
+// range and what is used. Such a value can silence the output or switch a
+// stage on unasked while the run ends with exit code 0, so the line is the
+// only sign of it. A float row's range counts as reaching the value a
+// built-in preset gives it beyond its slider, so that a preset's export
+// reads back without a word.
 void tell_if_outside_range(Parameter& p, int element, const char* text) {
     const char* section = p.section_name();
     const char* key = p.value_name(element);
@@ -89,7 +90,7 @@ void tell_if_outside_range(Parameter& p, int element, const char* text) {
             section, key, text, static_cast<long long>(n->min()), static_cast<long long>(n->max()),
             static_cast<long long>(v < lo ? n->min() : n->max()));
     } else if (parameter_as<BoolParameter>(&p) != nullptr) {
-        // A switch is 0 or 1; it reads any other whole number but 0 as on.
+        // A switch is 0 or 1; it reads the number's whole part, on unless 0.
         const double v = read_atof(text);
         if (v == 0.0 || v == 1.0) return;
         const int used = read_atoi(text) != 0 ? 1 : 0;
