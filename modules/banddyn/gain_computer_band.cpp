@@ -246,6 +246,7 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     state_.block_length = size;
     state_.overlap_length = over;
     state_.hop_length = size - over;
+    state_.large_overlap = format.large_overlap;
     state_.sample_rate = format.rate;
     state_.fft_length = (format.order >= 1 && format.order <= 12) ? (1 << format.order) : 0;
     const WindowSet* w = format.windows;

@@ -104,6 +104,9 @@ struct GainLawState {
     int32_t block_length = 0;
     int32_t overlap_length = 0;
     int32_t fft_length = 0;
+    // The stream's large-overlap flag (the overlap above half the block), as
+    // the block's format gives it; no step of the band branches on it.
+    uint8_t large_overlap = 0;
     float sample_rate = 0.0f;
     GainCoefficients coef;
     float makeup_gain = 1.0f;
