@@ -360,6 +360,9 @@ private:
     // The static curve, the limiter ramps and the level weighting for the
     // settings and the rate (each rebuilt only when its inputs changed).
     void update_tables();
+    // The block geometry, the stream's flag, rate and pool and the six window
+    // references, from the block's format.
+    void take_geometry(const StreamFormat& format);
     static float knee_ratio(const BandDynamicsParams& q);  // R, at most 4
     void update_level_weights();
     // The moving average's half width for this block, 0 for none.
