@@ -242,19 +242,15 @@ void StageDriver::main_chain(float* output_a, uint8_t* use_a, float* output_b, u
         }
     } else {
         post_hpf_pending_ = false;
-        // The skipped stages' sections are passed all the same (without a
-        // trace entry: none of their stages runs), so that the next block
-        // may enter each of them as soon as this one is past it. With
-        // BS.412 on, the second gain step runs in BS.412's first section.
-        const int32_t last = bs412_coupled_ ? ps::kBs412First : ps::kIcn2 - 1;
-        for (int32_t s = ps::kMainChainStart; s <= last; ++s) {
-            if (!enters(s)) continue;
-            if (pipeline_section_row(s).entry != SectionEntry::Waits)
-                pc_.enter_section_no_wait(c_, s);
-            else if (!pc_.enter_section(c_, s))
-                pc_.block_abandoned[static_cast<std::size_t>(c_)] = 1;
-            if (abandoned()) return;
-        }
+        // The skipped stages' sections are passed without waiting for the
+        // block before (and without a trace entry): no stage runs there, so
+        // no module state is carried from block to block in them. Block
+        // order is kept from the second gain step on, which waits as ever;
+        // with BS.412 on it runs in BS.412's first section.
+        const int32_t last = bs412_coupled_ ? ps::kLowpassAndBassBoost : ps::kIcn2 - 1;
+        for (int32_t s = ps::kMainChainStart; s <= last; ++s)
+            if (enters(s)) pc_.enter_section_no_wait(c_, s);
+        if (bs412_coupled_ && !section(ps::kBs412First)) return;
     }
     for (void (StageDriver::*group)() :
          {&StageDriver::second_gain_step_and_bass_protection, &StageDriver::emphasis_and_deesser,

@@ -205,8 +205,7 @@ void Framework::create_chain_context(int c) {
         init_buffer_set((*streams[c]).*row.format, window_sets_[c][r].get(), pools_[c].get());
     }
     input_converter[c].reset(new ChainConverter());
-    for (OutputPort p : {OutputPort::Transmitter, OutputPort::Third, OutputPort::Programme})
-        output_converter[c][p].reset(new ChainConverter());
+    for (OutputPort p : kOutputPorts) output_converter[c][p].reset(new ChainConverter());
     context_memory_[c] = make_zeroed_array<float>(kContextBlockFloats);
     side_block[c] = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
     contexts[c] = ModuleContextPair{context_memory_[c].get(), allocate_fft_work_buffer(transforms_),

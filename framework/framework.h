@@ -509,8 +509,9 @@ private:
     // is set too) and produces nothing more.
     std::atomic<uint8_t> collect_failed{0};
     std::array<std::unique_ptr<ChainConverter>, kMaxFrameworkChains> input_converter;
-    // Per chain, the converter of each port that has one of its own (the
-    // spectrum-shaped copy comes from the transmitter port's conversion).
+    // Per chain, one converter per port. The spectrum-shaped copy's is made
+    // and attached with the others but runs no conversion: that copy comes
+    // from the transmitter port's conversion.
     std::array<PerPort<std::unique_ptr<ChainConverter>>, kMaxFrameworkChains> output_converter;
     std::array<std::array<ZeroedArray<float>, 3>, kMaxFrameworkChains>
         out_block;  // processed, alternate A, B

@@ -136,6 +136,7 @@ public:
     }
     AirText third_text(bool* changed) override;
     int32_t state_word() const override { return state_; }
+    const std::array<int32_t, 2>& unset_words() const { return unset_words_; }
     // The composite analyser's lock after a chunk: 2 without a clock tone;
     // with one, 0 (strong) or 3 (weak) while the clock holds, 1 or 4 while
     // it is still being pulled.
@@ -225,6 +226,9 @@ private:
     std::array<int32_t, kAltFrequencies> alt_frequency_{};
     std::atomic<int32_t> lock_status_{-1};
     int32_t state_ = 0;
+    // Two words the member set-up writes as -1; nothing in this program reads
+    // or changes them.
+    std::array<int32_t, 2> unset_words_{-1, -1};
     // The fixed default texts the PS and RadioText displays show instead of
     // the segment on air when their text's fixed-text number is above 0:
     // entries of 8 (PS) or 64 (RadioText) characters, each followed by a

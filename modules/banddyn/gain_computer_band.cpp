@@ -241,26 +241,7 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     if (size < 1 || size > kGainRun || over < 0 || over > size) return false;
     const GainComputerSettings& s = settings_;
     const BandDynamicsParams& q = p();
-
-    // block geometry and windows
-    state_.block_length = size;
-    state_.overlap_length = over;
-    state_.hop_length = size - over;
-    state_.sample_rate = format.rate;
-    state_.fft_length = (format.order >= 1 && format.order <= 12) ? (1 << format.order) : 0;
-    const WindowSet* w = format.windows;
-    const bool built = w != nullptr && w->built_size == size && w->built_overlap == over;
-    state_.crossfade_window = built ? w->synthesis_ratio : ones();
-    // The level's inverse window keeps its usual floor where the block
-    // rises and a floor a thousand times lower where it falls, so the level
-    // at the block's end is the programme's and not a fraction of it (with
-    // the usual floor the gain rose there, block after block).
-    state_.level_window = built ? w->inv_window_asym : ones();
-    state_.limiter_window = built ? w->inv_window : ones();
-    state_.loop_window_a = built ? w->analysis : ones();
-    state_.loop_window_b = built ? w->floored_window : ones();
-    state_.loop_window_c = built ? w->tail_norm : ones();
-    state_.scratch_pool = format.pool;
+    take_geometry(format);
     update_tables();
     claimed_ = !lent;
     state_.normalized_buffer =
@@ -359,6 +340,30 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
                 std::pow(state_.coef.release_carry, static_cast<float>(i));
     }
     return true;
+}
+
+void GainComputerBand::take_geometry(const StreamFormat& format) {
+    const int32_t size = format.size;
+    const int32_t over = format.overlap;
+    state_.block_length = size;
+    state_.overlap_length = over;
+    state_.hop_length = size - over;
+    state_.large_overlap = format.large_overlap;
+    state_.sample_rate = format.rate;
+    state_.fft_length = (format.order >= 1 && format.order <= 12) ? (1 << format.order) : 0;
+    const WindowSet* w = format.windows;
+    const bool built = w != nullptr && w->built_size == size && w->built_overlap == over;
+    state_.crossfade_window = built ? w->synthesis_ratio : ones();
+    // The level's inverse window keeps its usual floor where the block
+    // rises and a floor a thousand times lower where it falls, so the level
+    // at the block's end is the programme's and not a fraction of it (with
+    // the usual floor the gain rose there, block after block).
+    state_.level_window = built ? w->inv_window_asym : ones();
+    state_.limiter_window = built ? w->inv_window : ones();
+    state_.loop_window_a = built ? w->analysis : ones();
+    state_.loop_window_b = built ? w->floored_window : ones();
+    state_.loop_window_c = built ? w->tail_norm : ones();
+    state_.scratch_pool = format.pool;
 }
 
 float GainComputerBand::knee_ratio(const BandDynamicsParams& q) {

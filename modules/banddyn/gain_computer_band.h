@@ -104,6 +104,9 @@ struct GainLawState {
     int32_t block_length = 0;
     int32_t overlap_length = 0;
     int32_t fft_length = 0;
+    // The stream's large-overlap flag (the overlap above half the block), as
+    // the block's format gives it; no step of the band branches on it.
+    uint8_t large_overlap = 0;
     float sample_rate = 0.0f;
     GainCoefficients coef;
     float makeup_gain = 1.0f;
@@ -357,6 +360,9 @@ private:
     // The static curve, the limiter ramps and the level weighting for the
     // settings and the rate (each rebuilt only when its inputs changed).
     void update_tables();
+    // The block geometry, the stream's flag, rate and pool and the six window
+    // references, from the block's format.
+    void take_geometry(const StreamFormat& format);
     static float knee_ratio(const BandDynamicsParams& q);  // R, at most 4
     void update_level_weights();
     // The moving average's half width for this block, 0 for none.

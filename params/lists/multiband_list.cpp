@@ -413,11 +413,25 @@ void sb2_feedback_width(Ctx& c, Parameter& p) { p.set_width(choice_of(c, 3699) =
 
 // The level of the PER curve is the dB value that the Controlled Distortion
 // base level shows, in the engine's curve and in the parameter's.
-void per_level(Ctx& c, Parameter& p) {
+float per_level_db(const Ctx& c) {
     const float base = std::max(0.0f, float_value(c, 2585));
-    const float level = 20.0f * std::log(1.0f + base) * 0.434294462f;
+    return 20.0f * std::log(1.0f + base) * 0.434294462f;
+}
+void per_level(Ctx& c, Parameter& p) {
+    const float level = per_level_db(c);
     c.state.chain.clipper.ClPEQ.set_level(level);
     static_cast<EqualizerParameter&>(p).set_level(level);
+}
+// At registration the engine's curve takes its level first; the parameter
+// is then made from the engine curve's points, not its level (it takes the
+// level with the width and height, above).
+Parameter* make_per_curve(Ctx& c, const Row<S>& row, const RowItemTexts& t) {
+    EqualizerCurve& engine = c.state.chain.clipper.ClPEQ;
+    engine.set_level(per_level_db(c));
+    EqualizerCurve points = engine;
+    points.level = EqualizerCurve{}.level;
+    return new EqualizerParameter(t.area, t.id, row.flag, points, row.n, t.keys, t.section, t.name,
+                                  t.labels);
 }
 
 // The Ruriravuvo smoothing shortcuts have no field: read back, they are off.
@@ -1389,7 +1403,7 @@ constexpr Row<S> kMultibandEqRows[] = {
     Rows::real(2586, "LdDisCS", kCommon, "Extra loudness - Controlled Distortion - IMD sensitivity", {"IMD sensitivity|%.1f"}, 0.0f, 30.0f, 100.0f, 1, 1.0f, 1.0f, F(chain.clipper.LdDisCS)).enabled_when(controlled_distortion),
     Rows::real(2587, "LdDisCT", kCommon, "Extra loudness - Controlled Distortion - IMD threshold", {"IMD threshold|%.2f"}, 1.0f, 5.0f, 10.0f, 2, 1.0f, 1.0f, F(chain.clipper.LdDisCT))
         .enabled_when([](const Ctx& c) { return controlled_distortion(c) && float_value(c, 2586) > 0.0f; }),
-    Rows::curve(2520, "ClPEQ", kCommon, "PER", {"PER|"}, 1, 0, F(chain.clipper.ClPEQ)).size(200, 350).enabled_when(controlled_distortion).attributes_by(per_level),
+    Rows::curve(2520, "ClPEQ", kCommon, "PER", {"PER|"}, 1, 0, F(chain.clipper.ClPEQ)).made_by(make_per_curve).size(200, 350).enabled_when(controlled_distortion).attributes_by(per_level),
 
     // ---- Ruriravuvo FM and the RF spectrum.
     Rows::section_header(10243, 3, {"Ruriravuvo FM", "Ruriravuvo", "Divezo FM"}),

@@ -29,6 +29,7 @@
 #include "chain/stage_trace.h"
 #include "tests/engine/assert_log.h"
 #include "tests/support/engine_probe.h"
+#include "tests/support/waiter.h"
 
 namespace vantrel {
 namespace {
@@ -1025,6 +1026,54 @@ TEST_F(StageDriverTest, LaterR128PassesSkipEverythingUpToTheIcn2Clip) {
                                                   {ps::kBs412First, ps::kFinalClipper})));
     EXPECT_EQ(calls(), Strings{"GainComputerProcess"});
     expect_pool_balanced();
+}
+
+// No stage runs in the sections a later R128 pass skips, so a block passes
+// them without waiting for the block before, and waits first where the
+// second gain step runs.
+TEST_F(StageDriverTest, LaterR128PassesWaitFirstAtTheSecondGainStep) {
+    struct Case {
+        const char* name;
+        uint8_t bs412_on;
+        int32_t passed;  // the last section entered before the wait
+        int32_t waits_at;
+    };
+    const Case cases[] = {
+        {"BS.412 off: ICN2's section", 0, ps::kIcn2Clip, ps::kIcn2},
+        {"BS.412 on: BS.412's first section", 1, ps::kLowpassAndBassBoost, ps::kBs412First},
+    };
+    auto& progress = ChainProbe(*chain).progress();
+    auto& events = ChainProbe(*chain).pipeline_event();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config.run_mode = 2;
+        config.bs412_on = c.bs412_on;
+        trace.events.clear();
+        const int32_t before = next_slot();
+        const int32_t own = next_slot();
+        // The block before is still in the stereo image's section.
+        progress[static_cast<std::size_t>(before)].store(ps::kStereoImage);
+        test_support::Waiter block_after([&] {
+            chain->prepare_chain(1, own, &format, 2, switches);
+            chain->prechain(1, block.data());
+            chain->main_chain(1, block.data(), out_a.data(), &use_a, out_b.data(), &use_b);
+        });
+        // Returns once the block sleeps in a wait for the block before.
+        while (events[static_cast<std::size_t>(before)].sleepers() == 0) std::this_thread::yield();
+        EXPECT_EQ(progress[static_cast<std::size_t>(own)].load(), c.passed);
+        EXPECT_FALSE(block_after.finished());
+        // The block before moves past the wait: the block goes on.
+        progress[static_cast<std::size_t>(before)].store(c.waits_at + 1);
+        events[static_cast<std::size_t>(before)].set();
+        while (progress[static_cast<std::size_t>(own)].load() == c.passed)
+            std::this_thread::yield();
+        EXPECT_EQ(progress[static_cast<std::size_t>(own)].load(), c.waits_at);
+        progress[static_cast<std::size_t>(before)].store(kPipelineFinished);
+        events[static_cast<std::size_t>(before)].set();
+        block_after.join();
+        chain->signal_stage(1, kPipelineFinished);
+        expect_pool_balanced();
+    }
 }
 
 // The END routing over output mode and the de-emphasis flags: which outputs

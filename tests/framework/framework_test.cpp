@@ -124,12 +124,10 @@ TEST(FrameworkConstruction, ChainContextHoldsFiveEmptyFormatsOnOnePool) {
         ASSERT_NE(f.windows, nullptr) << r;
         EXPECT_EQ(f.windows->capacity, capacities[r]) << r;
     }
-    // The spectrum-shaped copy comes from the transmitter port's conversion.
-    EXPECT_EQ(fw.output_converter[0][OutputPort::TransmitterShaped], nullptr);
-    const ChainConverter* converters[] = {fw.input_converter[0].get(),
-                                          fw.output_converter[0][OutputPort::Transmitter].get(),
-                                          fw.output_converter[0][OutputPort::Third].get(),
-                                          fw.output_converter[0][OutputPort::Programme].get()};
+    // The input converter and one output converter per port, the
+    // spectrum-shaped copy's among them, each attached to the chain's context.
+    std::vector<const ChainConverter*> converters = {fw.input_converter[0].get()};
+    for (OutputPort p : kOutputPorts) converters.push_back(fw.output_converter[0][p].get());
     for (const ChainConverter* c : converters) {
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->channel_count, 2);

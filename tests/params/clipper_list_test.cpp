@@ -377,6 +377,36 @@ TEST(ClipperList, PerCurveLevelFollowsTheBaseLevel) {
     }
 }
 
+// At registration the engine's curve takes the level first, and the
+// parameter is made from its points alone: the parameter's level comes with
+// its own level step (a counted change), and its reference keeps no level.
+// An engine curve that already holds the level shows the difference.
+TEST(ClipperList, ThePerCurveIsMadeFromTheEngineCurvesPointsAndThenTakesTheLevel) {
+    struct Case {
+        const char* name;
+        float engine_level;  // the engine curve's level before registration
+    };
+    const float base_level = 20.0f * std::log10(1.1f);  // the default base 0.1
+    const Case cases[] = {{"a fresh engine curve", 0.0f},
+                          {"an engine curve at the level already", base_level},
+                          {"an engine curve at another level", 3.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto engine = std::make_unique<EngineSettings>();
+        auto chain = std::make_unique<ChainSettings>();
+        chain->clipper.ClPEQ.points[3] = 2.5f;
+        chain->clipper.ClPEQ.level = c.engine_level;
+        SettingsModel model(*engine, *chain);
+        auto& per = dynamic_cast<EqualizerParameter&>(*model.parameters().get(2520));
+        EXPECT_NEAR(chain->clipper.ClPEQ.level, base_level, 1e-5f);
+        EXPECT_NEAR(per.curve().level, base_level, 1e-5f);
+        EXPECT_EQ(per.curve().change_counter, 1);
+        EXPECT_EQ(per.reference_curve().level, 0.0f);
+        EXPECT_EQ(per.points()[3], 2.5f);
+        EXPECT_EQ(per.reference_curve().points[3], 2.5f);
+    }
+}
+
 TEST(ClipperList, IntegersKeptInFloats) {
     struct Case {
         float field;

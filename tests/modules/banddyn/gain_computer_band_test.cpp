@@ -645,6 +645,28 @@ TEST_F(GainBand, EachWindowReferenceIsTheTableOfTheWindowSetItNames) {
     }
 }
 
+// The band takes the stream's large-overlap flag with the geometry of every
+// block.
+TEST_F(GainBand, TheLargeOverlapFlagFollowsTheBlocksFormat) {
+    struct Case {
+        const char* name;
+        int32_t overlap;
+        uint8_t large;
+    };
+    const Case cases[] = {
+        {"half the block", kSize / 2, 0},
+        {"above half the block", kSize / 2 + 1, 1},
+        {"a quarter of the block", kSize / 4, 0},
+    };
+    auto b = band();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        geometry(kSize, c.overlap, 44100.0f);
+        start_block(*b);
+        EXPECT_EQ(b->state().large_overlap, c.large);
+    }
+}
+
 TEST_F(GainBand, EveryBlockWritesItsShapeFactorsIntoTheRecordTheBandWasBuiltOn) {
     // With A = 0.4 x release / aggressiveness and B = attack / 4 (ms),
     // C = min(1, sqrt(A B) / 300), D = 10 sqrt(B / A) with the automatic
