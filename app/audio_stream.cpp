@@ -41,9 +41,8 @@ const char* shown_name(const std::string& name, const char* stream_name) {
     return name == "-" ? stream_name : name.c_str();
 }
 
-// The system's reason for a file error, on its own line after the error.
 void report_reason(std::FILE* console, const char* name, int error) {
-    if (error != 0) std::fprintf(console, "'%s': %s.\n", name, std::strerror(error));
+    report_file_reason(console, name, error);
 }
 
 int descriptor(const AudioFile& file) {
@@ -1048,6 +1047,27 @@ int run_pass(AudioStreams& streams, StreamEngine& engine, PassSettings& settings
         return pass.fail(e.what());
     } catch (...) {
         return pass.fail("unknown exception");
+    }
+}
+
+void report_file_reason(std::FILE* console, const char* name, int error) {
+    if (error == 0) return;
+    std::fprintf(console, "'%s': %s.\n", name, std::strerror(error));
+    struct stat st {};
+    if (error != ENOENT || ::lstat(name, &st) != 0 || !S_ISLNK(st.st_mode)) return;
+    const std::string leads_to = link_destination(name);
+    if (!leads_to.empty() && leads_to != name)
+        std::fprintf(console, "'%s' is a link to '%s', which does not exist.\n", name,
+                     leads_to.c_str());
+}
+
+void report_output_untouched(std::FILE* console, const std::string& name) {
+    if (name == "-") return;
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0) {
+        std::fprintf(console, "%s is left as it was.\n", name.c_str());
+    } else {
+        std::fprintf(console, "Nothing is written to %s.\n", name.c_str());
     }
 }
 

@@ -627,8 +627,8 @@ R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, Loudnes
                          "%s is left as it was.\n",
                          name, name, name);
         } else {
-            std::fprintf(console, "Error writing file %s\n'%s': %s.\n", name, name,
-                         std::strerror(reason));
+            std::fprintf(console, "Error writing file %s\n", name);
+            report_file_reason(console, name, reason);
         }
         outcome.exit_code = kPassOutputError;
         return outcome;
