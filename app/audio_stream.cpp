@@ -41,11 +41,6 @@ const char* shown_name(const std::string& name, const char* stream_name) {
     return name == "-" ? stream_name : name.c_str();
 }
 
-// The system's reason for a file error, on its own line after the error.
-void report_reason(std::FILE* console, const char* name, int error) {
-    if (error != 0) std::fprintf(console, "'%s': %s.\n", name, std::strerror(error));
-}
-
 int descriptor(const AudioFile& file) {
     return file.stream != nullptr ? ::fileno(file.stream) : -1;
 }
@@ -181,12 +176,18 @@ private:
     int processing_failure(const char* reason);
     int stopped();
     void end_early();
-    // After end_early: what the output holds now, on the console.
-    void report_what_is_left() const;
+    // After end_early: what the output holds now, on the console; `cause`
+    // ends the pass ("the error", "the stop signal").
+    void report_what_is_left(const char* cause = "the error") const;
     // The normal end: the trailer is copied, the header sizes made right
     // and the files closed.
     int finish();
     void report_chunks() const;
+    // After the normal end: a "data" chunk that claims no audio (a
+    // recorder's header never finished) leaves the audio after it copied
+    // as it is, and the console says so, in a quiet run too. What reads as
+    // whole chunks after it (an empty recording's LIST) is not told.
+    void report_unprocessed_data() const;
     // Byte offset of the samples in the output (0 without a header).
     int64_t wave_data_start() const;
     // Writes the header's "data" and RIFF sizes for `samples` samples and
@@ -233,6 +234,7 @@ private:
     bool rewind_first_read_ = false;
     int64_t samples_out_ = 0;    // samples handed to the writer
     int64_t trailer_words_ = 0;  // words copied after the samples
+    ChunkChain trailer_chunks_;  // whether those words read as RIFF chunks
     // A file output whose header's sizes follow what it holds, and the
     // copied header's own RIFF and "data" sizes.
     bool tracked_sizes_ = false;
@@ -270,9 +272,9 @@ int Pass::open_input() {
         }
         if (f == nullptr) {
             if (fd >= 0) ::close(fd);
-            if (stop_signal() != 0) return kPassStopped;  // waiting for a writer of a FIFO
+            if (stop_signal() != 0) return stopped();  // waiting for a writer of a FIFO
             std::fprintf(console_, "Error reading file %s\n", s_.input_name.c_str());
-            report_reason(console_, s_.input_name.c_str(), reason);
+            report_file_reason(console_, s_.input_name.c_str(), reason);
             return kPassInputError;
         }
         in_ = AudioFile{f, S_ISREG(st.st_mode), s_.input_name};
@@ -305,11 +307,11 @@ int Pass::read_header() {
     header_ =
         read_wav_header([this](uint16_t& w) { return reader_.read_sample_word(w, in_, false); },
                         sized_input_ ? input_size_ / 2 : -1);
-    if (stop_signal() != 0) return kPassStopped;
+    if (stop_signal() != 0) return stopped();
     if (reader_.failed()) {
         const char* shown = shown_name(s_.input_name, "<stdin>");
         std::fprintf(console_, "Error reading file %s\n", shown);
-        report_reason(console_, shown, reader_.error());
+        report_file_reason(console_, shown, reader_.error());
         return kPassInputError;
     }
     report_chunks();
@@ -407,14 +409,14 @@ int Pass::open_output() {
     if (f == nullptr) {
         const int reason = errno;
         if (fd >= 0) ::close(fd);
-        if (stop_signal() != 0) return kPassStopped;  // waiting for a reader of a FIFO
+        if (stop_signal() != 0) return stopped();  // waiting for a reader of a FIFO
         const char* name = s_.output_name.c_str();
         std::fprintf(console_, "Error writing file %s\n", name);
         if (reason == EWOULDBLOCK) {
             std::fprintf(console_, "'%s': another run is writing it.\n%s is left as it was.\n",
                          name, name);
         } else {
-            report_reason(console_, name, reason);
+            report_file_reason(console_, name, reason);
         }
         return kPassOutputError;
     }
@@ -467,7 +469,7 @@ void Pass::show_progress(int64_t bytes) {
 int Pass::input_failure() {
     const char* shown = shown_name(s_.input_name, "<stdin>");
     std::fprintf(console_, "Error reading file %s\n", shown);
-    report_reason(console_, shown, reader_.error());
+    report_file_reason(console_, shown, reader_.error());
     end_early();
     report_what_is_left();
     return kPassInputError;
@@ -479,13 +481,13 @@ int Pass::output_failure(int error) {
     // A stream handed to the pass (the loudness passes' temporary file) is
     // told of by its owner.
     if (s_.output_stream == nullptr)
-        report_reason(console_, shown, error != 0 ? error : writer_.error());
+        report_file_reason(console_, shown, error != 0 ? error : writer_.error());
     end_early();
     report_what_is_left();
     return kPassOutputError;
 }
 
-void Pass::report_what_is_left() const {
+void Pass::report_what_is_left(const char* cause) const {
     if (s_.output_stream != nullptr || left_ == Left::Nothing) return;
     const char* shown = shown_name(s_.output_name, "<stdout>");
     const auto frames = static_cast<long long>(kept_frames_);
@@ -498,15 +500,15 @@ void Pass::report_what_is_left() const {
         case Left::AsItWas: std::fprintf(console_, "%s is left as it was.\n", shown); break;
         case Left::NotOpened: std::fprintf(console_, "Nothing is written to %s.\n", shown); break;
         case Left::Kept:
-            std::fprintf(
-                console_, "%s keeps the %lld frames (%.2f s) written before the error%s.\n", shown,
-                frames, seconds,
-                created_output_ || s_.output_name == "-" ? ""
-                                                         : ", in place of what it held before");
+            std::fprintf(console_, "%s keeps the %lld frames (%.2f s) written before %s%s.\n",
+                         shown, frames, seconds, cause,
+                         created_output_ || s_.output_name == "-"
+                             ? ""
+                             : ", in place of what it held before");
             break;
         case Left::Sent:
-            std::fprintf(console_, "%s got the %lld frames written before the error.\n", shown,
-                         frames);
+            std::fprintf(console_, "%s got the %lld frames written before %s.\n", shown, frames,
+                         cause);
             break;
     }
 }
@@ -528,7 +530,9 @@ int Pass::processing_failure(const char* reason) {
 }
 
 int Pass::stopped() {
+    // The program then ends by the signal; the header is right already.
     end_early();
+    report_what_is_left("the stop signal");
     return kPassStopped;
 }
 
@@ -662,6 +666,7 @@ int Pass::finish() {
         if (stop_signal() != 0) return stopped();
         writer_.write_sample_word(word, out_);
         ++trailer_words_;
+        trailer_chunks_.take(word);
         if (writer_.failed()) return output_failure();
     }
     if (stop_signal() != 0) return stopped();
@@ -670,7 +675,19 @@ int Pass::finish() {
     // The sizes are those of 16-bit samples, as in the input.
     if (!write_final_sizes()) return output_failure(errno);
     if (!close_files()) return output_failure(errno);
+    report_unprocessed_data();
     return kPassOk;
+}
+
+void Pass::report_unprocessed_data() const {
+    if (s_.output_stream != nullptr || header_.kind != WavHeader::Kind::Wave ||
+        header_.data_size != 0 || trailer_chunks_.whole())
+        return;
+    std::fprintf(console_,
+                 "The input's \"data\" chunk claims 0 bytes: nothing was processed, and the %lld "
+                 "bytes after it were copied to %s unprocessed.\n",
+                 static_cast<long long>(2 * trailer_words_),
+                 shown_name(s_.output_name, "<stdout>"));
 }
 
 bool Pass::close_files() {
@@ -1048,6 +1065,27 @@ int run_pass(AudioStreams& streams, StreamEngine& engine, PassSettings& settings
         return pass.fail(e.what());
     } catch (...) {
         return pass.fail("unknown exception");
+    }
+}
+
+void report_file_reason(std::FILE* console, const char* name, int error) {
+    if (error == 0) return;
+    std::fprintf(console, "'%s': %s.\n", name, std::strerror(error));
+    struct stat st {};
+    if (error != ENOENT || ::lstat(name, &st) != 0 || !S_ISLNK(st.st_mode)) return;
+    const std::string leads_to = link_destination(name);
+    if (!leads_to.empty() && leads_to != name)
+        std::fprintf(console, "'%s' is a link to '%s', which does not exist.\n", name,
+                     leads_to.c_str());
+}
+
+void report_output_untouched(std::FILE* console, const std::string& name) {
+    if (name == "-") return;
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0) {
+        std::fprintf(console, "%s is left as it was.\n", name.c_str());
+    } else {
+        std::fprintf(console, "Nothing is written to %s.\n", name.c_str());
     }
 }
 

@@ -277,6 +277,17 @@ double next_dither(Rand15& random);
 // value before the last rounding.
 int16_t dithered_word(float v, double d, float& clamped);
 
+// The system's reason for a file error (error number `error`, none for 0)
+// on its own line after the error, as in "'nodir/o.wav': No such file or
+// directory.", and for a link that leads nowhere a line that says where it
+// leads.
+void report_file_reason(std::FILE* console, const char* name, int error);
+
+// What a stop before the output `name` was opened leaves of it, on the
+// console: "... is left as it was." when it exists, else "Nothing is
+// written to ...". Nothing for standard output ("-").
+void report_output_untouched(std::FILE* console, const std::string& name);
+
 // Writes `count` copies of `c` to `out` (nothing for a count of 0 or less):
 // the backspaces and blanks that wipe a message from the console line.
 void write_repeated(std::FILE* out, char c, int count);

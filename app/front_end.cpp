@@ -305,17 +305,21 @@ bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, 
     errno = 0;
     if (!settings.save_settings_file(options.export_path, options.include_configuration)) {
         const int reason = errno;
+        // A stop signal while a FIFO waited for its reader ends the run
+        // by the signal, with nothing written.
+        if (reason == EINTR && stop_signal() != 0) return false;
         std::fprintf(con, "Error writing file %s\n", options.export_path);
         // A save that wrote the new settings whole but could not put
         // them in place (the old file could not be moved aside) keeps
-        // them beside it; otherwise the file could not be made in its
-        // folder, for the system's reason.
-        const std::string kept = std::string(options.export_path) + ".NEW";
+        // them beside it (beside the file a link leads to); otherwise the
+        // file could not be made in its folder, for the system's reason.
+        const std::string target = link_destination(options.export_path);
+        const std::string kept = (target.empty() ? options.export_path : target) + ".NEW";
         struct stat st {};
         if (::lstat(kept.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
             std::fprintf(con, "The new settings are kept in %s.\n", kept.c_str());
-        } else if (reason != 0) {
-            std::fprintf(con, "'%s': %s.\n", options.export_path, std::strerror(reason));
+        } else {
+            report_file_reason(con, options.export_path, reason);
         }
         return false;
     }
@@ -409,9 +413,16 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
 
     load_settings(options, settings_path, run, con);
 
-    if (options.export_path != nullptr && !export_settings(options, *run.settings, con)) return 2;
+    const bool exported =
+        options.export_path == nullptr || export_settings(options, *run.settings, con);
+    // A stop before the pass (while the export waited for a FIFO's reader,
+    // say) leaves the output untouched, and the console says so.
+    if (stop_signal() != 0) {
+        if (two_files) report_output_untouched(con, options.output_name);
+        return kPassStopped;
+    }
+    if (!exported) return 2;
     if (!two_files) return 0;
-    if (stop_signal() != 0) return kPassStopped;
 
     ConsoleProgress progress(run.engine->engine(), con);
     const bool tapped = output == ProgramOutput::Transmitter;

@@ -546,16 +546,17 @@ R128Outcome Normaliser::run() {
                          reason != 0 ? std::strerror(reason) : "the write failed");
         }
         // The output is written in the last pass only: an input that fails,
-        // or processing that stops, before it leaves the output untouched.
-        if (!final_pass_ &&
-            (code == kPassInputError || (code == kPassOutputError && !temp_write_failed))) {
+        // processing that stops or a stop signal before it leaves the
+        // output untouched.
+        if (code == kPassOk && stop_signal() != 0) code = kPassStopped;
+        if (!final_pass_ && (code == kPassInputError || code == kPassStopped ||
+                             (code == kPassOutputError && !temp_write_failed))) {
             std::fprintf(console_, "Nothing is written to %s.\n",
                          o_.output_name == "-" ? "<stdout>" : o_.output_name.c_str());
         }
         outcome.passes = pass_number_;
         outcome.last_gain = found_gain_;
         outcome.target_reached = target_reached_;
-        if (code == kPassOk && stop_signal() != 0) code = kPassStopped;
         if (code != kPassOk) {
             outcome.exit_code = code;
             return outcome;
@@ -627,8 +628,8 @@ R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, Loudnes
                          "%s is left as it was.\n",
                          name, name, name);
         } else {
-            std::fprintf(console, "Error writing file %s\n'%s': %s.\n", name, name,
-                         std::strerror(reason));
+            std::fprintf(console, "Error writing file %s\n", name);
+            report_file_reason(console, name, reason);
         }
         outcome.exit_code = kPassOutputError;
         return outcome;

@@ -149,4 +149,21 @@ WavHeader read_wav_header(const WordSource& next_word, int64_t input_words) {
     }
 }
 
+void ChunkChain::take(uint16_t word) {
+    if (broken_) return;
+    if (skip_ > 0) {
+        --skip_;
+        return;
+    }
+    head_[at_++] = word;
+    if (at_ < 4) return;
+    at_ = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto byte = static_cast<unsigned>(head_[i / 2] >> (8 * (i % 2))) & 0xFFu;
+        if (byte < 0x20 || byte > 0x7E) broken_ = true;
+    }
+    const uint32_t size = static_cast<uint32_t>(head_[2]) | static_cast<uint32_t>(head_[3]) << 16;
+    skip_ = (int64_t{size} + 1) / 2;
+}
+
 }  // namespace vantrel

@@ -55,4 +55,21 @@ using WordSource = std::function<bool(uint16_t&)>;
 // (the caller delivers them again as audio).
 WavHeader read_wav_header(const WordSource& next_word, int64_t input_words);
 
+// Follows words, as they are copied after the audio, as RIFF chunks: an
+// identifier of four printable ASCII characters, a size, and that many
+// bytes with the pad byte of an odd size. `whole` tells whether every word
+// so far belonged to such chunks, the last one complete (no words at all
+// count as whole): a trailer of chunks, not audio.
+class ChunkChain {
+public:
+    void take(uint16_t word);
+    bool whole() const { return !broken_ && at_ == 0 && skip_ == 0; }
+
+private:
+    uint16_t head_[4] = {};
+    int at_ = 0;        // words of the next chunk's head taken
+    int64_t skip_ = 0;  // words of the current chunk's body still to come
+    bool broken_ = false;
+};
+
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include "params/preset_values_beyond_rows.h"
 #include "params/text_format.h"
 #include "params/value_parameters.h"
+#include "platform/files.h"
 
 #include <cerrno>
 #include <cmath>
@@ -289,8 +290,12 @@ bool read_settings_file(bool embedded, const std::string& name, SettingsDocument
     std::string text;
     std::string reason;
     std::string backup_reason;
+    // A save through links keeps its backup beside the file they lead to.
+    const std::string beside_target = settings_save_target(name) + ".bak";
     if (!read_bounded_file(name, text, reason) &&
-        !read_bounded_file(name + ".bak", text, backup_reason)) {
+        !read_bounded_file(name + ".bak", text, backup_reason) &&
+        (beside_target == name + ".bak" ||
+         !read_bounded_file(beside_target, text, backup_reason))) {
         // Why, when a file is there: the named one, else its backup.
         if (reason.empty()) reason = backup_reason;
         std::fprintf(stderr, "Error: Could not open KVS file '%s'\n%s%s\n", name.c_str(),
@@ -302,7 +307,8 @@ bool read_settings_file(bool embedded, const std::string& name, SettingsDocument
 }
 
 bool settings_file_or_backup_exists(const std::string& path) {
-    return !path.empty() && (path_exists(path) || path_exists(path + ".bak"));
+    return !path.empty() && (path_exists(path) || path_exists(path + ".bak") ||
+                             path_exists(settings_save_target(path) + ".bak"));
 }
 
 std::string settings_text(const SettingsDocument& document) {
@@ -329,17 +335,49 @@ std::string settings_text(const SettingsDocument& document) {
     return out;
 }
 
-bool safe_save(const std::string& path, const std::string& text, SaveStepHook on_step) {
-    const std::string side = path + ".NEW";
-    const std::string bak = path + ".bak";
-    // Only a regular file (or a link) is ever replaced: a folder or device
-    // of that name must never be moved aside as the backup.
-    struct stat target {};
-    if (::lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) &&
-        !S_ISLNK(target.st_mode)) {
-        errno = S_ISDIR(target.st_mode) ? EISDIR : ENOTSUP;
+namespace {
+
+// Whether something that is neither a regular file nor a link (a folder, a
+// device, a FIFO) has the name of a side file: it is never removed or
+// replaced, and the save stops (errno EEXIST). A link there is removed,
+// which leaves what it leads to alone.
+bool side_name_taken(const std::string& name) {
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return false;
+    errno = EEXIST;
+    return true;
+}
+
+// Writes the text into what `path` opens as it stands (a device, a FIFO,
+// the pipe of /dev/stdout; `regular`: a regular file that only a
+// descriptor's link names, which is emptied first): no side file, no
+// backup, nothing renamed or removed.
+bool write_in_place(const std::string& path, const std::string& text, bool regular,
+                    SaveStepHook on_step) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (regular ? O_TRUNC : 0));
+    if (fd < 0) return false;
+    bool ok = write_all(fd, text);
+    int reason = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        reason = errno;
+    }
+    save_step(on_step, "write in place");
+    errno = reason;
+    return ok;
+}
+
+// Replaces the regular file `target` (or makes it) through "<target>.NEW"
+// and "<target>.bak", as safe_save describes.
+bool replace_file(const std::string& target, const std::string& text, SaveStepHook on_step) {
+    const std::string side = target + ".NEW";
+    const std::string bak = target + ".bak";
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = ENOTSUP;
         return false;
     }
+    if (side_name_taken(side)) return false;
     // A left-over side file (or a link planted in its place) is removed, and
     // the new one is created exclusively, so the save never writes through
     // somebody else's file.
@@ -359,23 +397,61 @@ bool safe_save(const std::string& path, const std::string& text, SaveStepHook on
     }
     // From here on the new settings are whole in the side file: a rename
     // that fails leaves them there, beside the old file.
-    const bool had_target = path_exists(path);
+    const bool had_target = path_exists(target);
     if (had_target) {
+        if (side_name_taken(bak)) return false;
         ::unlink(bak.c_str());
-        if (::rename(path.c_str(), bak.c_str()) != 0) return false;
+        if (::rename(target.c_str(), bak.c_str()) != 0) return false;
         save_step(on_step, "rename old to backup");
     }
-    if (::rename(side.c_str(), path.c_str()) != 0) {
-        if (had_target) ::rename(bak.c_str(), path.c_str());  // put the old file back
+    if (::rename(side.c_str(), target.c_str()) != 0) {
+        if (had_target) ::rename(bak.c_str(), target.c_str());  // put the old file back
         return false;
     }
     save_step(on_step, "rename side file");
     // The new name is durable before the backup goes: until then the reader
     // finds the old settings in the backup.
-    if (!sync_folder_of(path, on_step)) return false;
+    if (!sync_folder_of(target, on_step)) return false;
     ::unlink(bak.c_str());
     save_step(on_step, "remove backup");
     return true;
+}
+
+}  // namespace
+
+std::string settings_save_target(const std::string& path) {
+    const std::string target = link_destination(path);
+    return target.empty() ? path : target;
+}
+
+bool safe_save(const std::string& path, const std::string& text, SaveStepHook on_step) {
+    struct stat named {};
+    const bool named_exists = ::stat(path.c_str(), &named) == 0;
+    if (!named_exists && errno != ENOENT) return false;  // a loop of links, a file as folder
+    if (named_exists && S_ISDIR(named.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    if (named_exists && !S_ISREG(named.st_mode)) return write_in_place(path, text, false, on_step);
+    const std::string target = link_destination(path);
+    if (target.empty()) return false;
+    if (!named_exists) {
+        // A link that leads nowhere is refused, as the audio output refuses
+        // it: the name it gives is not made.
+        if (target != path) {
+            errno = ENOENT;
+            return false;
+        }
+        return replace_file(path, text, on_step);
+    }
+    // Through links, the file they lead to is replaced, beside it. A link
+    // of an open descriptor to a file that has no such name any more is
+    // written in place.
+    struct stat there {};
+    if (target != path && (::stat(target.c_str(), &there) != 0 || there.st_dev != named.st_dev ||
+                           there.st_ino != named.st_ino))
+        return write_in_place(path, text, true, on_step);
+    return replace_file(target, text, on_step);
 }
 
 // ------------------------------------------------------------ writer

@@ -27,7 +27,8 @@ inline constexpr size_t kSettingsLineMax = 65535;
 // 6.2 MB, or 12.9 MB. 16 MiB holds either.
 inline constexpr long kSettingsFileMaxBytes = 16L << 20;
 
-// Parses a file (falling back to "<path>.bak"), or an embedded text, into
+// Parses a file (falling back to "<path>.bak", and for a link to the ".bak"
+// beside the file it leads to), or an embedded text, into
 // `document`. Only a regular file of at most kSettingsFileMaxBytes is read
 // (never a device, a pipe or a folder). One that cannot be read writes
 // "Error: Could not open KVS file '%s'\n" to standard error, then, when a
@@ -58,7 +59,8 @@ void parse_settings_text(const std::string& text, SettingsDocument& document,
 // value keeps what it has. False when refused.
 bool import_value_text(Parameter& parameter, int element, const char* text);
 
-// True when `path` or "<path>.bak" exists (of whatever kind).
+// True when `path` or "<path>.bak" exists (of whatever kind), or the ".bak"
+// beside the file the links of `path` lead to.
 bool settings_file_or_backup_exists(const std::string& path);
 
 // The file text of a document: sections and keys in byte order, CR LF ends
@@ -74,14 +76,27 @@ std::string settings_text(const SettingsDocument& document);
 // step failed; the previous file is then untouched under its name, and once
 // the side file was written whole (a rename failed: the old file could not
 // be moved aside, or the new one not renamed into place) the new settings
-// stay in ".NEW". A name that stands for a folder (errno EISDIR) or another
-// file that is not a regular one (ENOTSUP) is never replaced.
+// stay in ".NEW".
+// A name that is a link is written through: the file it leads to is
+// replaced so, with the ".NEW" and ".bak" beside that file
+// (settings_save_target), and the link stays. A link that leads nowhere is
+// refused (errno ENOENT), as the audio output refuses it. A name that
+// stands for no regular file (a device, a FIFO, /dev/stdout on a pipe) is
+// written as it stands, with no side file, backup or rename; a folder is
+// refused (EISDIR). Nothing that is not a regular file is ever replaced or
+// removed, but for a link left at a side file's name (something else there
+// stops the save, EEXIST).
 // `on_step`, when given, is called with the name of each step as it
 // completes ("write side file", "sync side file", "rename old to backup",
-// "rename side file", "sync folder", "remove backup"); the program's saves
-// pass none.
+// "rename side file", "sync folder", "remove backup"; "write in place" for
+// a name written as it stands); the program's saves pass none.
 using SaveStepHook = void (*)(const char* step);
 bool safe_save(const std::string& path, const std::string& text, SaveStepHook on_step = nullptr);
+
+// The file that a save of `path` replaces: the one its links lead to, or
+// `path` itself. Its ".NEW" and ".bak" are the save's side files, and the
+// reader falls back to that ".bak" too.
+std::string settings_save_target(const std::string& path);
 
 // Main's export step: group 10387 (everything up to the end of the
 // configuration range) to `path`. The configuration choice is not used:

@@ -80,6 +80,26 @@ bool same_regular_file(int fd, const std::string& name) {
     return same_key(key_of(st), key_of(name));
 }
 
+std::string link_destination(const std::string& path) {
+    constexpr int kMostLinks = 40;  // the system's own bound on a path's links
+    std::string at = path;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::string to(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= to.size()) return at;
+        to.resize(static_cast<std::size_t>(n));
+        if (to[0] != '/') {
+            const std::size_t slash = at.find_last_of('/');
+            if (slash != std::string::npos) to = at.substr(0, slash + 1) + to;
+        }
+        at = to;
+    }
+    errno = ELOOP;
+    return {};
+}
+
 bool lock_for_writing(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return true;

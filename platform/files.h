@@ -22,6 +22,13 @@ std::vector<std::string> find_files(const std::string& folder, const std::string
 bool same_regular_file(const std::string& a, const std::string& b);
 bool same_regular_file(int fd, const std::string& name);
 
+// The name that the symbolic links of `path` lead to, followed one link at
+// a time (a relative link from its own folder): `path` itself when it is no
+// link, and the name the last link gives even when nothing is there (a link
+// that leads nowhere). Empty, with errno ELOOP, after 40 links in a row; a
+// link that cannot be read ends the walk at that link.
+std::string link_destination(const std::string& path);
+
 // Takes the advisory lock that marks the regular file open on `fd` as being
 // written (exclusive, on the open file, so it lasts until the file is
 // closed), without waiting. False, with errno EWOULDBLOCK, only when another

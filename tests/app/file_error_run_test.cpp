@@ -161,6 +161,16 @@ TEST(FileErrors, EachIsToldWithItsReasonAndLeavesWhatTheReadmeSays) {
         ASSERT_EQ(::symlink(s.file("nodir/elsewhere.wav").c_str(), s.file("link.wav").c_str()), 0);
     };
     auto under_a_file = [](Scene& s) { spill(s.file("plain"), "a file, not a folder"); };
+    // After the reason, the line that says where the link leads.
+    auto told_where_it_leads = [](std::function<void(const Scene&, const RunResult&)> then) {
+        return [then](const Scene& s, const RunResult& r) {
+            EXPECT_NE(r.err.find("No such file or directory.\n'link.wav' is a link to '" +
+                                 s.file("nodir/elsewhere.wav") + "', which does not exist.\n"),
+                      std::string::npos)
+                << r.err;
+            then(s, r);
+        };
+    };
 
     const Case cases[] = {
         // Errors midway: what was written stays, and the console says so.
@@ -234,7 +244,7 @@ TEST(FileErrors, EachIsToldWithItsReasonAndLeavesWhatTheReadmeSays) {
          {"in.wav", "link.wav"},
          2,
          {"Error writing file link.wav\n'link.wav': No such file or directory.\n"},
-         no_output("nodir")},
+         told_where_it_leads(no_output("nodir"))},
         {"an output under a file",
          under_a_file,
          {"in.wav", "plain/out.wav"},
@@ -288,7 +298,7 @@ TEST(FileErrors, EachIsToldWithItsReasonAndLeavesWhatTheReadmeSays) {
          {"-1", "in.wav", "link.wav"},
          2,
          {"Error writing file link.wav\n'link.wav': No such file or directory.\n"},
-         before_any_pass("nodir")},
+         told_where_it_leads(before_any_pass("nodir"))},
         {"the loudness mode on a missing input",
          existing_output,
          {"-1", "missing.wav", "out.wav"},

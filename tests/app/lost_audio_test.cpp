@@ -18,9 +18,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/app/run_vantrel.h"
@@ -582,6 +586,235 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
             EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         }
         if (c.check) c.check(scene);
+    }
+}
+
+// What a pipe's reader got, read on a thread of its own until the last
+// writer has gone; `size` can be watched while it reads.
+class PipeReader {
+public:
+    PipeReader() {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) return;
+        read_end_ = fds[0];
+        write_end = fds[1];
+        thread_ = std::thread([this] {
+            char buf[65536];
+            ssize_t n;
+            while ((n = ::read(read_end_, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)) {
+                if (n <= 0) continue;
+                std::lock_guard<std::mutex> hold(mutex_);
+                got_.append(buf, static_cast<std::size_t>(n));
+            }
+        });
+    }
+    ~PipeReader() {
+        close_write_end();
+        if (thread_.joinable()) thread_.join();
+        if (read_end_ >= 0) ::close(read_end_);
+    }
+    void close_write_end() {
+        if (write_end >= 0) ::close(write_end);
+        write_end = -1;
+    }
+    std::size_t size() {
+        std::lock_guard<std::mutex> hold(mutex_);
+        return got_.size();
+    }
+    // Once every writer has gone.
+    std::string finish() {
+        close_write_end();
+        if (thread_.joinable()) thread_.join();
+        return got_;
+    }
+    int write_end = -1;
+
+private:
+    int read_end_ = -1;
+    std::mutex mutex_;
+    std::string got_;
+    std::thread thread_;
+};
+
+TEST(LostOrCorruptedAudio, AStopSignalSaysWhatTheOutputHolds) {
+    // Each stop signal ends the run by itself, after a line that says what
+    // the output holds, as the error paths say it; what it says is what is
+    // on the disk (or what the pipe got).
+    ::signal(SIGPIPE, SIG_IGN);
+    const std::vector<int16_t> programme = siggen::programme(44100, 2.0, 17);
+    const std::string whole = wav_file(programme);
+    // One whole input block: the header padded by a long chunk, then fewer
+    // samples than the chain's delay (see the table above).
+    const std::string long_header_block =
+        riff(fmt_chunk() + chunk("LIST", std::string(65284, 'x')) + "data" + le32(8000000)) +
+        pcm_bytes(std::vector<int16_t>(programme.begin(), programme.begin() + 100));
+    const std::string part = whole.substr(0, 44 + 4 * 66150);  // about 1.5 s
+    enum class Out { NewFile, ExistingFile, Pipe };
+    enum class Until { OutputGrew, Delay };
+    struct Case {
+        const char* name;
+        int signal;
+        std::vector<std::string> args;
+        Out out;
+        const std::string* feed;
+        Until until;
+        // The line; "%F" stands for the frames the output holds, "%S" for
+        // their seconds.
+        const char* line;
+    };
+    const Case cases[] = {
+        {"SIGINT, a new file",
+         SIGINT,
+         {"-", "out.wav"},
+         Out::NewFile,
+         &part,
+         Until::OutputGrew,
+         "out.wav keeps the %F frames (%S s) written before the stop signal.\n"},
+        {"SIGTERM, an existing file",
+         SIGTERM,
+         {"-", "out.wav"},
+         Out::ExistingFile,
+         &part,
+         Until::OutputGrew,
+         "out.wav keeps the %F frames (%S s) written before the stop signal, in place of what it "
+         "held before.\n"},
+        {"SIGHUP, a pipe",
+         SIGHUP,
+         {"-", "-"},
+         Out::Pipe,
+         &part,
+         Until::OutputGrew,
+         "<stdout> got the %F frames written before the stop signal.\n"},
+        {"SIGQUIT, a new file before any sample",
+         SIGQUIT,
+         {"-", "out.wav"},
+         Out::NewFile,
+         &long_header_block,
+         Until::Delay,
+         "out.wav is removed: no audio was written to it.\n"},
+        {"SIGINT, an existing file before any sample",
+         SIGINT,
+         {"-", "out.wav"},
+         Out::ExistingFile,
+         &long_header_block,
+         Until::Delay,
+         "out.wav is left as it was.\n"},
+        {"SIGTERM, in the loudness mode's first pass",
+         SIGTERM,
+         {"-1", "-", "out.wav"},
+         Out::ExistingFile,
+         &part,
+         Until::Delay,
+         "Nothing is written to out.wav.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        s.samples = programme;
+        s.input = whole;
+        s.piped_input();
+        if (c.out == Out::ExistingFile) spill(s.file("out.wav"), kPrecious);
+        PipeReader piped;
+        if (c.out == Out::Pipe) s.streams.stdout_fd = piped.write_end;
+        const Started run = start_vantrel(s.dir, c.args, s.streams);
+        ::close(s.streams.stdin_fd);
+        piped.close_write_end();
+        s.write_feed(*c.feed);
+        const auto ready = [&] {
+            if (c.until == Until::Delay)
+                return slurp(run.err_path).find("DELAY:") != std::string::npos;
+            return c.out == Out::Pipe ? piped.size() >= 65536 : s.size_of("out.wav") >= 65536;
+        };
+        EXPECT_TRUE(wait_while_running(run, ready));
+        ::kill(run.pid, c.signal);
+        const RunResult r = finish_vantrel(run);
+        EXPECT_EQ(r.signal, c.signal) << r.err;
+        // What the output holds.
+        std::size_t frames = 0;
+        if (c.out == Out::Pipe) {
+            const std::string got = piped.finish();
+            ASSERT_GE(got.size(), 44u + 4u);
+            EXPECT_EQ((got.size() - 44) % 4, 0u) << "whole frames";
+            frames = (got.size() - 44) / 4;
+            EXPECT_TRUE(got.compare(44, std::string::npos, pcm_bytes(programme), 0, 4 * frames) ==
+                        0)
+                << "the samples are the input's";
+        } else if (std::string(c.line).find("keeps") != std::string::npos) {
+            expect_valid_prefix(s, (65536 - 44) / 2);
+            frames = static_cast<std::size_t>(s.size_of("out.wav") - 44) / 4;
+        } else if (c.out == Out::ExistingFile) {
+            EXPECT_EQ(s.read("out.wav"), kPrecious);
+        } else {
+            EXPECT_FALSE(s.exists("out.wav"));
+        }
+        std::string line = c.line;
+        char number[32];
+        std::snprintf(number, sizeof number, "%zu", frames);
+        if (const std::size_t at = line.find("%F"); at != std::string::npos)
+            line.replace(at, 2, number);
+        std::snprintf(number, sizeof number, "%.2f", static_cast<double>(frames) / 44100.0);
+        if (const std::size_t at = line.find("%S"); at != std::string::npos)
+            line.replace(at, 2, number);
+        EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
+    }
+}
+
+TEST(LostOrCorruptedAudio, AudioAfterADataChunkOfSizeZeroIsCopiedAndTold) {
+    // A recorder that never finished its header leaves a "data" chunk that
+    // claims 0 bytes, with the audio after it. Nothing is processed: the
+    // audio goes out as it is, after the copied header, and the console
+    // says so, in a quiet run too, once. Chunks after it (an empty
+    // recording's) are no audio and are not told.
+    const std::string pcm = pcm_bytes(siggen::programme(44100, 1.0, 29));
+    const std::string unfinished = riff(fmt_chunk() + "data" + le32(0)) + pcm;
+    const std::string empty = riff(fmt_chunk() + "data" + le32(0));
+    const std::string with_chunks = riff(fmt_chunk() + "data" + le32(0) + chunk("LIST", "xyz"));
+    struct Case {
+        const char* name;
+        const std::string* input;
+        bool piped_in;
+        std::vector<std::string> args;
+        const std::string* told;  // null: no such line
+    };
+    const auto told = [&pcm](const char* output) {
+        return "The input's \"data\" chunk claims 0 bytes: nothing was processed, and the " +
+               std::to_string(pcm.size()) + " bytes after it were copied to " + output +
+               " unprocessed.\n";
+    };
+    const std::string told_file = told("out.wav");
+    const std::string told_stdout = told("<stdout>");
+    const Case cases[] = {
+        {"a file", &unfinished, false, {"in.wav", "out.wav"}, &told_file},
+        {"a quiet run", &unfinished, false, {"-q", "in.wav", "out.wav"}, &told_file},
+        {"standard input", &unfinished, true, {"-q", "-", "out.wav"}, &told_file},
+        {"standard output", &unfinished, false, {"-q", "in.wav", "-"}, &told_stdout},
+        {"the loudness mode", &unfinished, false, {"-q", "-1", "in.wav", "out.wav"}, &told_file},
+        {"nothing after the chunk", &empty, false, {"in.wav", "out.wav"}, nullptr},
+        {"an empty recording's chunks after it",
+         &with_chunks,
+         false,
+         {"-q", "in.wav", "out.wav"},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        s.input = *c.input;
+        spill(s.file("in.wav"), s.input);
+        if (c.piped_in) s.streams.stdin_path = s.file("in.wav");
+        const RunResult r = run_vantrel(s.dir, c.args, s.streams);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        const bool to_stdout = c.args.back() == "-";
+        EXPECT_TRUE((to_stdout ? r.out : s.read("out.wav")) == s.input)
+            << "the input as it is, byte for byte";
+        if (c.told == nullptr) {
+            EXPECT_EQ(r.err.find("claims 0 bytes"), std::string::npos) << r.err;
+            continue;
+        }
+        const std::size_t at = r.err.find(*c.told);
+        ASSERT_NE(at, std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("claims 0 bytes", at + c.told->size()), std::string::npos)
+            << "told once";
     }
 }
 

@@ -4,13 +4,22 @@
 // codes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/app/run_vantrel.h"
@@ -296,6 +305,217 @@ TEST_F(SettingsRun, ExportThatCannotMoveTheOldFileAsideKeepsTheNewSettings) {
     const RunResult none = run_vantrel(dir, {"-s", "", "-x", "no/such/folder/s.kvs"});
     EXPECT_EQ(none.exit_code, 2) << none.err;
     EXPECT_EQ(none.err.find("kept in"), std::string::npos) << none.err;
+}
+
+// What a name in the scratch folder is: "-> " and the target for a link,
+// "fifo", "char" for a device, "dir", or the text of a regular file; "" when
+// nothing is there.
+std::string what_is(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return "";
+    if (S_ISLNK(st.st_mode)) return "-> " + std::filesystem::read_symlink(path).string();
+    if (S_ISFIFO(st.st_mode)) return "fifo";
+    if (S_ISCHR(st.st_mode)) return "char";
+    if (S_ISDIR(st.st_mode)) return "dir";
+    return slurp(path);
+}
+
+// Reads `fd` to its end on a thread of its own: a non-blocking FIFO's
+// reader waits for a writer to come and go, a pipe's for its last writer.
+class Drain {
+public:
+    explicit Drain(int fd)
+        : fd_(fd), thread_([this] {
+              char buf[65536];
+              for (;;) {
+                  pollfd p{fd_, POLLIN, 0};
+                  if (::poll(&p, 1, -1) < 0 && errno != EINTR) return;
+                  const ssize_t n = ::read(fd_, buf, sizeof buf);
+                  if (n > 0) got_.append(buf, static_cast<std::size_t>(n));
+                  if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) return;
+              }
+          }) {}
+    ~Drain() {
+        if (thread_.joinable()) thread_.join();
+        ::close(fd_);
+    }
+    const std::string& finish() {
+        thread_.join();
+        return got_;
+    }
+
+private:
+    int fd_;
+    std::string got_;
+    std::thread thread_;
+};
+
+TEST_F(SettingsRun, ExportThroughLinksAndIntoNamesThatAreNoRegularFile) {
+    // A link keeps leading to its file, which holds the export; a link that
+    // leads nowhere is refused as an audio output through it is; a FIFO, a
+    // device and /dev/stdout on a pipe get the export as they stand. Nothing
+    // else is made, replaced or removed. The device is a null device node
+    // of the scratch folder where the test may make one, and /dev/stdout's
+    // link to the descriptor's link is one of the scratch folder too, so
+    // that an export that went wrong could never replace the system's.
+    const std::string exported = defaults();
+    ASSERT_FALSE(exported.empty());
+    ASSERT_TRUE(std::filesystem::create_directory(dir.file("store")));
+    enum class Reader { None, Fifo, StandardOutput };
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        const char* path;  // given to -x
+        Reader reader;
+        int exit_code;
+        const char* message;  // on standard error, or null
+        // What each name holds after the run.
+        std::vector<std::pair<const char*, std::string>> after;
+    };
+    const std::string old_text = "[Old]\r\nk=1\r\n";
+    auto null_device = [this] {
+        if (::mknod(dir.file("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+            ASSERT_NE(::geteuid(), 0u) << "the superuser must test a node of its own";
+            ASSERT_EQ(::symlink("/dev/null", dir.file("null").c_str()), 0);
+        }
+    };
+    const Case cases[] = {
+        {"a link to a file",
+         [&] {
+             spill(dir.file("store/real.kvs"), old_text);
+             ASSERT_EQ(::symlink("store/real.kvs", dir.file("link.kvs").c_str()), 0);
+         },
+         "link.kvs",
+         Reader::None,
+         0,
+         nullptr,
+         {{"link.kvs", "-> store/real.kvs"},
+          {"store/real.kvs", exported},
+          {"store/real.kvs.NEW", ""},
+          {"store/real.kvs.bak", ""},
+          {"link.kvs.NEW", ""},
+          {"link.kvs.bak", ""}}},
+        {"a link to a file whose backup cannot be made",
+         [&] {
+             spill(dir.file("store/kept.kvs"), old_text);
+             ASSERT_TRUE(std::filesystem::create_directory(dir.file("store/kept.kvs.bak")));
+             spill(dir.file("store/kept.kvs.bak/inside"), "x");
+             ASSERT_EQ(::symlink("store/kept.kvs", dir.file("kept.kvs").c_str()), 0);
+         },
+         "kept.kvs",
+         Reader::None,
+         2,
+         "Error writing file kept.kvs\nThe new settings are kept in store/kept.kvs.NEW.\n",
+         {{"kept.kvs", "-> store/kept.kvs"},
+          {"store/kept.kvs", old_text},
+          {"store/kept.kvs.NEW", exported},
+          {"kept.kvs.NEW", ""}}},
+        {"a link that leads nowhere",
+         [&] { ASSERT_EQ(::symlink("store/missing.kvs", dir.file("dangling.kvs").c_str()), 0); },
+         "dangling.kvs",
+         Reader::None,
+         2,
+         "Error writing file dangling.kvs\n'dangling.kvs': No such file or directory.\n"
+         "'dangling.kvs' is a link to 'store/missing.kvs', which does not exist.\n",
+         {{"dangling.kvs", "-> store/missing.kvs"},
+          {"store/missing.kvs", ""},
+          {"store/missing.kvs.NEW", ""},
+          {"dangling.kvs.NEW", ""}}},
+        {"a FIFO with a reader",
+         [&] { ASSERT_EQ(::mkfifo(dir.file("pipe.kvs").c_str(), 0600), 0); },
+         "pipe.kvs",
+         Reader::Fifo,
+         0,
+         nullptr,
+         {{"pipe.kvs", "fifo"}, {"pipe.kvs.NEW", ""}, {"pipe.kvs.bak", ""}}},
+        {"the null device",
+         null_device,
+         "null",
+         Reader::None,
+         0,
+         nullptr,
+         {{"null.NEW", ""}, {"null.bak", ""}}},
+        {"/dev/stdout on a pipe",
+         [&] { ASSERT_EQ(::symlink("/proc/self/fd/1", dir.file("stdout.kvs").c_str()), 0); },
+         "stdout.kvs",
+         Reader::StandardOutput,
+         0,
+         nullptr,
+         {{"stdout.kvs", "-> /proc/self/fd/1"}, {"stdout.kvs.NEW", ""}, {"stdout.kvs.bak", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        RunStreams streams;
+        std::unique_ptr<Drain> drain;
+        int pipe_in = -1;
+        if (c.reader == Reader::Fifo) {
+            // Opened before the run, so that the export never waits for it.
+            const int fd = ::open(dir.file(c.path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            drain = std::make_unique<Drain>(fd);
+        } else if (c.reader == Reader::StandardOutput) {
+            int fds[2];
+            ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+            drain = std::make_unique<Drain>(fds[0]);
+            streams.stdout_fd = pipe_in = fds[1];
+        }
+        const Started run = start_vantrel(dir, {"-q", "-s", "", "-x", c.path}, streams);
+        if (pipe_in >= 0) ::close(pipe_in);
+        const RunResult r = finish_vantrel(run);
+        if (c.reader == Reader::Fifo) {
+            // Whatever the run did, a writer that comes and goes ends the
+            // reader's wait.
+            const int unblock = ::open(dir.file(c.path).c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (unblock >= 0) ::close(unblock);
+        }
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+        if (c.message != nullptr) {
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(r.err, "") << "a quiet export that works says nothing";
+        }
+        if (drain) {
+            const std::string& got = drain->finish();
+            EXPECT_TRUE(got == exported) << got.size() << " bytes of " << exported.size();
+        }
+        for (const auto& [name, holds] : c.after) {
+            EXPECT_TRUE(what_is(dir.file(name)) == holds)
+                << name << ": " << what_is(dir.file(name)).substr(0, 40);
+        }
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(dir.file("null").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode) || S_ISLNK(st.st_mode)) << "the device stays";
+}
+
+TEST_F(SettingsRun, AStopWhileTheExportWaitsForItsReaderLeavesTheOutputAlone) {
+    // An export into a FIFO waits for the FIFO's reader; a stop signal then
+    // ends the run by the signal, with no error for the export, and the
+    // console says what the audio output holds: what it held before.
+    ASSERT_EQ(::mkfifo(dir.file("pipe.kvs").c_str(), 0600), 0);
+    spill(dir.file("out.wav"), "the user's own file");
+    const Started run = start_vantrel(dir, {"-x", "pipe.kvs", "in.wav", "out.wav"});
+    EXPECT_TRUE(wait_while_running(run, [&] {
+        return slurp(run.err_path).find("Saving current settings to pipe.kvs\n") !=
+               std::string::npos;
+    }));
+    ::kill(run.pid, SIGINT);
+    // A signal that came before the export's open, which then waits on,
+    // finds its reader here; the export then goes into the FIFO whole.
+    const int reader = ::open(dir.file("pipe.kvs").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    Drain drain(reader);
+    const RunResult r = finish_vantrel(run);
+    const int unblock = ::open(dir.file("pipe.kvs").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (unblock >= 0) ::close(unblock);
+    const std::string got = drain.finish();
+    EXPECT_EQ(r.signal, SIGINT) << r.err;
+    EXPECT_NE(r.err.find("out.wav is left as it was.\n"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Error writing file"), std::string::npos) << r.err;
+    EXPECT_EQ(slurp(dir.file("out.wav")), "the user's own file");
+    EXPECT_EQ(what_is(dir.file("pipe.kvs")), "fifo");
+    EXPECT_TRUE(got.empty() || got.rfind("[", 0) == 0) << got.substr(0, 40);
 }
 
 TEST_F(SettingsRun, FullVerboseListsEveryReadValue) {

@@ -162,5 +162,39 @@ TEST(WavHeaderReader, WordsBeforeTheAudioAreHeldToSixtyFourMegabytes) {
     EXPECT_EQ(taken, static_cast<std::size_t>(kMaxHeaderBytes));
 }
 
+TEST(ChunkChain, WordsAfterTheAudioReadAsWholeChunksOrNot) {
+    // What follows a "data" chunk that claims no audio: the chunks of an
+    // empty recording, or the audio of a header never finished.
+    struct Case {
+        const char* name;
+        std::string bytes;  // an even number
+        bool whole;
+    };
+    const Case cases[] = {
+        {"nothing", "", true},
+        {"one chunk with its pad byte", chunk("LIST", "xyz"), true},
+        {"two chunks", chunk("LIST", "ab") + chunk("id3 ", std::string(70001, 'i')), true},
+        {"an empty chunk", chunk("junk", ""), true},
+        {"a chunk cut short", chunk("LIST", "abcdef").substr(0, 12), false},
+        {"a chunk head cut short", chunk("LIST", "ab") + "LI", false},
+        {"an identifier that is not text",
+         chunk(std::string("\x01"
+                           "AB\0",
+                           4),
+               "q"),
+         false},
+        {"audio", pcm_bytes({1200, -1200, 3000, -3000, 20000, -20000}), false},
+        {"silence", std::string(64, '\0'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChunkChain chain;
+        for (std::size_t i = 0; i + 1 < c.bytes.size(); i += 2)
+            chain.take(static_cast<uint16_t>(static_cast<uint8_t>(c.bytes[i]) |
+                                             static_cast<uint8_t>(c.bytes[i + 1]) << 8));
+        EXPECT_EQ(chain.whole(), c.whole);
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::testing

@@ -9,15 +9,20 @@
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 #include <unistd.h>
 
@@ -152,6 +157,20 @@ TEST(SettingsReader, BackupFallbackAndMissingFile) {
     EXPECT_FALSE(read_settings_file(false, "", none));
 }
 
+TEST(SettingsReader, ALinkFallsBackToTheBackupBesideItsTarget) {
+    // A save through a link keeps its backup beside the file the link leads
+    // to; cut short between its renames, the link leads nowhere and the
+    // reader finds the old settings there.
+    TempDir dir;
+    ASSERT_EQ(mkdir(dir.file("store").c_str(), 0700), 0);
+    write_bytes(dir.file("store/real.kvs.bak"), "[A]\r\nk=beside the target\r\n");
+    ASSERT_EQ(symlink("store/real.kvs", dir.file("link.kvs").c_str()), 0);
+    EXPECT_TRUE(settings_file_or_backup_exists(dir.file("link.kvs")));
+    SettingsDocument doc;
+    ASSERT_TRUE(read_settings_file(false, dir.file("link.kvs"), doc));
+    EXPECT_EQ(doc["A"]["k"], "beside the target");
+}
+
 TEST(SettingsReader, OnlyBoundedRegularFilesAreRead) {
     // Devices never end, a FIFO without a writer is never written, a folder
     // is no file: each is told as a file that cannot be read, at once.
@@ -255,6 +274,248 @@ TEST(SettingsWriter, SideFileLinkIsNotFollowed) {
     EXPECT_EQ(read_bytes(victim), "keep me");
     EXPECT_EQ(read_bytes(path), "[A]\r\nk=1\r\n");
     EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".NEW")));
+}
+
+// The files of a folder and of its subfolders, by their paths below it,
+// with what each is: "->" and its target for a link, "fifo", "dir", or the
+// text of a regular file.
+std::map<std::string, std::string> tree_of(const std::string& folder) {
+    std::map<std::string, std::string> out;
+    for (auto& e : fs::recursive_directory_iterator(folder)) {
+        const std::string name = e.path().lexically_relative(folder).string();
+        const fs::file_status st = e.symlink_status();
+        if (fs::is_symlink(st)) {
+            out[name] = "-> " + fs::read_symlink(e.path()).string();
+        } else if (fs::is_fifo(st)) {
+            out[name] = "fifo";
+        } else if (fs::is_directory(st)) {
+            out[name] = "dir";
+        } else {
+            out[name] = read_bytes(e.path().string());
+        }
+    }
+    return out;
+}
+
+// The names in the save's folders when its side file was written.
+std::map<std::string, std::string> g_tree_at_side_file;
+std::string g_tree_root;
+
+TEST(SettingsWriter, SaveThroughALinkReplacesItsTargetBesideIt) {
+    // The link stays a link; the file it leads to gets the new settings,
+    // with the side file and the backup beside it, never beside the link.
+    TempDir dir;
+    ASSERT_EQ(mkdir(dir.file("store").c_str(), 0700), 0);
+    write_bytes(dir.file("store/real.kvs"), "[A]\r\nk=old\r\n");
+    ASSERT_EQ(symlink("store/real.kvs", dir.file("link.kvs").c_str()), 0);
+    ASSERT_EQ(symlink(dir.file("link.kvs").c_str(), dir.file("link2.kvs").c_str()), 0);
+    g_tree_root = dir.path();
+    const SaveStepHook look = [](const char* step) {
+        if (std::string(step) == "rename old to backup") g_tree_at_side_file = tree_of(g_tree_root);
+    };
+    struct Case {
+        const char* name;
+        const char* path;
+    };
+    const Case cases[] = {{"a link", "link.kvs"}, {"a link to a link", "link2.kvs"}};
+    std::string previous = "[A]\r\nk=old\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_tree_at_side_file.clear();
+        const std::string text = std::string("[A]\r\nk=") + c.name + "\r\n";
+        ASSERT_TRUE(safe_save(dir.file(c.path), text, look));
+        const std::map<std::string, std::string> links = {
+            {"link.kvs", "-> store/real.kvs"},
+            {"link2.kvs", "-> " + dir.file("link.kvs")},
+            {"store", "dir"},
+        };
+        auto with = [&links](std::map<std::string, std::string> files) {
+            files.insert(links.begin(), links.end());
+            return files;
+        };
+        EXPECT_EQ(g_tree_at_side_file,
+                  with({{"store/real.kvs.NEW", text}, {"store/real.kvs.bak", previous}}))
+            << "the side files lie beside the target";
+        EXPECT_EQ(tree_of(dir.path()), with({{"store/real.kvs", text}}));
+        previous = text;
+    }
+}
+
+TEST(SettingsWriter, LinkThatLeadsNowhereIsRefused) {
+    // As the audio output refuses it: nothing is made where it leads, and
+    // the link stays.
+    TempDir dir;
+    ASSERT_EQ(mkdir(dir.file("store").c_str(), 0700), 0);
+    ASSERT_EQ(symlink("store/missing.kvs", dir.file("link.kvs").c_str()), 0);
+    ASSERT_EQ(symlink("nofolder/missing.kvs", dir.file("far.kvs").c_str()), 0);
+    for (const char* name : {"link.kvs", "far.kvs"}) {
+        SCOPED_TRACE(name);
+        errno = 0;
+        EXPECT_FALSE(safe_save(dir.file(name), "[A]\r\nk=1\r\n"));
+        EXPECT_EQ(errno, ENOENT);
+    }
+    EXPECT_EQ(tree_of(dir.path()), (std::map<std::string, std::string>{
+                                       {"link.kvs", "-> store/missing.kvs"},
+                                       {"far.kvs", "-> nofolder/missing.kvs"},
+                                       {"store", "dir"},
+                                   }));
+}
+
+std::vector<std::string> g_in_place_steps;
+
+TEST(SettingsWriter, NamesThatAreNoRegularFileAreWrittenAsTheyStand) {
+    // A FIFO with its reader, a device and a pipe's /dev/stdout get the text
+    // through the name itself: nothing is renamed, made or removed beside
+    // them, and they stay what they were.
+    TempDir dir;
+    const SaveStepHook record = [](const char* step) { g_in_place_steps.push_back(step); };
+    const std::vector<std::string> in_place = {"write in place"};
+    // More than a pipe holds: the reader must drain it while it is written.
+    std::string text = "[A]\r\n";
+    for (int i = 0; text.size() < 200000; ++i) text += "key " + std::to_string(i) + "=1\r\n";
+
+    {
+        SCOPED_TRACE("a FIFO with a reader");
+        const std::string fifo = dir.file("pipe.kvs");
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        // Opened before the save, so that the save's open never waits; the
+        // reader drains until the writer has closed.
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        std::string got;
+        std::thread drain([reader, &got] {
+            char buf[4096];
+            for (;;) {
+                pollfd p{reader, POLLIN, 0};
+                if (::poll(&p, 1, -1) < 0 && errno != EINTR) return;
+                const ssize_t n = ::read(reader, buf, sizeof buf);
+                if (n > 0) got.append(buf, static_cast<size_t>(n));
+                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) return;
+            }
+        });
+        g_in_place_steps.clear();
+        const bool saved = safe_save(fifo, text, record);
+        // Whatever the save did, a writer that comes and goes ends the
+        // reader's wait.
+        const int unblock = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (unblock >= 0) ::close(unblock);
+        drain.join();
+        ::close(reader);
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(g_in_place_steps, in_place);
+        EXPECT_TRUE(got == text) << got.size() << " bytes read of " << text.size();
+        EXPECT_EQ(tree_of(dir.path()), (std::map<std::string, std::string>{{"pipe.kvs", "fifo"}}));
+    }
+    {
+        // /dev/stdout is a link to the descriptor's link /proc/self/fd/1;
+        // the same chain is made in the scratch folder, so that a save
+        // that went wrong could replace only that folder's link, never the
+        // system's.
+        SCOPED_TRACE("a link to /proc/self/fd/N of a pipe, as /dev/stdout on a pipe");
+        int fds[2];
+        ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+        std::string got;
+        std::thread drain([fd = fds[0], &got] {
+            char buf[4096];
+            ssize_t n;
+            while ((n = ::read(fd, buf, sizeof buf)) > 0) got.append(buf, static_cast<size_t>(n));
+        });
+        const std::string descriptor = "/proc/self/fd/" + std::to_string(fds[1]);
+        ASSERT_EQ(symlink(descriptor.c_str(), dir.file("stdout").c_str()), 0);
+        g_in_place_steps.clear();
+        const bool saved = safe_save(dir.file("stdout"), text, record);
+        ::close(fds[1]);  // the pipe's last writer goes
+        drain.join();
+        ::close(fds[0]);
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(g_in_place_steps, in_place);
+        EXPECT_TRUE(got == text) << got.size() << " bytes read of " << text.size();
+        EXPECT_EQ(tree_of(dir.path()),
+                  (std::map<std::string, std::string>{{"pipe.kvs", "fifo"},
+                                                      {"stdout", "-> " + descriptor}}));
+    }
+    // The null and the full device, as nodes of their own in the scratch
+    // folder where the system lets the test make them (a save that went
+    // wrong must not replace the system's /dev/null); a user who cannot
+    // make them cannot replace the system's either.
+    struct Device {
+        const char* name;
+        unsigned minor;  // of the memory devices, major 1
+        bool saved;
+        int error;
+    };
+    const Device devices[] = {{"null", 3, true, 0}, {"full", 7, false, ENOSPC}};
+    for (const Device& d : devices) {
+        SCOPED_TRACE(d.name);
+        std::string path = dir.file(d.name);
+        if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, d.minor)) != 0) {
+            ASSERT_NE(geteuid(), 0u) << "the superuser must test a node of its own";
+            path = std::string("/dev/") + d.name;
+        }
+        struct stat before {};
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        g_in_place_steps.clear();
+        errno = 0;
+        EXPECT_EQ(safe_save(path, "[A]\r\nk=1\r\n", record), d.saved);
+        if (!d.saved) {
+            EXPECT_EQ(errno, d.error);
+        }
+        EXPECT_EQ(g_in_place_steps, in_place);
+        struct stat after {};
+        ASSERT_EQ(lstat(path.c_str(), &after), 0);
+        EXPECT_TRUE(S_ISCHR(after.st_mode));
+        EXPECT_EQ(after.st_rdev, before.st_rdev);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_NE(access((path + ".NEW").c_str(), F_OK), 0);
+        EXPECT_NE(access((path + ".bak").c_str(), F_OK), 0);
+    }
+}
+
+TEST(SettingsWriter, DescriptorLinkToAFileWithoutItsNameIsWrittenInPlace) {
+    // /proc/self/fd/N of a file whose name is gone: its link names no file
+    // that a rename could replace, so the open file itself gets the text.
+    TempDir dir;
+    const std::string path = dir.file("gone.kvs");
+    write_bytes(path, "[A]\r\nk=old and longer\r\n");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    g_in_place_steps.clear();
+    const SaveStepHook record = [](const char* step) { g_in_place_steps.push_back(step); };
+    EXPECT_TRUE(safe_save("/proc/self/fd/" + std::to_string(fd), "[A]\r\nk=new\r\n", record));
+    EXPECT_EQ(g_in_place_steps, std::vector<std::string>{"write in place"});
+    char buf[64] = {};
+    const ssize_t n = ::pread(fd, buf, sizeof buf, 0);
+    ::close(fd);
+    EXPECT_EQ(std::string(buf, static_cast<size_t>(std::max<ssize_t>(n, 0))),
+              "[A]\r\nk=new\r\n");
+    EXPECT_TRUE(dir.names().empty()) << "no file is made under the old name";
+}
+
+TEST(SettingsWriter, SideFileNamesTakenByOtherKindsStopTheSave) {
+    // A FIFO (or any file that is not a regular one) under the name of the
+    // side file or the backup is neither removed nor replaced.
+    TempDir dir;
+    const std::string path = dir.file("s.kvs");
+    struct Case {
+        const char* taken;
+        std::map<std::string, std::string> after;
+    };
+    const Case cases[] = {
+        {"s.kvs.NEW", {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.NEW", "fifo"}}},
+        {"s.kvs.bak",
+         {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.NEW", "[A]\r\nk=new\r\n"}, {"s.kvs.bak", "fifo"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taken);
+        for (const std::string& name : dir.names()) ::unlink(dir.file(name).c_str());
+        write_bytes(path, "[A]\r\nk=old\r\n");
+        ASSERT_EQ(mkfifo(dir.file(c.taken).c_str(), 0600), 0);
+        errno = 0;
+        EXPECT_FALSE(safe_save(path, "[A]\r\nk=new\r\n"));
+        EXPECT_EQ(errno, EEXIST);
+        EXPECT_EQ(tree_of(dir.path()), c.after);
+    }
 }
 
 TEST(SettingsWriter, FailedSaveIsReported) {
