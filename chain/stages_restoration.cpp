@@ -160,7 +160,9 @@ bool StageDriver::fill_holes() {
     const HoleFillerConfig& filler_settings = module_settings(filler);
     // The filler has its own enable byte (on from the 2048 block, where the
     // delossifier needs the 4096 block): it runs whether or not the
-    // delossifier ran before it.
+    // delossifier ran before it. A filler that does not run leaves the
+    // delossifier's primed flag alone: cleared each block, it would zero the
+    // killer's rings every block and silence the programme it delays.
     if (!(k.dl_hole_on && filler_settings.on != 0 && allowed(3))) {
         // The filler walks its section itself when it runs; here the driver
         // keeps the order for the next block.
