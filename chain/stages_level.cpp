@@ -215,6 +215,7 @@ void StageDriver::post_agc_compressor() {
         a.mode = 0;
         a.target = ag.AgTarget;
         a.target_scale = ag.AgTarget * 3.05175781e-05f;
+        a.sets_agc_target = true;
         call(sl.ag_c2, StageOp::GainComputerProcess, &GainComputerBand::process, a);
         finish(pac.drive * pac.output_level);
     }

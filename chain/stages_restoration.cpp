@@ -158,7 +158,12 @@ bool StageDriver::fill_holes() {
     auto& sl = pc_.slots;
     SpectralHoleFiller* filler = sl.dl_hole_filler[c_].get();
     const HoleFillerConfig& filler_settings = module_settings(filler);
-    if (!(k.dl_on && k.dl_hole_on && filler_settings.on != 0 && allowed(3))) {
+    // The filler has its own enable byte (on from the 2048 block, where the
+    // delossifier needs the 4096 block): it runs whether or not the
+    // delossifier ran before it. A filler that does not run leaves the
+    // delossifier's primed flag alone: cleared each block, it would zero the
+    // killer's rings every block and silence the programme it delays.
+    if (!(k.dl_hole_on && filler_settings.on != 0 && allowed(3))) {
         // The filler walks its section itself when it runs; here the driver
         // keeps the order for the next block.
         return section(ps::kHoleFillerWait);

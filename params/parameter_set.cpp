@@ -73,8 +73,8 @@ void ParameterSet::update_enabled() {
 
 void ParameterSet::apply_to_state() {
     run_pass(Pass::Apply);
-    if (agc_start_update_pending_) {
-        agc_start_update_pending_ = 0;
+    if (agc_start_pending_) {
+        agc_start_pending_ = 0;
         if (hooks_.update_agc_start_level) hooks_.update_agc_start_level();
     }
 }
@@ -143,7 +143,7 @@ void ParameterSet::reset_group(int32_t group, int mode, bool apply) {
     read_from_state();
     GroupRange r = group_range(group);
     for (int32_t p = r.from; p < r.to; ++p) at(p)->reset_value(mode);
-    if (full || group == kSectionAgc) agc_start_update_pending_ = 1;
+    if (full || group == kSectionAgc) agc_start_pending_ = 1;
     if (hooks_.set_default_crossovers) {
         if (full || group == kSectionOldMultiband) {
             hooks_.set_default_crossovers(*this, true, false, false, false);

@@ -180,7 +180,7 @@ public:
     uint8_t interface_unlocked() const { return unlocked_; }
     std::array<int32_t, 4>& label_cache() { return label_cache_; }
     bool busy() const { return busy_ != 0; }
-    bool agc_start_update_pending() const { return agc_start_update_pending_ != 0; }
+    bool agc_start_pending() const { return agc_start_pending_ != 0; }
     const std::vector<ListEntry>& languages() const { return languages_; }
     int32_t window_top() const { return window_top_; }
     int32_t window_bottom() const { return window_bottom_; }
@@ -254,7 +254,7 @@ private:
     int32_t config_end_ = 0;
     std::vector<ListEntry> languages_;
     std::array<uint8_t, kConsumerCount> list_flags_{};
-    uint8_t agc_start_update_pending_ = 0;
+    uint8_t agc_start_pending_ = 0;
     std::array<int32_t, 4> label_cache_{{-1, -1, -1, -1}};
     int32_t window_top_ = 10707;
     int32_t window_bottom_ = 10340;

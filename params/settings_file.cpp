@@ -828,7 +828,7 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     }
 
     convert_legacy_entries(false, g, legacy_input);
-    if (in_scope(LegacyScope::LegacyOrAgc, g)) agc_start_update_pending_ = 1;
+    if (in_scope(LegacyScope::LegacyOrAgc, g)) agc_start_pending_ = 1;
 
     // The noise-reduction profiles come with a file that says it has them.
     if (pnr && bool_on(*this, kPnExtern) && hooks_.noise_profiles) {

@@ -15,7 +15,11 @@ struct DynamicsCall {
     int32_t mode = 0;
     float target = 0.0f;        // the AGC's target level
     float target_scale = 0.0f;  // the same on the unit scale
-    int32_t lane = -1;          // the chain's lane of the analysis ahead (-1: none)
+    // Set by the post-AGC gain stage (AG-C2): the gain computer takes
+    // `target` and `target_scale` as they are, 0 included; other callers
+    // leave the band's target alone.
+    bool sets_agc_target = false;
+    int32_t lane = -1;  // the chain's lane of the analysis ahead (-1: none)
 };
 
 }  // namespace vantrel

@@ -1241,7 +1241,7 @@ float GainComputerBand::median_gain(int32_t c) {
 void GainComputerBand::process(const DynamicsCall& call) {
     const StageBlock& blk = call.block;
     if (blk.format == nullptr || call.signal == nullptr || !has_settings_) return;
-    if (call.target != 0.0f) {
+    if (call.sets_agc_target) {
         state_.agc_target = call.target;
         state_.agc_target_scaled = call.target_scale;
     }

@@ -213,7 +213,8 @@ public:
     const GainComputerSettings& settings() const { return settings_; }
     const BandDynamicsParams& parameters() const { return params_; }
 
-    // The standalone stage: one block in place.
+    // The standalone stage: one block in place. A call of the post-AGC
+    // stage (`sets_agc_target`) first takes its target, 0 included.
     void process(const DynamicsCall& call);
     // The total gain of the last block (drive x density x output level x makeup).
     float output_gain() const { return state_.total_gain; }

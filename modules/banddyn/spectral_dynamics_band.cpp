@@ -580,7 +580,9 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
 // The attack entries 1 / (1 + c u) are true quotients for the members with
 // feedback 1 and gass mode 0 or 1, and the reciprocal estimate refined by one
 // Newton step for the others; a frame whose members take the other kind
-// rebuilds both attack tables.
+// rebuilds both attack tables, also where gamma and coefficients match the
+// keys: the keys alone would leave the band reading entries of the family
+// it came from.
 void SpectralDynamicsBand::build_ratio_tables(const KernelArgs& a) {
     const SpectralDynamicsSettings& s = settings_;
     const KernelSwitches family = kernel_switches(0);

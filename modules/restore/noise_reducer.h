@@ -40,8 +40,10 @@ public:
     static constexpr int kChannels = NoiseProfileSet::kChannels;
 
     // `pnr_settings` is the "PNR" record: the switches and fractions, and
-    // the profile a settings file brought (taken over at the first block);
-    // null: the blocks pass until the first set-up step.
+    // the profile a settings file brought (taken over at the first block:
+    // the program reads its settings once, before any block, so the first
+    // block is the one after the load); null: the blocks pass until the
+    // first set-up step.
     explicit PnModule(const PnrSettings* pnr_settings);
     void reset() override;  // nothing collected or analysed, the profile invalid
     // The set-up step: the record's switches and fractions, and (until the

@@ -8,7 +8,6 @@
 #include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "engine/stream_format.h"
-#include "engine/unit_clamp.h"
 
 namespace vantrel {
 
@@ -54,7 +53,9 @@ void PhaseRotator::update_curve() {
     if (!has_settings_) return;
     const float start = std::max(1.0f, settings_.PrFrq);
     const float speed = std::max(1.0f, settings_.PrSpd);
-    const float m = clamp01_nan_kept(settings_.PrSmoot);
+    // Taken as written: a settings file may hold a smoothing outside 0 .. 1,
+    // which lets v run away from F0 along the bins.
+    const float m = settings_.PrSmoot;
     const float rotations = settings_.PrRot;
     if (rate == cached_rate_ && fft_size == cached_size_ && start == cached_start_ &&
         speed == cached_speed_ && m == cached_smoothing_ && rotations == cached_rotations_) {
@@ -83,7 +84,10 @@ void PhaseRotator::update_curve() {
             u = u + 40.96f * (1.0f / n) / (0.0005f * fw + 0.2f);
             c = std::min(1.0f, fw * 0.0000875f) * std::sin(2.0f * u * kPi);
         }
-        const float p = 2.0f * rotations + c - 2.0f * speed * rotations / (v - start + speed);
+        float p = 2.0f * rotations + c - 2.0f * speed * rotations / (v - start + speed);
+        // A bin on the curve's pole (v - F0 + S = 0, only where v has run
+        // below F0) takes the turn the curve tends to far from it.
+        if (!std::isfinite(p)) p = 2.0f * rotations + c;
         const auto i = static_cast<std::size_t>(k);
         curve_cos[i] = std::cos(p * kPi);
         curve_sin[i] = std::sin(p * kPi);

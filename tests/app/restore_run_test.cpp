@@ -1,7 +1,8 @@
 // The input restoration and enhancement stages switched on from settings
 // files and measured on the program's output: "Dovo Duze" (harmonic bass
 // bands), "Deravovu Vorez" (the highs above a low-passed programme) and the
-// delossifier's hole filler; the same output for 1, 2 and 4 chain threads.
+// delossifier's hole filler (also at the 2048 block, without the
+// delossifier); the same output for 1, 2 and 4 chain threads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,6 +92,27 @@ double band_energy(const Channel& x, std::size_t from, std::size_t to, double lo
     return e;
 }
 
+// White noise (about -17 dBFS RMS) with nothing between `lo` and `hi` Hz:
+// one period of 65536 samples, made in the frequency domain, repeated (so
+// the joins are seamless and the hole stays empty).
+Channel noise_with_hole(std::size_t n, double lo, double hi, uint32_t seed) {
+    const int order = 16;
+    const std::size_t N = std::size_t{1} << order;
+    Rand15 r(seed);
+    std::vector<float> x(N + 2, 0.0f);
+    for (std::size_t i = 0; i < N; ++i)
+        x[i] = static_cast<float>((r.next() - 16384) / 32768.0 * 0.4);
+    forward_in_place(test_fft_specs(), x.data(), order);
+    for (std::size_t k = 0; k <= N / 2; ++k) {
+        const double f = static_cast<double>(k) * kRate / static_cast<double>(N);
+        if (f >= lo && f < hi) x[2 * k] = x[2 * k + 1] = 0.0f;
+    }
+    inverse_in_place(test_fft_specs(), x.data(), order);
+    Channel out(n);
+    for (std::size_t i = 0; i < n; ++i) out[i] = x[i % N];
+    return out;
+}
+
 class RestoreRun : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -172,17 +194,23 @@ TEST_F(RestoreRun, DeravovuVorezFillsTheHighsUpToTheOutputLowpass) {
 
 TEST_F(RestoreRun, DelossifierDelayIsCompensatedSoImpulsesKeepTheirPlaces) {
     // The pre-ringing killer delays the programme by 2880 samples inside the
-    // chain; the program's delay compensation takes it out again.
+    // chain; the program's delay compensation takes it out again. With the
+    // hole filler off the killer keeps its rings from block to block: only
+    // a stage switched off starts it from silence again.
     const std::size_t n = 3 * kRate;
     Channel x(n, 0.0);
     const std::size_t at[] = {30000, 51234, 77777, 100001};
     for (std::size_t p : at) x[p] = 0.5;
     const std::vector<int16_t> in = pcm(x, x);
-    for (const char* killer : {"1", "0"}) {
-        SCOPED_TRACE(killer);
-        const Channel out = left_of(
-            run(in, std::string("[Delossifier]\r\nEnabled=1\r\nPre-ringing killer enabled=") +
-                        killer + "\r\n"));
+    const char* const cases[] = {
+        "Pre-ringing killer enabled=1\r\n",
+        "Pre-ringing killer enabled=0\r\n",
+        "Pre-ringing killer enabled=1\r\nSpectral hole filler - Enabled=0\r\n",
+    };
+    for (const char* settings : cases) {
+        SCOPED_TRACE(settings);
+        const Channel out =
+            left_of(run(in, std::string("[Delossifier]\r\nEnabled=1\r\n") + settings));
         ASSERT_GE(out.size(), n);
         for (std::size_t p : at) {
             std::size_t peak = p - 4000;
@@ -192,6 +220,38 @@ TEST_F(RestoreRun, DelossifierDelayIsCompensatedSoImpulsesKeepTheirPlaces) {
             EXPECT_NEAR(db(std::fabs(out[peak]) / 0.5), 0.0, 1.0);
         }
     }
+}
+
+TEST_F(RestoreRun, TheHoleFillerFillsAHoleAtThe2048BlockWhereTheDelossifierStaysOff) {
+    // The pre-ringing killer needs the 4096 block, the hole filler only the
+    // 2048 block: at a latency of 2048 samples the filler alone runs and
+    // fills a hole of 2 to 4 kHz in the programme, as it does at 4096.
+    const std::size_t n = 3 * kRate;
+    const Channel l = noise_with_hole(n, 2000.0, 4000.0, 31),
+                  r = noise_with_hole(n, 2000.0, 4000.0, 32);
+    const std::vector<int16_t> in = pcm(l, r);
+    const std::size_t from = 3 * kRate / 2, to = n - 8192;
+    const double programme = band_energy(l, from, to, 600.0, 2000.0);
+    auto hole = [&](const char* latency, const char* filler) {
+        const Channel out = left_of(run(
+            in, std::string("[Common]\r\nLatency (samples)=") + latency +
+                    "\r\n[Delossifier]\r\nEnabled=1\r\nSpectral hole filler - Enabled=" + filler +
+                    "\r\nSpectral hole filler - Detect MPEG=0\r\n"));
+        EXPECT_GE(out.size(), n);
+        if (out.size() < n) return 0.0;
+        // The band inside the hole, clear of its edges.
+        return band_energy(out, from, to, 2300.0, 3700.0) / programme;
+    };
+    const double off = hole("2048", "0"), on = hole("2048", "1"), at_4096 = hole("4096", "1");
+    std::printf(
+        "[ hole filler run ] 2.3-3.7 kHz re 0.6-2 kHz: 2048 block %.1f dB off, %.1f dB on; 4096 "
+        "block %.1f dB on\n",
+        10 * std::log10(off + 1e-30), 10 * std::log10(on + 1e-30),
+        10 * std::log10(at_4096 + 1e-30));
+    EXPECT_LT(off, 1e-6);  // the hole stays empty without the filler (16-bit rounding)
+    EXPECT_GT(on, 1e-4);
+    EXPECT_GT(on, 1e3 * off);
+    EXPECT_GT(at_4096, 1e-4);
 }
 
 TEST_F(RestoreRun, EveryRestorationStageGivesTheSameOutputFor1To4Chains) {

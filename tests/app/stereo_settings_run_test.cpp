@@ -191,6 +191,33 @@ TEST_F(StereoSettingsRun, PhaseRotationSpreadsAPulseAndKeepsThePower) {
     }
 }
 
+TEST_F(StereoSettingsRun, ASmoothnessAboveTheRowIsTakenAsWritten) {
+    // The interface holds "Smoothness" to 90 .. 100 %, a settings file does
+    // not: at 1.5 the smoothed frequency runs away from the start frequency
+    // and the turn follows it, where at 1 it stays at the start frequency
+    // (only the small wobble of the 4096 block turns the phase). The two
+    // outputs lie far apart (a clamp to 1 gave the same bytes); both keep
+    // the level.
+    const std::size_t n = 3 * kRate;
+    const Stereo in = make(n, [](std::size_t i, double& l, double& r) {
+        double x = 0.0;
+        for (int h = 1; h <= 20; ++h) x += std::cos(kTwoPi * 250.0 * h * i / kRate);
+        l = r = 0.04 * x;
+    });
+    const std::size_t from = kRate, to = n - 8192;
+    auto smooth = [&](const char* m) {
+        return run(in, std::string("[Phase Rotator]\r\nEnabled=1\r\nSmoothness=") + m + "\r\n");
+    };
+    const Stereo held = smooth("1"), away = smooth("1.5");
+    Channel d(n);
+    for (std::size_t i = 0; i < n; ++i) d[i] = away.l[i] - held.l[i];
+    const double apart = db(rms(d, from, to) / rms(in.l, from, to));
+    std::printf("[ smoothness ] 1.5 apart from 1 by %.1f dB re the programme\n", apart);
+    EXPECT_GT(apart, -30.0);
+    for (const Stereo* out : {&held, &away})
+        EXPECT_NEAR(db(rms(out->l, from, to) / rms(in.l, from, to)), 0.0, 0.5);
+}
+
 TEST_F(StereoSettingsRun, ImageWidthScalesTheSideAndAzimuthLinesTheChannelsUp) {
     // Width: L twice R, in phase (a narrow image): width 0.5 halves the side,
     // 0 folds to mono; the mid stays.

@@ -292,6 +292,16 @@ const PrechainCase kPrechainCases[] = {
      // its rebuilding and enters the late noise reducer's section; the hole
      // filler's wait is entered once (by the filler itself when it runs).
      section_range(ps::kPrechainStart, ps::kPrechainEnd)},
+    {"the hole filler runs at the 2048 block, where the delossifier stays off",
+     [](ChainConfig& k, ChainSettings& s, ProcessingChain& pc) {
+         k.dl_on = 0;
+         k.dl_hole_on = 1;
+         s.delossifier.DLPrHole = 1;
+         ChainProbe(pc).slots().dl_hole_filler[0]->prepare(s.delossifier);
+     },
+     {"L:Chain_HQ PC IN", "L:Chain_HQ PC DC", "L:Chain_HQ PC DQ", "L:Chain_HQ PC PN2",
+      "L:Chain_HQ PC DL", "C:FillHoles", "L:Chain_HQ PC NG ETC"},
+     kPrechainWalk},
     {"the hole filler runs on the switch its set-up took, not the record's",
      [](ChainConfig& k, ChainSettings& s, ProcessingChain& pc) {
          k.dl_on = k.dl_hole_on = 1;

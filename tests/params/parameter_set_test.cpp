@@ -160,14 +160,14 @@ TEST_F(ParameterSetTest, ResetGroupRestoresDefaults) {
     set.reset_group(20000, kResetDefault, true);
     EXPECT_EQ(real->value(), 0.5f);
     EXPECT_EQ(places.real, 0.5f);
-    EXPECT_FALSE(set.agc_start_update_pending());
+    EXPECT_FALSE(set.agc_start_pending());
     int agc_updates = 0;
     FixturePlaces p2;
     ParameterSetHooks hooks;
     hooks.update_agc_start_level = [&agc_updates] { ++agc_updates; };
     ParameterSet s2(fixture_lists(p2), hooks);
     s2.reset_group(kGroupAllSettings, kResetDefault, false);
-    EXPECT_TRUE(s2.agc_start_update_pending());
+    EXPECT_TRUE(s2.agc_start_pending());
     s2.apply_to_state();
     s2.apply_to_state();
     EXPECT_EQ(agc_updates, 1);

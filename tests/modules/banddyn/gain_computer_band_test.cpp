@@ -973,6 +973,59 @@ TEST_F(GainBand, TheLimiterHoldsAPeakUnderTheCeilingWithRamps) {
     b->release_buffers();
 }
 
+// The post-AGC stage hands the band the AGC's target every block, also a
+// target of 0 (which sets the limiter's ceiling to 0: silence); a call that
+// brings no target (the singleband stage's) leaves the band's as it was.
+TEST_F(GainBand, TheAgcStageSetsItsTargetEveryBlockAlsoZero) {
+    params.limit_level = 1000.0f;
+    params.output_level = 1.0f;
+    auto b = band();
+    b->prepare(settings, params);
+    struct Call {
+        const char* what;
+        bool sets;
+        float target;
+        float want;  // the band's target after the call
+        bool silent;
+    };
+    const Call calls[] = {
+        {"the AGC's target", true, 32768.0f, 32768.0f, false},
+        {"a target of 0", true, 0.0f, 0.0f, true},
+        {"no target: kept", false, 0.0f, 0.0f, true},
+        {"the AGC's target again", true, 16384.0f, 16384.0f, false},
+        {"no target: kept again", false, 0.0f, 16384.0f, false},
+    };
+    uint8_t toggle = 0;
+    for (const Call& c : calls) {
+        SCOPED_TRACE(c.what);
+        programme(0, 3, 3000.0f);
+        programme(1, 4, 3000.0f);
+        pool->reset();
+        DynamicsCall call;
+        call.block.format = &format;
+        call.block.channels = 2;
+        call.signal = input.data();
+        call.toggle = &toggle;
+        call.sets_agc_target = c.sets;
+        call.target = c.target;
+        call.target_scale = c.target * 3.05175781e-05f;
+        b->process(call);
+        EXPECT_EQ(b->state().agc_target, c.want);
+        EXPECT_EQ(b->state().agc_target_scaled, c.want * 3.05175781e-05f);
+        float peak = 0.0f;
+        for (int32_t ch = 0; ch < 2; ++ch)
+            for (int32_t i = 0; i < kSize; ++i) {
+                const float v = input[static_cast<std::size_t>(ch) * kGainRun + i];
+                ASSERT_TRUE(std::isfinite(v)) << ch << " " << i;
+                peak = std::max(peak, std::fabs(v));
+            }
+        if (c.silent)
+            EXPECT_EQ(peak, 0.0f);
+        else
+            EXPECT_GT(peak, 1.0f);
+    }
+}
+
 // A container's coupling writes the band a curve of its own through
 // coupled_curve: the output stage then applies it in place of the smoothed
 // curve, on that channel only, until the next parameter update.

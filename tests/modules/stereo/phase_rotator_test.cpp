@@ -416,6 +416,51 @@ TEST_F(PhaseRotatorCurveTest, TurnGrowsFromTheStartFrequencyTowardsTheRotations)
     EXPECT_EQ(r.bins_below_10k(), 232);  // 10000 / 44100 x 1024 = 232.2
 }
 
+TEST_F(PhaseRotatorCurveTest, TheSmoothingIsTakenAsTheSettingGivesIt) {
+    // v = v m + max(f, F0) (1 - m) along the bins with m as written, also
+    // outside 0 .. 1 (a settings file may hold any number): m = 1 keeps v at
+    // F0, so no bin turns; m = 1.5 lets v run away from F0 and turns the
+    // bins as the recursion gives, not as m = 1 would. Below order 11 (no
+    // wobble) each bin is compared with the recursion in double precision
+    // wherever its turn is not steep in v (|v - F0 + S| at least S / 2);
+    // every table value stays a number on the unit circle.
+    const double F0 = 700.0, S = 1400.0, R = 4.0;
+    settings.PrFrq = static_cast<float>(F0);
+    settings.PrSpd = static_cast<float>(S);
+    settings.PrRot = static_cast<float>(R);
+    for (const float m : {0.0f, 0.5f, 0.98f, 1.0f, 1.5f, -0.5f, 2.0f}) {
+        SCOPED_TRACE(m);
+        settings.PrSmoot = m;
+        PhaseRotator r(&settings);
+        r.set_order(10);
+        r.rate = 44100.0f;
+        r.update_curve();
+        double v = F0;
+        int compared = 0, turned = 0;
+        for (int k = 0; k < 512; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            const float c = r.curve_cos[i], s = r.curve_sin[i];
+            ASSERT_TRUE(std::isfinite(c) && std::isfinite(s)) << k;
+            ASSERT_NEAR(double(c) * c + double(s) * s, 1.0, 1e-5) << k;
+            if (std::fabs(s) > 1e-3f) ++turned;
+            const double f = k * 44100.0 / 1024.0;
+            v = v * m + std::max(f, F0) * (1.0 - m);
+            const double den = v - F0 + S;
+            if (!std::isfinite(v) || std::fabs(den) < S / 2) continue;
+            const double P = 2.0 * R - 2.0 * S * R / den;
+            ASSERT_NEAR(c, std::cos(P * kPi), 2e-3) << k;
+            ASSERT_NEAR(s, std::sin(P * kPi), 2e-3) << k;
+            ++compared;
+        }
+        EXPECT_GT(compared, 20);
+        // (m = 2 runs away so fast that most bins reach the full 2R turns.)
+        if (m == 1.0f)
+            EXPECT_EQ(turned, 0);
+        else
+            EXPECT_GT(turned, 10);
+    }
+}
+
 TEST_F(PhaseRotatorCurveTest, NoRotationsIsTheIdentityBelowOrderEleven) {
     settings.PrRot = 0.0f;
     PhaseRotator r(&settings);
