@@ -223,6 +223,9 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
     q.LdDisPr = fc ? 0 : s.LdDisPr;
     q.loud_highs_only = fc ? 0 : s.LdDisHiLoud;
     q.LdBsEnab = fc ? 0 : s.LdBsEnab;
+    // The composite call lowers all three bass clip levels by the bass
+    // scale: the deep bass level, the ceiling that the bass is never
+    // dynamically raised above, and the delay clipping's fallback level.
     q.LdBsClDy = s.LdBsClDy * bass_scale;
     q.LdBsClF1 = s.LdBsClF1;
     q.LdBsClF2 = s.LdBsClF2;
@@ -321,9 +324,11 @@ void Clip::run_second_stage(const ClipCall& call, const GapProtection& gap) {
     }
     for (int32_t c = 0; c < 2; ++c) channels[static_cast<std::size_t>(c)].p.second_stage_trick = tarvo_trick;
     const bool workers = multicore && b.jobs != nullptr && job_code >= 0;
-    // The oversampled clips always run the block as two halves, the second
+    // `multicore` only says whether the chain's workers may take a share (it
+    // is off on a machine with one processor whatever the settings say):
+    // the oversampled clips always run the block as two halves, the second
     // on the chain's first worker when there is one and after the first on
-    // this thread otherwise, so the output is the same either way.
+    // this thread otherwise, so the output never depends on the threads.
     second_stage.bind_block(rate, call.mpx, envelope_.data(), split_envelope_.data(),
                             workers ? b.jobs : nullptr, job_code + 1, true);
     second_stage.attach_channels(&channels[0], &channels[1]);

@@ -44,6 +44,10 @@ inline constexpr int32_t kAirySegments = 64;
 struct ClipBassHistory {
     static constexpr int32_t kRingLength = 19200;
     float mids_gain_memory = 1.0f;
+    // The second stage's own mids factor, which its bass protection pass of
+    // the pair carries to its next block beside (never through) the
+    // channel's mids gain memory; channel 0's record holds the pair's.
+    float voice_factor = 1.0f;
     float previous_positive = 1.0f;  // the first asymmetry test divides by it: never 0
     float previous_negative = 1.0f;
     std::array<float, 4> followers{};  // as they stood where the next block starts

@@ -254,7 +254,8 @@ public:
     void run_clip_16x(const std::array<float*, 2>& channels, const CurvePass& p,
                       const MaskPasses& mask);
     // The bass protection's clips of the pair's multiplex over the mode's
-    // part, and the same split into halves when `split` is set.
+    // part, and the same split into halves when `split` is set; the join
+    // of the halves holds the restored edges' multiplex within the level.
     void pair_clip(HalfMode mode, const PairClip& c, const float* curve);
     void split_pair_clip(const PairClip& c);
     // `curve` with its first and last samples blended towards the middle

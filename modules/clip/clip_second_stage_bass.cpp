@@ -160,7 +160,8 @@ void ClipSecondStage::clip_low_bands(const Bands (&b)[2], const float* bass_curv
 }
 
 // One voice analysis of the mids over both channels: the mids level of the
-// pair, and the mid gain of both channels.
+// pair, and the mid gain of both channels. The voice factor is the pair's
+// own from its previous block (the channels' stage keeps its memory apart).
 float ClipSecondStage::pair_mids_level() {
     ClipChannel* c0 = ch_[0];
     ClipChannel* c1 = ch_[1];
@@ -175,7 +176,7 @@ float ClipSecondStage::pair_mids_level() {
                                                          c1->voice_band_sums(level)};
     float gain = c0->band_gain_mid;
     mids = joint_mids_level({v0.deep_bass_peak, v1.deep_bass_peak}, sums, gain,
-                            c0->history->mids_gain_memory, c0->p.LdMdClip, c0->p.LdVoice != 0);
+                            c0->history->voice_factor, c0->p.LdMdClip, c0->p.LdVoice != 0);
     c0->band_gain_mid = c1->band_gain_mid = gain;
     return mids;
 }

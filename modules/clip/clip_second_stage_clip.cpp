@@ -501,12 +501,12 @@ void ClipSecondStage::split_pair_clip(const PairClip& c) {
         wait_worker();
     else
         run_job();
-    // The restored edges held to the clip's own multiplex limit: L + R on
-    // the block-rate scale within twice the level. The 16x clip at the
-    // level 32768 holds its signal (a sixteenth of the block-rate scale) at
-    // 4096, half of 8192 on the 16x scale, and joins at 32768 as the 4x
-    // clips do at theirs: clip and join hold L + R within 65536 here.
-    join_half_blocks(c.signals, c.curve, 2.0f * c.level, false);
+    // The restored edges are held to the level itself: their multiplex
+    // (L + R on the block-rate scale) within level x curve, half of what
+    // the clip allows inside. The step series' split clips join alike, at
+    // 32768 x f after its 4x clip as after its 8x (twice 16384 x f) and
+    // 16x (four times 8192 x f) ones.
+    join_half_blocks(c.signals, c.curve, c.level, false);
 }
 
 void ClipSecondStage::edge_blend(const float* curve, float* out) {

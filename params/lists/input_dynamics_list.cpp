@@ -1178,6 +1178,7 @@ constexpr Row<S> kInputDynamicsRows[] = {
     Rows::boolean(257, "PrEnable", "Phase Rotator", "Enabled", {"Phase Rotation|%s"}, 1,
                   VT_FIELD(S, chain.phase_rotator.PrEnable))
         .enabled_when(phase_rotation),
+    // A Hear switch is never saved (only multiband 3's is).
     Rows::boolean(4095, "PrHear", "Phase Rotator", "Hear", {"Hear|%s"}, 0, VT_FIELD(S, chain.hear.flags[8]))
         .not_saved()
         .enabled_when(buttons),
@@ -1221,6 +1222,7 @@ constexpr Row<S> kInputDynamicsRows[] = {
     Rows::boolean(1894, "PhEqOn", "Phase Equalizer", "Enabled", {"Phase Delay|%s"}, 1,
                   VT_FIELD(S, chain.phase_equalizer.PhEqOn))
         .enabled_when(phase_delay),
+    // A Hear switch is never saved (only multiband 3's is).
     Rows::boolean(4096, "PdHear", "Phase Equalizer", "Hear", {"Hear|%s"}, 0, VT_FIELD(S, chain.hear.flags[9]))
         .not_saved()
         .enabled_when(buttons),

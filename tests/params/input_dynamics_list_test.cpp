@@ -724,6 +724,10 @@ TEST_F(InputDynamicsList, DynamicsAndStereoSettingsRoundTripThroughASettingsFile
         {"Phase Rotator", "Number of rotations", "2.5", "2.5", [](E, C c) { return c.phase_rotator.PrRot == 2.5f; }},
         {"Phase Rotator", "Low latency look ahead samples", "500", "100",
          [](E, C c) { return c.phase_rotator.MbIAhead == 100; }},
+        // Their Hear switches are not saved, as every Hear switch but
+        // multiband 3's: neither read from the file nor written.
+        {"Phase Rotator", "Hear", "1", "(absent)", [](E, C c) { return c.hear.flags[8] == 0; }},
+        {"Phase Equalizer", "Hear", "1", "(absent)", [](E, C c) { return c.hear.flags[9] == 0; }},
         // One key, two fields.
         {"Phase Equalizer", "Lookahead", "1.5", "1.5",
          [](E, C c) { return c.phase_equalizer.PhLookA == 1.5f && c.phase_equalizer.PhLookASlope == 0.5f; }},

@@ -60,8 +60,10 @@ protected:
     }
     // One clipper call at "Multipath Stereo" on `block` (in place); a
     // composite request with `encoder` as the multiplex state.
+    // `multicore` -1 gives the call the multicore switch of `workers`.
     void call(std::vector<float>& block, bool composite, MpxEncoder* encoder, bool workers,
-              uint8_t side_limit = 0, uint8_t oversampled = 1, int highs_margin = -1) {
+              uint8_t side_limit = 0, uint8_t oversampled = 1, int highs_margin = -1,
+              int multicore = -1) {
         ClipCall c;
         c.block.format = &format;
         c.block.work_area = work.data();
@@ -78,7 +80,7 @@ protected:
         c.mpx = encoder;
         c.second_context = second_context;
         ClipSetting s;
-        s.multicore = workers ? 1 : 0;
+        s.multicore = static_cast<uint8_t>(multicore < 0 ? (workers ? 1 : 0) : multicore);
         s.drive_a = s.drive_b = 1.0f;
         s.ruriravuvo = side_limit;
         s.audio_gain = 1.0f;
@@ -165,17 +167,120 @@ TEST_F(ClipComposite, TheCompositeCallClipsThePairAsItsMultiplex) {
 }
 
 // Channel 1's share of the second stage on the first worker gives the same
-// bytes as the chain thread alone, and the worker is used.
+// bytes as the chain thread alone, and the worker is used. The multicore
+// switch only lets the workers take a share (a machine with one processor
+// clears it whatever the settings say): with it off, or without a worker,
+// the second stage still clips the block as two halves, one after the
+// other on the chain thread, and the bytes stay the same.
 TEST_F(ClipComposite, WorkersOnAndOffGiveTheSameBytes) {
-    std::vector<float> a = planar(2);
-    fill_noise(a.data(), format.size, 9000.0, 7u);
-    fill_noise(a.data() + kClipRunFloats, format.size, 6000.0, 11u);
-    std::vector<float> b = a;
-    call(a, true, mpx.get(), false);
-    SetUp();  // a fresh clipper and encoder
-    call(b, true, mpx.get(), true);
-    EXPECT_GT(code_jobs->posts[1], 0);
-    EXPECT_EQ(a, b);
+    struct Case {
+        const char* name;
+        uint8_t multicore;
+        bool worker;
+    };
+    const Case cases[] = {{"multicore on, a worker", 1, true},
+                          {"multicore on, no worker", 1, false},
+                          {"multicore off, a worker", 0, true},
+                          {"multicore off, no worker", 0, false}};
+    std::vector<float> in = planar(2);
+    fill_noise(in.data(), format.size, 9000.0, 7u);
+    fill_noise(in.data() + kClipRunFloats, format.size, 6000.0, 11u);
+    std::vector<float> reference;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();  // a fresh clipper and encoder
+        std::vector<float> b = in;
+        call(b, true, mpx.get(), c.worker, 0, 1, -1, c.multicore);
+        EXPECT_EQ(code_jobs->posts[1] > 0, c.multicore != 0 && c.worker);
+        if (reference.empty()) reference = b;
+        EXPECT_EQ(b, reference);
+    }
+    EXPECT_NE(reference, in);  // it clipped
+}
+
+// In the composite call the channels' three bass clip levels (the deep
+// bass level, the ceiling that the bass is never dynamically raised above
+// and the delay clipping's fallback level) are lowered by the bass scale, 1
+// less the call's bass reduction; the final-limiter call and the outputs
+// step's other calls take them as they are set.
+TEST_F(ClipComposite, TheCompositeCallLowersTheChannelsBassLevels) {
+    struct Case {
+        const char* name;
+        int mode;
+        bool composite;
+        float scale;
+    };
+    const Case cases[] = {{"final-limiter call", 1, false, 1.0f},
+                          {"outputs step", 0, false, 1.0f},
+                          {"composite call", 0, true, 0.75f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        build_multiplex();
+        settings.LdBsEnab = 1;
+        settings.LdBsClDy = 0.6f;
+        settings.LdBsClStDeep = 0.9f;
+        settings.LdBsDeMx = 0.8f;
+        std::vector<float> b = planar(2);
+        fill_noise(b.data(), format.size, 9000.0, 3u);
+        fill_noise(b.data() + kClipRunFloats, format.size, 9000.0, 5u);
+        ClipCall k = block_call(b.data(), format.size, nullptr, c.mode);
+        k.composite_clip = composite_clip_if(c.composite);
+        k.mpx = mpx.get();
+        ClipSetting s;
+        s.drive_a = s.drive_b = 1.0f;
+        s.carrier_level = 0.25f;  // the bass reduction
+        k.setting = &s;
+        pool.reset();
+        clip->prepare(format, settings);
+        clip->process(k);
+        EXPECT_EQ(clip->second_stage_ran, c.composite ? 1 : 0);
+        for (int32_t ch = 0; ch < 2; ++ch) {
+            const ClipChannelParams& p = clip->channels[static_cast<std::size_t>(ch)].p;
+            EXPECT_EQ(p.bass_scale, c.scale) << ch;
+            EXPECT_EQ(p.LdBsClDy, 0.6f * c.scale) << ch;
+            EXPECT_EQ(p.bass_ceiling, 0.9f * c.scale) << ch;
+            EXPECT_EQ(p.LdBsDeMx, 0.8f * c.scale) << ch;
+        }
+    }
+}
+
+// The pair's voice analysis carries a voice factor of its own from block
+// to block, apart from the mids gain memory of channel 0's own bass
+// protection: a composite call that splits the bands in the second stage
+// (`COMPOST`) writes the one, a call of the outputs step the other. Both
+// write at least 0.5, so a value of 0.25 shows what a call left alone.
+TEST_F(ClipComposite, ThePairsVoiceFactorIsItsOwn) {
+    struct Case {
+        const char* name;
+        bool composite;
+        bool pair_written, channel_written;
+    };
+    const Case cases[] = {{"composite call", true, true, false},
+                          {"outputs step", false, false, true}};
+    const int32_t n = format.size;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        build_multiplex();
+        settings.LdBsEnab = 1;
+        settings.COMPOST = 1;
+        settings.LdVoice = 1;
+        ClipBassHistory& h = *clip->channels[0].history;
+        h.mids_gain_memory = h.voice_factor = 0.25f;
+        std::vector<float> b = planar(2);
+        for (int32_t i = 0; i < n; ++i) {
+            const double t = static_cast<double>(i) / 44100.0;
+            const float v = static_cast<float>(22000.0 * std::sin(2 * M_PI * 60.0 * t) +
+                                               9000.0 * std::sin(2 * M_PI * 1500.0 * t));
+            b[static_cast<std::size_t>(i)] = v;
+            b[static_cast<std::size_t>(kClipRunFloats + i)] = 0.8f * v;
+        }
+        call(b, c.composite, mpx.get(), false);
+        EXPECT_EQ(clip->second_stage_ran, c.composite ? 1 : 0);
+        EXPECT_EQ(h.voice_factor != 0.25f, c.pair_written) << h.voice_factor;
+        EXPECT_EQ(h.mids_gain_memory != 0.25f, c.channel_written) << h.mids_gain_memory;
+    }
 }
 
 // The second stage's jobs work with the FFT work buffer of the call's

@@ -553,21 +553,27 @@ TEST_F(ClipSecondStageClip, RolloffKeepsItsSlopeUpToTheTopBin) {
 }
 
 // The pair clips of the bass protection take their level on the block-rate
-// scale, where the multiplex of the pair is L + R: the 4x clip and the 16x
-// one (whose signal carries a sixteenth, so level 32768 is 4096 there) both
-// hold L + R within twice the level, and the join of their halves holds the
-// restored block edges to that same limit. A pair below it passes; a pair
-// above it comes out at the level, edges and all.
-TEST_F(ClipSecondStageClip, SplitPairClipsAndTheirJoinsHoldTheSameMultiplexLimit) {
+// scale, where the multiplex of the pair is L + R: the 4x clips and the 16x
+// one (whose signal carries a sixteenth, so level 32768 is 4096 there) hold
+// L + R within twice the level, and the join of their halves holds the
+// restored block edges to L + R within the level itself. A pair below both
+// passes; a pair between them passes inside and comes back at half the
+// level at its edges; a pair above both comes out at the level inside.
+TEST_F(ClipSecondStageClip, SplitPairClipsAndTheirJoinsHoldTheirLimits) {
     struct Case {
         const char* name;
         PairClip::Kind kind;
         float amplitude;  // of each channel, as a fraction of the level
+        float inside, edges;
     };
-    const Case cases[] = {{"4x, below the limit", PairClip::Kind::Hard4x, 0.9f},
-                          {"4x, above it", PairClip::Kind::Hard4x, 1.2f},
-                          {"16x, below the limit", PairClip::Kind::Hard16x, 0.9f},
-                          {"16x, above it", PairClip::Kind::Hard16x, 1.2f}};
+    const Case cases[] = {
+        {"4x, below the join's limit", PairClip::Kind::Hard4x, 0.4f, 0.4f, 0.4f},
+        {"4x, between the limits", PairClip::Kind::Hard4x, 0.9f, 0.9f, 0.5f},
+        {"4x, above both", PairClip::Kind::Hard4x, 1.2f, 1.0f, 0.5f},
+        {"stepped 4x, between the limits", PairClip::Kind::Stepped4x, 0.9f, 0.9f, 0.5f},
+        {"16x, below the join's limit", PairClip::Kind::Hard16x, 0.4f, 0.4f, 0.4f},
+        {"16x, between the limits", PairClip::Kind::Hard16x, 0.9f, 0.9f, 0.5f},
+        {"16x, above both", PairClip::Kind::Hard16x, 1.2f, 1.0f, 0.5f}};
     constexpr int32_t kOrder = 11, kN = 1 << kOrder;
     const float level = 32768.0f;
     const std::vector<float> zero(4 * kN, 0.0f), curve(kN, 1.0f);
@@ -585,12 +591,12 @@ TEST_F(ClipSecondStageClip, SplitPairClipsAndTheirJoinsHoldTheSameMultiplexLimit
         clip.curve = clip.split_curve = curve.data();
         clip.level = level;
         st.split_pair_clip(clip);
-        const float want = std::min(c.amplitude, 1.0f) * level;
         const int32_t edge = ClipSecondStage::seam_lengths(kOrder, false).c;
         for (int32_t i = 0; i < kN; ++i) {
             // The restored edges are scaled exactly; the clipped inside
             // keeps the round trip's float rounding.
             const bool restored = i < edge || i >= kN - edge;
+            const float want = (restored ? c.edges : c.inside) * level;
             const float tol = restored ? 0.01f : 1.0f;
             ASSERT_NEAR(left[i], want, tol) << i;
             ASSERT_NEAR(right[i], want, tol) << i;
