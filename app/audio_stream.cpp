@@ -169,8 +169,8 @@ private:
     // Feeds `count` silent samples from stream sample `n` on through the
     // engine, without a tick, into run_.
     // The engine's processing of the run's first `count` samples, the
-    // stream's samples from `n` on; false when a stop signal came meanwhile
-    // (the samples are not to go out).
+    // stream's samples from `n` on; false when a stop signal cut the
+    // engine's wait for a block short (the samples are not to go out).
     bool process(int64_t n, int32_t count, int32_t tick_interval);
     // The same for `count` samples of silence.
     bool feed_silence(int64_t n, int32_t count);
@@ -700,7 +700,7 @@ bool Pass::process(int64_t n, int32_t count, int32_t tick_interval) {
     engine_.process_run(run_.data(), count, s_.sample_rate, n, tick_interval);
     // A stop signal may have cut the engine's wait for a block short: the
     // run's samples are then not all processed, and none may go out.
-    return stop_signal() == 0;
+    return !engine_.cut_short();
 }
 
 bool Pass::feed_silence(int64_t n, int32_t count) {

@@ -305,15 +305,10 @@ void ProcessingChain::start_worker(int c, int w) {
     slot.budget_key.store(block_sequence[static_cast<std::size_t>(c)], std::memory_order_relaxed);
     restart[c][w].store(0);
     running[c][w].store(1);
-    bool started = false;
-    try {
-        started = slot.thread.start(kChainThreadName, kWorkerStackBytes,
-                                    [&slot] { chain_worker_main(&slot); });
-    } catch (const std::bad_alloc&) {
-        // No memory for the thread's start record: as when the system has
-        // no room for the thread itself.
-    }
-    if (!started) {
+    // (No memory for the thread's start record throws: the construction
+    // fails, or the chain thread's guard stops the run.)
+    if (!slot.thread.start(kChainThreadName, kWorkerStackBytes,
+                           [&slot] { chain_worker_main(&slot); })) {
         // The chain runs without this worker: with no thread, its poster
         // runs the worker's channels itself (wait_job), as the worker would
         // have, and the chain's next block tries to start it again.

@@ -38,6 +38,10 @@ constexpr int32_t kContextBlockFloats = kBlockMemoryFloats;  // 263,200
 // How long the feeding thread waits for an event before it looks whether it
 // should stop waiting (feed_wait). A hand-off normally comes far sooner.
 constexpr int kFeedWaitSliceMs = 50;
+// After a stop signal the wait goes on for this many slices (two seconds)
+// before it gives up: a chain that still works delivers long before, and
+// the run then writes every sample it processed.
+constexpr int kStopSignalSlices = 40;
 
 }  // namespace
 
@@ -163,7 +167,7 @@ void Framework::stop_producing() {
 }
 
 bool Framework::feed_wait(AutoResetEvent& event) {
-    for (;;) {
+    for (int after_signal = 0;;) {
         if (event.wait_for(kFeedWaitSliceMs)) return true;
         if (stop.load() != 0) return false;
         if (error_slot().stopped.load() != 0) {
@@ -172,7 +176,8 @@ bool Framework::feed_wait(AutoResetEvent& event) {
             stop_producing();
             return false;
         }
-        if (stop_signal() != 0) {
+        if (stop_signal() != 0 && ++after_signal >= kStopSignalSlices) {
+            cut_short_.store(1);
             stop.store(1);
             if (chain != nullptr) chain->release_pipeline();
             release_waiters();

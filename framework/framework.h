@@ -382,6 +382,9 @@ public:
     // Set when the collect thread faulted: the framework has stopped and
     // produces nothing more.
     bool has_failed() const { return collect_failed.load() != 0; }
+    // Whether a stop signal ended the feed's wait for a chain (feed_wait):
+    // the samples of the run in progress are then not all processed.
+    bool cut_short() const { return cut_short_.load() != 0; }
     const std::array<PerfTimer, kMaxFrameworkChains>& block_timers() const { return timers; }
     // The processor places of the framework's chain threads, which the
     // chain's workers share: handed to the chain before it starts them.
@@ -415,10 +418,10 @@ private:
     // The feeding thread's wait for one of its events: true when the event
     // came. It ends without it (false) once the framework has stopped, once
     // a processing thread has failed for good (the framework then stops
-    // producing) or once a stop signal has come (the run is ending: the
-    // framework stops, and the samples of the run in progress are not
-    // processed audio). So the feed never waits for ever on a chain that
-    // will not deliver.
+    // producing) or once a stop signal has come and two seconds more have
+    // passed (the run is ending: the framework stops, and cut_short tells
+    // that the samples of the run in progress are not all processed). So
+    // the feed never waits for ever on a chain that will not deliver.
     bool feed_wait(AutoResetEvent& event);
     // Allocates chain c's context and starts its chain thread.
     void create_chain_context(int c);
@@ -497,6 +500,7 @@ private:
     // no more than fits the std::function it is handed (which then
     // allocates nothing).
     std::array<const RunBudgetSeat*, kMaxFrameworkChains> chain_seat_{};
+    std::atomic<uint8_t> cut_short_{0};  // see cut_short()
     BlockConfig pending;
     BlockConfig live;
     std::array<BlockConfig, kMaxFrameworkChains> chain_config{};

@@ -798,10 +798,12 @@ TEST(FrameworkStop, TheFeedsWaitEndsWhenAProcessingThreadFailsForGood) {
     error_slot_start();
 }
 
-// A stop signal ends the feed's wait for a chain that does not deliver,
-// whether it came before the wait or during it; the run is then ending, and
-// the framework stops (without a failure of its own). Run in a child
-// process of its own: a stop signal stays recorded for the process.
+// A stop signal ends the feed's wait for a chain that does not deliver (two
+// seconds on, in which a working chain would have delivered), whether it
+// came before the wait or during it; the run is then ending, and the
+// framework stops, without a failure of its own, saying that it cut the
+// wait short. Run in a child process of its own: a stop signal stays
+// recorded for the process.
 TEST(FrameworkStopDeathTest, AStopSignalEndsTheFeedsWaitForAChainThatDoesNotDeliver) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const bool before : {true, false}) {
@@ -824,7 +826,8 @@ TEST(FrameworkStopDeathTest, AStopSignalEndsTheFeedsWaitForAChainThatDoesNotDeli
                 const bool handed = fw.hand_off_hop();
                 signaller.join();
                 const bool stopped_cleanly = !handed && stop_signal() == SIGINT &&
-                                             fw.stop.load() == 1 && !framework.has_failed();
+                                             fw.stop.load() == 1 && framework.cut_short() &&
+                                             !framework.has_failed();
                 // The chain thread stays stuck: the child ends without the
                 // teardown that would wait for it.
                 std::fflush(stderr);
