@@ -16,9 +16,9 @@ inline constexpr std::size_t kBufferAlignment = 64;
 // would otherwise get an arena of its own, each reserving address space
 // (some 1.5 GB for the program's threads, against the 180 MB it uses), so
 // that a limit on the address space (`ulimit -v`) would be met long before
-// the memory runs out. The processing allocates nothing per block, so the
-// threads do not contend for the one arena. Called at the start of the
-// program, before any thread starts.
+// the memory runs out. The processing allocates little per block (the FFT
+// library's inverse transforms take a buffer each), and the one arena costs
+// no speed. Called at the start of the program, before any thread starts.
 void bound_heap_arenas();
 
 // Returns zero-filled memory of at least `bytes` bytes aligned to 64, or null.
