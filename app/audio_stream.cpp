@@ -163,7 +163,12 @@ private:
     int64_t run_end(int64_t n, int64_t last_allowed) const;
     // Feeds `count` silent samples from stream sample `n` on through the
     // engine, without a tick, into run_.
-    void feed_silence(int64_t n, int32_t count);
+    // The engine's processing of the run's first `count` samples, the
+    // stream's samples from `n` on; false when a stop signal cut the
+    // engine's wait for a block short (the samples are not to go out).
+    bool process(int64_t n, int32_t count, int32_t tick_interval);
+    // The same for `count` samples of silence.
+    bool feed_silence(int64_t n, int32_t count);
     // The tapped output's own header: 16-bit stereo at the tapped rate.
     void make_tap_header();
     void show_progress(int64_t bytes);
@@ -708,9 +713,16 @@ int64_t Pass::run_end(int64_t n, int64_t last_allowed) const {
     return std::min(last_allowed, n + kRunSamples - 1);
 }
 
-void Pass::feed_silence(int64_t n, int32_t count) {
+bool Pass::process(int64_t n, int32_t count, int32_t tick_interval) {
+    engine_.process_run(run_.data(), count, s_.sample_rate, n, tick_interval);
+    // A stop signal may have cut the engine's wait for a block short: the
+    // run's samples are then not all processed, and none may go out.
+    return !engine_.cut_short();
+}
+
+bool Pass::feed_silence(int64_t n, int32_t count) {
     std::fill_n(run_.begin(), count, 0.0f);
-    engine_.process_run(run_.data(), count, s_.sample_rate, n, 0);
+    return process(n, count, 0);
 }
 
 int64_t Pass::prime() {
@@ -827,8 +839,8 @@ int Pass::run() {
         if (s_.scaling_only) {
             for (int32_t i = 0; i < count; ++i)
                 run_[static_cast<std::size_t>(i)] *= s_.scaling_gain;
-        } else {
-            engine_.process_run(run_.data(), count, rate, n, kTickInterval);
+        } else if (!process(n, count, kTickInterval)) {
+            return stopped();
         }
         for (int32_t i = 0; i < count; ++i, ++n) {
             if (n < delay) continue;
@@ -867,8 +879,8 @@ int Pass::run() {
         const auto count = static_cast<int32_t>(run_end(n, end - 1) - n + 1);
         if (s_.scaling_only) {
             std::fill_n(run_.begin(), count, 0.0f);
-        } else {
-            feed_silence(n, count);
+        } else if (!feed_silence(n, count)) {
+            return stopped();
         }
         for (int32_t i = 0; i < count; ++i, ++n) {
             emit(run_[static_cast<std::size_t>(i)], n);

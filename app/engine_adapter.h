@@ -25,6 +25,7 @@ public:
     int32_t chain_delay() const override { return engine_.chain_delay(); }
     int32_t longest_chain_delay() const override { return engine_.longest_chain_delay(); }
     const char* stopped_reason() const override { return engine_.stopped_reason(); }
+    bool cut_short() const override { return engine_.cut_short(); }
     float& progress_accumulator() override { return engine_.progress_accumulator(); }
     void set_run_mode(int32_t run_mode) override {
         run_mode_ = run_mode;

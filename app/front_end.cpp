@@ -26,6 +26,7 @@
 #include "platform/env.h"
 #include "platform/files.h"
 #include "platform/fpu.h"
+#include "platform/memory.h"
 #include "platform/signals.h"
 #include "presets/preset_catalogue.h"
 
@@ -458,6 +459,8 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
 }  // namespace
 
 int run_program(int argc, char** argv, ProgramOutput output, const ThreadFaults* faults) {
+    // Before any thread starts (see platform/memory.h).
+    bound_heap_arenas();
     // Before anything opens a file: a closed standard descriptor would
     // otherwise be taken by the program's own pipes and files.
     const int closed_streams = reopen_closed_standard_descriptors();

@@ -52,6 +52,11 @@ public:
     // good (a fatal fault), the reason, and the pass ends with an error.
     virtual const char* stopped_reason() const { return nullptr; }
 
+    // True once a stop signal has cut the engine's wait for a block short:
+    // the samples of the run then in progress are not all processed, and
+    // none of them is to go out.
+    virtual bool cut_short() const { return false; }
+
     // Prints owed to the progress line; the pass adds the refresh speed to
     // it every 4096 samples and every print takes 1 away.
     virtual float& progress_accumulator() = 0;

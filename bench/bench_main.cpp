@@ -50,6 +50,7 @@
 #include "presets/preset_catalogue.h"
 #include "processor/engine_door.h"
 #include "platform/fpu.h"
+#include "platform/memory.h"
 #include "tools/signal_gen.h"
 
 namespace {
@@ -279,6 +280,10 @@ std::string block_timer_lines(const vantrel::EngineDoor& door, int chains) {
 }
 
 }  // namespace
+
+// The heap's arenas bounded as the program bounds them, before any thread
+// starts (platform/memory.h).
+[[maybe_unused]] const bool kHeapArenasBounded = (vantrel::bound_heap_arenas(), true);
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;

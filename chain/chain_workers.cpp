@@ -20,13 +20,18 @@ void ProcessingChain::run_worker_guarded(ProcessingChain& chain, WorkerSlot& slo
     const char* const started = chain.thread_names[c].load();
     const char* name = started != nullptr ? started : kChainThreadName;
     try {
-        if (run_guarded([&] { chain.chain_worker_loop(c, w); }, info)) return;
+        // Two references captured: the guarded call allocates nothing.
+        if (run_guarded([&chain, &slot] { chain.chain_worker_loop(slot.chain, slot.worker); },
+                        info))
+            return;
         report_crash(name, info);
         decide_crash(chain.crash_ring[c][w].data(), chain.ring_position[c][w],
                      chain.crash_count[c][w]);
     } catch (...) {
-        // The run cannot go on whole; the poster is freed as after a fault.
-        note_processing_failure(exception_text(name));
+        // The run cannot go on whole; the poster is freed as after a fault
+        // (noting the failure allocates nothing, so this holds when memory
+        // has run out).
+        note_exception_failure(name);
     }
     // Restart first: a poster that no longer waits for this worker prepares
     // the chain's next block with the restart in view.
@@ -242,18 +247,21 @@ void ProcessingChain::wait_job(int c, int32_t channels) {
         if (slot.sits_out.load() != 0) continue;  // its channel is lost for the block
         const RunBudgetSeat* seat = poster_seat[static_cast<std::size_t>(c)];
         const bool contended = seat != nullptr && seat->contended();
+        // A worker whose thread could not be started has nobody to run its
+        // job, and nobody would signal its done event: its job runs here.
+        const bool no_thread = !slot.thread.running();
         // While threads wait for the place the poster holds (the worker may
         // be one of them; the seat comes with the block), a job the worker has not begun runs here, as the worker
         // would run it (its buffers are the channel's, not the thread's):
         // that costs no hand-off of the place. A worker marked to be
         // skipped keeps its job.
-        if (contended && !slot.skip_wait.load() &&
+        if ((contended || no_thread) && !slot.skip_wait.load() &&
             slot.claimed.exchange(1, std::memory_order_acq_rel) == 0) {
             run_claimed_job(c, w, slot.job_code.load());
             channels_run_by_poster.fetch_add(1, std::memory_order_relaxed);
             continue;
         }
-        if (!slot.skip_wait.load()) slot.done.wait_looking(kJobDoneLookNs);
+        if (!slot.skip_wait.load() && !no_thread) slot.done.wait_looking(kJobDoneLookNs);
     }
 }
 

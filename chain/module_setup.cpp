@@ -110,7 +110,8 @@ void ProcessingChain::prepare_transforms(const ChainSetup& setup) {
         return transforms != nullptr ? transforms->spec(n) : nullptr;
     };
     // In the order they are first needed, the set-up's own first, so the
-    // set-up never waits for a plan that only a block needs.
+    // set-up never waits for a plan that only a block needs. (Every set-up
+    // makes its plans when it is created: these are found made.)
     // The phase equaliser's response (set-up): in place.
     if (on.phase_eq_on != 0)
         if (const RealFft* fft = spec(PhaseEqualizer::kResponseOrder))

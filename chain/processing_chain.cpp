@@ -305,9 +305,15 @@ void ProcessingChain::start_worker(int c, int w) {
     slot.budget_key.store(block_sequence[static_cast<std::size_t>(c)], std::memory_order_relaxed);
     restart[c][w].store(0);
     running[c][w].store(1);
+    // (No memory for the thread's start record throws: the construction
+    // fails, or the chain thread's guard stops the run.)
     if (!slot.thread.start(kChainThreadName, kWorkerStackBytes,
                            [&slot] { chain_worker_main(&slot); })) {
+        // The chain runs without this worker: with no thread, its poster
+        // runs the worker's channels itself (wait_job), as the worker would
+        // have, and the chain's next block tries to start it again.
         running[c][w].store(0);
+        restart[c][w].store(1);
         return;
     }
     apply_affinity(c, w);

@@ -42,17 +42,31 @@ void error_slot_set_static(const char* text, bool fatal) {
     if (fatal) s.fatal = 1;
 }
 
-void error_slot_set_composed(const std::string& text, bool set_error) {
+namespace {
+// Writes `first`, then ": " and `second` when there is one, into the
+// buffer (cut at its size, always terminated) and points the message at it.
+// Nothing is allocated: the crash guards call it when memory has run out.
+void compose_message(const char* first, const char* second, bool set_error) noexcept {
     ErrorSlot& s = error_slot();
     {
         std::lock_guard<std::mutex> lock(buffer_mutex());
-        std::size_t n = text.size() < kErrorMessageSize - 1 ? text.size() : kErrorMessageSize - 1;
-        std::memcpy(s.message_buffer, text.data(), n);
-        s.message_buffer[n] = '\0';
+        if (second != nullptr)
+            std::snprintf(s.message_buffer, kErrorMessageSize, "%s: %s", first, second);
+        else
+            std::snprintf(s.message_buffer, kErrorMessageSize, "%s", first);
         s.message_buffer[kErrorMessageSize - 1] = '\0';
     }
     s.message = s.message_buffer;
     if (set_error) s.error = 1;
+}
+}  // namespace
+
+void error_slot_set_composed(const std::string& text, bool set_error) {
+    compose_message(text.c_str(), nullptr, set_error);
+}
+
+void error_slot_set_composed(const char* text, bool set_error) noexcept {
+    compose_message(text != nullptr ? text : "", nullptr, set_error);
 }
 
 void note_soft_error() {
@@ -67,8 +81,16 @@ void note_fatal_error() {
     s.fatal = 1;
 }
 
-void note_processing_failure(const std::string& text) {
+void note_processing_failure(const std::string& text) { note_processing_failure(text.c_str()); }
+
+void note_processing_failure(const char* text) noexcept {
     error_slot_set_composed(text, true);
+    note_fatal_error();
+    error_slot().stopped = 1;
+}
+
+void note_processing_failure(const char* thread_name, const char* what) noexcept {
+    compose_message(thread_name != nullptr ? thread_name : "", what != nullptr ? what : "", true);
     note_fatal_error();
     error_slot().stopped = 1;
 }

@@ -50,6 +50,8 @@ void error_slot_set_static(const char* text, bool fatal);
 // terminated) and points the message at the buffer. `set_error` also sets the
 // error flag (the tilt filter's message does, a crash report does not).
 void error_slot_set_composed(const std::string& text, bool set_error);
+// The same for a text that is not a std::string; it allocates nothing.
+void error_slot_set_composed(const char* text, bool set_error) noexcept;
 
 // After a crash report: a soft error counts; a fatal one stops that part.
 void note_soft_error();
@@ -58,6 +60,10 @@ void note_fatal_error();
 // A processing thread failed for good: the message becomes `text`, the
 // error, fatal and stopped flags are set.
 void note_processing_failure(const std::string& text);
+void note_processing_failure(const char* text) noexcept;
+// The same with the message "<thread_name>: <what>", composed without
+// allocating (for a thread's guard when memory has run out).
+void note_processing_failure(const char* thread_name, const char* what) noexcept;
 
 // Memory for a part of the processing could not be had (the part then
 // works without it): processing failed for good with "out of memory". The

@@ -103,7 +103,9 @@ public:
     // block in the chain).
     virtual void configure(const ChainSetup& setup) = 0;
     // Makes ahead the FFT plans that the blocks after the set-up `setup`
-    // would otherwise make on the chain threads during their first pass.
+    // would otherwise make on the chain threads during their first pass
+    // (the processing chain's FFT set-ups make every plan when they are
+    // created, so it finds them made).
     // Runs on a helper thread of the feeding thread while configure runs,
     // and ends before the block is handed on; it touches nothing but the
     // chain's FFT set-ups (whose planning is serialised) and reads `setup`.

@@ -24,38 +24,45 @@ const char* name_or(const char* name, const char* fallback) {
 
 }  // namespace
 
-std::string format_crash_report(const char* thread_name, const CrashInfo& info,
-                                uint64_t offset_info) {
-    char text[kErrorMessageSize];
+void compose_crash_report(char* text, std::size_t size, const char* thread_name,
+                          const CrashInfo& info, uint64_t offset_info) noexcept {
     const char* name = name_or(thread_name, "");
     const auto address = static_cast<unsigned long long>(info.address);
     const auto offset = static_cast<unsigned long long>(offset_info);
     if (info.code == kExceptionAccessViolation)
-        std::snprintf(text, sizeof text,
+        std::snprintf(text, size,
                       "%s (Exception 0x%x at address 0x%llx, read/write=%lld, r/w "
                       "location=0x%llx). Offset-info: 0x%llx",
                       name, static_cast<unsigned>(info.code), address,
                       static_cast<long long>(info.access),
                       static_cast<unsigned long long>(info.location), offset);
     else
-        std::snprintf(text, sizeof text,
-                      "%s (Exception 0x%x at address 0x%llx). Offset-info: 0x%llx", name,
-                      static_cast<unsigned>(info.code), address, offset);
+        std::snprintf(text, size, "%s (Exception 0x%x at address 0x%llx). Offset-info: 0x%llx",
+                      name, static_cast<unsigned>(info.code), address, offset);
+}
+
+std::string format_crash_report(const char* thread_name, const CrashInfo& info,
+                                uint64_t offset_info) {
+    char text[kErrorMessageSize];
+    compose_crash_report(text, sizeof text, thread_name, info, offset_info);
     return text;
 }
 
-std::string exception_text(const char* thread_name) {
+void note_exception_failure(const char* thread_name) noexcept {
+    const char* name = name_or(thread_name, "");
     try {
         throw;
     } catch (const std::exception& e) {
-        return std::string(thread_name) + ": " + e.what();
+        note_processing_failure(name, e.what());
     } catch (...) {
-        return std::string(thread_name) + ": unknown exception";
+        note_processing_failure(name, "unknown exception");
     }
 }
 
-int report_crash(const char* thread_name, const CrashInfo& info) {
-    error_slot_set_composed(format_crash_report(thread_name, info, crash_offset_base()), false);
+int report_crash(const char* thread_name, const CrashInfo& info) noexcept {
+    char text[kErrorMessageSize];
+    compose_crash_report(text, sizeof text, thread_name, info, crash_offset_base());
+    error_slot_set_composed(text, false);
     return 1;
 }
 
@@ -84,7 +91,7 @@ void run_collect_guarded(Framework& fw, const std::function<void()>& loop) {
         report_crash(name, info);
         note_fatal_error();
     } catch (...) {
-        note_processing_failure(exception_text(name));
+        note_exception_failure(name);
     }
     // Nothing starts the collect thread again, so nothing would take the
     // chains' outputs any more.
@@ -101,7 +108,7 @@ void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop) 
         } catch (...) {
             // An exception (an allocation failure above all) is no fault
             // the block can be given up for: the run cannot go on whole.
-            note_processing_failure(exception_text(name));
+            note_exception_failure(name);
             fw.stop_producing();
             return;
         }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,13 +34,21 @@ inline constexpr int32_t kCrashWindowMs = 600000;  // ten minutes
 std::string format_crash_report(const char* thread_name, const CrashInfo& info,
                                 uint64_t offset_info);
 
-// The text for the exception being handled on `thread_name` (called in a
-// catch block): the thread's name with the exception's text.
-std::string exception_text(const char* thread_name);
+// The same text written into `text` (at most `size` bytes, terminated),
+// without allocating.
+void compose_crash_report(char* text, std::size_t size, const char* thread_name,
+                          const CrashInfo& info, uint64_t offset_info) noexcept;
+
+// Called in a catch block: the processing failed for good with the
+// exception being handled on `thread_name` (note_processing_failure with
+// the thread's name and the exception's text). It allocates nothing and
+// throws nothing, so a guard whose thread has run out of memory still goes
+// on to release its waiters and stop the run.
+void note_exception_failure(const char* thread_name) noexcept;
 
 // Writes the crash report into the ErrorSlot's message (without touching
-// its flags) and returns 1: run the handler.
-int report_crash(const char* thread_name, const CrashInfo& info);
+// its flags) and returns 1: run the handler. It allocates nothing.
+int report_crash(const char* thread_name, const CrashInfo& info) noexcept;
 
 // Records a crash at `now` (ms) in a ring of ten stamps and tells whether it
 // is fatal: at least ten crashes, the oldest of the ten latest (this one

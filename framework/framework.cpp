@@ -12,6 +12,7 @@
 #include "engine/dsp/spectral_filter_module.h"
 #include "framework/chain_conversion.h"
 #include "platform/clock.h"
+#include "platform/signals.h"
 
 namespace vantrel {
 
@@ -33,6 +34,14 @@ constexpr StreamRow kStreamRows[kStreamFormatsPerChain] = {
 };
 
 constexpr int32_t kContextBlockFloats = kBlockMemoryFloats;  // 263,200
+
+// How long the feeding thread waits for an event before it looks whether it
+// should stop waiting (feed_wait). A hand-off normally comes far sooner.
+constexpr int kFeedWaitSliceMs = 50;
+// After a stop signal the wait goes on for this many slices (two seconds)
+// before it gives up: a chain that still works delivers long before, and
+// the run then writes every sample it processed.
+constexpr int kStopSignalSlices = 40;
 
 }  // namespace
 
@@ -157,6 +166,26 @@ void Framework::stop_producing() {
     release_waiters();
 }
 
+bool Framework::feed_wait(AutoResetEvent& event) {
+    for (int after_signal = 0;;) {
+        if (event.wait_for(kFeedWaitSliceMs)) return true;
+        if (stop.load() != 0) return false;
+        if (error_slot().stopped.load() != 0) {
+            // A thread that failed for good may have left a block that
+            // will never be delivered.
+            stop_producing();
+            return false;
+        }
+        if (stop_signal() != 0 && ++after_signal >= kStopSignalSlices) {
+            cut_short_.store(1);
+            stop.store(1);
+            if (chain != nullptr) chain->release_pipeline();
+            release_waiters();
+            return false;
+        }
+    }
+}
+
 void Framework::release_waiters() {
     for (int j = 0; j < chain_capacity; ++j) {
         left_mark_[j].value.store(kStoppedMark);
@@ -222,8 +251,12 @@ void Framework::start_chain_thread(int c) {
     chain_threads[c].join();  // a crashed thread has ended; collect it first
     ChainThreadRecord* record = &thread_records[c];
     if (!chain_threads[c].start(kChainThreadName, kFrameworkThreadStack,
-                                [this, record] { chain_main(record); }))
-        note_allocation_failure();  // the system has no room for the thread: no block of this chain would run
+                                [this, record] { chain_main(record); })) {
+        // The system has no room for the thread: no block of this chain
+        // would run (while the engine is built this throws).
+        note_allocation_failure();
+        stop_producing();
+    }
 }
 
 void Framework::feed_block() {
@@ -238,7 +271,7 @@ void Framework::feed_block() {
     }
     // A stopped framework takes no block (its chain threads may be gone).
     if (stop.load()) return;
-    events[c].input_taken.wait();
+    if (!feed_wait(events[c].input_taken)) return;
     if (stop.load()) return;
     // The block's geometry and per-block values, taken now: the engine
     // rewrites the framework's own fields while the chains run.
@@ -346,7 +379,7 @@ bool Framework::hand_off_hop(FrameStep& step) {
     if (feed_affinity_applied != 0)
         set_current_thread_affinity(feed_affinity.code, static_cast<uint32_t>(feed_affinity.mask));
     const int next = std::clamp(current_chain, 0, chain_capacity - 1);
-    if (stop.load() == 0) events[next].delivered.wait();
+    if (stop.load() == 0 && !feed_wait(events[next].delivered)) return false;
     if (stop.load() != 0) return false;
     // A chain that never had a block has delivered nothing yet: its record
     // is the initial one, so this hop is silence (it falls in the priming
@@ -410,11 +443,10 @@ void Framework::configure_chain_for(const ChainBlockParams& block, const BlockCo
         prepare_output_conversion(*out[OutputPort::Third], f.processing, f.base, f.input);
     }
     setup.switches = block.has_switches ? &block.switches : nullptr;
-    // The FFT plans of the first blocks are made beside the set-up: FFTW
-    // plans one at a time, but most of the set-up makes no plan, and the
-    // chain threads would otherwise make them on the first block, with
-    // every other block of the start waiting behind it. When no helper
-    // thread starts, the chain threads make them on the first blocks.
+    // The FFT plans of the first blocks are asked for beside the set-up
+    // (FFTW plans one at a time, but most of the set-up makes no plan).
+    // The set-ups make every plan when they are created, so this finds
+    // them made; no block has a plan left to make.
     Thread planner;
     BlockChain* const chain_to_set_up = block.chain;
     const bool planning =
@@ -485,7 +517,8 @@ void Framework::chain_main(ChainThreadRecord* record) {
     chain_thread_names[c].store(kChainThreadName);
     // Outside the crash guard: a fault inside it leaves the seat whole.
     RunBudgetSeat seat(run_budget_, &chain_budget_key_[c]);
-    chain_loop(c, &seat);
+    chain_seat_[c] = &seat;
+    chain_loop(c);
 }
 
 void Framework::collect_main() {

@@ -382,6 +382,9 @@ public:
     // Set when the collect thread faulted: the framework has stopped and
     // produces nothing more.
     bool has_failed() const { return collect_failed.load() != 0; }
+    // Whether a stop signal ended the feed's wait for a chain (feed_wait):
+    // the samples of the run in progress are then not all processed.
+    bool cut_short() const { return cut_short_.load() != 0; }
     const std::array<PerfTimer, kMaxFrameworkChains>& block_timers() const { return timers; }
     // The processor places of the framework's chain threads, which the
     // chain's workers share: handed to the chain before it starts them.
@@ -412,6 +415,14 @@ private:
     // good): the framework stops producing and frees whoever waits on it,
     // and the engine reports the failure instead of waiting for ever.
     void stop_producing();
+    // The feeding thread's wait for one of its events: true when the event
+    // came. It ends without it (false) once the framework has stopped, once
+    // a processing thread has failed for good (the framework then stops
+    // producing) or once a stop signal has come and two seconds more have
+    // passed (the run is ending: the framework stops, and cut_short tells
+    // that the samples of the run in progress are not all processed). So
+    // the feed never waits for ever on a chain that will not deliver.
+    bool feed_wait(AutoResetEvent& event);
     // Allocates chain c's context and starts its chain thread.
     void create_chain_context(int c);
     // The per-block values of a hand-off, from the current fields.
@@ -432,7 +443,8 @@ private:
 
     // Thread bodies.
     void chain_main(ChainThreadRecord* record);
-    void chain_loop(int c, const RunBudgetSeat* seat);
+    // Chain c's loop, with the seat chain_main took for it (chain_seat_).
+    void chain_loop(int c);
     void collect_main();
     void collect_loop();
     // The collect thread's monitors for chain i's block `d`, after its
@@ -483,6 +495,12 @@ private:
     // each chain thread takes a place with: its block's number.
     std::shared_ptr<RunBudget> run_budget_ = std::make_shared<RunBudget>();
     std::array<std::atomic<int64_t>, kMaxFrameworkChains> chain_budget_key_{};
+    // The seat chain thread c holds while it runs (chain_main), read by
+    // that thread alone; a member, so that the loop's guarded call captures
+    // no more than fits the std::function it is handed (which then
+    // allocates nothing).
+    std::array<const RunBudgetSeat*, kMaxFrameworkChains> chain_seat_{};
+    std::atomic<uint8_t> cut_short_{0};  // see cut_short()
     BlockConfig pending;
     BlockConfig live;
     std::array<BlockConfig, kMaxFrameworkChains> chain_config{};

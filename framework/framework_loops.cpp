@@ -185,9 +185,9 @@ void Framework::record_clip_tap(int c, int32_t slot, const ChainStreams& f) {
     taps->record_clip_flags(on, flags, count, h, H, slot);
 }
 
-void Framework::chain_loop(int c, const RunBudgetSeat* seat) {
-    // The loop runs under the chain thread's crash guard.
-    run_chain_guarded(*this, c, [this, c, seat] {
+void Framework::chain_loop(int c) {
+    // Under the chain thread's crash guard; two words captured, so nothing allocates before it.
+    run_chain_guarded(*this, c, [this, c] {
         if (stop.load()) return;
         enable_flush_to_zero();
         ChainEvents& ev = events[c];
@@ -231,7 +231,7 @@ void Framework::chain_loop(int c, const RunBudgetSeat* seat) {
                 start.channels = bp.channels;
                 start.switches = bp.has_switches ? &bp.switches : nullptr;
                 start.sequence = bp.sequence;
-                start.seat = seat;
+                start.seat = chain_seat_[c];
                 pc->prepare_block(c, start);
                 if (stage_timer != nullptr)
                     stage_timer->add_work(c, EngineWork::PrepareChain, since);

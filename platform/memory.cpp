@@ -1,15 +1,22 @@
 #include "platform/memory.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 #include <cstring>
 
 namespace vantrel {
 
 thread_local long t_allocations_before_failure = -1;
+
+void bound_heap_arenas() {
+    if (std::getenv("MALLOC_ARENA_MAX") != nullptr) return;  // the user's own bound holds
+    mallopt(M_ARENA_MAX, 1);
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 

@@ -46,10 +46,12 @@ PlannerLock& planner_lock() {
 }  // namespace
 
 // Plans for the directions and placements (the inverse also out of place
-// with its input overwritten), for buffers on FFTW's alignment. Planning
-// costs milliseconds even in FFTW's quickest mode, so each plan is made on
-// its first use, under the planner lock, and kept; later runs only load the
-// pointer. FFTW's plans for buffers of any alignment are slower and round
+// with its input overwritten), for buffers on FFTW's alignment. All of them
+// are made when the set-up is created, under the planner lock: planning
+// allocates, and FFTW ends the program when an allocation of its own fails,
+// so no plan is left to a transform that runs while the audio is processed
+// (and the plans run there allocate nothing). Runs only load the pointer.
+// FFTW's plans for buffers of any alignment are slower and round
 // differently, so none is made: a buffer off the alignment is copied.
 enum PlanKind { kFwdOut, kFwdIn, kInvOut, kInvIn, kInvOutDestroy, kKinds };
 
@@ -194,7 +196,11 @@ bool RealFft::needs_copy(const float* in, const float* out) {
 
 std::unique_ptr<RealFft> RealFft::create(int length, TransformCounts* counts) {
     if (length < 1 || length > (1 << 24)) return nullptr;
-    return std::unique_ptr<RealFft>(new RealFft(length, counts));
+    std::unique_ptr<RealFft> fft(new RealFft(length, counts));
+    fft->prepare_plans();
+    // A set-up that could not plan every transform is none.
+    if (fft->plans_made() != kKinds) return nullptr;
+    return fft;
 }
 
 std::size_t RealFft::work_size() const { return 0; }

@@ -26,8 +26,9 @@ struct TransformCounts {
 
 class RealFft {
 public:
-    // A set-up for `length` >= 1 points, or null when FFTW cannot plan it;
-    // it counts into `counts` (null: nothing), which outlives it.
+    // A set-up for `length` >= 1 points with the plans of every direction
+    // and placement made, or null when FFTW cannot plan them; it counts
+    // into `counts` (null: nothing), which outlives it.
     static std::unique_ptr<RealFft> create(int length, TransformCounts* counts = nullptr);
     ~RealFft();
     RealFft(const RealFft&) = delete;
@@ -56,11 +57,10 @@ public:
     // points on it gives the floats of the in-place inverse_unscaled(in, in).
     void inverse_unscaled_destroying(float* in, float* out) const;
     float scale() const { return scale_; }
-    // Makes the plans of every direction and placement now (a set-up step),
-    // so that the first transforms on a processing thread only load them;
-    // the plans are those the first use would make.
+    // Makes the plans of every direction and placement now, those not made
+    // yet (create makes them all, so this finds them made).
     void prepare_plans() const;
-    // Makes the in-place forward and inverse plans now.
+    // Makes the in-place forward and inverse plans now (the same).
     void prepare_in_place_plans() const;
     // How many plans this set-up has made so far (each is made once).
     int plans_made() const;

@@ -13,6 +13,8 @@
 
 namespace vantrel {
 
+thread_local long t_thread_starts_before_failure = -1;
+
 namespace {
 
 constexpr std::size_t kMinimumStack = 512 * 1024;
@@ -120,6 +122,7 @@ void* Thread::trampoline(void* arg) {
 bool Thread::start(const std::string& name, std::size_t stack_bytes, std::function<void()> body,
                    ThreadPriority priority) {
     if (started_) return false;
+    if (t_thread_starts_before_failure >= 0 && t_thread_starts_before_failure-- == 0) return false;
     pthread_attr_t attr;
     if (pthread_attr_init(&attr) != 0) return false;
     std::size_t stack = stack_bytes < kMinimumStack ? kMinimumStack : stack_bytes;

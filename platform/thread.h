@@ -42,6 +42,14 @@ void set_current_thread_name(const std::string& name);
 void set_current_thread_priority(ThreadPriority priority);
 ThreadPriority current_thread_priority();
 
+// A failure a test plants in this thread's thread starts, as
+// t_allocations_before_failure does in its allocations (platform/memory.h):
+// while the count is 0 or more, each start takes one from it, and the one
+// that finds it at 0 fails as when the system has no room for another
+// thread (the count is then -1). At -1, its value unless a test sets it,
+// nothing fails.
+extern thread_local long t_thread_starts_before_failure;
+
 class Thread {
 public:
     Thread() = default;

@@ -149,6 +149,7 @@ int32_t RunEngine::longest_chain_delay() const { return engine_->longest_chain_d
 const char* RunEngine::stopped_reason() const {
     return engine_->processing_stopped() ? error_slot().message.load() : nullptr;
 }
+bool RunEngine::cut_short() const { return engine_->cut_short(); }
 float& RunEngine::progress_accumulator() const { return engine_->progress_accumulator(); }
 void RunEngine::set_r128(int32_t run_mode, float gain) const { engine_->set_r128(run_mode, gain); }
 

@@ -181,6 +181,9 @@ public:
     // Why processing stopped for good (the error record's text), or null
     // while it goes on.
     const char* stopped_reason() const;
+    // Whether a stop signal cut the engine's wait for a block short (the
+    // samples of the run then in progress are not all processed).
+    bool cut_short() const;
     float& progress_accumulator() const;
     void set_r128(int32_t run_mode, float gain) const;
 

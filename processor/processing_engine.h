@@ -139,6 +139,8 @@ public:
     // a processing thread failed by an exception): the output from then on
     // is not the processed input.
     bool processing_stopped() const;
+    // Whether a stop signal cut the feed's wait for a block short.
+    bool cut_short() const { return framework1.has_value() && framework1->cut_short(); }
     // Main adds `GlobRefr` every 4096 words and prints the progress line at 1.
     float& progress_accumulator() { return settings.progress_accumulator; }
     // The R128 passes: run mode 1 (first pass), 2 (later passes) or 3

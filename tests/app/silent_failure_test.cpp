@@ -30,6 +30,7 @@
 #include "framework/crash_guards.h"
 #include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
+#include "settings/engine_settings.h"
 #include "tests/support/engine_probe.h"
 #include "tests/app/failing_allocations.h"
 #include "tests/app/r128_reference.h"
@@ -227,6 +228,21 @@ void collect_thread_exception(int) {
     if (is_target()) throw std::runtime_error("the rings cannot grow");
 }
 
+// The same allocation failures where memory has run out for good: the
+// guard's own first allocation on the thread fails too (the exception
+// itself takes none of the thread's allocations).
+void chain_thread_out_of_memory_for_good(BlockChain*, int, int point) {
+    if (point != 1 || !is_target()) return;
+    t_allocations_before_failure = 0;
+    throw std::bad_alloc();
+}
+
+void collect_thread_out_of_memory_for_good(int) {
+    if (!is_target()) return;
+    t_allocations_before_failure = 0;
+    throw std::bad_alloc();
+}
+
 // Takes every slot of the chain's scratch pool and one claim more (which
 // fails), then gives them back: the block goes on with a free pool, and the
 // failed claim is to be dropped with it.
@@ -305,6 +321,23 @@ TEST_F(InProcessRun, AProcessingThreadFailureEndsTheRunWithCodeTwo) {
          &collect_thread_exception,
          {},
          "Collect thread: the rings cannot grow"},
+        // The guards allocated to note the failure, failed again, and so
+        // never stopped the run: it waited for ever.
+        {"a chain thread's guard that cannot allocate hung the run",
+         &chain_thread_out_of_memory_for_good,
+         nullptr,
+         {},
+         "ProcessingChain Thread: std::bad_alloc"},
+        {"a chain thread's guard that cannot allocate hung a loudness pass",
+         &chain_thread_out_of_memory_for_good,
+         nullptr,
+         {"-1"},
+         "ProcessingChain Thread: std::bad_alloc"},
+        {"the collect thread's guard that cannot allocate hung the run",
+         nullptr,
+         &collect_thread_out_of_memory_for_good,
+         {},
+         "Collect thread: std::bad_alloc"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -334,6 +367,31 @@ TEST_F(InProcessRun, AProcessingThreadFailureEndsTheRunWithCodeTwo) {
             EXPECT_LT(out.size(), 44 + 2 * input.size());
         }
     }
+}
+
+// A worker's job fails where memory has run out for good: its guard cannot
+// allocate either, and still frees the poster waiting for it and stops the
+// run. (It allocated the failure's text, failed again and ended the thread
+// without doing either: the poster waited for ever.)
+TEST(WorkerGuard, AGuardThatCannotAllocateStillFreesThePosterAndStopsTheRun) {
+    error_slot_start();
+    ChainSettings settings;
+    AffinityTable table = default_affinity_table();
+    const JobWatch fail_on_channel_two = [](const JobRun& run) {
+        if (run.channel != 2) return;
+        t_allocations_before_failure = 0;
+        throw std::bad_alloc();
+    };
+    {
+        ProcessingChain chain(test_fft_specs(), &table, &settings, kLiveChainLayout, nullptr,
+                              fail_on_channel_two);
+        ChainProbe(chain).threads_per_chain().store(kThreadPlaces);
+        chain.post_job(0, kJobDeclip, 8);
+        chain.wait_job(0, 8);
+        EXPECT_EQ(error_slot().stopped.load(), 1);
+        EXPECT_STREQ(error_slot().message.load(), "ProcessingChain Thread: std::bad_alloc");
+    }
+    error_slot_start();
 }
 
 // Wherever the main thread runs out of memory (building the catalogue, the

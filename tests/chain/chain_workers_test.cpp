@@ -16,6 +16,7 @@
 #include "chain/processing_chain.h"
 #include "platform/clock.h"
 #include "platform/run_budget.h"
+#include "platform/thread.h"
 #include "tests/chain/job_recorder.h"
 #include "tests/support/engine_probe.h"
 
@@ -108,6 +109,44 @@ TEST_F(WorkerTest, WorkerIRunsChannelIOnItsOwnThreadEveryTime) {
         EXPECT_TRUE(pthread_equal(ran_on[ch].load(), first[ch])) << "channel " << ch;
     // The workers named their chain's thread.
     EXPECT_STREQ(ChainProbe(*chain).thread_names()[0].load(), "ProcessingChain Thread");
+}
+
+// A worker whose thread cannot be started (the system has no room for
+// another thread) does not hold its poster up: the chain runs without it,
+// the poster running the worker's channel of each job itself, once, and the
+// chain's next block starts the worker. Before, its jobs were posted to a
+// thread that did not exist and waited for without end.
+TEST(WorkerStart, AWorkerThatCannotStartHasItsChannelRunByThePosterUntilItStarts) {
+    ChainSettings settings;
+    AffinityTable table = default_affinity_table();
+    JobRecorder jobs;
+    std::array<std::atomic<pthread_t>, 8> ran_on{};
+    jobs.hook = [&](const JobRun& run) {
+        ran_on[static_cast<std::size_t>(run.channel)].store(pthread_self());
+    };
+    constexpr int kMissing = 3;
+    t_thread_starts_before_failure = kMissing - 1;  // workers 1 and 2 start, 3 does not
+    auto chain = std::make_unique<ProcessingChain>(test_fft_specs(), &table, &settings,
+                                                   kLiveChainLayout, nullptr, jobs.watch());
+    const long left = t_thread_starts_before_failure;
+    t_thread_starts_before_failure = -1;
+    ASSERT_EQ(left, -1) << "the planted failure was not met";
+    ChainProbe(*chain).threads_per_chain().store(kThreadPlaces);
+    const void* declipper = ChainProbe(*chain).slots().declipper.get();
+    for (int block = 0; block < 2; ++block) {
+        SCOPED_TRACE(block == 0 ? "the block the worker could not start for" : "the next block");
+        if (block == 1) chain->prepare_chain(0, 0, nullptr, kThreadPlaces, nullptr);
+        for (int job = 0; job < 3; ++job) {
+            chain->post_job(0, kJobDeclip, 8);
+            chain->wait_job(0, 8);
+        }
+        for (int ch = 1; ch < 8; ++ch) {
+            EXPECT_EQ(jobs.runs(declipper, ch), 3 * (block + 1)) << "channel " << ch;
+            const bool on_poster = pthread_equal(ran_on[ch].load(), pthread_self()) != 0;
+            EXPECT_EQ(on_poster, block == 0 && ch == kMissing) << "channel " << ch;
+        }
+    }
+    chain.reset();  // the teardown waits for no thread that never was
 }
 
 // A chain handed a budget of processor places starts its workers in that

@@ -72,18 +72,24 @@ TEST_F(FftTable, EachTableHasItsOwnSetUpsAndPlans) {
     const RealFft* outer = table_.spec(12);
     ASSERT_NE(outer, nullptr);
     EXPECT_GE(table_.largest_work_size(), static_cast<int>(table_.spec(16)->work_size()));
+    // Every set-up of a table has made its plans (every direction and
+    // placement) before any transform.
+    for (int order = 1; order <= 16; ++order) {
+        ASSERT_NE(table_.spec(order), nullptr) << order;
+        EXPECT_EQ(table_.spec(order)->plans_made(), 5) << order;
+    }
     std::vector<float> x(4096 + 2, 0.0f);
     outer->forward(x.data(), x.data());
-    ASSERT_GT(outer->plans_made(), 0);
     {
-        // A fresh table has its own set-ups, with none of the plans the
-        // other one made, and leaves the other's as they were when it goes.
+        // A fresh table has its own set-ups and plans, and leaves the
+        // other's as they were when it goes.
         FftSpecs inner;
         EXPECT_NE(inner.spec(12), outer);
-        EXPECT_EQ(inner.spec(12)->plans_made(), 0);
+        EXPECT_EQ(inner.spec(12)->plans_made(), 5);
     }
     EXPECT_EQ(table_.spec(12), outer);
-    EXPECT_GT(outer->plans_made(), 0);
+    EXPECT_EQ(outer->plans_made(), 5);
+    outer->forward(x.data(), x.data());
     EXPECT_EQ(table_.spec(0), nullptr);
     EXPECT_EQ(table_.spec(17), nullptr);
     EXPECT_EQ(error_slot().error.load(), 0);

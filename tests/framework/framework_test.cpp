@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -20,7 +25,9 @@
 #include "tests/support/framework_probe.h"
 #include "tests/engine/module_context_fixture.h"
 #include "mpx/composite_encoder.h"
+#include "engine/error_slot.h"
 #include "platform/clock.h"
+#include "platform/signals.h"
 
 namespace vantrel {
 namespace {
@@ -745,6 +752,88 @@ public:
     int32_t pipeline_slots() const override { return kFrameworkPipelineSlots; }
     void measure_output_power(const OutputPowerBlock&) override {}
 };
+
+// A chain whose first block never leaves its pre-chain until the test lets
+// it go: a chain thread that will not deliver. `entered` is set once the
+// block is inside.
+class StuckChain final : public IdleChain {
+public:
+    void run_prechain(int, float*) override {
+        entered.store(true);
+        entered.notify_all();
+        released.wait(false);
+    }
+    void let_go() {
+        released.store(true);
+        released.notify_all();
+    }
+    std::atomic<bool> entered{false};
+    std::atomic<bool> released{false};
+};
+
+// The feed's wait for a chain that does not deliver ends once a processing
+// thread has failed for good (the framework then stops producing, so the
+// run can end with its error): it did not look at the failure before.
+TEST(FrameworkStop, TheFeedsWaitEndsWhenAProcessingThreadFailsForGood) {
+    error_slot_start();
+    StuckChain chain;
+    {
+        Framework framework(kShortRingLive, test_fft_specs());
+        FrameworkProbe fw(framework);
+        small_blocks(fw);
+        fw.chain = &chain;
+        std::thread failing([&chain] {
+            chain.entered.wait(false);
+            note_processing_failure("ProcessingChain Thread", "std::bad_alloc");
+        });
+        EXPECT_FALSE(fw.hand_off_hop());
+        failing.join();
+        EXPECT_TRUE(framework.has_failed());
+        EXPECT_EQ(fw.stop.load(), 1);
+        chain.let_go();
+    }
+    EXPECT_STREQ(error_slot().message.load(), "ProcessingChain Thread: std::bad_alloc");
+    error_slot_start();
+}
+
+// A stop signal ends the feed's wait for a chain that does not deliver (two
+// seconds on, in which a working chain would have delivered), whether it
+// came before the wait or during it; the run is then ending, and the
+// framework stops, without a failure of its own, saying that it cut the
+// wait short. Run in a child process of its own: a stop signal stays
+// recorded for the process.
+TEST(FrameworkStopDeathTest, AStopSignalEndsTheFeedsWaitForAChainThatDoesNotDeliver) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "signal before the wait" : "signal during the wait");
+        EXPECT_EXIT(
+            {
+                install_stop_handlers();
+                StuckChain chain;
+                Framework framework(kShortRingLive, test_fft_specs());
+                FrameworkProbe fw(framework);
+                small_blocks(fw);
+                fw.chain = &chain;
+                if (before) ::kill(::getpid(), SIGINT);
+                // The signal comes once the block is in the chain: the feed
+                // waits for it then (or is about to).
+                std::thread signaller([&chain, before] {
+                    chain.entered.wait(false);
+                    if (!before) ::kill(::getpid(), SIGINT);
+                });
+                const bool handed = fw.hand_off_hop();
+                signaller.join();
+                const bool stopped_cleanly = !handed && stop_signal() == SIGINT &&
+                                             fw.stop.load() == 1 && framework.cut_short() &&
+                                             !framework.has_failed();
+                // The chain thread stays stuck: the child ends without the
+                // teardown that would wait for it.
+                std::fflush(stderr);
+                std::_Exit(stopped_cleanly ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
 
 // A chain that leaves its blocks as they come and whose declipper flags
 // judge two samples of the block clipped: `clipped`.

@@ -216,50 +216,47 @@ TEST(RealFft, TheFloatsDoNotDependOnWhereTheBuffersSit) {
     }
 }
 
-TEST(RealFft, PreparedPlansGiveTheFloatsOfPlansMadeOnFirstUse) {
-    // A prepared plan is the one the first use would make: the transforms
-    // of a set-up prepared on another thread give the floats of a fresh
-    // set-up's, on buffers on FFTW's alignment and off it.
+TEST(RealFft, EveryPlanIsMadeWithTheSetUpAndTransformsMakeNone) {
+    // A set-up makes the plans of every direction and placement when it is
+    // created (planning allocates, and FFTW ends the program when its own
+    // allocation fails: no plan may be left to a transform). Its plans are
+    // those of any other set-up of the length: a set-up created on another
+    // thread gives the floats of one created here, on buffers on FFTW's
+    // alignment and off it.
     struct Case {
         const char* name;
         int n;
-        bool in_place_only;  // what is prepared
-        int offset;          // floats off an aligned start (1: off FFTW's alignment)
+        int offset;  // floats off an aligned start (1: off FFTW's alignment)
     };
     const Case cases[] = {
-        {"in-place plans, aligned buffer", 256, true, 0},
-        {"in-place plans, unaligned buffer", 8192, true, 1},
-        {"every plan, aligned buffer", 1024, false, 0},
-        {"every plan, unaligned buffer", 512, false, 1},
+        {"aligned buffer", 1024, 0},
+        {"unaligned buffer", 512, 1},
+        {"aligned buffer, a length of DFT", 1470, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto prepared = RealFft::create(c.n);
-        auto fresh = RealFft::create(c.n);
-        ASSERT_NE(prepared, nullptr);
-        ASSERT_NE(fresh, nullptr);
-        std::thread planner([&] {
-            if (c.in_place_only)
-                prepared->prepare_in_place_plans();
-            else
-                prepared->prepare_plans();
-        });
-        planner.join();
-        EXPECT_EQ(prepared->plans_made(), c.in_place_only ? 2 : 5);
+        std::unique_ptr<RealFft> other;
+        std::thread creator([&] { other = RealFft::create(c.n); });
+        creator.join();
+        auto here = RealFft::create(c.n);
+        ASSERT_NE(other, nullptr);
+        ASSERT_NE(here, nullptr);
+        EXPECT_EQ(other->plans_made(), 5);
+        EXPECT_EQ(here->plans_made(), 5);
         const auto x = noise(c.n, 41);
         auto store = make_aligned_array<float>(2 * (c.n + 16));
         float* a = store.get() + c.offset;
         float* b = store.get() + (c.n + 16) + c.offset;
         std::copy(x.begin(), x.begin() + c.n, a);
         std::copy(x.begin(), x.begin() + c.n, b);
-        prepared->forward(a, a);
-        fresh->forward(b, b);
+        other->forward(a, a);
+        here->forward(b, b);
         ASSERT_EQ(0, std::memcmp(a, b, sizeof(float) * (c.n + 2))) << "forward";
-        prepared->inverse(a, a);
-        fresh->inverse(b, b);
+        other->inverse(a, a);
+        here->inverse(b, b);
         ASSERT_EQ(0, std::memcmp(a, b, sizeof(float) * c.n)) << "inverse";
         for (int i = 0; i < c.n; ++i) ASSERT_NEAR(a[i], x[i], 1e-5f) << i;
-        EXPECT_EQ(prepared->plans_made(), c.in_place_only ? 2 : 5) << "no plan made on use";
+        EXPECT_EQ(other->plans_made(), 5) << "no plan made on use";
     }
 }
 
@@ -304,18 +301,17 @@ TEST(RealFft, OneSetUpRunFromManyThreadsAtOnceGivesOneResult) {
 }
 
 TEST(RealFft, PlansAskedForDuringASeriesOfPlansAreMadeInTheirTurn) {
-    // A helper makes a long series of plans, taking the planner for each in
-    // turn; a set-up that asks for a few plans meanwhile gets each after the
-    // plan under way, not after the whole series.
+    // A helper creates a long series of set-ups, taking the planner for each
+    // of their plans in turn; a set-up created meanwhile gets each of its
+    // plans after the plan under way, not after the whole series.
     constexpr int kSeries = 96;
     constexpr int kWanted = 8;
-    std::vector<std::unique_ptr<RealFft>> series;
-    for (int i = 0; i < kSeries; ++i) series.push_back(RealFft::create(2048 + 32 * i));
+    std::vector<std::unique_ptr<RealFft>> series(kSeries);
     std::atomic<int> made{0};
     std::atomic<bool> first_made{false};
     std::thread helper([&] {
-        for (auto& fft : series) {
-            fft->prepare_plans();
+        for (int i = 0; i < kSeries; ++i) {
+            series[static_cast<std::size_t>(i)] = RealFft::create(2048 + 32 * i);
             made.fetch_add(1);
             if (!first_made.exchange(true)) first_made.notify_all();
         }
@@ -325,10 +321,7 @@ TEST(RealFft, PlansAskedForDuringASeriesOfPlansAreMadeInTheirTurn) {
         const int n = 3000 + 2 * i;
         auto wanted = RealFft::create(n);
         ASSERT_NE(wanted, nullptr);
-        const auto x = noise(n, 9);
-        std::vector<float> s(static_cast<std::size_t>(n) + 2);
-        wanted->forward(x.data(), s.data());
-        EXPECT_EQ(wanted->plans_made(), 1);
+        EXPECT_EQ(wanted->plans_made(), 5);
     }
     const int made_before = made.load();
     helper.join();

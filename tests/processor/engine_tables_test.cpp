@@ -93,18 +93,20 @@ TEST(EngineTables, EachEngineTransformsWithItsOwnTable) {
     expect_contexts_on(*first, *first_table);
     expect_contexts_on(*second, second_table);
 
-    // The first engine's blocks plan in its table; the second's stays
-    // untouched until it runs.
+    // Each table made every plan of its set-ups when it was built (each
+    // direction and placement of every order); no block makes another.
+    constexpr int kEveryPlan = 5 * (kMaxFftOrder - kMinFftOrder + 1);
+    EXPECT_EQ(plans_in(*first_table), kEveryPlan);
+    EXPECT_EQ(plans_in(second_table), kEveryPlan);
     const std::vector<float> first_out = run(*first, input);
-    EXPECT_GT(plans_in(*first_table), 0);
-    EXPECT_EQ(plans_in(second_table), 0);
+    EXPECT_EQ(plans_in(*first_table), kEveryPlan);
     EXPECT_EQ(first_out, alone);
 
     // The first engine and its table gone, the second runs on its own.
     first.reset();
     first_table.reset();
     const std::vector<float> second_out = run(*second, input);
-    EXPECT_GT(plans_in(second_table), 0);
+    EXPECT_EQ(plans_in(second_table), kEveryPlan);
     EXPECT_EQ(second_out, alone);
 }
 

@@ -64,6 +64,12 @@ struct FrameworkProbe {
     // Hands one block to the current chain (the hand-off of a completed hop
     // without its wait).
     void feed_block() { framework.feed_block(); }
+    // The whole hand-off of a completed hop: the feed and its wait for the
+    // chain fed next; false when the framework stopped instead.
+    bool hand_off_hop() {
+        FrameStep step;
+        return framework.hand_off_hop(step);
+    }
     float* ring_frame(float* ring, int32_t frame) { return framework.ring_frame(ring, frame); }
 
     Framework& framework;
