@@ -33,6 +33,11 @@ constexpr double kSilentPeak = 1.0;
 // of other designs read the peaks of a hard-limited programme up to a few
 // tenths of a dB higher.
 constexpr double kMeterMargin = 0.3;
+// The same for a result the passes stopped short with, raised by scaling
+// into the room under the ceiling (dB): the chain's limits, driven hard,
+// leave it with clicks and noise up to the top of the band, where finer
+// interpolators read its peaks up to half a dB higher than this one.
+constexpr double kRaisedMeterMargin = 0.6;
 // How near a dB under the ceiling a true peak counts as at that dB (dB).
 constexpr double kNearEdge = 0.05;
 
@@ -140,6 +145,9 @@ struct PassResult {
     int file = -1;
     // The loudness once the result is scaled down to keep the ceiling.
     double kept_loudness = -200.0;
+    // The loudness it reaches once scaled into the room under the ceiling,
+    // up to the target (or down to keep the ceiling).
+    double reach = -200.0;
 };
 
 // The passes and the state they share.
@@ -197,7 +205,11 @@ private:
     double previous_loudness_ = -70.0;
     double missing_ = 0.0;  // the loudness (LU) the latest pass was asked to add
     PassResult latest_;
-    PassResult best_;             // the loudest result once kept under the ceiling
+    // The result that reaches the most once scaled into the room under the
+    // ceiling (of those, the loudest as it is), and the loudest one kept
+    // under the ceiling.
+    PassResult best_;
+    double loudest_kept_ = -200.0;
     float pass_rate_ = 44100.0f;  // the rate the pass feeds the engine at
     float true_peak_gain_ = 1.0f;
     float precision_gain_ = 1.0f;
@@ -206,13 +218,18 @@ private:
     char report_end_[96] = {};
 
     double measured_loudness() const;
-    double ceiling_gain(double peak) const;
+    double ceiling_gain(double peak, double margin = kMeterMargin) const;
+    double room_gain(const PassResult& result) const;
     static double db(double linear) { return 20.0 * std::log10(std::max(linear, 1e-10)); }
     double peak_dbtp(double peak) const { return db(peak / 32768.0); }
     // The scaling pass writes `source` multiplied by `gain`, less where its
     // true peak would pass the ceiling; the console tells what that costs.
     void write_scaled(const PassResult& source, double gain);
-    void stop_short();
+    // What ends the passes short of the target: the passes no longer make
+    // the result louder (the ceiling or the chain's own limits hold it), or
+    // the pass bound leaves room for the final pass alone.
+    enum class Holder { Limits, Bound };
+    void stop_short(Holder holder);
     void raise_drive(double g);
     // The engine's R128 gain for a drive `g` times the latest one.
     void hand_gain(double g) {
@@ -248,11 +265,20 @@ double Normaliser::measured_loudness() const {
 // ceiling once it is dithered to 16 bits: a result the chain's limits
 // squeezed hard can peak between its samples by more than the dB of room
 // the passes keep, and a scaling gain above 1 raises its peaks with it.
-double Normaliser::ceiling_gain(double peak) const {
+double Normaliser::ceiling_gain(double peak, double margin) const {
     // The dither and the rounding to a word add at most one unit.
     const double ceiling =
-        std::max(0.0, 32768.0 * std::pow(10.0, (o_.true_peak - kMeterMargin) / 20.0) - 1.0);
+        std::max(0.0, 32768.0 * std::pow(10.0, (o_.true_peak - margin) / 20.0) - 1.0);
     return peak > ceiling ? ceiling / peak : 1.0;
+}
+
+// The gain that scales `result` to the target, or as far as the ceiling
+// allows (over the true-peak allowance a raised result keeps) when that is
+// less.
+double Normaliser::room_gain(const PassResult& result) const {
+    const double to_target = std::pow(10.0, (o_.target - result.loudness) / 20.0);
+    return std::min(to_target,
+                    ceiling_gain(result.peak * to_target, kRaisedMeterMargin) * to_target);
 }
 
 void Normaliser::write_scaled(const PassResult& source, double gain) {
@@ -279,19 +305,26 @@ void Normaliser::write_scaled(const PassResult& source, double gain) {
                  peak_dbtp(source.peak * scaling_gain_));
 }
 
-// The passes no longer make the programme louder: the loudest result is
-// written, and the console names what held the passes there, the ceiling
-// or (when its true peak stays more than a dB under the ceiling) the
-// chain's own limits. The passes keep their results a dB under the
-// ceiling, so the loudest one is scaled up by the loudness still missing,
-// or as far as the ceiling allows (over the true-peak allowance the
-// scaling keeps) when that is less; the console says which one it reached.
-void Normaliser::stop_short() {
+// The passes end short of the target: the result that reaches the most once
+// scaled into the room under the ceiling is written, and the console names
+// what held the passes there, the ceiling or (when its true peak stays more
+// than a dB under the ceiling) the chain's own limits, or the pass bound
+// when the last pass it allows still made the result louder. The passes
+// keep their results a dB under the ceiling, so that one is scaled up by
+// the loudness still missing, or as far as the ceiling allows (over the
+// true-peak allowance the scaling keeps) when that is less; the console
+// says which one it reached.
+void Normaliser::stop_short(Holder holder) {
     const double peak_db = peak_dbtp(best_.peak);
     const bool ceiling_holds = peak_db >= o_.true_peak - 1.0 - kNearEdge;
     const double to_target = std::pow(10.0, (o_.target - best_.loudness) / 20.0);
-    const double gain = std::min(to_target, ceiling_gain(best_.peak * to_target) * to_target);
-    if (ceiling_holds) {
+    const double gain = room_gain(best_);
+    if (holder == Holder::Bound) {
+        std::fprintf(console_,
+                     "output is too soft, but the bound of %d passes holds it at %.1f LUFS (true "
+                     "peak %.1f dBTP)",
+                     kMaxPasses, best_.loudness, peak_db);
+    } else if (ceiling_holds) {
         std::fprintf(console_,
                      "output is too soft, but the true-peak ceiling of %.1f dB holds it at %.1f "
                      "LUFS (true peak %.1f dBTP)",
@@ -430,20 +463,34 @@ void Normaliser::after_samples() {
     }
     latest_.loudness = measured_loudness();
     latest_.kept_loudness = latest_.loudness + db(ceiling_gain(latest_.peak));
-    // The loudest result so far that is not too loud, kept under the
-    // ceiling. A pass asked to make it louder gains enough to go on when
-    // what it added, added again by each processing pass the pass bound
-    // still allows, would bring the result within the precision of the
-    // target.
-    const double added = latest_.kept_loudness - best_.kept_loudness;
-    const int passes_left = kMaxPasses - 1 - pass_number_;  // the final pass aside
-    const double gap = o_.target - o_.precision - latest_.kept_loudness;
-    const bool gained =
-        missing_ <= 0.0 || (added > 0.0 && (passes_left < 1 || added * passes_left >= gap));
-    if (g >= 1.0 && latest_.kept_loudness > best_.kept_loudness) best_ = latest_;
+    // Up to the target exactly, so that results that reach it compare equal.
+    const double room = room_gain(latest_);
+    latest_.reach = room >= std::pow(10.0, (o_.target - latest_.loudness) / 20.0)
+                        ? static_cast<double>(o_.target)
+                        : latest_.loudness + db(room);
+    // A pass asked to make the result louder gains enough to go on while it
+    // adds more than the precision to the loudest result before it, kept
+    // under the ceiling. The result to write should the passes end short of
+    // the target is the one that reaches the most once scaled into the room
+    // under the ceiling: a pass that raised the peaks more than the loudness
+    // leaves less room.
+    const double added = latest_.kept_loudness - loudest_kept_;
+    const bool gained = missing_ <= 0.0 || added > std::max(0.0, static_cast<double>(o_.precision));
+    if (g >= 1.0) {
+        loudest_kept_ = std::max(loudest_kept_, latest_.kept_loudness);
+        if (latest_.reach > best_.reach ||
+            (latest_.reach == best_.reach && latest_.kept_loudness > best_.kept_loudness))
+            best_ = latest_;
+    }
     const bool within = 1.0 / precision_gain_ < g && g < precision_gain_;
     if (!within && g > 1.0 && !gained) {
-        stop_short();
+        stop_short(Holder::Limits);
+        return;
+    }
+    // The pass bound: the next pass must be the last, so the result that
+    // reaches the most is scaled into the room under the ceiling.
+    if (!within && g > 1.0 && pass_number_ + 1 >= kMaxPasses) {
+        stop_short(Holder::Bound);
         return;
     }
     if (within) {
@@ -474,9 +521,9 @@ void Normaliser::after_samples() {
     }
     raise_drive(g);
 
-    // The pass limit: the next pass must be the last. The loudest result
-    // (the closest one) is written as it is, since raising it by scaling
-    // alone would take its peaks past the ceiling.
+    // The pass limit, met by a found gain of exactly 1 (a precision of 0 or
+    // below): the next pass must be the last. The result that reaches the
+    // most (the closest one) is written as it is.
     if (pass_number_ + 1 >= kMaxPasses) {
         std::fprintf(
             console_,

@@ -34,18 +34,20 @@
 // whose drive brings its peaks up to the chain's full scale (by 18 dB at
 // most), unless the input was digital silence or its true peak stays under
 // one 16-bit step (the chain's own noise: its result is written as it is)
-// or within 4 dB of the ceiling (the ceiling holds it under the gate). The
-// passes go on while a raise, repeated by every processing pass the pass
-// bound still allows, would bring the result within the precision of the
-// target; once the loudness the last raise added cannot (or it added
-// none), the console names what holds the loudest result there: the
-// true-peak ceiling, or the chain's own limits when its true peak stays
-// more than a dB under the ceiling. That result, kept a dB under the
-// ceiling by the passes, is written scaled up by the loudness still
-// missing, or as far as the ceiling allows when that is less, and the
-// console says which it reached. Otherwise the sequence ends after at
-// most `kMaxPasses` passes, the loudest result (the closest one) written. Whatever the
-// ending, the written result is scaled down where its true peak would pass
+// or within 4 dB of the ceiling (the ceiling holds it under the gate). A
+// pass asked to make the result louder is followed by another while it adds
+// more than the precision to the loudest result before it (kept under the
+// ceiling), within `kMaxPasses` passes; once it does not, the console names
+// what holds the result there: the true-peak ceiling, or the chain's own
+// limits when its true peak stays more than a dB under the ceiling, or the
+// pass bound when the last processing pass it allows still added more.
+// The result that reaches the most once scaled into the room under the
+// ceiling, kept a dB under the ceiling by the passes, is then written
+// scaled up by the loudness still missing, or as far as the ceiling allows
+// when that is less, and the console says which it reached. A run that
+// meets the bound with a found gain of exactly 1 (a precision of 0 or
+// below) writes that result as it is. Whatever the ending, the written
+// result is scaled down where its true peak would pass
 // the ceiling, and the console tells the loudness and true peak that costs.
 // The peak-to-loudness ratio of a result can therefore never exceed the
 // ceiling minus the target: a target close to the ceiling takes heavy

@@ -407,7 +407,7 @@ std::pair<double, double> final_figures(const std::string& console) {
 // loudest one is then scaled up by the loudness still missing, or as far
 // as the ceiling allows, and the console says which it reached: the
 // target, within the precision; or the ceiling, the true peak then within
-// half a dB of it (the 0.3 dB the scaling keeps for other meters, and what
+// 0.8 dB of it (the 0.6 dB a raised result keeps for other meters, and what
 // the two meters differ by on a hard-limited programme).
 TEST_F(R128Passes, StoppedShortIsScaledToTheTargetOrTheCeiling) {
     struct Case {
@@ -457,7 +457,7 @@ TEST_F(R128Passes, StoppedShortIsScaledToTheTargetOrTheCeiling) {
             EXPECT_EQ(
                 count_of(console, "target level not reached, writing the loudest result...\n\n"), 1)
                 << console;
-            EXPECT_GE(m.true_peak_db, c.ceiling - 0.5) << console;
+            EXPECT_GE(m.true_peak_db, c.ceiling - 0.8) << console;
             EXPECT_LT(m.lufs, c.target) << console;
         }
         // The figures it ends with are those of what was written.

@@ -1,16 +1,17 @@
 // Loudness runs (-1) of the program with the default preset on eight
-// seconds of a real recording (tests/app/recording.h) and on eight seconds
-// of isolated full-scale clicks, one table of "Post amplifier" settings,
-// targets, precisions and true-peak ceilings. Wherever the default "Post
-// amplifier" reaches a target under a ceiling, every other one reaches it
-// too; every case ends within the pass bound (a few passes where the passes
-// gain next to nothing). Every ending keeps the ceiling (measured by the
-// independent reference meter):
-// within the precision of the target; or scaled down to keep the ceiling,
-// the console telling what that cost; or, when the passes no longer make
-// the programme louder, with the loudest result they reached, the console
-// naming what holds it (the ceiling, or the chain's own limits when the
-// true peak stays more than a dB under the ceiling), scaled up by the
+// seconds of a real recording (tests/app/recording.h), on eight seconds of
+// isolated full-scale clicks and on ten seconds of single clicks on one
+// channel at a time, one table of "Post amplifier" settings, targets,
+// precisions and true-peak ceilings. Wherever the default "Post amplifier"
+// reaches a target under a ceiling, every other one reaches it too; every
+// case ends within the pass bound (a few passes where the passes gain next
+// to nothing). Every ending keeps the ceiling (measured by the independent
+// reference meter): within the precision of the target; or scaled down to
+// keep the ceiling, the console telling what that cost; or, when a pass no
+// longer makes the programme louder by more than the precision or the pass
+// bound is met, with the result that reaches the most, the console naming
+// what holds it (the ceiling, the chain's own limits when the true peak
+// stays more than a dB under the ceiling, or the bound), scaled up by the
 // loudness still missing or as far as the ceiling allows. A case that
 // stops short is never softer than a target another case reaches under
 // the same ceiling. The output never turns into silence or DC and is the same byte
@@ -67,6 +68,17 @@ std::vector<int16_t> clicks() {
     return s;
 }
 
+// Ten seconds of single clicks: one full-scale sample every half second, on
+// the left and the right channel in turn, digital silence between them.
+std::vector<int16_t> alternating_clicks() {
+    constexpr int kClickSeconds = 10;
+    std::vector<int16_t> s(2 * kClickSeconds * kRate, 0);
+    int channel = 0;
+    for (std::size_t frame = 0; frame < s.size() / 2; frame += kRate / 2, channel ^= 1)
+        s[2 * frame + static_cast<std::size_t>(channel)] = 32767;
+    return s;
+}
+
 // The text with the line that starts with `key` set to `key` + `value`.
 std::string with_line(std::string text, const std::string& key, const std::string& value) {
     const std::size_t at = text.find("\n" + key);
@@ -86,11 +98,14 @@ enum class Ending {
 
 const std::vector<int> kThreeCounts = {1, 2, 7};
 const std::vector<int> kTwoCounts = {1, 7};
+// For a case that takes every pass the bound allows on a long fixture: the
+// other cases check the bytes for every number of "CPU threads".
+const std::vector<int> kOneCount = {1};
 
 // Eight seconds of the speech-like signal.
 std::vector<int16_t> speech() { return speech_like(kRate, kSeconds); }
 
-enum class Source { Recording, Clicks, Speech };
+enum class Source { Recording, Clicks, AlternatingClicks, Speech };
 
 struct Case {
     const char* name;
@@ -289,7 +304,7 @@ const Case kCases[] = {
      kTwoCounts,
      kPassBound},
     // Each pass past the first adds a few tenths of an LU while five are
-    // missing: the passes stop within a few.
+    // missing: the passes go on while a pass adds more than the precision.
     {"ceiling_20_to_16",
      S::Recording,
      nullptr,
@@ -300,7 +315,7 @@ const Case kCases[] = {
      0.1,
      E::Holds,
      kTwoCounts,
-     6},
+     kPassBound},
     {"clicks",
      S::Clicks,
      nullptr,
@@ -348,6 +363,22 @@ const Case kCases[] = {
      0.1,
      E::Holds,
      kTwoCounts,
+     kPassBound},
+    // Single clicks on one channel at a time: with "Post amplifier" 0.1
+    // the passes raise the drive pass after pass, each adding from a tenth
+    // of an LU to several while 10 LU and more are missing, and they must
+    // not stop while a pass still adds more than the precision: the run
+    // ends about as loud as the default "Post amplifier" gets.
+    {"alternating_clicks_post_amplifier_0_1_ceiling_20",
+     S::AlternatingClicks,
+     "0.1",
+     1.0,
+     {"--r128-true-peak", "20"},
+     -23.0,
+     -20.0,
+     0.1,
+     E::HoldsThenReached,
+     kOneCount,
      kPassBound},
     {"precision_3_to_12",
      S::Recording,
@@ -432,6 +463,11 @@ const Case kCases[] = {
      kPassBound},
 };
 
+// What the console says when the pass bound ends the passes short of the
+// target.
+constexpr const char* kBoundLine =
+    "R128 output is too soft, but the bound of 20 passes holds it at ";
+
 // The number after `key` in `text`, or NaN.
 double number_after(const std::string& text, const std::string& key) {
     const std::size_t at = text.find(key);
@@ -457,8 +493,8 @@ std::pair<double, double> final_figures(const std::string& err) {
 // their results a dB under the ceiling, so the loudest one is then scaled
 // up by the loudness still missing, or as far as the ceiling allows: it
 // reaches the target within the precision (plus the 0.05 LU two meters
-// differ by), or its true peak comes within half a dB of the ceiling (the
-// 0.3 dB the scaling keeps for other meters, and what two meters of
+// differ by), or its true peak comes within 0.8 dB of the ceiling (the
+// 0.6 dB a raised result keeps for other meters, and what two meters of
 // different design differ by on a hard-limited programme).
 void expect_holds_message(const std::string& err, const Case& c, const Measured& m) {
     char ceiling_line[96];
@@ -469,13 +505,16 @@ void expect_holds_message(const std::string& err, const Case& c, const Measured&
     const bool chain =
         err.find("R128 output is too soft, but the chain's own limits hold it at ") !=
         std::string::npos;
-    EXPECT_NE(ceiling, chain) << err;
+    // Or the pass bound, when the last processing pass it allows still made
+    // the result louder by more than the precision.
+    const bool bound = err.find(kBoundLine) != std::string::npos;
+    EXPECT_EQ(int{ceiling} + int{chain} + int{bound}, 1) << err;
     const double named = number_after(err, "LUFS (true peak ");
     const double under = c.ceiling - named;
-    if (under > 1.05) {
+    if (under > 1.05 && !bound) {
         EXPECT_TRUE(chain) << err;
     }
-    if (under < 1.05) {
+    if (under < 1.05 && !bound) {
         EXPECT_TRUE(ceiling) << err;
     }
     if (c.ending == E::HoldsThenReached) {
@@ -487,7 +526,7 @@ void expect_holds_message(const std::string& err, const Case& c, const Measured&
         EXPECT_NE(err.find("target level not reached, writing the loudest result...\n"),
                   std::string::npos)
             << err;
-        EXPECT_GE(m.true_peak_db, c.ceiling - 0.5) << err;
+        EXPECT_GE(m.true_peak_db, c.ceiling - 0.8) << err;
         EXPECT_LT(m.lufs, c.target) << err;
     }
     // The figures it ends with are those of what was written (as far as two
@@ -568,9 +607,10 @@ int processing_passes(const std::string& err) {
 
 TEST_P(R128Recording, EndsUnderTheCeilingAndAsLoudAsItAllowsOnEveryThreadCount) {
     const Case& c = GetParam();
-    const std::vector<int16_t> input = c.source == S::Clicks   ? clicks()
-                                       : c.source == S::Speech ? speech()
-                                                               : excerpt(dir);
+    const std::vector<int16_t> input = c.source == S::Clicks              ? clicks()
+                                       : c.source == S::AlternatingClicks ? alternating_clicks()
+                                       : c.source == S::Speech            ? speech()
+                                                                          : excerpt(dir);
     ASSERT_FALSE(input.empty());
     ASSERT_TRUE(
         siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(scaled(input, c.level), kRate)));
@@ -612,6 +652,9 @@ TEST_P(R128Recording, EndsUnderTheCeilingAndAsLoudAsItAllowsOnEveryThreadCount) 
                     m.lufs, m.true_peak_db, decisions, passes);
         EXPECT_LE(m.true_peak_db, c.ceiling) << r.err;
         EXPECT_LE(passes, c.max_passes) << r.err;
+        if (r.err.find(kBoundLine) != std::string::npos) {
+            EXPECT_EQ(passes, kPassBound) << r.err;
+        }
         expect_ending(r.err, c, m);
         if (c.post_amplifier != nullptr) {
             // The same run with the default "Post amplifier": where it
