@@ -263,6 +263,9 @@ int Pass::open_input() {
         own_input_ = true;
         return kPassOk;
     } else {
+        // The name is copied before the file is opened: a copy that runs
+        // out of memory then leaves no file open.
+        std::string name = s_.input_name;
         std::FILE* f = nullptr;
         const int fd = ::open(s_.input_name.c_str(), O_RDONLY | O_CLOEXEC);
         int reason = fd < 0 ? errno : 0;
@@ -282,7 +285,7 @@ int Pass::open_input() {
             report_file_reason(console_, s_.input_name.c_str(), reason);
             return kPassInputError;
         }
-        in_ = AudioFile{f, S_ISREG(st.st_mode), s_.input_name};
+        in_ = AudioFile{f, S_ISREG(st.st_mode), std::move(name)};
         own_input_ = true;
         if (!in_.seekable) return kPassOk;
     }
@@ -398,6 +401,9 @@ int Pass::open_output() {
             first_bytes.push_back(static_cast<uint8_t>(word >> 8));
         }
     }
+    // The name is copied before the file is opened: a copy that runs out of
+    // memory then leaves no file open, and so no lock held.
+    std::string name_copy = s_.output_name;
     // A file that another run writes is left to it, untouched: the lock
     // is taken before anything is written.
     int fd = create_holding(s_.output_name, first_bytes);
@@ -427,7 +433,7 @@ int Pass::open_output() {
     }
     struct stat st {};
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    out_ = AudioFile{f, regular, s_.output_name};
+    out_ = AudioFile{f, regular, std::move(name_copy)};
     own_output_ = true;
     writer_.reset(regular && !created_output_);
     return kPassOk;
