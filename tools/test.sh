@@ -323,7 +323,7 @@ end_run_processes() {
 # count) are.
 progress() {
   local name now began parts
-  while sleep 60 >/dev/null 2>  while sleep 60 </dev/null >/dev/null 2>&1; do1; do
+  while sleep 60 >/dev/null 2>&1; do
     now=$(date +%s)
     parts=()
     for name in "${phases[@]}"; do
