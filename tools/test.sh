@@ -248,12 +248,12 @@ tests_named() {
   "$1" --gtest_list_tests --gtest_filter="$2" |
     awk '/^[^ ]/ { suite = $1; next } /^  / { print suite $1 }'
 }
-tidy() { bash "$here/tools/tidy.sh" "$here/build/release"; }
+tidy() { VANTREL_TEST_JOBS=$width bash "$here/tools/tidy.sh" "$here/build/release"; }
 # The include direction: no file includes a header of a layer the README's
 # Layout table lists after its own, and app/ and bench/ include of the engine
 # only its door (tools/layer_check.py). It needs no build.
 layers() { "$slot" python3 "$here/tools/layer_check.py" "$here"; }
-format() { bash "$here/tools/format.sh"; }
+format() { VANTREL_TEST_JOBS=$width bash "$here/tools/format.sh"; }
 
 fuzz_build() {
   compiler=clang configure fuzz Fuzz &&
