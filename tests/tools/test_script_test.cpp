@@ -1,3 +1,6 @@
+// tools/job_slot.sh, which holds tools/test.sh's heavy processes to its job
+// count, on a pool of two slots: a third command waits until one of two ends,
+// and a command killed outright frees its slot.
 // tools/test.sh stopped by a signal while its builds run, on a planted tree
 // (a copy of the script and of its job slot runner, a setup that installs
 // nothing) with stand-ins for cmake, whose builds each make a temporary
@@ -195,6 +198,106 @@ std::string summary_line(const std::string& output, const std::string& phase) {
     return "";
 }
 
+// Reads one line from `fd` (without its newline; "" at the end).
+std::string next_line(int fd) {
+    std::string line;
+    char c;
+    while (::read(fd, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+}
+
+// Starts `script` (sh -c, its $0 being `name`) through the slot runner with
+// the slots in dir/slots.
+pid_t start_job(const ScratchDir& dir, const std::string& script, const std::string& name) {
+    std::string runner = VANTREL_SOURCE_DIR "/tools/job_slot.sh";
+    std::string slots = "VANTREL_SLOTS=" + dir.file("slots");
+    const char* path = std::getenv("PATH");
+    std::string path_entry = std::string("PATH=") + (path ? path : "/usr/bin:/bin");
+    char* envp[] = {slots.data(), path_entry.data(), nullptr};
+    std::string sh = "sh", c = "-c", text = script, argument = name;
+    char bash[] = "bash";
+    char* argv[] = {bash,        runner.data(),   sh.data(), c.data(),
+                    text.data(), argument.data(), nullptr};
+    pid_t pid = -1;
+    if (::posix_spawnp(&pid, "bash", nullptr, nullptr, argv, envp) != 0) return -1;
+    return pid;
+}
+
+// Started jobs, killed and waited for however the test ends.
+struct Jobs {
+    std::vector<pid_t> pids;
+    void wait_all() {
+        for (pid_t& pid : pids) {
+            if (pid > 0) ::waitpid(pid, nullptr, 0);
+            pid = 0;
+        }
+    }
+    ~Jobs() {
+        for (pid_t pid : pids) {
+            if (pid <= 0) continue;  // not started, or already waited for
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+TEST(JobSlot, RunsNoMoreCommandsAtOnceThanItHasSlotsAndFreesTheSlotOfAKilledOne) {
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    fs::create_directories(dir.file("slots"));
+    ASSERT_EQ(::mkfifo(dir.file("slots/tokens").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(dir.file("events").c_str(), 0600), 0);
+    const int tokens = ::open(dir.file("slots/tokens").c_str(), O_RDWR);
+    const int events = ::open(dir.file("events").c_str(), O_RDWR);
+    ASSERT_GE(tokens, 0);
+    ASSERT_GE(events, 0);
+    ASSERT_EQ(::write(tokens, "xx", 2), 2);  // two free slots
+
+    // Twelve commands at once, each counting itself in while it runs (under
+    // a lock) and keeping the highest count: never more than two.
+    std::ofstream(dir.file("count")) << "0\n";
+    std::ofstream(dir.file("most")) << "0\n";
+    const std::string lock = "flock '" + dir.file("lock") + "' sh -c ";
+    const std::string count = dir.file("count"), most = dir.file("most");
+    const std::string counted = lock + "'n=$(($(cat " + count + ") + 1)); echo $n >" + count +
+                                "; [ $n -le $(cat " + most + ") ] || echo $n >" + most +
+                                "' && sleep 0.05 && " + lock + "'echo $(($(cat " + count +
+                                ") - 1)) >" + count + "'";
+    {
+        Jobs jobs;
+        for (int i = 0; i < 12; ++i) jobs.pids.push_back(start_job(dir, counted, "n"));
+        jobs.wait_all();
+    }
+    std::ifstream most_in(most);
+    int highest = 0;
+    most_in >> highest;
+    EXPECT_GE(highest, 1);
+    EXPECT_LE(highest, 2);
+
+    // Two commands that wait to be let go; the first killed outright (as a
+    // hang limit does): a third starts in its slot.
+    const std::string waiting = "echo \"start $0\" >'" + dir.file("events") + "' && read x <'" +
+                                dir.file("release_") + "'\"$0\"";
+    Jobs jobs;
+    for (const char* name : {"a", "b", "c"})
+        ::mkfifo(dir.file(std::string("release_") + name).c_str(), 0600);
+    jobs.pids.push_back(start_job(dir, waiting, "a"));
+    EXPECT_EQ(next_line(events), "start a");
+    jobs.pids.push_back(start_job(dir, waiting, "b"));
+    EXPECT_EQ(next_line(events), "start b");
+    ::kill(jobs.pids[0], SIGKILL);
+    jobs.pids.push_back(start_job(dir, waiting, "c"));
+    EXPECT_EQ(next_line(events), "start c");
+    for (const char* name : {"b", "c"})
+        std::ofstream(dir.file(std::string("release_") + name)) << "go\n";
+    jobs.wait_all();
+    // Both slots come back once the commands have ended.
+    char back[2];
+    EXPECT_EQ(::read(tokens, back, 1) + ::read(tokens, back + 1, 1), 2);
+    ::close(tokens);
+    ::close(events);
+}
+
 TEST(TestScript, AStopEndsEveryProcessRemovesItsFoldersAndSaysWhichPhasesPassed) {
     struct Case {
         const char* what;
@@ -218,7 +321,8 @@ TEST(TestScript, AStopEndsEveryProcessRemovesItsFoldersAndSaysWhichPhasesPassed)
             << run.output;
         for (pid_t build : run.builds) {
             EXPECT_TRUE(ended(build)) << "build " << build;
-            if (!ended(build)) ::kill(build, SIGKILL);  // what the script should have ended
+            if (build > 0 && !ended(build))
+                ::kill(build, SIGKILL);  // what the script should have ended
         }
         std::string left;
         for (const std::string& name : run.tmp) left += name + " ";
