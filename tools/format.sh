@@ -16,8 +16,12 @@ if ((fix)); then
   clang-format -i "${files[@]}"
   exit 0
 fi
+# Sixteen files a job; within tools/test.sh, which bounds its heavy
+# processes, each job in a job slot.
+slot=()
+[[ -z ${VANTREL_SLOTS:-} ]] || slot=("$here/tools/job_slot.sh")
 mapfile -t failed < <(printf '%s\0' "${files[@]}" | xargs -0 -n 16 -P "${VANTREL_TEST_JOBS:-$(nproc)}" \
-  sh -c 'for f; do clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || echo "$f"; done' _ | sort)
+  "${slot[@]}" sh -c 'for f; do clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || echo "$f"; done' _ | sort)
 if ((${#failed[@]})); then
   echo "format: ${#failed[@]} file(s) differ from .clang-format (tools/format.sh --fix reformats them):" >&2
   printf '  %s\n' "${failed[@]}" >&2

@@ -22,43 +22,70 @@
 # Two lanes run side by side: the address sanitizer build with its tests
 # (the longest), and the other three builds one after another, each build's
 # tests starting as soon as it is built while the next one builds.
-# VANTREL_TEST_JOBS sets the width (the number of cores unless set). Each
-# phase says on the console when it starts and ends; its output goes to
-# build/logs/<phase>.log and is printed when all are done, with the time
-# every phase took; any failure fails the whole run.
+# VANTREL_TEST_JOBS (the number of cores unless set) bounds the heavy
+# processes of all of them together: every compile and link, test program,
+# shuffled run, clang-tidy, clang-format batch, fuzz harness and the layer
+# check runs in one of that many job slots (tools/job_slot.sh), whichever
+# phase it belongs to, so a phase takes the cores that the others leave.
+# Each phase says on the console when it starts and ends, and while phases
+# run a line says every minute which are still running and how far their
+# tests or build steps are; its output goes to build/logs/<phase>.log and is
+# printed when all are done, with the time every phase took; any failure
+# fails the whole run.
+# Everything the run makes outside build/ (the slots, the fuzz corpora, the
+# temporary folders of the tests and tools: TMPDIR points into it) is in one
+# temporary folder, removed at the end. A stop (SIGINT, SIGTERM, SIGHUP, as a
+# timeout sends) ends every process the run started, removes that folder,
+# says which phases passed, failed or were not finished, and exits with
+# 128 + the signal's number.
 set -euo pipefail
+# Every process of the run carries VANTREL_TEST_RUN in the environment it
+# started with, ending in this script's process number (a run started by
+# one of the run's tests adds its own), so that a stop finds them all,
+# those that left their process group included.
+if [[ ${VANTREL_TEST_RUN:-} != *"$$" ]]; then
+  exec env VANTREL_TEST_RUN="${VANTREL_TEST_RUN:+$VANTREL_TEST_RUN }$$" bash "${BASH_SOURCE[0]}" "$@"
+fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# Every package: the program's and what only the tests and checks need.
-bash "$here/tools/setup.sh"
-
 width=${VANTREL_TEST_JOBS:-$(nproc)}
-half=$(((width + 1) / 2))
+if ! [[ $width =~ ^[1-9][0-9]*$ ]]; then
+  echo "test: VANTREL_TEST_JOBS must be a whole number of jobs, 1 or more (not \"$width\")" >&2
+  exit 2
+fi
 logs="$here/build/logs"
-rm -rf "$logs"
-mkdir -p "$logs"
 start=$(date +%s)
 threaded_layers=(platform framework chain processor)
+# Every phase, in the order their logs and times are printed.
+phases=(layers tsan-build tsan-tests release-build release-tests tidy format asan-build asan-tests fuzz-build fuzz-runs)
 
 # The sanitizers' reports need only line tables (-g1), which compile faster.
-# Further arguments go to cmake.
+# Every compile and link takes a job slot (before a compiler launcher of the
+# environment, such as ccache), and so does every test program that ctest
+# starts (cmake's emulator of a test program, which runs it as it is when
+# the build is used without this script). Further arguments go to cmake.
 configure() {
   local dir=$1 type=$2
   shift 2
   ${compiler:+env CC=clang CXX=clang++} cmake -S "$here" -B "$here/build/$dir" -G Ninja \
     -DCMAKE_BUILD_TYPE="$type" -DVANTREL_SANITIZER_DEBUG_INFO=-g1 -DVANTREL_WERROR=ON \
-    -DVANTREL_TESTS=ON "$@" >/dev/null
+    -DCMAKE_C_COMPILER_LAUNCHER="$slot${CMAKE_C_COMPILER_LAUNCHER:+;$CMAKE_C_COMPILER_LAUNCHER}" \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$slot${CMAKE_CXX_COMPILER_LAUNCHER:+;$CMAKE_CXX_COMPILER_LAUNCHER}" \
+    -DCMAKE_C_LINKER_LAUNCHER="$slot" -DCMAKE_CXX_LINKER_LAUNCHER="$slot" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$slot" -DVANTREL_TESTS=ON "$@" >/dev/null
 }
 
 # Runs one phase, in a process of its own so that its processor time is its
-# own, with its output in its log; its exit status, when it ended (seconds
-# from the start), and its wall, user and system seconds go to
-# <phase>.status. It says on the console when it starts and when it ends.
+# own, with its output in its log; when it started goes to <phase>.started,
+# and its exit status, when it ended (seconds from the start), and its wall,
+# user and system seconds to <phase>.status. It says on the console when it
+# starts and when it ends.
 phase() {
   local name=$1
   shift
   (
     rc=0
     TIMEFORMAT="%R %U %S"
+    date +%s >"$logs/$name.started"
     echo "== $name: started at $(($(date +%s) - start)) s" >&2
     { time "$@" >"$logs/$name.log" 2>&1; } 2>"$logs/$name.time" || rc=$?
     local ended wall
@@ -119,19 +146,19 @@ tsan_build() {
   for layer in "${threaded_layers[@]}"; do
     if ninja -C "$here/build/tsan" -t query "${layer}_tests" >/dev/null 2>&1; then targets+=("${layer}_tests"); fi
   done
-  cmake --build "$here/build/tsan" -j "$half" --target "${targets[@]}"
+  cmake --build "$here/build/tsan" -j "$width" --target "${targets[@]}"
 }
 tsan_tests() {
   local IFS='|'
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-    ctest_in tsan -j "$half" -L "^(${threaded_layers[*]})\$"
+    ctest_in tsan -j "$width" -L "^(${threaded_layers[*]})\$"
 }
 
 # The Release tests' hang limit is 600 s: on a host loaded by other runs the
 # longest of them (the block-rate measurements) went past 300 s.
 release_build() {
   configure release Release -DVANTREL_TEST_TIMEOUT=600 &&
-    cmake --build "$here/build/release" -j "$half"
+    cmake --build "$here/build/release" -j "$width"
 }
 # The tests that only run the program itself and take most of the time (the
 # catalogue walk, the block-rate measurements, the preset groups' audio rows)
@@ -139,7 +166,7 @@ release_build() {
 # shuffled runs. As a test filter, and as a pattern of their CTest names.
 per_case_only_filter='EveryRow/*:BlockRateRun.*:*.LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport/*'
 per_case_only_names='^(EveryRow/|BlockRateRun[.])|[.]LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport/'
-# The Release tests take every core. The program tests and the preset tests
+# The program tests and the preset tests
 # (which mostly start the program as a child) run once per case under the
 # address sanitizer, and in Release once, in their shuffled runs (below),
 # rather than a second time per case there: that second run took over a third of
@@ -205,8 +232,8 @@ release_shuffled() {
   done < <(find "$here/build/release" -maxdepth 1 -name '*_tests' -type f -executable | sort)
   ((alone > 0)) || { echo "shuffled: the long program tests were not found" && return 1; }
   printf '%s\n' "${runs[@]}" |
-    xargs -P "$width" -L 1 sh -c 'cd "${1%/*}" && log="$1.shuffled.$5.log" &&
-      GTEST_SHARD_INDEX=$2 GTEST_TOTAL_SHARDS=$3 timeout -k 10 900 "$1" --gtest_shuffle \
+    slot=$slot xargs -P "$width" -L 1 sh -c 'cd "${1%/*}" && log="$1.shuffled.$5.log" &&
+      GTEST_SHARD_INDEX=$2 GTEST_TOTAL_SHARDS=$3 timeout -k 10 900 "$slot" "$1" --gtest_shuffle \
         --gtest_random_seed=0 --gtest_filter="$4" >"$log" 2>&1 ||
       { tail -n 40 "$log"; echo "shuffled: $1 (shard $2 of $3, $4) failed or hung (log: $log)"; exit 1; }' _
 }
@@ -221,16 +248,16 @@ tests_named() {
   "$1" --gtest_list_tests --gtest_filter="$2" |
     awk '/^[^ ]/ { suite = $1; next } /^  / { print suite $1 }'
 }
-tidy() { VANTREL_TEST_JOBS=$half bash "$here/tools/tidy.sh" "$here/build/release"; }
+tidy() { VANTREL_TEST_JOBS=$width bash "$here/tools/tidy.sh" "$here/build/release"; }
 # The include direction: no file includes a header of a layer the README's
 # Layout table lists after its own, and app/ and bench/ include of the engine
 # only its door (tools/layer_check.py). It needs no build.
-layers() { python3 "$here/tools/layer_check.py" "$here"; }
-format() { VANTREL_TEST_JOBS=$half bash "$here/tools/format.sh"; }
+layers() { "$slot" python3 "$here/tools/layer_check.py" "$here"; }
+format() { VANTREL_TEST_JOBS=$width bash "$here/tools/format.sh"; }
 
 fuzz_build() {
   compiler=clang configure fuzz Fuzz &&
-    cmake --build "$here/build/fuzz" -j "$half" --target fuzz_wav_header fuzz_settings_file fuzz_settings_values
+    cmake --build "$here/build/fuzz" -j "$width" --target fuzz_wav_header fuzz_settings_file fuzz_settings_values
 }
 fuzz_run() {
   local harness=$1 seeds=${2:-$1} seconds=${VANTREL_FUZZ_SECONDS:-30}
@@ -238,7 +265,7 @@ fuzz_run() {
   mkdir -p "$work/corpus"
   # New inputs go to the scratch corpus (the first folder); the seeds of the
   # repository are only read.
-  if ! "$here/build/fuzz/fuzz_$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! "$slot" "$here/build/fuzz/fuzz_$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$work/$harness-" "$work/corpus" "$here/fuzz/corpus/$seeds" 2>"$work/log"; then
     tail -n 60 "$work/log"
     local kept="$here/build/fuzz-failures"
@@ -249,7 +276,7 @@ fuzz_run() {
   fi
   grep -E "^Done [0-9]+ runs" "$work/log" | sed "s/^/fuzz $harness: /" || true
 }
-# The harnesses run side by side, one core each; the settings values start
+# The harnesses run side by side, a job slot each; the settings values start
 # from the settings files' seeds.
 fuzz_runs() {
   local pids=() rc=0
@@ -262,10 +289,144 @@ fuzz_runs() {
   for p in "${pids[@]}"; do wait "$p" || rc=1; done
   return "$rc"
 }
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# Every process of the run but this script (found by VANTREL_TEST_RUN in
+# the environment it started with) into the array pids: what is left to end.
+# The look runs in this script's process, so that it finds no helper of its
+# own.
+run_processes() {
+  local list="$run_tmp/processes" file files
+  env -u VANTREL_TEST_RUN grep -lszE "^VANTREL_TEST_RUN=(.* )?$$( .*)?\$" /proc/[0-9]*/environ >"$list" || true
+  mapfile -t files <"$list"
+  pids=()
+  for file in "${files[@]}"; do
+    file=${file#/proc/}
+    file=${file%/environ}
+    [[ $file == "$$" ]] || pids+=("$file")
+  done
+}
+# Ends every process of the run but this script: SIGTERM, and SIGKILL to
+# those still there after ten seconds, until none is left (a phase that was
+# starting a process when the first signal came is ended in the next round).
+end_run_processes() {
+  local round signal=TERM
+  for ((round = 0; ; round++)); do
+    run_processes
+    ((${#pids[@]})) || return 0
+    ((round < 50)) || signal=KILL
+    kill -s "$signal" "${pids[@]}" 2>/dev/null || true
+    sleep 0.2
+  done
+}
 
-echo "== test: $width cores; logs in $logs" >&2
+# While phases run, every minute a line names each running phase, how long
+# it has run, and how far its build (ninja's steps) or its tests (ctest's
+# count) are.
+progress() {
+  local name now began parts
+  while sleep 60 >/dev/null 2>&1; do
+    now=$(date +%s)
+    parts=()
+    for name in "${phases[@]}"; do
+      [[ -f $logs/$name.started && ! -f $logs/$name.status ]] || continue
+      began=$(<"$logs/$name.started")
+      parts+=("$name ($((now - began)) s$(how_far "$logs/$name.log"))")
+    done
+    if ((${#parts[@]})); then
+      local IFS=';'
+      echo "== still running at $((now - start)) s: ${parts[*]}" | sed 's/;/, /g' >&2
+    fi
+  done
+}
+# How far a phase's log says it is: ", N/M build steps" or ", N/M tests"
+# from its last such line, or nothing.
+how_far() {
+  local last
+  last=$(tail -c 100000 "$1" 2>/dev/null | grep -oE '^ *[0-9]+/[0-9]+ Test |^\[[0-9]+/[0-9]+\]' | tail -n 1) || true
+  last=${last// /}
+  case $last in
+    \[*\]) last=${last#[} && echo ", ${last%]} build steps" ;;
+    *Test) echo ", ${last%Test} tests" ;;
+  esac
+}
+
+# The end of a run, whole or stopped: every phase with when it ended, its
+# wall, user and system seconds and its exit status (or that it did not
+# finish, or did not run); a failed phase's failures again, last, where the
+# end of a long log shows them (the tests that failed and the runs that
+# failed or hung); what the Release tests' second run did. Sets failed when
+# a phase failed or did not end.
+summary() {
+  local name rc ended wall user sys now
+  now=$(date +%s)
+  echo "== phases: ended after (s), wall, user and system seconds, exit status" >&2
+  for name in "${phases[@]}"; do
+    if [[ -f $logs/$name.status ]]; then
+      read -r rc ended wall user sys <"$logs/$name.status"
+      printf '%-14s %5d %8s %8s %8s   %s\n' "$name" "$ended" "$wall" "$user" "$sys" "$rc" >&2
+      [[ $rc == 0 ]] || failed=1
+    elif [[ -f $logs/$name.started ]]; then
+      printf '%-14s not finished (stopped after %d s)\n' "$name" "$((now - $(<"$logs/$name.started")))" >&2
+      failed=1
+    else
+      printf '%-14s did not run\n' "$name" >&2
+      failed=1
+    fi
+  done
+  for name in "${phases[@]}"; do
+    [[ $name != *-build && -f $logs/$name.status && $(cut -d' ' -f1 "$logs/$name.status") != 0 ]] || continue
+    echo "== $name failed:" >&2
+    grep -E '^[[:space:]]*[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Subprocess|Exception|Child aborted|Not Run)|failed or hung|^\[  FAILED  \]|error:' \
+      "$logs/$name.log" | tail -n 40 >&2 || true
+  done
+  local second
+  for second in "$logs"/*.second-run.txt; do
+    [[ -f $second ]] || continue
+    name=${second##*/}
+    echo "== the ${name%.second-run.txt} tests' second run (tools/flaky_tests.txt):" >&2
+    cat "$second" >&2
+  done
+}
+
+# A stop: every process of the run ended, the run's temporary folder
+# removed, which phases passed, failed or did not finish (their logs stay in
+# build/logs), and the exit status of a run ended by that signal. A second
+# signal does not cut this short.
+stop() {
+  local signal=$1 number=$2
+  trap '' INT TERM HUP
+  set +e
+  echo "== test: stopped by SIG$signal at $(($(date +%s) - start)) s; ending the run's processes" >&2
+  end_run_processes
+  rm -rf "$run_tmp"
+  summary
+  echo "== total $(($(date +%s) - start)) s: STOPPED by SIG$signal (logs in $logs)" >&2
+  exit $((128 + number))
+}
+# The run's temporary folder: the job slots, the fuzz corpora, and TMPDIR
+# for everything the run starts.
+run_tmp=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-test.XXXXXX")
+slots="$run_tmp/slots"
+scratch="$run_tmp/scratch"
+mkdir -p "$slots" "$scratch" "$run_tmp/tmp"
+# The job slots (tools/job_slot.sh): a byte for each free one in a named
+# pipe that this script holds open for the whole run.
+mkfifo "$slots/tokens"
+exec {tokens}<>"$slots/tokens"
+head -c "$width" /dev/zero | tr '\0' x >&"$tokens"
+export VANTREL_SLOTS=$slots TMPDIR=$run_tmp/tmp
+slot="$here/tools/job_slot.sh"
+
+trap 'stop INT 2' INT
+trap 'stop TERM 15' TERM
+trap 'stop HUP 1' HUP
+trap 'rm -rf "$run_tmp"' EXIT
+
+# Every package: the program's and what only the tests and checks need.
+bash "$here/tools/setup.sh"
+rm -rf "$logs"
+mkdir -p "$logs"
+
+echo "== test: $width jobs at once; logs in $logs" >&2
 phase layers layers &
 lane_layers=$!
 (phase asan-build asan_build && phase asan-tests asan_tests) &
@@ -289,12 +450,13 @@ lane_asan=$!
   exit "$rc"
 ) &
 lane_rest=$!
-# Every phase, in the order their logs and times are printed.
-phases=(layers tsan-build tsan-tests release-build release-tests tidy format asan-build asan-tests fuzz-build fuzz-runs)
+progress &
 failed=0
 wait "$lane_layers" || failed=1
 wait "$lane_asan" || failed=1
 wait "$lane_rest" || failed=1
+# The progress lines, and anything a phase left running.
+end_run_processes
 
 for name in "${phases[@]}"; do
   [[ -f $logs/$name.log ]] || continue
@@ -310,30 +472,6 @@ for name in "${phases[@]}"; do
     cat "$logs/$name.log" >&2
   fi
 done
-echo "== phases: ended after (s), wall, user and system seconds, exit status" >&2
-for name in "${phases[@]}"; do
-  if [[ -f $logs/$name.status ]]; then
-    read -r rc ended wall user sys <"$logs/$name.status"
-    printf '%-14s %5d %8s %8s %8s   %s\n' "$name" "$ended" "$wall" "$user" "$sys" "$rc" >&2
-    [[ $rc == 0 ]] || failed=1
-  else
-    printf '%-14s did not run\n' "$name" >&2
-    failed=1
-  fi
-done
-# A failed phase's failures again, last, where the end of a long log shows
-# them: the tests that failed and the runs that failed or hung.
-for name in "${phases[@]}"; do
-  [[ $name != *-build && -f $logs/$name.status && $(cut -d' ' -f1 "$logs/$name.status") != 0 ]] || continue
-  echo "== $name failed:" >&2
-  grep -E '^[[:space:]]*[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Subprocess|Exception|Child aborted|Not Run)|failed or hung|^\[  FAILED  \]|error:' \
-    "$logs/$name.log" | tail -n 40 >&2 || true
-done
-for second in "$logs"/*.second-run.txt; do
-  [[ -f $second ]] || continue
-  name=${second##*/}
-  echo "== the ${name%.second-run.txt} tests' second run (tools/flaky_tests.txt):" >&2
-  cat "$second" >&2
-done
+summary
 echo "== total $(($(date +%s) - start)) s: $([[ $failed == 0 ]] && echo passed || echo FAILED)" >&2
 exit "$failed"

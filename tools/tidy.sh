@@ -43,14 +43,17 @@ mapfile -t files < <(find . -name '*.cpp' -not -path './build*' -not -path './.*
   -not -path './tests/*' -not -path './fuzz/*' -not -path './presets/*' \
   -not -path './params/lists/*' | sed 's|^\./||' | sort)
 
-# One clang-tidy per file, its findings in <n>.out and its errors in <n>.err.
+# One clang-tidy per file, its findings in <n>.out and its errors in <n>.err;
+# within tools/test.sh, which bounds its heavy processes, each in a job slot.
+slot=
+[[ -z ${VANTREL_SLOTS:-} ]] || slot="$here/tools/job_slot.sh"
 check_one() {
   local n=$1 file=$2
-  clang-tidy -p "$build" --quiet --header-filter=".*" "$file" >"$work/$n.out" 2>"$work/$n.err" ||
+  ${slot:+"$slot"} clang-tidy -p "$build" --quiet --header-filter=".*" "$file" >"$work/$n.out" 2>"$work/$n.err" ||
     { echo "tidy: clang-tidy failed on $file:" && cat "$work/$n.err" "$work/$n.out"; } >"$work/$n.failed"
 }
 export -f check_one
-export build work
+export build work slot
 for i in "${!files[@]}"; do printf '%s\0%s\0' "$i" "${files[$i]}"; done |
   xargs -0 -n 2 -P "$jobs" bash -c 'check_one "$@"' _
 

@@ -1,0 +1,346 @@
+// tools/job_slot.sh, which holds tools/test.sh's heavy processes to its job
+// count, on a pool of two slots: a third command waits until one of two ends,
+// and a command killed outright frees its slot.
+// tools/test.sh stopped by a signal while its builds run, on a planted tree
+// (a copy of the script and of its job slot runner, a setup that installs
+// nothing) with stand-ins for cmake, whose builds each make a temporary
+// folder and then wait to be killed, and for python3, so that the layer
+// check passes at once: the stop ends every process of the run, leaves
+// nothing in the temporary folder, and says which phases passed, which were
+// not finished and which did not run.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/scratch_dir.h"
+
+extern char** environ;
+
+namespace {
+
+using vantrel::test_support::ScratchDir;
+namespace fs = std::filesystem;
+
+void write_script(const fs::path& path, const std::string& text) {
+    std::ofstream(path) << text;
+    ::chmod(path.c_str(), 0755);
+}
+
+// Plants the tree and the stand-ins in `dir`: tree/tools/ holds the script,
+// its slot runner and a setup that does nothing; bin/ the stand-ins. A
+// stand-in build writes "building <folder> <its process number>" to the
+// named pipe `events` once it has made its temporary folder.
+void plant(const ScratchDir& dir) {
+    const fs::path root = dir.path();
+    fs::create_directories(root / "tree/tools");
+    fs::create_directories(root / "bin");
+    fs::create_directories(root / "tmp");
+    for (const char* name : {"test.sh", "job_slot.sh"}) {
+        fs::copy_file(fs::path(VANTREL_SOURCE_DIR) / "tools" / name, root / "tree/tools" / name,
+                      fs::copy_options::overwrite_existing);
+    }
+    write_script(root / "tree/tools/setup.sh", "#!/bin/sh\nexit 0\n");
+    write_script(root / "bin/python3", "#!/bin/sh\nexit 0\n");
+    write_script(root / "bin/cmake",
+                 "#!/bin/sh\n"
+                 "if [ \"$1\" = --build ]; then\n"
+                 "  mktemp -d >/dev/null || exit 1\n"
+                 "  echo \"building $2 $$\" >'" +
+                     (root / "events").string() +
+                     "'\n"
+                     "  exec sleep 100000\n"
+                     "fi\n"
+                     "exit 0\n");
+    ::mkfifo((root / "events").c_str(), 0600);
+}
+
+struct Stopped {
+    int status = -1;               // the script's exit status (-1: it did not exit)
+    std::string output;            // its standard output and error
+    std::vector<pid_t> builds;     // the stand-in builds' process numbers
+    std::vector<std::string> tmp;  // what is left in its temporary folder
+};
+
+// Reads `fd` a line at a time into `text` until a line holds `wanted` (true)
+// or the end comes (false).
+bool read_until(int fd, std::string& text, const std::string& wanted) {
+    char c;
+    std::string line;
+    while (::read(fd, &c, 1) == 1) {
+        text += c;
+        if (c != '\n') {
+            line += c;
+            continue;
+        }
+        if (line.find(wanted) != std::string::npos) return true;
+        line.clear();
+    }
+    return false;
+}
+
+// Starts the planted script with two jobs, waits until the layer check has
+// passed and both lanes' first builds are running, sends `signal`, and reads
+// its output to the end.
+Stopped stop_the_script(const ScratchDir& dir, int signal) {
+    Stopped run;
+    const fs::path root = dir.path();
+    const int events = ::open((root / "events").c_str(), O_RDWR);
+    int out[2];
+    if (events < 0 || ::pipe(out) != 0) return run;
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("PATH=", 0) == 0 || entry.rfind("TMPDIR=", 0) == 0 ||
+            entry.rfind("VANTREL_TEST_JOBS=", 0) == 0 || entry.rfind("VANTREL_SLOTS=", 0) == 0)
+            continue;
+        env.push_back(entry);
+    }
+    const char* path = std::getenv("PATH");
+    env.push_back("PATH=" + (root / "bin").string() + ":" + (path ? path : "/usr/bin:/bin"));
+    env.push_back("TMPDIR=" + (root / "tmp").string());
+    env.push_back("VANTREL_TEST_JOBS=2");
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string script = (root / "tree/tools/test.sh").string();
+    char bash[] = "bash";
+    char* argv[] = {bash, script.data(), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, events);
+    // The script starts with the stop signals at their default, whatever
+    // this test program was started with (ctest run in the background
+    // ignores SIGINT), so that it can catch them.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, s);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    const int spawned = ::posix_spawnp(&pid, "bash", &actions, &attributes, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(out[1]);
+    if (spawned != 0) {
+        ::close(out[0]);
+        ::close(events);
+        return run;
+    }
+
+    const bool layers = read_until(out[0], run.output, "== layers: passed");
+    std::string building;
+    for (int i = 0; i < 2 && layers; ++i) {
+        std::string line;
+        if (!read_until(events, line, "building")) break;
+        building += line;
+    }
+    std::istringstream lines(building);
+    std::string word, folder;
+    pid_t build = 0;
+    while (lines >> word >> folder >> build) run.builds.push_back(build);
+    ::kill(pid, signal);
+    // The script's end first, then what it wrote: a process that it left
+    // behind would hold the pipe open, and a read to its end would wait for
+    // that process.
+    int raw = 0;
+    ::waitpid(pid, &raw, 0);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    ::fcntl(out[0], F_SETFL, O_NONBLOCK);
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(out[0], buffer, sizeof buffer)) > 0) run.output.append(buffer, n);
+    ::close(out[0]);
+    ::close(events);
+    for (const fs::directory_entry& entry : fs::directory_iterator(root / "tmp"))
+        run.tmp.push_back(entry.path().filename().string());
+    return run;
+}
+
+// Whether a process has ended (it is gone, or a zombie not yet reaped).
+bool ended(pid_t pid) {
+    if (::kill(pid, 0) != 0) return errno == ESRCH;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    return close != std::string::npos && text.compare(close, 4, ") Z ") == 0;
+}
+
+// The line of the closing summary that starts with the phase's name.
+std::string summary_line(const std::string& output, const std::string& phase) {
+    const std::size_t table = output.find("== phases:");
+    if (table == std::string::npos) return "";
+    std::istringstream lines(output.substr(table));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind(phase + " ", 0) == 0) return line;
+    }
+    return "";
+}
+
+// Reads one line from `fd` (without its newline; "" at the end).
+std::string next_line(int fd) {
+    std::string line;
+    char c;
+    while (::read(fd, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+}
+
+// Starts `script` (sh -c, its $0 being `name`) through the slot runner with
+// the slots in dir/slots.
+pid_t start_job(const ScratchDir& dir, const std::string& script, const std::string& name) {
+    std::string runner = VANTREL_SOURCE_DIR "/tools/job_slot.sh";
+    std::string slots = "VANTREL_SLOTS=" + dir.file("slots");
+    const char* path = std::getenv("PATH");
+    std::string path_entry = std::string("PATH=") + (path ? path : "/usr/bin:/bin");
+    char* envp[] = {slots.data(), path_entry.data(), nullptr};
+    std::string sh = "sh", c = "-c", text = script, argument = name;
+    char bash[] = "bash";
+    char* argv[] = {bash,        runner.data(),   sh.data(), c.data(),
+                    text.data(), argument.data(), nullptr};
+    pid_t pid = -1;
+    if (::posix_spawnp(&pid, "bash", nullptr, nullptr, argv, envp) != 0) return -1;
+    return pid;
+}
+
+// Started jobs, killed and waited for however the test ends.
+struct Jobs {
+    std::vector<pid_t> pids;
+    void wait_all() {
+        for (pid_t& pid : pids) {
+            if (pid > 0) ::waitpid(pid, nullptr, 0);
+            pid = 0;
+        }
+    }
+    ~Jobs() {
+        for (pid_t pid : pids) {
+            if (pid <= 0) continue;  // not started, or already waited for
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+TEST(JobSlot, RunsNoMoreCommandsAtOnceThanItHasSlotsAndFreesTheSlotOfAKilledOne) {
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    fs::create_directories(dir.file("slots"));
+    ASSERT_EQ(::mkfifo(dir.file("slots/tokens").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(dir.file("events").c_str(), 0600), 0);
+    const int tokens = ::open(dir.file("slots/tokens").c_str(), O_RDWR);
+    const int events = ::open(dir.file("events").c_str(), O_RDWR);
+    ASSERT_GE(tokens, 0);
+    ASSERT_GE(events, 0);
+    ASSERT_EQ(::write(tokens, "xx", 2), 2);  // two free slots
+
+    // Twelve commands at once, each counting itself in while it runs (under
+    // a lock) and keeping the highest count: never more than two.
+    std::ofstream(dir.file("count")) << "0\n";
+    std::ofstream(dir.file("most")) << "0\n";
+    const std::string lock = "flock '" + dir.file("lock") + "' sh -c ";
+    const std::string count = dir.file("count"), most = dir.file("most");
+    const std::string counted = lock + "'n=$(($(cat " + count + ") + 1)); echo $n >" + count +
+                                "; [ $n -le $(cat " + most + ") ] || echo $n >" + most +
+                                "' && sleep 0.05 && " + lock + "'echo $(($(cat " + count +
+                                ") - 1)) >" + count + "'";
+    {
+        Jobs jobs;
+        for (int i = 0; i < 12; ++i) jobs.pids.push_back(start_job(dir, counted, "n"));
+        jobs.wait_all();
+    }
+    std::ifstream most_in(most);
+    int highest = 0;
+    most_in >> highest;
+    EXPECT_GE(highest, 1);
+    EXPECT_LE(highest, 2);
+
+    // Two commands that wait to be let go; the first killed outright (as a
+    // hang limit does): a third starts in its slot.
+    const std::string waiting = "echo \"start $0\" >'" + dir.file("events") + "' && read x <'" +
+                                dir.file("release_") + "'\"$0\"";
+    Jobs jobs;
+    for (const char* name : {"a", "b", "c"})
+        ::mkfifo(dir.file(std::string("release_") + name).c_str(), 0600);
+    jobs.pids.push_back(start_job(dir, waiting, "a"));
+    EXPECT_EQ(next_line(events), "start a");
+    jobs.pids.push_back(start_job(dir, waiting, "b"));
+    EXPECT_EQ(next_line(events), "start b");
+    ::kill(jobs.pids[0], SIGKILL);
+    jobs.pids.push_back(start_job(dir, waiting, "c"));
+    EXPECT_EQ(next_line(events), "start c");
+    for (const char* name : {"b", "c"})
+        std::ofstream(dir.file(std::string("release_") + name)) << "go\n";
+    jobs.wait_all();
+    // Both slots come back once the commands have ended.
+    char back[2];
+    EXPECT_EQ(::read(tokens, back, 1) + ::read(tokens, back + 1, 1), 2);
+    ::close(tokens);
+    ::close(events);
+}
+
+TEST(TestScript, AStopEndsEveryProcessRemovesItsFoldersAndSaysWhichPhasesPassed) {
+    struct Case {
+        const char* what;
+        int signal;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"SIGTERM, as a timeout sends", SIGTERM, "TERM"},
+        {"SIGINT, as Ctrl-C sends", SIGINT, "INT"},
+        {"SIGHUP, as a closed terminal sends", SIGHUP, "HUP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        ASSERT_FALSE(dir.path().empty());
+        plant(dir);
+        const Stopped run = stop_the_script(dir, c.signal);
+        ASSERT_EQ(run.builds.size(), 2u) << run.output;
+        EXPECT_EQ(run.status, 128 + c.signal) << run.output;
+        EXPECT_NE(run.output.find(std::string("stopped by SIG") + c.name), std::string::npos)
+            << run.output;
+        for (pid_t build : run.builds) {
+            EXPECT_TRUE(ended(build)) << "build " << build;
+            if (build > 0 && !ended(build))
+                ::kill(build, SIGKILL);  // what the script should have ended
+        }
+        std::string left;
+        for (const std::string& name : run.tmp) left += name + " ";
+        EXPECT_EQ(left, "");
+        const std::string layers = summary_line(run.output, "layers");
+        EXPECT_TRUE(layers.size() > 2 && layers.compare(layers.size() - 2, 2, " 0") == 0)
+            << run.output;
+        for (const char* phase : {"asan-build", "tsan-build"}) {
+            EXPECT_NE(summary_line(run.output, phase).find("not finished"), std::string::npos)
+                << phase << "\n"
+                << run.output;
+        }
+        for (const char* phase : {"asan-tests", "release-build", "fuzz-runs"}) {
+            EXPECT_NE(summary_line(run.output, phase).find("did not run"), std::string::npos)
+                << phase << "\n"
+                << run.output;
+        }
+    }
+}
+
+}  // namespace
