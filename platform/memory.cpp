@@ -15,7 +15,8 @@ thread_local long t_allocations_before_failure = -1;
 
 void bound_heap_arenas() {
     if (std::getenv("MALLOC_ARENA_MAX") != nullptr) return;  // the user's own bound holds
-    mallopt(M_ARENA_MAX, 1);
+    constexpr int kHeapArenas = 4;
+    mallopt(M_ARENA_MAX, kHeapArenas);
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -11,14 +11,16 @@ namespace vantrel {
 
 inline constexpr std::size_t kBufferAlignment = 64;
 
-// Bounds the C library's heap arenas to one for the whole process, unless
+// Bounds the C library's heap arenas to four for the whole process, unless
 // MALLOC_ARENA_MAX in the environment sets them. Each thread that allocates
 // would otherwise get an arena of its own, each reserving address space
 // (some 1.5 GB for the program's threads, against the 180 MB it uses), so
 // that a limit on the address space (`ulimit -v`) would be met long before
-// the memory runs out. The processing allocates little per block (the FFT
-// library's inverse transforms take a buffer each), and the one arena costs
-// no speed. Called at the start of the program, before any thread starts.
+// the memory runs out. Four arenas need some 700 MB of address space; one
+// would need some 480 MB, but the chain threads then wait for each other's
+// allocations (the FFT library's inverse transforms take a buffer each):
+// an FM preset on three chains ran 11 % slower. Called at the start of the
+// program, before any thread starts.
 void bound_heap_arenas();
 
 // Returns zero-filled memory of at least `bytes` bytes aligned to 64, or null.
