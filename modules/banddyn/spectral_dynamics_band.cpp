@@ -559,12 +559,15 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
         state_.fast_gass_rise = split * G;
         state_.limiter_release_factor = 1.0f + rise(s.limiter_max_release_ms, e);
     } else {
-        const double C = rise(static_cast<float>(Tr.main), t);
-        const double G = rise(static_cast<float>(Tr.fast), t);
-        a.release_rate = static_cast<float>(C * (1.0 - d));
-        a.fast_release_rate = static_cast<float>(G * (1.0 - d));
-        state_.gass_rise = static_cast<float>(d * C);
-        state_.fast_gass_rise = static_cast<float>(d * G);
+        // The release steps (1 - d) C and the drifts d C in single precision,
+        // as the rises themselves end.
+        const float split = s.gass_mode;
+        const float C = rise(static_cast<float>(Tr.main), t);
+        const float G = rise(static_cast<float>(Tr.fast), t);
+        a.release_rate = (1.0f - split) * C;
+        a.fast_release_rate = (1.0f - split) * G;
+        state_.gass_rise = split * C;
+        state_.fast_gass_rise = split * G;
         state_.limiter_release_factor = 1.0f + rise(s.limiter_max_release_ms, t);
     }
     state_.stored_release_speed = s.dynamic_release_speed;

@@ -233,6 +233,12 @@ LimiterReading compute_oversampled_levels(HardLimitModule& module, const HardLim
         encoder->encode_composite(3, left, right, n, 4, quadrature);
         // 16 values per frame.
         fft_upsample(*upsampler, &context, left, o + 2, area, o + 4, 1);
+        // The depth stretches the reduction by 1 / (1 - depth). At a depth of 1
+        // that divides by zero, and above 1 it turns the reduction into a gain
+        // above 1 (the limiter would raise the composite it should hold). The
+        // reduction stretched without end is the floor gain, which is also
+        // what the gain tends to as the depth nears 1 from below (the ceiling
+        // always sits under full scale), so depths of 1 and more use it.
         const bool full = !(fields.composite_depth < 1.0f);
         const float k = full ? 0.0f : 1.0f / (1.0f - fields.composite_depth);
         float floor_gain = 0.5f;

@@ -99,60 +99,65 @@ TEST_F(SpectralBandTest, DetectionTypeOneRaisesTheThresholdByOnePointThree) {
     }
 }
 
-// With feedback 1 and a split release the release rates, the steady rises
-// and the limiter's rise are single precision but for the two powers of the
-// growth factor G(t) = (10^(0.5 / t))^(1000 / rate) and its subtraction of
-// 1: (1 - split) min(1, G - 1), split min(1, G - 1) and 1 + min(1, G - 1),
-// the quotients of G in single precision too. Forming the whole in double
-// and rounding at the end gives other values for some of these settings,
-// which the count at the end makes sure of.
-TEST_F(SpectralBandTest, FeedbackOneSplitReleaseRatesAreSinglePrecision) {
-    auto growth = [](float ms) {
-        const double q = 0.5f / std::max(1e-10f, ms);
-        const double e = 1000.0f / 44100.0f;
-        return std::min(1.0f, static_cast<float>(std::pow(std::pow(10.0, q), e) - 1.0));
-    };
-    auto growth_double = [](double ms) {
-        return std::min(1.0, std::pow(std::pow(10.0, 0.5 / ms), 1000.0 / 44100.0) - 1.0);
-    };
-    int differs = 0;
-    for (const float split : {0.3f, 0.45f, 0.7f}) {
-        for (const float release_ms : {7.0f, 60.0f, 133.0f, 1000.0f}) {
-            for (const float limiter_ms : {12.5f, 70.0f, 300.0f}) {
-                params_.feedback = 1.0f;
-                settings_.gass_mode = split;
-                params_.release_ms = release_ms;
-                settings_.fast_release_speedup = 3.0f;
-                settings_.limiter_max_release_ms = limiter_ms;
-                auto band = make_band();
-                OPEN_FRAME(*band);
-                const KernelArgs a = band->kernel_args(0, 0);
-                const SpectralDynamicsState& st = band->state();
-                const float C = growth(release_ms);
-                const float G = growth(release_ms / 3.0f);
-                const float want[5] = {(1.0f - split) * C, (1.0f - split) * G, split * C,
-                                       split * G, 1.0f + growth(limiter_ms)};
-                const float got[5] = {a.release_rate, a.fast_release_rate, st.gass_rise,
-                                      st.fast_gass_rise, st.limiter_release_factor};
-                const double Cd = growth_double(release_ms);
-                const double Gd = growth_double(release_ms / 3.0f);
-                const double sd = split;
-                const float whole_double[5] = {
-                    static_cast<float>(Cd * (1.0 - sd)), static_cast<float>(Gd * (1.0 - sd)),
-                    static_cast<float>(sd * Cd), static_cast<float>(sd * Gd),
-                    static_cast<float>(1.0 + growth_double(limiter_ms))};
-                for (int i = 0; i < 5; ++i) {
-                    EXPECT_EQ(got[i], want[i]) << "value " << i << " split " << split
-                                               << " release " << release_ms << " limiter "
-                                               << limiter_ms;
-                    if (want[i] != whole_double[i]) ++differs;
+// With a split release the release rates, the steady rises and the
+// limiter's rise are single precision but for the two powers of the growth
+// factor G(t) = (10^(0.5 / t))^(1000 / rate) and its subtraction of 1:
+// (1 - split) min(1, G - 1), split min(1, G - 1) and 1 + min(1, G - 1), the
+// quotients of G in single precision too. Feedback 1 takes the exponent
+// 1000 / rate in single precision, other feedbacks (here 0.5) in double.
+// Forming the whole in double and rounding at the end gives other values
+// for some of these settings, which the count for each feedback makes sure
+// of.
+TEST_F(SpectralBandTest, SplitReleaseRatesAreSinglePrecision) {
+    for (const float feedback : {1.0f, 0.5f}) {
+        SCOPED_TRACE(feedback);
+        const double e = feedback == 1.0f ? double{1000.0f / 44100.0f} : 1000.0 / 44100.0;
+        auto growth = [e](float ms) {
+            const double q = 0.5f / std::max(1e-10f, ms);
+            return std::min(1.0f, static_cast<float>(std::pow(std::pow(10.0, q), e) - 1.0));
+        };
+        auto growth_double = [](double ms) {
+            return std::min(1.0, std::pow(std::pow(10.0, 0.5 / ms), 1000.0 / 44100.0) - 1.0);
+        };
+        int differs = 0;
+        for (const float split : {0.1f, 0.3f, 0.33f, 0.45f, 0.7f}) {
+            for (const float release_ms : {7.0f, 60.0f, 133.0f, 1000.0f}) {
+                for (const float limiter_ms : {12.5f, 70.0f, 300.0f}) {
+                    params_.feedback = feedback;
+                    settings_.gass_mode = split;
+                    params_.release_ms = release_ms;
+                    settings_.fast_release_speedup = 3.0f;
+                    settings_.limiter_max_release_ms = limiter_ms;
+                    auto band = make_band();
+                    OPEN_FRAME(*band);
+                    const KernelArgs a = band->kernel_args(0, 0);
+                    const SpectralDynamicsState& st = band->state();
+                    const float C = growth(release_ms);
+                    const float G = growth(release_ms / 3.0f);
+                    const float want[5] = {(1.0f - split) * C, (1.0f - split) * G, split * C,
+                                           split * G, 1.0f + growth(limiter_ms)};
+                    const float got[5] = {a.release_rate, a.fast_release_rate, st.gass_rise,
+                                          st.fast_gass_rise, st.limiter_release_factor};
+                    const double Cd = growth_double(release_ms);
+                    const double Gd = growth_double(release_ms / 3.0f);
+                    const double sd = split;
+                    const float whole_double[5] = {
+                        static_cast<float>(Cd * (1.0 - sd)), static_cast<float>(Gd * (1.0 - sd)),
+                        static_cast<float>(sd * Cd), static_cast<float>(sd * Gd),
+                        static_cast<float>(1.0 + growth_double(limiter_ms))};
+                    for (int i = 0; i < 5; ++i) {
+                        EXPECT_EQ(got[i], want[i]) << "value " << i << " split " << split
+                                                   << " release " << release_ms << " limiter "
+                                                   << limiter_ms;
+                        if (want[i] != whole_double[i]) ++differs;
+                    }
+                    band->release_frame();
+                    pool_->reset();
                 }
-                band->release_frame();
-                pool_->reset();
             }
         }
+        EXPECT_GT(differs, 0);
     }
-    EXPECT_GT(differs, 0);
 }
 
 TEST_F(SpectralBandTest, ThresholdFactorAndMakeupGain) {

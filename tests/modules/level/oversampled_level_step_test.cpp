@@ -296,11 +296,14 @@ public:
 TEST_F(OversampledLevelStep, MultiplexModeLimitsTheCompositeWithItsHeadroom) {
     // Order 12: the composite ceiling is 32768 x 0.9993, so a composite well
     // inside it still gets 0.9993, and the depth stretches the reduction.
+    // A depth of 1 or more (carrier volumes beyond their rows) stretches it
+    // without end: the floor gain, never a gain above 1 or a division by 0.
     struct Case {
         float depth;
         float gain;
     };
-    const Case cases[] = {{0.0f, 0.9993f}, {0.5f, 1.0f - 0.0007f * 2.0f}, {1.0f, 0.01f}};
+    const Case cases[] = {
+        {0.0f, 0.9993f}, {0.5f, 1.0f - 0.0007f * 2.0f}, {1.0f, 0.01f}, {1.5f, 0.01f}};
     LeftAsComposite encoder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.depth);
@@ -316,7 +319,7 @@ TEST_F(OversampledLevelStep, MultiplexModeLimitsTheCompositeWithItsHeadroom) {
             ASSERT_NEAR(channel(1)[i], c.gain * 500.0f, 1e-3) << i;
         }
     }
-    EXPECT_EQ(encoder.calls, 3);
+    EXPECT_EQ(encoder.calls, 4);
 
     // Without the encoder the multiplex mode holds each channel's own
     // inter-sample peaks: a quiet block passes.
