@@ -282,7 +282,14 @@ void ClipSecondStage::bass_protection_pass(float* scratch, const std::array<floa
         forward_into(b.block, b.spectrum, order_);
     }
     // The stepped clips remember their overshoots from the first step on,
-    // whatever mode the last series left.
+    // whatever mode the last series left. Left as the previous series set
+    // it, the mode here would be the one this chain's previous block ended
+    // with: every chain's first block would clip in the remembering mode and
+    // its later ones (with "Tarvo's CPU load trick") in the symmetric soft
+    // mode, so which blocks clip which way would follow the number of
+    // chains, and with it the output (on an FM preset with that trick and
+    // the composite calculated, 1 and 4 chains gave other bytes). Setting it
+    // here makes every block clip the same way on whichever chain it runs.
     soft_clip_mode = 0;
     const Bands bands[2] = {c0->bass_bands(), c1->bass_bands()};
     const bool joint_bass = block_.low_frequencies != 0;
