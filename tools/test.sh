@@ -127,7 +127,7 @@ asan_tests() {
   # sanitizer) repeat runs whose code the other composite tests take
   # through the sanitizer once; they run in Release (and the threaded
   # layers under TSan).
-  local identity='FmCompositeClip[.](SplitClipsGiveTheSameBytesOnEveryChainAndWorkerCount|ChainsAndWorkersWriteTheSameComposite)$'
+  local identity='FmCompositeClip[.](SplitClipsGiveTheSameBytesOnEveryChainAndWorkerCount|ChainsAndWorkersWriteTheSameComposite|ChainCountsAgreeWhereTheBassPassFollowsTheSoftSeries)$'
   # The loudness passes' table (a programme through the default preset at
   # three thread counts per row) runs in Release; the passes' code goes
   # through the sanitizer in the other loudness tests. So do the FM clipper

@@ -1130,6 +1130,45 @@ TEST_F(FmCompositeClip, ChainCountsAgreeFromTheFirstBlockAt192Kilohertz) {
     }
 }
 
+// FM Europe 0xb0002 at 44.1 kHz with the composite calculated anyway (its
+// "Tarvo's CPU load trick" on, so the clip series ends in the symmetric soft
+// mode while the bass pass of the next block starts in the remembering one):
+// 1 and 4 chains give the same programme and the same composite from the
+// first block on, where a chain's first block would otherwise clip its bass
+// in another mode than the same block on one chain.
+TEST_F(FmCompositeClip, ChainCountsAgreeWhereTheBassPassFollowsTheSoftSeries) {
+    const RunResult r = run_vantrel(dir, {"-q", "-p", "EUROPE/0xb0002", "-X", "preset.kvs"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::string s = slurp(dir.file("preset.kvs"));
+    s = with_setting(s, "FM Transmitter",
+                     "Calculate FM signal even if no FM high samplerate output is generated", "1");
+    ASSERT_NE(s.find("Extra loudness - Tarvo's CPU load trick=1"), std::string::npos);
+    spill(dir.file("in.wav"), input_file(44100, 1.5, &loud_programme));
+    std::string first_composite, first_programme;
+    for (const char* chains : {"1", "4"}) {
+        SCOPED_TRACE(std::string(chains) + " chains");
+        const std::string t = with_setting(s, "Vantrel Configuration", "CPU threads", chains);
+        run_fmtap(dir, t, "8", "composite.wav");
+        const std::string composite = slurp(dir.file("composite.wav"));
+        spill(dir.file("t.kvs"), t);
+        RunStreams streams;
+        streams.extra_env = {"NUMBER_OF_PROCESSORS=8"};
+        const RunResult p =
+            run_vantrel(dir, {"-q", "-s", "t.kvs", "in.wav", "programme.wav"}, streams);
+        ASSERT_EQ(p.exit_code, 0) << p.err;
+        const std::string programme = slurp(dir.file("programme.wav"));
+        ASSERT_GT(composite.size(), 44u + 4u * 4u * 44100u);
+        ASSERT_GT(programme.size(), 44u + 4u * 44100u);
+        if (first_composite.empty()) {
+            first_composite = composite;
+            first_programme = programme;
+            continue;
+        }
+        EXPECT_TRUE(composite == first_composite);
+        EXPECT_TRUE(programme == first_programme);
+    }
+}
+
 // `seconds` of the recording from `from` seconds on at `rate`, as a file's
 // bytes (tests/app/recording.h); empty when it cannot be decoded.
 std::string recording_file(const ScratchDir& dir, int rate, double from, double seconds) {
