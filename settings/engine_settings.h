@@ -409,7 +409,7 @@ struct Bs412Settings {
     uint8_t LdMQTarv = 0;
     int32_t LdQualUp = 4;
     float B412Head = 0.15f;  // dB
-    float B412Dev = 75.0f;  // kHz
+    float B412Dev = 75.0f;   // kHz
     float B412Amp = 1.0f;
     float B412Tar = 0.0f;  // dB
     float B412Dyn = 2.75f;
