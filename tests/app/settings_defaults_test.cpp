@@ -1,10 +1,15 @@
 // The built-in defaults of the settings: the export after an empty settings
 // file (every setting at its default, no preset) against the defaults of the
 // parameter registrations, one row per registered value (section, name,
-// default; list settings, which export their text, are left out), so that a
-// default that lost its exponent or its digits shows.
+// default), so that a default that lost its exponent or its digits shows.
+// List settings export their text: those whose text is their number (the
+// programme type, the alternative frequencies) are numbers here, the others
+// stand in a table of texts. The configuration rows are those of the BS412
+// levels, the station data of a new RDS encoder and the UECP record; the PS
+// and RadioText templates have no fixed text to hold them to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -335,8 +340,69 @@ const Default kDefaults[] = {
     {"Common", "Extra loudness - Controlled Distortion - Base", 0.100000001},  // LdDisCB
     {"Common", "Extra loudness - Controlled Distortion - IMD sensitivity", 15},  // LdDisCS
     {"Common", "Extra loudness - Controlled Distortion - IMD threshold", 3.5},  // LdDisCT
+    {"BS412", "Headroom", 0.15},  // B412Head
+    {"BS412", "Max MPX deviation", 75},  // B412Dev
+    {"BS412", "Target maximum level (dB)", 0},  // B412Tar
+    // Its default is 0, but reading any settings file first resets it to
+    // its second default, 1.
+    {"BS412", "De-basser compatibility mode (no ITU.1770)", 1},  // B412CoBs
+    {"FM Transmitter", "RDS PI", 0xFFFF},  // FmRdsPi
+    {"FM Transmitter", "RDS PTY", 0},  // FmRdsPty
+    {"FM Transmitter", "RDS Dynamic PTY", 0},  // FmRdsDPt
+    {"FM Transmitter", "RDS RadioText Enabled", 0},  // FmRdsRad
+    {"FM Transmitter", "RDS decode Windows-1252", 1},  // FmRdsLat
+    {"FM Transmitter", "RDS TP", 0},  // FmRdsTp
+    {"FM Transmitter", "RDS TA", 0},  // FmRdsTa
+    {"FM Transmitter", "RDS Music", 1},  // FmRdsMus
+    {"FM Transmitter", "RDS Artificial Head", 0},  // FmRdsArt
+    {"FM Transmitter", "RDS Compressed", 0},  // FmRdsCom
+    {"FM Transmitter", "RDS ClockTime Enabled", 1},  // FmRdsClo
+    {"FM Transmitter", "RDS encoder quadrature mode", 0},  // FmEncRQm
+    {"FM Transmitter", "Enable UECP", 0},  // UECPEnab
+    {"FM Transmitter", "UECP Port", 4001},  // UECPPort
+    {"FM Transmitter", "UECP listen on specific encoder address", 0},  // UESpecOn
+    {"FM Transmitter", "UECP Site Address", 0},  // UESpSiAd
+    {"FM Transmitter", "UECP Encoder Address", 0},  // UESpEnAd
+    {"FM Transmitter", "UECP DSN", 0},  // UESpDsn
+    {"FM Transmitter", "UECP PSN", 0},  // UESpPsn
+    {"FM Transmitter", "UECP use standard RDS settings when connection closed", 0},  // UESpecOn
 };
 // clang-format on
+
+struct TextDefault {
+    const char* section;
+    const char* name;
+    const char* text;
+};
+
+const TextDefault kTextDefaults[] = {
+    {"FM Transmitter", "Mode", "UECP"},  // UECPMode
+};
+
+// Each of the 25 "RDS Alternative frequency %d" rows (key FmPreTm) starts
+// at 0, no frequency.
+constexpr int kAltFrequencies = 25;
+
+using Settings = std::map<std::pair<std::string, std::string>, std::string>;
+
+void expect_number(const Settings& values, const std::string& section, const std::string& name,
+                   double value) {
+    const auto it = values.find({section, name});
+    if (it == values.end()) {
+        ADD_FAILURE() << "[" << section << "] " << name << " is not exported";
+        return;
+    }
+    // The export writes nine decimals: a default of 5e-05 reads back
+    // within 5e-10, and larger values within their float rounding.
+    char* end = nullptr;
+    const double got = std::strtod(it->second.c_str(), &end);
+    if (end == it->second.c_str()) {
+        ADD_FAILURE() << "[" << section << "] " << name << " exports \"" << it->second << "\"";
+        return;
+    }
+    const double tolerance = std::max(1e-9, 1e-6 * std::fabs(value));
+    EXPECT_NEAR(got, value, tolerance) << "[" << section << "] " << name;
+}
 
 TEST(SettingsDefaults, AnEmptySettingsFileExportsEveryRegisteredDefault) {
     ScratchDir dir;
@@ -344,24 +410,19 @@ TEST(SettingsDefaults, AnEmptySettingsFileExportsEveryRegisteredDefault) {
     spill(dir.file("empty.kvs"), "");
     const RunResult r = run_vantrel(dir, {"-q", "-s", "empty.kvs", "-x", "defaults.kvs"}, {});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    const auto values = settings_of(slurp(dir.file("defaults.kvs")));
-    for (const Default& d : kDefaults) {
+    const Settings values = settings_of(slurp(dir.file("defaults.kvs")));
+    for (const Default& d : kDefaults) expect_number(values, d.section, d.name, d.value);
+    for (int i = 1; i <= kAltFrequencies; ++i) {
+        const std::string name = "RDS Alternative frequency " + std::to_string(i);
+        expect_number(values, "FM Transmitter", name, 0);
+    }
+    for (const TextDefault& d : kTextDefaults) {
         const auto it = values.find({d.section, d.name});
         if (it == values.end()) {
             ADD_FAILURE() << "[" << d.section << "] " << d.name << " is not exported";
             continue;
         }
-        // The export writes nine decimals: a default of 5e-05 reads back
-        // within 5e-10, and larger values within their float rounding.
-        char* end = nullptr;
-        const double got = std::strtod(it->second.c_str(), &end);
-        if (end == it->second.c_str()) {
-            ADD_FAILURE() << "[" << d.section << "] " << d.name << " exports \"" << it->second
-                          << "\"";
-            continue;
-        }
-        const double tolerance = std::max(1e-9, 1e-6 * std::fabs(d.value));
-        EXPECT_NEAR(got, d.value, tolerance) << "[" << d.section << "] " << d.name;
+        EXPECT_EQ(it->second, d.text) << "[" << d.section << "] " << d.name;
     }
 }
 
