@@ -482,7 +482,8 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
          1,
          0,
          "Error reading file in.wav: the audio is not 16-bit PCM stereo (format 0x0001, 1 "
-         "channels, 16 bits)\n",
+         "channel, 16 bits); convert it to 16-bit PCM stereo first, as with: ffmpeg -i in.wav "
+         "-ac 2 -c:a pcm_s16le out.wav\n",
          output_untouched},
         {"8-bit audio was processed as 16-bit",
          format(fmt_body(1, 2, 44100, 8)),
