@@ -147,6 +147,11 @@ public:
 private:
     int open_input();
     int read_header();
+    // Whether the header's "data" size is a stream's placeholder: the
+    // samples go on until the input ends.
+    bool length_unknown() const {
+        return header_.kind == WavHeader::Kind::Wave && header_.data_size == kUnknownDataSize;
+    }
     int open_output();
     bool read_sample(float& x);
     void write_value(float v, int64_t n);
@@ -339,8 +344,7 @@ int Pass::read_header() {
     }
     bounded_ = true;
     expected_ = header_.data_size / 2;
-    if (header_.data_size % 2 == 1 && header_.data_size != kUnknownDataSize)
-        leave_out_half_sample();
+    if (header_.data_size % 2 == 1 && !length_unknown()) leave_out_half_sample();
     const auto file_rate = static_cast<float>(header_.sample_rate);
     if (!s_.sample_rate_given) {
         s_.sample_rate = file_rate;
@@ -856,7 +860,9 @@ int Pass::run() {
         if (input_ended) {
             if (stop_signal() != 0) return stopped();
             if (reader_.failed()) return input_failure();
-            if (sized_input_) {
+            // An input of unknown length (a stream's placeholder size) may
+            // end anywhere; one that declared its length is told.
+            if (sized_input_ && !length_unknown()) {
                 std::fprintf(console_, "Unexpected end of file encountered, c=%d\n",
                              static_cast<int>(n));
             }

@@ -200,18 +200,43 @@ TEST_F(AudioRun, ChunksBeforeAndAfterTheDataAreKept) {
 
 TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
     // The output holds the samples the input had, and its header says so.
+    // A declared length the file does not reach is told, in a quiet run
+    // too; a stream's placeholder size (its length unknown) is no length
+    // that can be missed, and its end is told as nothing.
     const auto samples = siggen::sine(44100, 0.2, 440, 0.5);
     const std::string pcm = pcm_bytes(samples);
-    const std::string bytes =
-        riff(fmt_chunk() + "data" + le32(static_cast<uint32_t>(pcm.size() + 400)) + pcm);
-    spill(dir.file("in.bin"), bytes);
-    const RunResult r = run_vantrel(dir, {"-q", "in.bin", "out.bin"});
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_NE(r.err.find("Unexpected end of file encountered, c=" + std::to_string(samples.size()) +
-                         "\n"),
-              std::string::npos)
-        << r.err;
-    EXPECT_TRUE(slurp(dir.file("out.bin")) == riff(fmt_chunk() + chunk("data", pcm)));
+    const std::string note =
+        "Unexpected end of file encountered, c=" + std::to_string(samples.size()) + "\n";
+    struct Case {
+        const char* what;
+        uint32_t data_size;
+        bool quiet;
+        bool told;
+    };
+    const Case cases[] = {
+        {"400 bytes declared beyond the end", static_cast<uint32_t>(pcm.size() + 400), true, true},
+        {"400 bytes declared beyond the end, not quiet", static_cast<uint32_t>(pcm.size() + 400),
+         false, true},
+        {"a stream's placeholder size", 0xFFFFFFFFu, true, false},
+        {"a stream's placeholder size, not quiet", 0xFFFFFFFFu, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        spill(dir.file("in.bin"), riff(fmt_chunk() + "data" + le32(c.data_size) + pcm));
+        std::vector<std::string> args = {"in.bin", "out.bin"};
+        if (c.quiet) args.insert(args.begin(), "-q");
+        const RunResult r = run_vantrel(dir, args);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        if (c.told) {
+            EXPECT_NE(r.err.find(note), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(r.err.find("Unexpected end of file"), std::string::npos) << r.err;
+        }
+        if (!c.quiet) {
+            EXPECT_NE(r.err.find("Done.\n"), std::string::npos) << r.err;
+        }
+        EXPECT_TRUE(slurp(dir.file("out.bin")) == riff(fmt_chunk() + chunk("data", pcm)));
+    }
 }
 
 TEST_F(AudioRun, LoudInputComesBackExactlyTailIncluded) {
