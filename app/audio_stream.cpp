@@ -177,6 +177,8 @@ private:
     // The tapped output's own header: 16-bit stereo at the tapped rate.
     void make_tap_header();
     void show_progress(int64_t bytes);
+    // The progress line of all the samples, then wiped for what follows.
+    void show_last_progress();
     // The ways a pass ends before its end: each says why on the console,
     // keeps what was written (end_early) and returns the pass's code.
     int input_failure();
@@ -184,7 +186,10 @@ private:
     // blocks (a header size, the closing); 0: the writer's own.
     int output_failure(int error = 0);
     int processing_failure(const char* reason);
+    // A stop signal's line starts a line of its own: an open console line
+    // is ended first.
     int stopped();
+    void end_open_line();
     void end_early();
     // After end_early: what the output holds now, on the console; `cause`
     // ends the pass ("the error", "the stop signal").
@@ -258,6 +263,11 @@ private:
     enum class Left { Nothing, Removed, AsItWas, Kept, Sent, NotOpened };
     Left left_ = Left::Nothing;
     int64_t kept_frames_ = 0;
+    // The console line the pass left open: none, the delay text (the
+    // cursor after it), or a progress line (rewritten in place, the cursor
+    // at its start).
+    enum class OpenLine { None, Text, Progress };
+    OpenLine open_line_ = OpenLine::None;
 };
 
 int Pass::open_input() {
@@ -479,6 +489,15 @@ void Pass::write_value(float v, int64_t n) {
 void Pass::show_progress(int64_t bytes) {
     engine_.progress_accumulator() -= 1.0f;
     progress_.print_progress(bytes);
+    open_line_ = OpenLine::Progress;
+}
+
+void Pass::show_last_progress() {
+    show_progress(2 * expected_);
+    write_repeated(console_, ' ', 77);
+    write_repeated(console_, '\b', 39);
+    write_repeated(console_, '\b', 38);
+    open_line_ = OpenLine::None;  // wiped: the next text takes its place
 }
 
 int Pass::input_failure() {
@@ -546,9 +565,15 @@ int Pass::processing_failure(const char* reason) {
 
 int Pass::stopped() {
     // The program then ends by the signal; the header is right already.
+    end_open_line();
     end_early();
     report_what_is_left("the stop signal");
     return kPassStopped;
+}
+
+void Pass::end_open_line() {
+    if (open_line_ != OpenLine::None) std::fputc('\n', console_);
+    open_line_ = OpenLine::None;
 }
 
 int Pass::fail(const char* what) { return processing_failure(what); }
@@ -737,7 +762,10 @@ bool Pass::feed_silence(int64_t n, int32_t count) {
 
 int64_t Pass::prime() {
     const float rate = s_.sample_rate;
-    if (!s_.quiet) std::fputs("Determining delay...", console_);
+    if (!s_.quiet) {
+        std::fputs("Determining delay...", console_);
+        open_line_ = OpenLine::Text;
+    }
     // Silence, with the tick on the first sample only.
     for (int i = 0; i < kPrimingSamples; i += kRunSamples) {
         const int count = std::min(kRunSamples, kPrimingSamples - i);
@@ -756,6 +784,7 @@ int64_t Pass::prime() {
         std::fprintf(console_,
                      "%10lldK bnd1 bnd2 bnd3 bnd4 bnd5 bnd6 bnd7 bnd8 bnd9 bnd0 input   output\n",
                      static_cast<long long>(sized_input_ ? 2 * expected_ / 1024 : 0));
+        open_line_ = OpenLine::None;
     }
     return delay;
 }
@@ -907,12 +936,7 @@ int Pass::run() {
     if (!s_.scaling_only && engine_.stopped_reason() != nullptr) {
         return processing_failure(engine_.stopped_reason());
     }
-    if (!s_.quiet) {
-        show_progress(2 * expected_);
-        write_repeated(console_, ' ', 77);
-        write_repeated(console_, '\b', 39);
-        write_repeated(console_, '\b', 38);
-    }
+    if (!s_.quiet) show_last_progress();
 
     hooks_.after_samples();
     return finish();

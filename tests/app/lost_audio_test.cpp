@@ -651,7 +651,9 @@ TEST(LostOrCorruptedAudio, AStopSignalSaysWhatTheOutputHolds) {
         pcm_bytes(std::vector<int16_t>(programme.begin(), programme.begin() + 100));
     const std::string part = whole.substr(0, 44 + 4 * 66150);  // about 1.5 s
     enum class Out { NewFile, ExistingFile, Pipe };
-    enum class Until { OutputGrew, Delay };
+    // Until the output has grown, the chain's delay is known, or the chain
+    // is learning it ("Determining delay...", the console line left open).
+    enum class Until { OutputGrew, Delay, DelayText };
     struct Case {
         const char* name;
         int signal;
@@ -707,6 +709,21 @@ TEST(LostOrCorruptedAudio, AStopSignalSaysWhatTheOutputHolds) {
          &part,
          Until::Delay,
          "Nothing is written to out.wav.\n"},
+        // A preset's chain, which takes a while to learn its delay.
+        {"SIGTERM while the chain learns its delay, a new file",
+         SIGTERM,
+         {"-p", "GEN/0x1007", "-", "out.wav"},
+         Out::NewFile,
+         &long_header_block,
+         Until::DelayText,
+         "out.wav is removed: no audio was written to it.\n"},
+        {"SIGINT while the loudness mode's chain learns its delay",
+         SIGINT,
+         {"-p", "GEN/0x1007", "-1", "-", "out.wav"},
+         Out::ExistingFile,
+         &long_header_block,
+         Until::DelayText,
+         "Nothing is written to out.wav.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -724,6 +741,8 @@ TEST(LostOrCorruptedAudio, AStopSignalSaysWhatTheOutputHolds) {
         const auto ready = [&] {
             if (c.until == Until::Delay)
                 return slurp(run.err_path).find("DELAY:") != std::string::npos;
+            if (c.until == Until::DelayText)
+                return slurp(run.err_path).find("Determining delay...") != std::string::npos;
             return c.out == Out::Pipe ? piped.size() >= 65536 : s.size_of("out.wav") >= 65536;
         };
         EXPECT_TRUE(wait_while_running(run, ready));
@@ -756,7 +775,9 @@ TEST(LostOrCorruptedAudio, AStopSignalSaysWhatTheOutputHolds) {
         std::snprintf(number, sizeof number, "%.2f", static_cast<double>(frames) / 44100.0);
         if (const std::size_t at = line.find("%S"); at != std::string::npos)
             line.replace(at, 2, number);
-        EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
+        // On a line of its own: after the delay text or a progress line
+        // (rewritten in place), the console line is ended first.
+        EXPECT_NE(r.err.find("\n" + line), std::string::npos) << line << "\n" << r.err;
     }
 }
 
