@@ -201,7 +201,8 @@ private:
     // After the normal end: a "data" chunk that claims no audio (a
     // recorder's header never finished) leaves the audio after it copied
     // as it is, and the console says so, in a quiet run too. What reads as
-    // whole chunks after it (an empty recording's LIST) is not told.
+    // whole chunks after it (an empty recording's LIST) is not told. An odd
+    // last byte, which no word holds and the output lacks, is told too.
     void report_unprocessed_data() const;
     // Byte offset of the samples in the output (0 without a header).
     int64_t wave_data_start() const;
@@ -219,8 +220,13 @@ private:
     std::vector<uint16_t> header_claiming_no_audio() const;
     // The header's sizes once the pass is complete: those of the copied
     // header when they hold (or when the right ones are more than the
-    // fields can state), else the ones the samples and trailer give.
+    // fields can state), else the ones the samples and trailer give; a
+    // copied RIFF size that counts the odd byte that ended the input (which
+    // the output lacks) ends where the output does.
     bool write_final_sizes();
+    // Whether the input ended in a byte that no word holds (the loudness
+    // passes' temporary file stands for such an input).
+    bool odd_byte_left_out() const { return reader_.odd_byte_left_out() || s_.odd_byte_left_out; }
     void leave_out_half_sample();
     bool close_files();
 
@@ -692,8 +698,17 @@ bool Pass::write_final_sizes() {
         return !out_.seekable || sizes_hold || patch_sizes(samples_out_, trailer_words_);
     }
     if (!sizes_hold && stateable) return patch_sizes(samples_out_, trailer_words_);
+    // An input of odd length ends in a byte that no word holds, and the
+    // output never gets it: a copied RIFF size that counts it (with its pad
+    // byte or without) ends where the output does. Any other copied size
+    // stays as it was.
+    const int64_t held = data_start + 2 * samples_out_ + 2 * trailer_words_;
+    const int64_t past_end = int64_t{copied_riff_size_} + 8 - held;
+    uint32_t riff = copied_riff_size_;
+    if (odd_byte_left_out() && (past_end == 1 || past_end == 2))
+        riff = static_cast<uint32_t>(held - 8);
     return patch_size(out_, data_start - 4, copied_data_size_) &&
-           patch_size(out_, kRiffSizeOffset, copied_riff_size_);
+           patch_size(out_, kRiffSizeOffset, riff);
 }
 
 int Pass::finish() {
@@ -723,11 +738,20 @@ void Pass::report_unprocessed_data() const {
     if (s_.output_stream != nullptr || header_.kind != WavHeader::Kind::Wave ||
         header_.data_size != 0 || trailer_chunks_.whole())
         return;
+    const auto copied = static_cast<long long>(2 * trailer_words_);
+    const char* shown = shown_name(s_.output_name, "<stdout>");
+    if (odd_byte_left_out()) {
+        std::fprintf(console_,
+                     "The input's \"data\" chunk claims 0 bytes: nothing was processed, and %lld "
+                     "of the %lld bytes after it were copied to %s unprocessed: the last, half a "
+                     "sample, is left out.\n",
+                     copied, copied + 1, shown);
+        return;
+    }
     std::fprintf(console_,
                  "The input's \"data\" chunk claims 0 bytes: nothing was processed, and the %lld "
                  "bytes after it were copied to %s unprocessed.\n",
-                 static_cast<long long>(2 * trailer_words_),
-                 shown_name(s_.output_name, "<stdout>"));
+                 copied, shown);
 }
 
 bool Pass::close_files() {
@@ -950,6 +974,7 @@ void InputReader::reset() {
     file_offset_ = 0;
     failed_ = false;
     error_ = 0;
+    odd_byte_ = false;
 }
 
 bool InputReader::read_word_at_block_edge(uint16_t& word, AudioFile& file, bool rewind) {
@@ -981,6 +1006,8 @@ bool InputReader::read_word_at_block_edge(uint16_t& word, AudioFile& file, bool 
             }
         }
         remaining_ = failed_ ? 0 : got / 2;
+        // Blocks are read whole: only the input's end leaves half a word.
+        if (!failed_ && got % 2 == 1) odd_byte_ = true;
         file_offset_ += kBlockBytes;
     }
     word = block_[static_cast<std::size_t>(position_)];

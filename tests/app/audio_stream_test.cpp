@@ -198,6 +198,53 @@ TEST_F(AudioRun, ChunksBeforeAndAfterTheDataAreKept) {
     }
 }
 
+TEST_F(AudioRun, AnOddLastByteIsNotCountedByTheHeader) {
+    // An input of odd length ends in a byte that no word holds: it is left
+    // out (every other byte comes back as it was), and a RIFF size that
+    // counted it, with the missing pad byte of its chunk or without,
+    // counts what the output holds. A RIFF size that never counted it, and
+    // a stream's placeholder, stay as they were.
+    const std::string data = chunk("data", pcm_bytes(siggen::sine(44100, 0.1, 440, 0.5)));
+    // A last chunk of three bytes without its pad byte.
+    const std::string body = fmt_chunk() + data + "LIST" + le32(3) + "odd";
+    const auto with_riff_size = [&body](uint32_t size) {
+        return "RIFF" + le32(size) + "WAVE" + body;
+    };
+    const auto whole = static_cast<uint32_t>(4 + body.size());  // to the odd byte
+    struct Case {
+        const char* what;
+        uint32_t riff_size;
+        int64_t out_riff_size;  // -1: what the output holds
+    };
+    const Case cases[] = {
+        {"the RIFF size counts the odd byte", whole, -1},
+        {"the RIFF size counts its pad byte too", whole + 1, -1},
+        {"the RIFF size ends before the last chunk", whole - 11, whole - 11},
+        {"a stream's placeholder", 0xFFFFFFFFu, 0xFFFFFFFFLL},
+    };
+    for (const Case& c : cases) {
+        for (const bool to_stdout : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.what << (to_stdout ? ", into standard output" : ", into a file"));
+            const std::string input = with_riff_size(c.riff_size);
+            spill(dir.file("in.wav"), input);
+            RunStreams streams;
+            if (to_stdout) streams.stdout_path = dir.file("out.wav");
+            const RunResult r =
+                run_vantrel(dir, {"-q", "in.wav", to_stdout ? "-" : "out.wav"}, streams);
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            EXPECT_EQ(after_start(r.err), "");
+            const std::string out = slurp(dir.file("out.wav"));
+            ASSERT_EQ(out.size(), input.size() - 1);
+            EXPECT_EQ(out.substr(8), input.substr(8, out.size() - 8))
+                << "the bytes are the input's";
+            EXPECT_EQ(int64_t{size_field(out, 4)}, c.out_riff_size >= 0
+                                                       ? c.out_riff_size
+                                                       : static_cast<int64_t>(out.size() - 8));
+        }
+    }
+}
+
 TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
     // The output holds the samples the input had, and its header says so.
     // A declared length the file does not reach is told, in a quiet run
