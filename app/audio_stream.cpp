@@ -147,6 +147,11 @@ public:
 private:
     int open_input();
     int read_header();
+    // Whether the header's "data" size is a stream's placeholder: the
+    // samples go on until the input ends.
+    bool length_unknown() const {
+        return header_.kind == WavHeader::Kind::Wave && header_.data_size == kUnknownDataSize;
+    }
     int open_output();
     bool read_sample(float& x);
     void write_value(float v, int64_t n);
@@ -172,6 +177,8 @@ private:
     // The tapped output's own header: 16-bit stereo at the tapped rate.
     void make_tap_header();
     void show_progress(int64_t bytes);
+    // The progress line of all the samples, then wiped for what follows.
+    void show_last_progress();
     // The ways a pass ends before its end: each says why on the console,
     // keeps what was written (end_early) and returns the pass's code.
     int input_failure();
@@ -179,7 +186,10 @@ private:
     // blocks (a header size, the closing); 0: the writer's own.
     int output_failure(int error = 0);
     int processing_failure(const char* reason);
+    // A stop signal's line starts a line of its own: an open console line
+    // is ended first.
     int stopped();
+    void end_open_line();
     void end_early();
     // After end_early: what the output holds now, on the console; `cause`
     // ends the pass ("the error", "the stop signal").
@@ -191,7 +201,8 @@ private:
     // After the normal end: a "data" chunk that claims no audio (a
     // recorder's header never finished) leaves the audio after it copied
     // as it is, and the console says so, in a quiet run too. What reads as
-    // whole chunks after it (an empty recording's LIST) is not told.
+    // whole chunks after it (an empty recording's LIST) is not told. An odd
+    // last byte, which no word holds and the output lacks, is told too.
     void report_unprocessed_data() const;
     // Byte offset of the samples in the output (0 without a header).
     int64_t wave_data_start() const;
@@ -209,8 +220,13 @@ private:
     std::vector<uint16_t> header_claiming_no_audio() const;
     // The header's sizes once the pass is complete: those of the copied
     // header when they hold (or when the right ones are more than the
-    // fields can state), else the ones the samples and trailer give.
+    // fields can state), else the ones the samples and trailer give; a
+    // copied RIFF size that counts the odd byte that ended the input (which
+    // the output lacks) ends where the output does.
     bool write_final_sizes();
+    // Whether the input ended in a byte that no word holds (the loudness
+    // passes' temporary file stands for such an input).
+    bool odd_byte_left_out() const { return reader_.odd_byte_left_out() || s_.odd_byte_left_out; }
     void leave_out_half_sample();
     bool close_files();
 
@@ -253,6 +269,11 @@ private:
     enum class Left { Nothing, Removed, AsItWas, Kept, Sent, NotOpened };
     Left left_ = Left::Nothing;
     int64_t kept_frames_ = 0;
+    // The console line the pass left open: none, the delay text (the
+    // cursor after it), or a progress line (rewritten in place, the cursor
+    // at its start).
+    enum class OpenLine { None, Text, Progress };
+    OpenLine open_line_ = OpenLine::None;
 };
 
 int Pass::open_input() {
@@ -339,8 +360,7 @@ int Pass::read_header() {
     }
     bounded_ = true;
     expected_ = header_.data_size / 2;
-    if (header_.data_size % 2 == 1 && header_.data_size != kUnknownDataSize)
-        leave_out_half_sample();
+    if (header_.data_size % 2 == 1 && !length_unknown()) leave_out_half_sample();
     const auto file_rate = static_cast<float>(header_.sample_rate);
     if (!s_.sample_rate_given) {
         s_.sample_rate = file_rate;
@@ -475,6 +495,15 @@ void Pass::write_value(float v, int64_t n) {
 void Pass::show_progress(int64_t bytes) {
     engine_.progress_accumulator() -= 1.0f;
     progress_.print_progress(bytes);
+    open_line_ = OpenLine::Progress;
+}
+
+void Pass::show_last_progress() {
+    show_progress(2 * expected_);
+    write_repeated(console_, ' ', 77);
+    write_repeated(console_, '\b', 39);
+    write_repeated(console_, '\b', 38);
+    open_line_ = OpenLine::None;  // wiped: the next text takes its place
 }
 
 int Pass::input_failure() {
@@ -542,9 +571,15 @@ int Pass::processing_failure(const char* reason) {
 
 int Pass::stopped() {
     // The program then ends by the signal; the header is right already.
+    end_open_line();
     end_early();
     report_what_is_left("the stop signal");
     return kPassStopped;
+}
+
+void Pass::end_open_line() {
+    if (open_line_ != OpenLine::None) std::fputc('\n', console_);
+    open_line_ = OpenLine::None;
 }
 
 int Pass::fail(const char* what) { return processing_failure(what); }
@@ -663,8 +698,17 @@ bool Pass::write_final_sizes() {
         return !out_.seekable || sizes_hold || patch_sizes(samples_out_, trailer_words_);
     }
     if (!sizes_hold && stateable) return patch_sizes(samples_out_, trailer_words_);
+    // An input of odd length ends in a byte that no word holds, and the
+    // output never gets it: a copied RIFF size that counts it (with its pad
+    // byte or without) ends where the output does. Any other copied size
+    // stays as it was.
+    const int64_t held = data_start + 2 * samples_out_ + 2 * trailer_words_;
+    const int64_t past_end = int64_t{copied_riff_size_} + 8 - held;
+    uint32_t riff = copied_riff_size_;
+    if (odd_byte_left_out() && (past_end == 1 || past_end == 2))
+        riff = static_cast<uint32_t>(held - 8);
     return patch_size(out_, data_start - 4, copied_data_size_) &&
-           patch_size(out_, kRiffSizeOffset, copied_riff_size_);
+           patch_size(out_, kRiffSizeOffset, riff);
 }
 
 int Pass::finish() {
@@ -694,11 +738,20 @@ void Pass::report_unprocessed_data() const {
     if (s_.output_stream != nullptr || header_.kind != WavHeader::Kind::Wave ||
         header_.data_size != 0 || trailer_chunks_.whole())
         return;
+    const auto copied = static_cast<long long>(2 * trailer_words_);
+    const char* shown = shown_name(s_.output_name, "<stdout>");
+    if (odd_byte_left_out()) {
+        std::fprintf(console_,
+                     "The input's \"data\" chunk claims 0 bytes: nothing was processed, and %lld "
+                     "of the %lld bytes after it were copied to %s unprocessed: the last, half a "
+                     "sample, is left out.\n",
+                     copied, copied + 1, shown);
+        return;
+    }
     std::fprintf(console_,
                  "The input's \"data\" chunk claims 0 bytes: nothing was processed, and the %lld "
                  "bytes after it were copied to %s unprocessed.\n",
-                 static_cast<long long>(2 * trailer_words_),
-                 shown_name(s_.output_name, "<stdout>"));
+                 copied, shown);
 }
 
 bool Pass::close_files() {
@@ -733,7 +786,10 @@ bool Pass::feed_silence(int64_t n, int32_t count) {
 
 int64_t Pass::prime() {
     const float rate = s_.sample_rate;
-    if (!s_.quiet) std::fputs("Determining delay...", console_);
+    if (!s_.quiet) {
+        std::fputs("Determining delay...", console_);
+        open_line_ = OpenLine::Text;
+    }
     // Silence, with the tick on the first sample only.
     for (int i = 0; i < kPrimingSamples; i += kRunSamples) {
         const int count = std::min(kRunSamples, kPrimingSamples - i);
@@ -752,6 +808,7 @@ int64_t Pass::prime() {
         std::fprintf(console_,
                      "%10lldK bnd1 bnd2 bnd3 bnd4 bnd5 bnd6 bnd7 bnd8 bnd9 bnd0 input   output\n",
                      static_cast<long long>(sized_input_ ? 2 * expected_ / 1024 : 0));
+        open_line_ = OpenLine::None;
     }
     return delay;
 }
@@ -856,7 +913,9 @@ int Pass::run() {
         if (input_ended) {
             if (stop_signal() != 0) return stopped();
             if (reader_.failed()) return input_failure();
-            if (sized_input_) {
+            // An input of unknown length (a stream's placeholder size) may
+            // end anywhere; one that declared its length is told.
+            if (sized_input_ && !length_unknown()) {
                 std::fprintf(console_, "Unexpected end of file encountered, c=%d\n",
                              static_cast<int>(n));
             }
@@ -901,12 +960,7 @@ int Pass::run() {
     if (!s_.scaling_only && engine_.stopped_reason() != nullptr) {
         return processing_failure(engine_.stopped_reason());
     }
-    if (!s_.quiet) {
-        show_progress(2 * expected_);
-        write_repeated(console_, ' ', 77);
-        write_repeated(console_, '\b', 39);
-        write_repeated(console_, '\b', 38);
-    }
+    if (!s_.quiet) show_last_progress();
 
     hooks_.after_samples();
     return finish();
@@ -920,6 +974,7 @@ void InputReader::reset() {
     file_offset_ = 0;
     failed_ = false;
     error_ = 0;
+    odd_byte_ = false;
 }
 
 bool InputReader::read_word_at_block_edge(uint16_t& word, AudioFile& file, bool rewind) {
@@ -951,6 +1006,8 @@ bool InputReader::read_word_at_block_edge(uint16_t& word, AudioFile& file, bool 
             }
         }
         remaining_ = failed_ ? 0 : got / 2;
+        // Blocks are read whole: only the input's end leaves half a word.
+        if (!failed_ && got % 2 == 1) odd_byte_ = true;
         file_offset_ += kBlockBytes;
     }
     word = block_[static_cast<std::size_t>(position_)];

@@ -86,6 +86,9 @@ public:
     // then the system's error number of the failed read.
     bool failed() const { return failed_; }
     int error() const { return error_; }
+    // True once the input has ended in a byte that no word holds (its
+    // length is odd): that byte is never delivered.
+    bool odd_byte_left_out() const { return odd_byte_; }
 
 private:
     // read_sample_word at a block's start, for a rewind or once the words
@@ -98,6 +101,7 @@ private:
     int64_t file_offset_ = 0;  // byte offset of the next block
     bool failed_ = false;
     int error_ = 0;
+    bool odd_byte_ = false;
 };
 
 // Collects output words and writes them in blocks of 32,768 words, each at
@@ -204,6 +208,10 @@ struct PassSettings {
     std::string input_name;
     std::FILE* input_stream = nullptr;
     bool float_input = false;
+    // The input stands for one that ended in a byte no word holds (the
+    // loudness passes' temporary file of such an input): the console tells
+    // of it as of the pass's own input's.
+    bool odd_byte_left_out = false;
     // Output, in the same manner ("-" for standard output).
     std::string output_name;
     std::FILE* output_stream = nullptr;

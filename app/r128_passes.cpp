@@ -215,6 +215,7 @@ private:
     float precision_gain_ = 1.0f;
     bool done_ = false;
     bool target_reached_ = false;
+    bool odd_byte_left_out_ = false;  // the input ended in a byte no word holds
     char report_end_[96] = {};
 
     double measured_loudness() const;
@@ -565,6 +566,8 @@ R128Outcome Normaliser::run() {
             pass.input_name = source.path();
             pass.input_stream = source.stream();
             pass.float_input = true;
+            // The temporary file holds what the words of the input held.
+            pass.odd_byte_left_out = odd_byte_left_out_;
         }
         // Messages about the output name the user's output, whichever file
         // the pass writes.
@@ -583,6 +586,7 @@ R128Outcome Normaliser::run() {
 
         StreamEngine& engine = first_pass_ ? static_cast<StreamEngine&>(input_watch_) : engine_;
         int code = run_pass(streams_, engine, pass, *this, progress_, console_);
+        if (first_pass_) odd_byte_left_out_ = streams_.reader.odd_byte_left_out();
         // A processing pass writes the temporary file, not the output the
         // message of the pass names: the folder and the reason are added.
         // Its other output error is processing that stopped.

@@ -64,11 +64,13 @@ std::string check_format(const std::vector<uint8_t>& b, uint32_t& rate) {
         return text;
     }
     if (!pcm || channels != 2 || bits != 16) {
-        char text[160];
+        char text[224];
         std::snprintf(text, sizeof text,
-                      "the audio is not 16-bit PCM stereo (format 0x%04x, %u channels, %u bits)",
+                      "the audio is not 16-bit PCM stereo (format 0x%04x, %u channel%s, %u bits); "
+                      "convert it to 16-bit PCM stereo first, as with: ffmpeg -i in.wav -ac 2 -c:a "
+                      "pcm_s16le out.wav",
                       static_cast<unsigned>(tag), static_cast<unsigned>(channels),
-                      static_cast<unsigned>(bits));
+                      channels == 1 ? "" : "s", static_cast<unsigned>(bits));
         return text;
     }
     rate = u32(4);

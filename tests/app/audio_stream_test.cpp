@@ -198,20 +198,92 @@ TEST_F(AudioRun, ChunksBeforeAndAfterTheDataAreKept) {
     }
 }
 
+TEST_F(AudioRun, AnOddLastByteIsNotCountedByTheHeader) {
+    // An input of odd length ends in a byte that no word holds: it is left
+    // out (every other byte comes back as it was), and a RIFF size that
+    // counted it, with the missing pad byte of its chunk or without,
+    // counts what the output holds. A RIFF size that never counted it, and
+    // a stream's placeholder, stay as they were.
+    const std::string data = chunk("data", pcm_bytes(siggen::sine(44100, 0.1, 440, 0.5)));
+    // A last chunk of three bytes without its pad byte.
+    const std::string body = fmt_chunk() + data + "LIST" + le32(3) + "odd";
+    const auto with_riff_size = [&body](uint32_t size) {
+        return "RIFF" + le32(size) + "WAVE" + body;
+    };
+    const auto whole = static_cast<uint32_t>(4 + body.size());  // to the odd byte
+    struct Case {
+        const char* what;
+        uint32_t riff_size;
+        int64_t out_riff_size;  // -1: what the output holds
+    };
+    const Case cases[] = {
+        {"the RIFF size counts the odd byte", whole, -1},
+        {"the RIFF size counts its pad byte too", whole + 1, -1},
+        {"the RIFF size ends before the last chunk", whole - 11, whole - 11},
+        {"a stream's placeholder", 0xFFFFFFFFu, 0xFFFFFFFFLL},
+    };
+    for (const Case& c : cases) {
+        for (const bool to_stdout : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.what << (to_stdout ? ", into standard output" : ", into a file"));
+            const std::string input = with_riff_size(c.riff_size);
+            spill(dir.file("in.wav"), input);
+            RunStreams streams;
+            if (to_stdout) streams.stdout_path = dir.file("out.wav");
+            const RunResult r =
+                run_vantrel(dir, {"-q", "in.wav", to_stdout ? "-" : "out.wav"}, streams);
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            EXPECT_EQ(after_start(r.err), "");
+            const std::string out = slurp(dir.file("out.wav"));
+            ASSERT_EQ(out.size(), input.size() - 1);
+            EXPECT_EQ(out.substr(8), input.substr(8, out.size() - 8))
+                << "the bytes are the input's";
+            EXPECT_EQ(int64_t{size_field(out, 4)}, c.out_riff_size >= 0
+                                                       ? c.out_riff_size
+                                                       : static_cast<int64_t>(out.size() - 8));
+        }
+    }
+}
+
 TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
     // The output holds the samples the input had, and its header says so.
+    // A declared length the file does not reach is told, in a quiet run
+    // too; a stream's placeholder size (its length unknown) is no length
+    // that can be missed, and its end is told as nothing.
     const auto samples = siggen::sine(44100, 0.2, 440, 0.5);
     const std::string pcm = pcm_bytes(samples);
-    const std::string bytes =
-        riff(fmt_chunk() + "data" + le32(static_cast<uint32_t>(pcm.size() + 400)) + pcm);
-    spill(dir.file("in.bin"), bytes);
-    const RunResult r = run_vantrel(dir, {"-q", "in.bin", "out.bin"});
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_NE(r.err.find("Unexpected end of file encountered, c=" + std::to_string(samples.size()) +
-                         "\n"),
-              std::string::npos)
-        << r.err;
-    EXPECT_TRUE(slurp(dir.file("out.bin")) == riff(fmt_chunk() + chunk("data", pcm)));
+    const std::string note =
+        "Unexpected end of file encountered, c=" + std::to_string(samples.size()) + "\n";
+    struct Case {
+        const char* what;
+        uint32_t data_size;
+        bool quiet;
+        bool told;
+    };
+    const Case cases[] = {
+        {"400 bytes declared beyond the end", static_cast<uint32_t>(pcm.size() + 400), true, true},
+        {"400 bytes declared beyond the end, not quiet", static_cast<uint32_t>(pcm.size() + 400),
+         false, true},
+        {"a stream's placeholder size", 0xFFFFFFFFu, true, false},
+        {"a stream's placeholder size, not quiet", 0xFFFFFFFFu, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        spill(dir.file("in.bin"), riff(fmt_chunk() + "data" + le32(c.data_size) + pcm));
+        std::vector<std::string> args = {"in.bin", "out.bin"};
+        if (c.quiet) args.insert(args.begin(), "-q");
+        const RunResult r = run_vantrel(dir, args);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        if (c.told) {
+            EXPECT_NE(r.err.find(note), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(r.err.find("Unexpected end of file"), std::string::npos) << r.err;
+        }
+        if (!c.quiet) {
+            EXPECT_NE(r.err.find("Done.\n"), std::string::npos) << r.err;
+        }
+        EXPECT_TRUE(slurp(dir.file("out.bin")) == riff(fmt_chunk() + chunk("data", pcm)));
+    }
 }
 
 TEST_F(AudioRun, LoudInputComesBackExactlyTailIncluded) {

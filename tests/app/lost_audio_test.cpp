@@ -482,7 +482,8 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
          1,
          0,
          "Error reading file in.wav: the audio is not 16-bit PCM stereo (format 0x0001, 1 "
-         "channels, 16 bits)\n",
+         "channel, 16 bits); convert it to 16-bit PCM stereo first, as with: ffmpeg -i in.wav "
+         "-ac 2 -c:a pcm_s16le out.wav\n",
          output_untouched},
         {"8-bit audio was processed as 16-bit",
          format(fmt_body(1, 2, 44100, 8)),
@@ -650,7 +651,9 @@ TEST(LostOrCorruptedAudio, AStopSignalSaysWhatTheOutputHolds) {
         pcm_bytes(std::vector<int16_t>(programme.begin(), programme.begin() + 100));
     const std::string part = whole.substr(0, 44 + 4 * 66150);  // about 1.5 s
     enum class Out { NewFile, ExistingFile, Pipe };
-    enum class Until { OutputGrew, Delay };
+    // Until the output has grown, the chain's delay is known, or the chain
+    // is learning it ("Determining delay...", the console line left open).
+    enum class Until { OutputGrew, Delay, DelayText };
     struct Case {
         const char* name;
         int signal;
@@ -706,6 +709,21 @@ TEST(LostOrCorruptedAudio, AStopSignalSaysWhatTheOutputHolds) {
          &part,
          Until::Delay,
          "Nothing is written to out.wav.\n"},
+        // A preset's chain, which takes a while to learn its delay.
+        {"SIGTERM while the chain learns its delay, a new file",
+         SIGTERM,
+         {"-p", "GEN/0x1007", "-", "out.wav"},
+         Out::NewFile,
+         &long_header_block,
+         Until::DelayText,
+         "out.wav is removed: no audio was written to it.\n"},
+        {"SIGINT while the loudness mode's chain learns its delay",
+         SIGINT,
+         {"-p", "GEN/0x1007", "-1", "-", "out.wav"},
+         Out::ExistingFile,
+         &long_header_block,
+         Until::DelayText,
+         "Nothing is written to out.wav.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -723,6 +741,8 @@ TEST(LostOrCorruptedAudio, AStopSignalSaysWhatTheOutputHolds) {
         const auto ready = [&] {
             if (c.until == Until::Delay)
                 return slurp(run.err_path).find("DELAY:") != std::string::npos;
+            if (c.until == Until::DelayText)
+                return slurp(run.err_path).find("Determining delay...") != std::string::npos;
             return c.out == Out::Pipe ? piped.size() >= 65536 : s.size_of("out.wav") >= 65536;
         };
         EXPECT_TRUE(wait_while_running(run, ready));
@@ -755,7 +775,9 @@ TEST(LostOrCorruptedAudio, AStopSignalSaysWhatTheOutputHolds) {
         std::snprintf(number, sizeof number, "%.2f", static_cast<double>(frames) / 44100.0);
         if (const std::size_t at = line.find("%S"); at != std::string::npos)
             line.replace(at, 2, number);
-        EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
+        // On a line of its own: after the delay text or a progress line
+        // (rewritten in place), the console line is ended first.
+        EXPECT_NE(r.err.find("\n" + line), std::string::npos) << line << "\n" << r.err;
     }
 }
 
@@ -764,37 +786,86 @@ TEST(LostOrCorruptedAudio, AudioAfterADataChunkOfSizeZeroIsCopiedAndTold) {
     // claims 0 bytes, with the audio after it. Nothing is processed: the
     // audio goes out as it is, after the copied header, and the console
     // says so, in a quiet run too, once. Chunks after it (an empty
-    // recording's) are no audio and are not told.
+    // recording's) are no audio and are not told. An odd last byte (half a
+    // sample, which no word holds) is left out: the line says so, and the
+    // RIFF size, which counted it, says what the output holds.
     const std::string pcm = pcm_bytes(siggen::programme(44100, 1.0, 29));
     const std::string unfinished = riff(fmt_chunk() + "data" + le32(0)) + pcm;
     const std::string empty = riff(fmt_chunk() + "data" + le32(0));
     const std::string with_chunks = riff(fmt_chunk() + "data" + le32(0) + chunk("LIST", "xyz"));
+    // The same audio and one byte more, the RIFF size counting it.
+    const std::string odd = riff(fmt_chunk() + "data" + le32(0) + pcm + "\x5a");
+    const std::string odd_out = riff(fmt_chunk() + "data" + le32(0) + pcm);
+    // Seven bytes after the chunk: six are copied.
+    const std::string seven = riff(fmt_chunk() + "data" + le32(0) + "abcdefg");
+    const std::string seven_out = riff(fmt_chunk() + "data" + le32(0) + "abcdef");
     struct Case {
         const char* name;
         const std::string* input;
         bool piped_in;
         std::vector<std::string> args;
-        const std::string* told;  // null: no such line
+        const std::string* told;      // null: no such line
+        const std::string* expected;  // null: the input as it is
     };
-    const auto told = [&pcm](const char* output) {
+    const auto told = [](std::size_t copied, const char* output) {
         return "The input's \"data\" chunk claims 0 bytes: nothing was processed, and the " +
-               std::to_string(pcm.size()) + " bytes after it were copied to " + output +
+               std::to_string(copied) + " bytes after it were copied to " + output +
                " unprocessed.\n";
     };
-    const std::string told_file = told("out.wav");
-    const std::string told_stdout = told("<stdout>");
+    const auto told_odd = [](std::size_t copied, const char* output) {
+        return "The input's \"data\" chunk claims 0 bytes: nothing was processed, and " +
+               std::to_string(copied) + " of the " + std::to_string(copied + 1) +
+               " bytes after it were copied to " + output +
+               " unprocessed: the last, half a sample, is left out.\n";
+    };
+    const std::string told_file = told(pcm.size(), "out.wav");
+    const std::string told_stdout = told(pcm.size(), "<stdout>");
+    const std::string told_odd_file = told_odd(pcm.size(), "out.wav");
+    const std::string told_odd_stdout = told_odd(pcm.size(), "<stdout>");
+    const std::string told_seven = told_odd(6, "out.wav");
     const Case cases[] = {
-        {"a file", &unfinished, false, {"in.wav", "out.wav"}, &told_file},
-        {"a quiet run", &unfinished, false, {"-q", "in.wav", "out.wav"}, &told_file},
-        {"standard input", &unfinished, true, {"-q", "-", "out.wav"}, &told_file},
-        {"standard output", &unfinished, false, {"-q", "in.wav", "-"}, &told_stdout},
-        {"the loudness mode", &unfinished, false, {"-q", "-1", "in.wav", "out.wav"}, &told_file},
-        {"nothing after the chunk", &empty, false, {"in.wav", "out.wav"}, nullptr},
+        {"a file", &unfinished, false, {"in.wav", "out.wav"}, &told_file, nullptr},
+        {"a quiet run", &unfinished, false, {"-q", "in.wav", "out.wav"}, &told_file, nullptr},
+        {"standard input", &unfinished, true, {"-q", "-", "out.wav"}, &told_file, nullptr},
+        {"standard output", &unfinished, false, {"-q", "in.wav", "-"}, &told_stdout, nullptr},
+        {"the loudness mode",
+         &unfinished,
+         false,
+         {"-q", "-1", "in.wav", "out.wav"},
+         &told_file,
+         nullptr},
+        {"nothing after the chunk", &empty, false, {"in.wav", "out.wav"}, nullptr, nullptr},
         {"an empty recording's chunks after it",
          &with_chunks,
          false,
          {"-q", "in.wav", "out.wav"},
+         nullptr,
          nullptr},
+        {"an odd last byte", &odd, false, {"in.wav", "out.wav"}, &told_odd_file, &odd_out},
+        {"seven bytes after the chunk",
+         &seven,
+         false,
+         {"-q", "in.wav", "out.wav"},
+         &told_seven,
+         &seven_out},
+        {"an odd last byte through standard input",
+         &odd,
+         true,
+         {"-q", "-", "out.wav"},
+         &told_odd_file,
+         &odd_out},
+        {"an odd last byte into standard output",
+         &odd,
+         false,
+         {"-q", "in.wav", "-"},
+         &told_odd_stdout,
+         &odd_out},
+        {"an odd last byte in the loudness mode",
+         &odd,
+         false,
+         {"-q", "-1", "in.wav", "out.wav"},
+         &told_odd_file,
+         &odd_out},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -805,14 +876,17 @@ TEST(LostOrCorruptedAudio, AudioAfterADataChunkOfSizeZeroIsCopiedAndTold) {
         const RunResult r = run_vantrel(s.dir, c.args, s.streams);
         EXPECT_EQ(r.exit_code, 0) << r.err;
         const bool to_stdout = c.args.back() == "-";
-        EXPECT_TRUE((to_stdout ? r.out : s.read("out.wav")) == s.input)
-            << "the input as it is, byte for byte";
+        const std::string out = to_stdout ? r.out : s.read("out.wav");
+        // An odd last byte's output has a RIFF size that counts what it holds.
+        EXPECT_TRUE(out == (c.expected != nullptr ? *c.expected : s.input))
+            << "the input as it is, byte for byte, but for an odd last byte";
         if (c.told == nullptr) {
             EXPECT_EQ(r.err.find("claims 0 bytes"), std::string::npos) << r.err;
             continue;
         }
         const std::size_t at = r.err.find(*c.told);
-        ASSERT_NE(at, std::string::npos) << r.err;
+        EXPECT_NE(at, std::string::npos) << r.err;
+        if (at == std::string::npos) continue;
         EXPECT_EQ(r.err.find("claims 0 bytes", at + c.told->size()), std::string::npos)
             << "told once";
     }

@@ -78,7 +78,9 @@ TEST(WavHeaderReader, AcceptsOnlySixteenBitPcmStereoAndSaysWhyNot) {
          riff(chunk("fmt ", fmt_body(1, 2, 44100, 16).substr(0, 15)) + chunk("data", pcm)),
          K::Broken, "the \"fmt \" chunk is shorter than 16 bytes", 0, 0},
         {"mono", riff(chunk("fmt ", fmt_body(1, 1, 44100, 16)) + chunk("data", pcm)), K::Broken,
-         "the audio is not 16-bit PCM stereo (format 0x0001, 1 channels, 16 bits)", 0, 0},
+         "the audio is not 16-bit PCM stereo (format 0x0001, 1 channel, 16 bits); convert it to "
+         "16-bit PCM stereo first, as with: ffmpeg -i in.wav -ac 2 -c:a pcm_s16le out.wav",
+         0, 0},
         {"six channels", riff(chunk("fmt ", fmt_body(1, 6, 44100, 16)) + chunk("data", pcm)),
          K::Broken, "(format 0x0001, 6 channels, 16 bits)", 0, 0},
         {"8 bits", riff(chunk("fmt ", fmt_body(1, 2, 44100, 8)) + chunk("data", pcm)), K::Broken,
