@@ -268,6 +268,7 @@ void ProcessingChain::build_chain(int c) {
     sl.work_buffer[c] = make_floats(kChainWorkBufferFloats);
     if (sl.work_buffer[c]) sl.work_buffer[c][kChainWorkBufferFloats - 1] = kChainWorkBufferGuard;
     sl.block_buffer[c] = make_floats(kChainBlockBufferFloats);
+    sl.second_block_buffer[c] = make_floats(kChainBlockBufferFloats);
     sl.band_handover[c] = make_floats(static_cast<std::size_t>(9) * 8 * 4608);
     sl.difference_monitor[c] = chain_module<DifferenceMonitor>(transforms);
     sl.dl_hole_filler[c] =

@@ -328,6 +328,9 @@ struct ModuleSlots {
     PerChain<SpectralFilterModule> upsampler;                  // slot 206 + chain
     std::array<ZeroedArray<float>, kChainCount> work_buffer;   // slot 215 + chain (36,864)
     std::array<ZeroedArray<float>, kChainCount> block_buffer;  // slot 222 + chain (65,536)
+    // The chain's second block buffer (65,536 floats, zeroed), a member the
+    // design names, kept although nothing here reads it.
+    std::array<ZeroedArray<float>, kChainCount> second_block_buffer;  // slot 229 + chain
     // The band areas MB3 hands to MB5 when both run combined, one per chain
     // (9 bands x 8 channels x 4,608): the two stages sit in different
     // pipeline sections, so the next block's MB3 may run before this

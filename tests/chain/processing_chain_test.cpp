@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "settings/engine_settings.h"
@@ -147,6 +148,12 @@ TEST_F(ChainTest, ChainZerosBuffersAndRecordsAreBuilt) {
     EXPECT_EQ(s.work_buffer[0][kChainWorkBufferFloats - 1], kChainWorkBufferGuard);
     ASSERT_NE(s.block_buffer[0], nullptr);
     EXPECT_EQ(s.block_buffer[0][kChainBlockBufferFloats - 1], 0.0f);
+    // The second block buffer: as many floats, zeroed, of its own.
+    ASSERT_NE(s.second_block_buffer[0], nullptr);
+    EXPECT_NE(s.second_block_buffer[0].get(), s.block_buffer[0].get());
+    EXPECT_TRUE(std::all_of(s.second_block_buffer[0].get(),
+                            s.second_block_buffer[0].get() + kChainBlockBufferFloats,
+                            [](float v) { return v == 0.0f; }));
 
     ASSERT_NE(s.flat_curve, nullptr);
     EXPECT_EQ(s.flat_curve->word, 0);
