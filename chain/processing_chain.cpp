@@ -141,8 +141,8 @@ ProcessingChain::ProcessingChain(const FftSpecs* fft_specs, const AffinityTable*
         slots.fixed_stereo = chain_module<StereoImageRecord>(transforms);
         if (slots.fixed_stereo) set_fixed_stereo(*slots.fixed_stereo);
 
-        // The multiplex tables before chain 0, whose encoder is pointed at
-        // them.
+        // The multiplex tables before chain 0, whose encoder (as every
+        // chain's) is pointed at them.
         for (auto& t : mpx_tables) t = make_zeroed_array<float>(kMultiplexTableFloats);
 
         // Shared by the clippers of every chain, chain 0's included.
@@ -286,6 +286,10 @@ void ProcessingChain::build_chain(int c) {
     sl.hard_limit[c] = chain_module<HardLimiter>(transforms);
     sl.upsampler[c] = chain_module<SpectralFilterModule>(transforms, -14, 0, 2, uint8_t{0});
     mpx[c] = chain_module<MpxEncoder>(transforms, record.primary, record.secondary);
+    // The chain's encoder is pointed at the three multiplex tables (nothing
+    // reads them).
+    if (mpx[c] != nullptr)
+        mpx[c]->point_at_tables({mpx_tables[0].get(), mpx_tables[1].get(), mpx_tables[2].get()});
     sl.cl_stereo[c] = chain_module<StereoPhaseProcessor>(transforms);
 
     for (int w = 1; w < kThreadPlaces; ++w) start_worker(c, w);

@@ -664,7 +664,9 @@ private:
     ModuleSlots slots;
     // Each chain's own multiplex encoder (built with the chain).
     std::array<std::unique_ptr<MpxEncoder>, kChainCount> mpx;
-    // Shared by the multiplex encoders of all chains.
+    // Shared by the multiplex encoders of all chains: each chain's own
+    // encoder is pointed at the three (MpxEncoder::chain_tables), though
+    // nothing reads them.
     std::array<ZeroedArray<float>, 3> mpx_tables;
     const AffinityTable* affinity = nullptr;
     const FftSpecs* transforms = nullptr;  // the set-ups in every context of the chain

@@ -239,6 +239,27 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
               ChainProbe(chain).records()[0].primary.block_memory);
 }
 
+// Every chain's own multiplex encoder, chain 0's (built with the chain
+// object) and a chain built by its first block alike, is pointed at the
+// chain object's three multiplex tables, in their order.
+TEST_F(ChainTest, EachChainsEncoderIsPointedAtTheThreeMultiplexTables) {
+    ProcessingChain chain(test_fft_specs(), &table, &settings);
+    ScratchPool pool;
+    StreamFormat format;
+    format.pool = &pool;
+    chain.prepare_chain(3, 0, &format, 2, nullptr);
+    const auto& tables = ChainProbe(chain).mpx_tables();
+    for (int c : {0, 3}) {
+        SCOPED_TRACE(c);
+        const MpxEncoder* encoder = ChainProbe(chain).encoder(c);
+        ASSERT_NE(encoder, nullptr);
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            ASSERT_NE(tables[t], nullptr);
+            EXPECT_EQ(encoder->chain_tables()[t], tables[t].get()) << "table " << t;
+        }
+    }
+}
+
 TEST_F(ChainTest, WithoutSettingsTheModulesKeepNullRecords) {
     ProcessingChain chain(test_fft_specs(), nullptr, nullptr);
     EXPECT_EQ(ChainProbe(chain).slots().declipper->job_code, 10);
