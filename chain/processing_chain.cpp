@@ -279,11 +279,16 @@ void ProcessingChain::build_chain(int c) {
     sl.multipath_stereo[c] = chain_module<StereoPhaseProcessor>(transforms);
     sl.cl_filter_v1[c] = chain_module<FftFilterModule>(transforms, uint8_t{1}, sl.flat_curve.get());
     sl.cl_filter_v0[c] = chain_module<FftFilterModule>(transforms, uint8_t{0}, sl.flat_curve.get());
-    sl.clip[c] = chain_module<Clip>(transforms, kJobClipChannel);
-    if (sl.clip[c] != nullptr) sl.clip[c]->share_bass_history(sl.clip_bass_history.get());
-    sl.hard_limit_pair[2 * c] = chain_module<HardLimiter>(transforms);
-    sl.hard_limit_pair[2 * c + 1] = chain_module<HardLimiter>(transforms);
-    sl.hard_limit[c] = chain_module<HardLimiter>(transforms);
+    // The chain's clipper and its three hard limiters, unless the
+    // single-clipper byte is set: then the slots stay empty (null), and the
+    // stages pass over them.
+    if (single_clipper == 0) {
+        sl.clip[c] = chain_module<Clip>(transforms, kJobClipChannel);
+        if (sl.clip[c] != nullptr) sl.clip[c]->share_bass_history(sl.clip_bass_history.get());
+        sl.hard_limit_pair[2 * c] = chain_module<HardLimiter>(transforms);
+        sl.hard_limit_pair[2 * c + 1] = chain_module<HardLimiter>(transforms);
+        sl.hard_limit[c] = chain_module<HardLimiter>(transforms);
+    }
     sl.upsampler[c] = chain_module<SpectralFilterModule>(transforms, -14, 0, 2, uint8_t{0});
     mpx[c] = chain_module<MpxEncoder>(transforms, record.primary, record.secondary);
     // The chain's encoder is pointed at the three multiplex tables (nothing

@@ -352,6 +352,12 @@ struct ChainRunSettings {
     // The master switch of the difference monitors and the hole filler's
     // Hear output.
     uint8_t diagnostic = 1;
+    // The single-clipper byte: while it is set, a chain built from then on
+    // gets no clipper of its own (slot 173 + chain) and none of its three
+    // hard limiters (slots 185 + 2 chain, 186 + 2 chain, 199 + chain); the
+    // stages pass over the empty slots. Cleared by the constructor; nothing
+    // in the program sets it.
+    uint8_t single_clipper = 0;
     // The statistics float (1.0) of the block statistics' FM rows.
     float statistics_value = 1.0f;
     // Bit 0 of the mode word lets the pre-chain restore the input; the trace
