@@ -141,8 +141,8 @@ ProcessingChain::ProcessingChain(const FftSpecs* fft_specs, const AffinityTable*
         slots.fixed_stereo = chain_module<StereoImageRecord>(transforms);
         if (slots.fixed_stereo) set_fixed_stereo(*slots.fixed_stereo);
 
-        // The multiplex tables before chain 0, whose encoder is pointed at
-        // them.
+        // The multiplex tables before chain 0, whose encoder (as every
+        // chain's) is pointed at them.
         for (auto& t : mpx_tables) t = make_zeroed_array<float>(kMultiplexTableFloats);
 
         // Shared by the clippers of every chain, chain 0's included.
@@ -268,6 +268,7 @@ void ProcessingChain::build_chain(int c) {
     sl.work_buffer[c] = make_floats(kChainWorkBufferFloats);
     if (sl.work_buffer[c]) sl.work_buffer[c][kChainWorkBufferFloats - 1] = kChainWorkBufferGuard;
     sl.block_buffer[c] = make_floats(kChainBlockBufferFloats);
+    sl.second_block_buffer[c] = make_floats(kChainBlockBufferFloats);
     sl.band_handover[c] = make_floats(static_cast<std::size_t>(9) * 8 * 4608);
     sl.difference_monitor[c] = chain_module<DifferenceMonitor>(transforms);
     sl.dl_hole_filler[c] =
@@ -278,13 +279,22 @@ void ProcessingChain::build_chain(int c) {
     sl.multipath_stereo[c] = chain_module<StereoPhaseProcessor>(transforms);
     sl.cl_filter_v1[c] = chain_module<FftFilterModule>(transforms, uint8_t{1}, sl.flat_curve.get());
     sl.cl_filter_v0[c] = chain_module<FftFilterModule>(transforms, uint8_t{0}, sl.flat_curve.get());
-    sl.clip[c] = chain_module<Clip>(transforms, kJobClipChannel);
-    if (sl.clip[c] != nullptr) sl.clip[c]->share_bass_history(sl.clip_bass_history.get());
-    sl.hard_limit_pair[2 * c] = chain_module<HardLimiter>(transforms);
-    sl.hard_limit_pair[2 * c + 1] = chain_module<HardLimiter>(transforms);
-    sl.hard_limit[c] = chain_module<HardLimiter>(transforms);
+    // The chain's clipper and its three hard limiters, unless the
+    // single-clipper byte is set: then the slots stay empty (null), and the
+    // stages pass over them.
+    if (single_clipper == 0) {
+        sl.clip[c] = chain_module<Clip>(transforms, kJobClipChannel);
+        if (sl.clip[c] != nullptr) sl.clip[c]->share_bass_history(sl.clip_bass_history.get());
+        sl.hard_limit_pair[2 * c] = chain_module<HardLimiter>(transforms);
+        sl.hard_limit_pair[2 * c + 1] = chain_module<HardLimiter>(transforms);
+        sl.hard_limit[c] = chain_module<HardLimiter>(transforms);
+    }
     sl.upsampler[c] = chain_module<SpectralFilterModule>(transforms, -14, 0, 2, uint8_t{0});
     mpx[c] = chain_module<MpxEncoder>(transforms, record.primary, record.secondary);
+    // The chain's encoder is pointed at the three multiplex tables (nothing
+    // reads them).
+    if (mpx[c] != nullptr)
+        mpx[c]->point_at_tables({mpx_tables[0].get(), mpx_tables[1].get(), mpx_tables[2].get()});
     sl.cl_stereo[c] = chain_module<StereoPhaseProcessor>(transforms);
 
     for (int w = 1; w < kThreadPlaces; ++w) start_worker(c, w);

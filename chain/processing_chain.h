@@ -328,6 +328,9 @@ struct ModuleSlots {
     PerChain<SpectralFilterModule> upsampler;                  // slot 206 + chain
     std::array<ZeroedArray<float>, kChainCount> work_buffer;   // slot 215 + chain (36,864)
     std::array<ZeroedArray<float>, kChainCount> block_buffer;  // slot 222 + chain (65,536)
+    // The chain's second block buffer (65,536 floats, zeroed), a member the
+    // design names, kept although nothing here reads it.
+    std::array<ZeroedArray<float>, kChainCount> second_block_buffer;  // slot 229 + chain
     // The band areas MB3 hands to MB5 when both run combined, one per chain
     // (9 bands x 8 channels x 4,608): the two stages sit in different
     // pipeline sections, so the next block's MB3 may run before this
@@ -349,6 +352,12 @@ struct ChainRunSettings {
     // The master switch of the difference monitors and the hole filler's
     // Hear output.
     uint8_t diagnostic = 1;
+    // The single-clipper byte: while it is set, a chain built from then on
+    // gets no clipper of its own (slot 173 + chain) and none of its three
+    // hard limiters (slots 185 + 2 chain, 186 + 2 chain, 199 + chain); the
+    // stages pass over the empty slots. Cleared by the constructor; nothing
+    // in the program sets it.
+    uint8_t single_clipper = 0;
     // The statistics float (1.0) of the block statistics' FM rows.
     float statistics_value = 1.0f;
     // Bit 0 of the mode word lets the pre-chain restore the input; the trace
@@ -661,7 +670,9 @@ private:
     ModuleSlots slots;
     // Each chain's own multiplex encoder (built with the chain).
     std::array<std::unique_ptr<MpxEncoder>, kChainCount> mpx;
-    // Shared by the multiplex encoders of all chains.
+    // Shared by the multiplex encoders of all chains: each chain's own
+    // encoder is pointed at the three (MpxEncoder::chain_tables), though
+    // nothing reads them.
     std::array<ZeroedArray<float>, 3> mpx_tables;
     const AffinityTable* affinity = nullptr;
     const FftSpecs* transforms = nullptr;  // the set-ups in every context of the chain

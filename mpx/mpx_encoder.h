@@ -143,6 +143,11 @@ public:
     int32_t clipper_value = 22;
     float clipper_frequency = 16000.0f;
     std::array<float, 6> output_levels{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
+    // A chain's own encoder is pointed at the chain's three multiplex tables
+    // once it is built (the shared encoder at none: null); nothing reads
+    // them.
+    void point_at_tables(const std::array<const float*, 3>& tables) { chain_tables_ = tables; }
+    const std::array<const float*, 3>& chain_tables() const { return chain_tables_; }
 
     // The block arrays (index: sample position in the block).
     const float* weighted_additive() const { return t0_; }
@@ -173,6 +178,7 @@ private:
     }
 
     MultiplexSettings settings_;
+    std::array<const float*, 3> chain_tables_{};  // the chain's multiplex tables (point_at_tables)
     std::atomic<bool> quadrature_needed_{false};  // quadrature_for(settings_), published
     const StreamFormat* format_ = nullptr;
     const float* window_ = nullptr;

@@ -49,16 +49,17 @@ protected:
         setup.switches = &config_;
         chain_->configure(setup);
     }
-    // One block through the pre-chain and the main chain of chain 0, its
-    // modules set up first (unless `set_up` is false) for the test's
-    // settings and switches, which the test may change between blocks.
-    void run_block(bool set_up = true) {
+    // One block through the pre-chain and the main chain of chain c (0
+    // unless given; its first block builds it), its modules set up first
+    // (unless `set_up` is false) for the test's settings and switches, which
+    // the test may change between blocks.
+    void run_block(bool set_up = true, int c = 0) {
         if (set_up) set_up_chain();
-        chain_->prepare_chain(0, slot_, &format_, 2, &config_);
+        chain_->prepare_chain(c, slot_, &format_, 2, &config_);
         slot_ = (slot_ + 1) % kPipelineSlots;
-        chain_->prechain(0, block_.data());
-        chain_->main_chain(0, block_.data(), out_a_.data(), &use_a_, out_b_.data(), &use_b_);
-        chain_->signal_stage(0, kPipelineFinished);
+        chain_->prechain(c, block_.data());
+        chain_->main_chain(c, block_.data(), out_a_.data(), &use_a_, out_b_.data(), &use_b_);
+        chain_->signal_stage(c, kPipelineFinished);
     }
     // Channels 0 and 1 of the block from an interleaved windowed block.
     void set_block(const float* x) {

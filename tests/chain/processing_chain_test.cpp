@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <vector>
 
 #include "settings/engine_settings.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
+#include "tests/chain/chain_slots_fixture.h"
 #include "tests/support/engine_probe.h"
 
 namespace vantrel {
@@ -147,6 +152,12 @@ TEST_F(ChainTest, ChainZerosBuffersAndRecordsAreBuilt) {
     EXPECT_EQ(s.work_buffer[0][kChainWorkBufferFloats - 1], kChainWorkBufferGuard);
     ASSERT_NE(s.block_buffer[0], nullptr);
     EXPECT_EQ(s.block_buffer[0][kChainBlockBufferFloats - 1], 0.0f);
+    // The second block buffer: as many floats, zeroed, of its own.
+    ASSERT_NE(s.second_block_buffer[0], nullptr);
+    EXPECT_NE(s.second_block_buffer[0].get(), s.block_buffer[0].get());
+    EXPECT_TRUE(std::all_of(s.second_block_buffer[0].get(),
+                            s.second_block_buffer[0].get() + kChainBlockBufferFloats,
+                            [](float v) { return v == 0.0f; }));
 
     ASSERT_NE(s.flat_curve, nullptr);
     EXPECT_EQ(s.flat_curve->word, 0);
@@ -232,6 +243,27 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
               ChainProbe(chain).records()[0].primary.block_memory);
 }
 
+// Every chain's own multiplex encoder, chain 0's (built with the chain
+// object) and a chain built by its first block alike, is pointed at the
+// chain object's three multiplex tables, in their order.
+TEST_F(ChainTest, EachChainsEncoderIsPointedAtTheThreeMultiplexTables) {
+    ProcessingChain chain(test_fft_specs(), &table, &settings);
+    ScratchPool pool;
+    StreamFormat format;
+    format.pool = &pool;
+    chain.prepare_chain(3, 0, &format, 2, nullptr);
+    const auto& tables = ChainProbe(chain).mpx_tables();
+    for (int c : {0, 3}) {
+        SCOPED_TRACE(c);
+        const MpxEncoder* encoder = ChainProbe(chain).encoder(c);
+        ASSERT_NE(encoder, nullptr);
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            ASSERT_NE(tables[t], nullptr);
+            EXPECT_EQ(encoder->chain_tables()[t], tables[t].get()) << "table " << t;
+        }
+    }
+}
+
 TEST_F(ChainTest, WithoutSettingsTheModulesKeepNullRecords) {
     ProcessingChain chain(test_fft_specs(), nullptr, nullptr);
     EXPECT_EQ(ChainProbe(chain).slots().declipper->job_code, 10);
@@ -270,6 +302,69 @@ TEST_F(ChainTest, FirstBlockOfAChainBuildsItAndEveryBlockResetsThePool) {
     chain.prepare_chain(2, 6, &format, 3, nullptr);
     EXPECT_EQ(ChainProbe(chain).slots().clip[2].get(), clip2);
     EXPECT_EQ(ChainProbe(chain).chain_slot()[2].load(), 6);
+}
+
+// The single-clipper byte, set before a chain's first block, leaves that
+// chain without a clipper and without its three hard limiters (the level
+// steps of its two outputs and its hard-limit level); the chain built before
+// keeps its own. The later chain's block still runs through the extra
+// loudness and the hard-limit steps, over the empty slots: its peaks come out
+// as the stages before the clipper left them, where the chain with its
+// limiters holds them under full scale; and the byte its first output
+// conversion takes from its clipper (the quadrature insert) is 0.
+class SingleClipperChain : public chain_test::ChainSlots {
+protected:
+    // A 1 kHz sine of `amplitude` on both channels, windowed as the chain's
+    // input conversion leaves it, through one block of chain c: the
+    // block's largest magnitude.
+    float peak_through(int c, float amplitude) {
+        std::vector<float> x(2 * chain_test::kN);
+        for (int i = 0; i < chain_test::kN; ++i)
+            x[2 * i] = x[2 * i + 1] =
+                amplitude *
+                static_cast<float>(std::sin(2.0 * std::numbers::pi * 1000.0 * i / 44100.0));
+        level_test::window_block(format_, x.data());
+        set_block(x.data());
+        run_block(true, c);
+        float peak = 0.0f;
+        for (float v : interleaved_block()) {
+            EXPECT_TRUE(std::isfinite(v));
+            peak = std::max(peak, std::abs(v));
+        }
+        return peak;
+    }
+};
+
+TEST_F(SingleClipperChain, ALaterChainHasNoClipperNorHardLimitersAndPassesItsPeaks) {
+    build_chain();
+    ChainProbe probe(*chain_);
+    probe.single_clipper() = 1;
+    config_.extra_loudness_on = 1;
+    config_.hard_limit_on = 1;
+    constexpr float kAmplitude = 2.0f * 32768.0f;
+    const float limited = peak_through(0, kAmplitude);
+    const float passed = peak_through(1, kAmplitude);
+
+    const ModuleSlots& s = probe.slots();
+    EXPECT_NE(s.clip[0], nullptr);
+    EXPECT_NE(s.hard_limit_pair[0], nullptr);
+    EXPECT_NE(s.hard_limit_pair[1], nullptr);
+    EXPECT_NE(s.hard_limit[0], nullptr);
+    EXPECT_EQ(probe.built()[1], 1);
+    EXPECT_EQ(s.clip[1], nullptr);
+    EXPECT_EQ(s.hard_limit_pair[2], nullptr);
+    EXPECT_EQ(s.hard_limit_pair[3], nullptr);
+    EXPECT_EQ(s.hard_limit[1], nullptr);
+    // The chain's other members are built as ever.
+    EXPECT_NE(s.dl_hole_filler[1], nullptr);
+    EXPECT_NE(s.upsampler[1], nullptr);
+    EXPECT_NE(probe.mpx()[1], nullptr);
+
+    // Full scale holds chain 0's peaks; chain 1's keep the sine's amplitude
+    // (its samples come within 0.3 % of its peaks at 1 kHz).
+    EXPECT_LE(limited, 32768.0f);
+    EXPECT_GT(passed, 0.99f * kAmplitude);
+    EXPECT_EQ(chain_->quadrature_insert(1), 0);
 }
 
 // The sanitizers shadow every allocated byte, which makes the chain's work

@@ -85,6 +85,7 @@ struct ChainProbe {
     // writes, the workers', the per-block and the pipeline's state, and the
     // chain's own parts.
     auto& diagnostic() { return chain.diagnostic; }
+    auto& single_clipper() { return chain.single_clipper; }
     auto& statistics_value() { return chain.statistics_value; }
     auto& true_bass_display() { return chain.true_bass_display; }
     auto& mode_word() { return chain.mode_word; }
