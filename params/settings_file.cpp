@@ -38,7 +38,7 @@ bool non_finite_number(const Parameter& p, const char* text) {
     return float_row ? !std::isfinite(static_cast<float>(v)) : !std::isfinite(v);
 }
 
-// A number a settings document gives for a switch, an integer or a float
+// A text a settings document gives for a switch, an integer or a float
 // row, as it is written.
 struct NamedNumber {
     Parameter* parameter;
@@ -53,51 +53,142 @@ bool has_range(Parameter& p) {
            parameter_as<IntParameter>(&p) != nullptr || parameter_as<FloatParameter>(&p) != nullptr;
 }
 
-// A number the file gives outside its row's range is taken as the row takes
+bool is_c_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The number a switch, integer or float row reads from its settings text.
+// A float or an integer row reads it by atof, a hexadecimal number among
+// them; a switch by atoi, which takes a decimal fraction or an exponent as
+// the range says (0.5 is off, 1e3 on) and of a hexadecimal number only the
+// "0" before the "x". Blanks before and after the number are no part of
+// the text's meaning; anything else after it is dropped.
+struct WrittenNumber {
+    bool found = false;   // a number starts the text
+    bool more = false;    // something other than blanks follows it
+    double value = 0.0;   // the number (0 when none)
+    std::string written;  // the number as written, blanks before it left out
+};
+
+WrittenNumber read_written_number(Parameter& p, const char* text) {
+    WrittenNumber w;
+    const char* end = text;
+    w.value = read_atof(text, &end);
+    if (parameter_as<BoolParameter>(&p) != nullptr) {
+        const char* whole_end = text;
+        const int32_t whole = read_atoi(text, &whole_end);
+        if (*whole_end == 'x' || *whole_end == 'X') {
+            end = whole_end;
+            w.value = whole;
+        }
+    }
+    w.found = end != text;
+    const char* from = text;
+    while (w.found && from < end && is_c_blank(*from)) ++from;
+    w.written.assign(from, end);
+    const char* rest = end;
+    while (is_c_blank(*rest)) ++rest;
+    w.more = w.found && *rest != '\0';
+    return w;
+}
+
+// What a row makes of a number: whether it lies outside the row's range,
+// the range ("<min> to <max>") and the value used.
+struct RowReading {
+    bool outside = false;
+    std::string range;
+    std::string used;
+};
+
+// A float row keeps the number as it is written, never clamped. Its range
+// counts as reaching the value a built-in preset gives it beyond its
+// slider, so that a preset's export reads back without a word.
+RowReading read_float_row(FloatParameter& f, const char* section, const char* key,
+                          const WrittenNumber& w) {
+    RowReading r;
+    char range[96];
+    std::snprintf(range, sizeof range, "%g to %g", static_cast<double>(f.min()),
+                  static_cast<double>(f.max()));
+    r.range = range;
+    r.used = !w.found ? "0" : w.more ? w.written : "it is";
+    if (!(f.min() < f.max())) return r;
+    const float v = f.value();
+    float lo = f.min();
+    float hi = f.max();
+    for (const PresetValueBeyondRow& b : kPresetValuesBeyondRows) {
+        if (std::strcmp(b.section, section) != 0 || std::strcmp(b.key, key) != 0) continue;
+        lo = std::fmin(lo, b.value);
+        hi = std::fmax(hi, b.value);
+    }
+    r.outside = !(v >= lo && v <= hi);
+    return r;
+}
+
+// An integer row truncates the number toward zero and clamps it to the
+// range.
+RowReading read_int_row(const IntParameter& n, const WrittenNumber& w) {
+    RowReading r;
+    char range[64];
+    std::snprintf(range, sizeof range, "%lld to %lld", static_cast<long long>(n.min()),
+                  static_cast<long long>(n.max()));
+    r.range = range;
+    const double v = std::trunc(w.value);
+    const auto lo = static_cast<double>(n.min());
+    const auto hi = static_cast<double>(n.max());
+    r.outside = n.min() < n.max() && !(v >= lo && v <= hi);
+    const long long used = v < lo   ? static_cast<long long>(n.min())
+                           : v > hi ? static_cast<long long>(n.max())
+                                    : static_cast<long long>(v);
+    r.used = std::to_string(used);
+    return r;
+}
+
+// A switch is 0 or 1; it reads the number's whole part, on unless 0.
+RowReading read_switch_row(const WrittenNumber& w, const char* text) {
+    RowReading r;
+    r.range = "0 to 1";
+    r.outside = !(w.value == 0.0 || w.value == 1.0);
+    const bool on = read_atoi(text) != 0;
+    r.used = on ? "1 (on)" : "0 (off)";
+    return r;
+}
+
+// A text that holds no number (read as 0), more than a number (the rest is
+// dropped) or a number outside its row's range is taken as the row takes
 // it (a float as it is written, never clamped; an integer clamped to the
 // range; a switch on for any number whose whole part is not 0), and the
-// reader says so: one line naming the section, the key, the value, the
-// range and what is used. Such a value can silence the output or switch a
-// stage on unasked while the run ends with exit code 0, so the line is the
-// only sign of it. A float row's range counts as reaching the value a
-// built-in preset gives it beyond its slider, so that a preset's export
-// reads back without a word.
-void tell_if_outside_range(Parameter& p, int element, const char* text) {
+// reader says so: one line naming the section, the key, the text, what is
+// amiss and what is used. Such a value can silence the output or switch a
+// stage on or off unasked while the run ends with exit code 0, so the line
+// is the only sign of it. An empty text keeps the row's value and is not
+// told.
+void tell_if_not_as_written(Parameter& p, int element, const char* text) {
+    if (text == nullptr || *text == '\0') return;
     const char* section = p.section_name();
     const char* key = p.value_name(element);
+    const WrittenNumber w = read_written_number(p, text);
+    RowReading r;
     if (auto* f = parameter_as<FloatParameter>(&p)) {
-        if (!(f->min() < f->max())) return;
-        const float v = f->value();
-        float lo = f->min();
-        float hi = f->max();
-        for (const PresetValueBeyondRow& r : kPresetValuesBeyondRows) {
-            if (std::strcmp(r.section, section) != 0 || std::strcmp(r.key, key) != 0) continue;
-            lo = std::fmin(lo, r.value);
-            hi = std::fmax(hi, r.value);
-        }
-        if (v >= lo && v <= hi) return;
-        std::fprintf(stderr, "Settings: [%s] %s=%s is outside its range %g to %g; used as it is\n",
-                     section, key, text, static_cast<double>(f->min()),
-                     static_cast<double>(f->max()));
+        r = read_float_row(*f, section, key, w);
     } else if (auto* n = parameter_as<IntParameter>(&p)) {
-        if (!(n->min() < n->max())) return;
-        // As the row reads it: a decimal number truncated toward zero.
-        const double v = std::trunc(read_atof(text));
-        const auto lo = static_cast<double>(n->min());
-        const auto hi = static_cast<double>(n->max());
-        if (v >= lo && v <= hi) return;
-        std::fprintf(
-            stderr, "Settings: [%s] %s=%s is outside its range %lld to %lld; used as %lld\n",
-            section, key, text, static_cast<long long>(n->min()), static_cast<long long>(n->max()),
-            static_cast<long long>(v < lo ? n->min() : n->max()));
+        r = read_int_row(*n, w);
     } else if (parameter_as<BoolParameter>(&p) != nullptr) {
-        // A switch is 0 or 1; it reads the number's whole part, on unless 0.
-        const double v = read_atof(text);
-        if (v == 0.0 || v == 1.0) return;
-        const int used = read_atoi(text) != 0 ? 1 : 0;
-        std::fprintf(stderr, "Settings: [%s] %s=%s is outside its range 0 to 1; used as %d (%s)\n",
-                     section, key, text, used, used != 0 ? "on" : "off");
+        r = read_switch_row(w, text);
+    } else {
+        return;
     }
+    std::string amiss;
+    if (!w.found || w.more) {
+        amiss = w.found ? "holds more than a number" : "holds no number";
+        if (r.outside) amiss += ", and " + (w.found ? w.written : "0") + " is outside its range";
+    } else if (r.outside) {
+        amiss = "is outside its range";
+    } else {
+        return;
+    }
+    if (r.outside) amiss += " " + r.range;
+    std::fprintf(stderr, "Settings: [%s] %s=%s %s; used as %s\n", section, key, text, amiss.c_str(),
+                 r.used.c_str());
 }
 
 }  // namespace
@@ -844,7 +935,7 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     // Ranges that depend on other values (the post amplifier's on its 0 dB
     // limit) are settled now.
     for (const NamedNumber& n : named_numbers)
-        tell_if_outside_range(*n.parameter, n.element, n.text.c_str());
+        tell_if_not_as_written(*n.parameter, n.element, n.text.c_str());
     // Once a run: the parameter set is the run's, and a later import of the
     // same run (a settings file read again) does not repeat it.
     if (asymmetry_told_ == 0 && tell_if_asymmetry_under_single_sideband(*this)) asymmetry_told_ = 1;

@@ -61,18 +61,25 @@ locale_t c_locale() {
 
 }  // namespace
 
-double read_atof(const char* text) {
+double read_atof(const char* text, const char** end) {
+    if (end != nullptr) *end = text;
     if (text == nullptr) return 0.0;
     const locale_t c = c_locale();
-    return c != static_cast<locale_t>(nullptr) ? strtod_l(text, nullptr, c)
-                                               : std::strtod(text, nullptr);
+    char* stop = nullptr;
+    const double v =
+        c != static_cast<locale_t>(nullptr) ? strtod_l(text, &stop, c) : std::strtod(text, &stop);
+    if (end != nullptr) *end = stop;
+    return v;
 }
 
-int32_t read_atoi(const char* text) {
+int32_t read_atoi(const char* text, const char** end) {
+    if (end != nullptr) *end = text;
     if (text == nullptr) return 0;
     const locale_t c = c_locale();
-    const long v = c != static_cast<locale_t>(nullptr) ? strtol_l(text, nullptr, 10, c)
-                                                       : std::strtol(text, nullptr, 10);
+    char* stop = nullptr;
+    const long v = c != static_cast<locale_t>(nullptr) ? strtol_l(text, &stop, 10, c)
+                                                       : std::strtol(text, &stop, 10);
+    if (end != nullptr) *end = stop;
     return static_cast<int32_t>(std::clamp<long>(v, INT32_MIN, INT32_MAX));
 }
 

@@ -26,13 +26,14 @@ std::optional<double> parse_number(const char* text);
 // "inf", "infinity" and "nan" in any case, anything after the number
 // ignored, 0.0 when no number starts the text (null reads as empty), an
 // infinity beyond the double range. The settings texts of the value items
-// are read so.
-double read_atof(const char* text);
+// are read so. `end`, when given, is set to where the number ends (to
+// `text` when no number starts it).
+double read_atof(const char* text, const char** end = nullptr);
 
 // What the C library's atoi gives for `text` in the "C" locale: a decimal
 // integer (anything after it ignored; 0 when none), held at the 32-bit
-// range.
-int32_t read_atoi(const char* text);
+// range. `end`, when given, is set as read_atof sets it.
+int32_t read_atoi(const char* text, const char** end = nullptr);
 
 // `value` printed with "%.<decimals>f" in the "C" form, then trailing zeros
 // and a trailing point removed; an empty result becomes "0". 2.0 gives "2",

@@ -130,28 +130,35 @@ TEST(HostileRun, NonFiniteSettingsAreRefusedByName) {
 
 // A settings number is read as the C library reads one: a hexadecimal
 // number is the number it writes ("0x1p4" is 16, not 0, which would mute
-// the programme), and a text without a number reads as 0. Each run gives
-// the same bytes as the decimal value it reads as; 16 and 1 differ.
+// the programme), and a text without a number reads as 0, which is told.
+// Each run gives the same bytes as the decimal value it reads as; 16 and 1
+// differ.
 TEST(HostileRun, SettingsNumbersReadAsTheCLibraryReadsThem) {
     struct Case {
         const char* value;
         const char* same_as;
+        const char* told;  // by the run of `value`
     };
-    const Case cases[] = {{"0x1p4", "16"}, {"loud", "0"}};
+    const Case cases[] = {
+        {"0x1p4", "16", ""},
+        {"loud", "0", "Settings: [Common] Pre amplifier=loud holds no number; used as 0\n"},
+    };
     Scene s;
     s.write("in.wav", tone_wav(0.25));
     bool hung = false;
-    const auto run_with = [&](const std::string& name, const std::string& value) {
+    const auto run_with = [&](const std::string& name, const std::string& value,
+                              const std::string& told) {
         s.write(name + ".kvs", kvs({"[Common]", "Pre amplifier=" + value}));
         const RunResult r = s.run({"-q", "-s", name + ".kvs", "in.wav", name + ".wav"}, hung);
         EXPECT_EQ(r.exit_code, 0) << r.err;
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err, told);
         return s.read(name + ".wav");
     };
-    EXPECT_FALSE(run_with("sixteen", "16") == run_with("one", "1")) << "the row has an effect";
+    EXPECT_FALSE(run_with("sixteen", "16", "") == run_with("one", "1", ""))
+        << "the row has an effect";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_TRUE(run_with("typed", c.value) == run_with("decimal", c.same_as));
+        EXPECT_TRUE(run_with("typed", c.value, c.told) == run_with("decimal", c.same_as, ""));
     }
 }
 
@@ -488,9 +495,10 @@ TEST(HostileRun, AnRdsTemplateThatReadsWithoutEndIsBoundedAndTold) {
 
 // ------------------------------------------------------------ values outside their rows
 
-// Settings text is never clamped, but a value outside its row's range is
-// told when the file is read: one line per value, naming section, key,
-// value, range and what is used, also in a quiet run. Such values silence
+// Settings text is never clamped, but a value outside its row's range, or
+// a text that holds no number or more than one, is told when the file is
+// read: one line per value, naming section, key, value, what is amiss and
+// what is used, also in a quiet run. Such values silence
 // the output (a negative low-pass) or switch a stage on (a switch at -1)
 // with exit code 0, so the line is the only sign. The built-in presets go
 // past some rows' ranges: a value up to a preset's own is taken without a
@@ -523,6 +531,20 @@ TEST(HostileRun, ValuesOutsideTheirRowsAreToldAndKept) {
          {"Settings: [FM Hiss] Enabled=-1 is outside its range 0 to 1; used as 1 (on)"}},
         {{"[PNR]", "Enabled=1e308"},
          {"Settings: [PNR] Enabled=1e308 is outside its range 0 to 1; used as 1 (on)"}},
+        // A text that holds no number reads as 0: an all-zero output, or a
+        // stage switched off; one with more than a number reads as the
+        // number.
+        {{"[Common]", "Post amplifier=abc"},
+         {"Settings: [Common] Post amplifier=abc holds no number; used as 0"}},
+        {{"[Output Filter]", "Lowpass filter=abc"},
+         {"Settings: [Output Filter] Lowpass filter=abc holds no number; used as 0"}},
+        {{"[Final Limiter]", "Enabled=yes"},
+         {"Settings: [Final Limiter] Enabled=yes holds no number; used as 0 (off)"}},
+        {{"[Common]", "Post amplifier=0.5x"},
+         {"Settings: [Common] Post amplifier=0.5x holds more than a number; used as 0.5"}},
+        {{"[Vantrel Configuration]", "CPU threads=abc"},
+         {"Settings: [Vantrel Configuration] CPU threads=abc holds no number, and 0 is outside its "
+          "range 1 to 7; used as 1"}},
         // An integer is clamped to its range.
         {{"[Vantrel Configuration]", "CPU threads=99"},
          {"Settings: [Vantrel Configuration] CPU threads=99 is outside its range 1 to 7; used as "

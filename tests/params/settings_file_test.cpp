@@ -675,7 +675,7 @@ TEST_F(RoundTrip, MissingKeysAndUnusableValuesLeaveParametersAlone) {
 
 // The file's numbers are read as the rows read them, by the C library's
 // rules: a hexadecimal number is a number, and a text without one reads
-// as 0.
+// as 0 (which is told).
 TEST_F(RoundTrip, NumbersReadByTheCLibrarysRules) {
     std::string path = dir.file("hex.kvs");
     write_bytes(path,
@@ -684,7 +684,9 @@ TEST_F(RoundTrip, NumbersReadByTheCLibrarysRules) {
     parameter_as<BoolParameter>(source.get(1))->set_value(1);
     testing::internal::CaptureStderr();
     ASSERT_TRUE(source.import_settings_file(false, path, kGroupConfiguration, false));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Settings: [Fixture] Switch=loud holds no number; used as 0 (off)\n"
+              "Settings: [Fixture] Count=loud holds no number; used as 0\n");
     EXPECT_EQ(parameter_as<FloatParameter>(source.get(2))->value(), 4.0f);
     EXPECT_EQ(parameter_as<FloatParameter>(source.get(3))->value(), 2.0f);
     EXPECT_EQ(parameter_as<IntParameter>(source.get(5))->value(), 0);
@@ -697,10 +699,12 @@ TEST_F(RoundTrip, NumbersReadByTheCLibrarysRules) {
 // as written, an integer clamped, a switch on for any number but 0), and
 // one line names the section, the key, the value, the range and what is
 // used. Lists, texts and curves have no range; a value at an end of the
-// range is inside it.
+// range is inside it. A text that holds no number reads as 0 and one that
+// holds more than a number as the number: told too, in one line where the
+// number is also outside the range.
 TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
     struct Case {
-        const char* entry;  // in section [Fixture]
+        const char* entry;  // in section [Fixture], unless it starts with one
         const char* told;   // what the console says
         int32_t id;
         double used;  // the row's value afterwards
@@ -736,13 +740,51 @@ TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
          1, 0},
         {"Switch=1", "", 1, 1},
         {"Choice=Nope", "", 8, kCustomEntryValue},
+        // No number: read as 0. An empty text keeps the value, silently.
+        {"Real=abc", "Settings: [Fixture] Real=abc holds no number; used as 0\n", 2, 0.0},
+        {"Real=", "", 2, 0.5},
+        {"Gain=abc",
+         "Settings: [Fixture] Gain=abc holds no number, and 0 is outside its range 0.25 to 4; "
+         "used as 0\n",
+         3, 0.0},
+        {"Count=abc", "Settings: [Fixture] Count=abc holds no number; used as 0\n", 5, 0},
+        {"Count=", "", 5, 7},
+        {"[Bands]\r\nBand 2 on=yes",
+         "Settings: [Bands] Band 2 on=yes holds no number; used as 0 (off)\n", 101, 0},
+        {"[Bands]\r\nBand 2 on=", "", 101, 1},
+        // More than a number: the rest is dropped. Blanks around the number
+        // are no more than it.
+        {"Real=1.5x", "Settings: [Fixture] Real=1.5x holds more than a number; used as 1.5\n", 2,
+         1.5},
+        {"Real= 2 \t", "", 2, 2.0},
+        {"Real=-1x",
+         "Settings: [Fixture] Real=-1x holds more than a number, and -1 is outside its range 0 to "
+         "10; used as -1\n",
+         2, -1.0},
+        {"Count=12.7 dB", "Settings: [Fixture] Count=12.7 dB holds more than a number; used as 12\n",
+         5, 12},
+        {"Count=-150x",
+         "Settings: [Fixture] Count=-150x holds more than a number, and -150 is outside its range "
+         "-100 to 100; used as -100\n",
+         5, -100},
+        {"Switch=1.5x",
+         "Settings: [Fixture] Switch=1.5x holds more than a number, and 1.5 is outside its range 0 "
+         "to 1; used as 1 (on)\n",
+         1, 1},
+        // A switch reads a whole number: of a hexadecimal one, the "0".
+        {"Switch=0x1", "Settings: [Fixture] Switch=0x1 holds more than a number; used as 0 (off)\n",
+         1, 0},
+        {"Switch=1.0", "", 1, 1},
+        // Texts and curves are not numbers the range check reads.
+        {"[Other]\r\nText=abc", "", 9, 0},
+        {"[Other]\r\nPEQ 10 Hz=abc", "", 10, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         FixturePlaces places;
         ParameterSet set(fixture_lists(places));
         const std::string path = dir.file("range.kvs");
-        write_bytes(path, std::string("[Fixture]\r\n") + c.entry + "\r\n");
+        write_bytes(path, std::string(c.entry[0] == '[' ? "" : "[Fixture]\r\n") + c.entry + "\r\n");
         testing::internal::CaptureStderr();
         ASSERT_TRUE(set.import_settings_file(false, path, kGroupConfiguration, false));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.told);
