@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -233,13 +234,18 @@ void save_step(SaveStepHook on_step, const char* step) {
     if (on_step != nullptr) on_step(step);
 }
 
-// Writes all of `text` to `fd`; false on a failed write.
+// Writes all of `text` to `fd`; false on a failed write. A descriptor that
+// does not wait (a pipe handed over so) is waited for while it is full.
 bool write_all(int fd, const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
         ssize_t w = ::write(fd, text.data() + done, text.size() - done);
         if (w < 0) {
             if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd room{fd, POLLOUT, 0};
+                if (::poll(&room, 1, -1) >= 0 || errno == EINTR) continue;
+            }
             return false;
         }
         done += size_t(w);
@@ -349,9 +355,9 @@ bool side_name_taken(const std::string& name) {
 }
 
 // Writes the text into what `path` opens as it stands (a device, a FIFO,
-// the pipe of /dev/stdout; `regular`: a regular file that only a
-// descriptor's link names, which is emptied first): no side file, no
-// backup, nothing renamed or removed.
+// a pipe's descriptor link; `regular`: a regular file that only a
+// descriptor's link names, which is emptied first, as a copy into it
+// does): no side file, no backup, nothing renamed or removed.
 bool write_in_place(const std::string& path, const std::string& text, bool regular,
                     SaveStepHook on_step) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (regular ? O_TRUNC : 0));
@@ -362,6 +368,29 @@ bool write_in_place(const std::string& path, const std::string& text, bool regul
         ok = false;
         reason = errno;
     }
+    save_step(on_step, "write in place");
+    errno = reason;
+    return ok;
+}
+
+// Writes the text into the open file that the descriptor's link `link`
+// stands for. This process's own descriptor, open for writing, is written
+// where it stands: at its offset (at the end when it appends), with what
+// the file held before and what comes after left as it is, and it stays
+// open, so that /dev/stdout on `>> file` adds the settings to the file.
+// Another process's descriptor, or one not open for writing, is opened
+// through the link (write_in_place).
+bool write_descriptor(const std::string& link, const std::string& text, bool regular,
+                      SaveStepHook on_step) {
+    const int fd = own_descriptor(link);
+    const int flags = fd >= 0 ? ::fcntl(fd, F_GETFL) : -1;
+    if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY)
+        return write_in_place(link, text, regular, on_step);
+    // What the program's own streams hold goes first.
+    if (fd == STDOUT_FILENO) std::fflush(stdout);
+    if (fd == STDERR_FILENO) std::fflush(stderr);
+    const bool ok = write_all(fd, text);
+    const int reason = ok ? 0 : errno;
     save_step(on_step, "write in place");
     errno = reason;
     return ok;
@@ -432,9 +461,13 @@ bool safe_save(const std::string& path, const std::string& text, SaveStepHook on
         errno = EISDIR;
         return false;
     }
-    if (named_exists && !S_ISREG(named.st_mode)) return write_in_place(path, text, false, on_step);
     const std::string target = link_destination(path);
     if (target.empty()) return false;
+    // A name of an open descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N)
+    // is that descriptor, never the name of the file it has open.
+    if (named_exists && is_descriptor_link(target))
+        return write_descriptor(target, text, S_ISREG(named.st_mode), on_step);
+    if (named_exists && !S_ISREG(named.st_mode)) return write_in_place(path, text, false, on_step);
     if (!named_exists) {
         // A link that leads nowhere is refused, as the audio output refuses
         // it: the name it gives is not made.
@@ -445,8 +478,8 @@ bool safe_save(const std::string& path, const std::string& text, SaveStepHook on
         return replace_file(path, text, on_step);
     }
     // Through links, the file they lead to is replaced, beside it. A link
-    // of an open descriptor to a file that has no such name any more is
-    // written in place.
+    // whose name leads to another file than the one it opens (one of the
+    // process file system's own) is written in place.
     struct stat there {};
     if (target != path && (::stat(target.c_str(), &there) != 0 || there.st_dev != named.st_dev ||
                            there.st_ino != named.st_ino))

@@ -80,10 +80,13 @@ std::string settings_text(const SettingsDocument& document);
 // A name that is a link is written through: the file it leads to is
 // replaced so, with the ".NEW" and ".bak" beside that file
 // (settings_save_target), and the link stays. A link that leads nowhere is
-// refused (errno ENOENT), as the audio output refuses it. A name that
-// stands for no regular file (a device, a FIFO, /dev/stdout on a pipe) is
-// written as it stands, with no side file, backup or rename; a folder is
-// refused (EISDIR). Nothing that is not a regular file is ever replaced or
+// refused (errno ENOENT), as the audio output refuses it. A name of an open
+// descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N) is that descriptor:
+// the program's own, open for writing, gets the text where it stands (at
+// its offset, at the end when it appends), with nothing before or after it
+// touched; another's is opened through the name. A name that stands for no
+// regular file (a device, a FIFO) is written as it stands, with no side
+// file, backup or rename; a folder is refused (EISDIR). Nothing that is not a regular file is ever replaced or
 // removed, but for a link left at a side file's name (something else there
 // stops the save, EEXIST).
 // `on_step`, when given, is called with the name of each step as it

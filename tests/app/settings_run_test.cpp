@@ -489,6 +489,78 @@ TEST_F(SettingsRun, ExportThroughLinksAndIntoNamesThatAreNoRegularFile) {
     EXPECT_TRUE(S_ISCHR(st.st_mode) || S_ISLNK(st.st_mode)) << "the device stays";
 }
 
+TEST_F(SettingsRun, AnExportToAStandardStreamGoesWhereTheStreamStands) {
+    // A name of an open descriptor (/dev/stdout, /dev/fd/1, /proc/self/fd/1)
+    // is that descriptor: the export goes into the file behind it where the
+    // descriptor stands, as the shell's own writes do. What the file held
+    // before stays, what is written after the run follows the export, and
+    // the file stays the one the descriptor has open (no rename over it).
+    const std::string exported = defaults();
+    ASSERT_FALSE(exported.empty());
+    struct Case {
+        const char* name;
+        int open_flags;                    // how the shell opens the file: `>` or `>>`
+        const char* before;                // what the file holds before (null: no file)
+        const char* written_before;        // written through the descriptor before the runs
+        std::vector<const char*> exports;  // the names given to -x, one run each
+    };
+    const Case cases[] = {
+        {"a new file (>)", O_WRONLY | O_CREAT | O_TRUNC, nullptr, "", {"/dev/stdout"}},
+        {"an appended file (>>) with text before and after",
+         O_WRONLY | O_CREAT | O_APPEND,
+         "header\n",
+         "before\n",
+         {"/dev/stdout"}},
+        {"two exports in one loop (>)",
+         O_WRONLY | O_CREAT | O_TRUNC,
+         "old\n",
+         "",
+         {"/dev/stdout", "/dev/stdout"}},
+        {"/dev/fd/1 and /proc/self/fd/1 (>>)",
+         O_WRONLY | O_CREAT | O_APPEND,
+         "header\n",
+         "before\n",
+         {"/dev/fd/1", "/proc/self/fd/1"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("stream" + std::to_string(n++) + ".kvs");
+        if (c.before != nullptr) spill(path, c.before);
+        const int fd = ::open(path.c_str(), c.open_flags | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        struct stat opened {};
+        ASSERT_EQ(::fstat(fd, &opened), 0);
+        const std::string written_before = c.written_before;
+        ASSERT_EQ(::write(fd, written_before.data(), written_before.size()),
+                  static_cast<ssize_t>(written_before.size()));
+        std::string expected =
+            (c.open_flags & O_APPEND) != 0 && c.before != nullptr ? c.before : "";
+        expected += written_before;
+        for (const char* name : c.exports) {
+            RunStreams streams;
+            streams.stdout_fd = fd;
+            const RunResult r = run_vantrel(dir, {"-q", "-s", "", "-x", name}, streams);
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            EXPECT_EQ(r.err, "") << name;
+            expected += exported;
+        }
+        const std::string after = "after\n";
+        ASSERT_EQ(::write(fd, after.data(), after.size()), static_cast<ssize_t>(after.size()));
+        expected += after;
+        ::close(fd);
+        struct stat now {};
+        ASSERT_EQ(::stat(path.c_str(), &now), 0);
+        EXPECT_TRUE(now.st_dev == opened.st_dev && now.st_ino == opened.st_ino)
+            << "the file behind the descriptor stays under its name";
+        const std::string got = slurp(path);
+        EXPECT_TRUE(got == expected)
+            << got.size() << " bytes, expected " << expected.size() << ": " << got.substr(0, 40);
+        EXPECT_FALSE(std::filesystem::exists(path + ".NEW"));
+        EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
+    }
+}
+
 TEST_F(SettingsRun, AStopWhileTheExportWaitsForItsReaderLeavesTheOutputAlone) {
     // An export into a FIFO waits for the FIFO's reader; a stop signal then
     // ends the run by the signal, with no error for the export, and the

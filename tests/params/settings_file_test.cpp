@@ -492,6 +492,57 @@ TEST(SettingsWriter, DescriptorLinkToAFileWithoutItsNameIsWrittenInPlace) {
     EXPECT_TRUE(dir.names().empty()) << "no file is made under the old name";
 }
 
+TEST(SettingsWriter, DescriptorOfThisProcessIsWrittenWhereItStands) {
+    // /proc/self/fd/N, /dev/fd/N and a link to them: the descriptor's file
+    // gets the text at the descriptor's offset (at the end when it
+    // appends), what it held stays, nothing is renamed over it, and the
+    // descriptor stays open.
+    TempDir dir;
+    const SaveStepHook record = [](const char* step) { g_in_place_steps.push_back(step); };
+    struct Case {
+        const char* name;
+        int flags;
+        std::string name_of_fd;  // "N" stands for the descriptor's number
+    };
+    const Case cases[] = {
+        {"appending, /proc/self/fd/N", O_WRONLY | O_APPEND, "/proc/self/fd/N"},
+        {"at its offset, /dev/fd/N", O_WRONLY, "/dev/fd/N"},
+        {"read and write, a link to /proc/self/fd/N", O_RDWR, "link"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("f" + std::to_string(n++) + ".kvs");
+        write_bytes(path, "held before\n");
+        const int fd = ::open(path.c_str(), c.flags | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::lseek(fd, 5, SEEK_SET), 5);  // where a writer stands
+        struct stat opened {};
+        ASSERT_EQ(::fstat(fd, &opened), 0);
+        std::string name = c.name_of_fd;
+        const std::string number = std::to_string(fd);
+        if (name == "link") {
+            name = dir.file("link" + number);
+            ASSERT_EQ(symlink(("/proc/self/fd/" + number).c_str(), name.c_str()), 0);
+        } else {
+            name.replace(name.size() - 1, 1, number);
+        }
+        g_in_place_steps.clear();
+        EXPECT_TRUE(safe_save(name, "[A]\r\nk=new\r\n", record));
+        EXPECT_EQ(g_in_place_steps, std::vector<std::string>{"write in place"});
+        EXPECT_EQ(::write(fd, "+", 1), 1) << "the descriptor stays open";
+        ::close(fd);
+        const bool appends = (c.flags & O_APPEND) != 0;
+        EXPECT_EQ(read_bytes(path), appends ? "held before\n[A]\r\nk=new\r\n+"
+                                            : "held [A]\r\nk=new\r\n+");
+        struct stat now {};
+        ASSERT_EQ(stat(path.c_str(), &now), 0);
+        EXPECT_EQ(now.st_ino, opened.st_ino) << "the file stays under its name";
+        EXPECT_FALSE(fs::exists(path + ".NEW"));
+        EXPECT_FALSE(fs::exists(path + ".bak"));
+    }
+}
+
 TEST(SettingsWriter, SideFileNamesTakenByOtherKindsStopTheSave) {
     // A FIFO (or any file that is not a regular one) under the name of the
     // side file or the backup is neither removed nor replaced.
