@@ -343,15 +343,49 @@ std::string settings_text(const SettingsDocument& document) {
 
 namespace {
 
+// Notes in `report` (when given) the file that a failed step was about, and
+// sets errno to the step's reason; false.
+bool failed_at(SaveReport* report, const std::string& file, int reason,
+               const std::string& renamed_to = {}, mode_t kind = 0) {
+    if (report != nullptr) {
+        report->file = file;
+        report->renamed_to = renamed_to;
+        report->kind = kind;
+        report->not_removed = false;
+    }
+    errno = reason;
+    return false;
+}
+
+// The same after the side file was written whole: the new settings stay
+// in it, which the report notes too.
+bool failed_keeping(SaveReport* report, const std::string& side, const std::string& file,
+                    int reason, const std::string& renamed_to = {}) {
+    if (report != nullptr) report->kept = side;
+    return failed_at(report, file, reason, renamed_to);
+}
+
 // Whether something that is neither a regular file nor a link (a folder, a
 // device, a FIFO) has the name of a side file: it is never removed or
-// replaced, and the save stops (errno EEXIST). A link there is removed,
-// which leaves what it leads to alone.
-bool side_name_taken(const std::string& name) {
+// replaced, and the save stops (errno EEXIST, its kind in the report). A
+// link there is removed, which leaves what it leads to alone.
+bool side_name_taken(const std::string& name, SaveReport* report) {
     struct stat st {};
     if (::lstat(name.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return false;
-    errno = EEXIST;
+    failed_at(report, name, EEXIST, {}, st.st_mode & S_IFMT);
     return true;
+}
+
+// Clears the name of a side file: a left-over regular file or a link there
+// is removed. False when something stays in the way: a file of another kind,
+// or one that cannot be removed (an immutable file, a folder that may not
+// be changed), which the report names with the reason.
+bool clear_side_name(const std::string& name, SaveReport* report) {
+    if (side_name_taken(name, report)) return false;
+    if (::unlink(name.c_str()) == 0 || errno == ENOENT) return true;
+    failed_at(report, name, errno);
+    if (report != nullptr) report->not_removed = true;
+    return false;
 }
 
 // Writes the text into what `path` opens as it stands (a device, a FIFO,
@@ -396,46 +430,60 @@ bool write_descriptor(const std::string& link, const std::string& text, bool reg
     return ok;
 }
 
-// Replaces the regular file `target` (or makes it) through "<target>.NEW"
-// and "<target>.bak", as safe_save describes.
-bool replace_file(const std::string& target, const std::string& text, SaveStepHook on_step) {
-    const std::string side = target + ".NEW";
-    const std::string bak = target + ".bak";
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        errno = ENOTSUP;
-        return false;
-    }
-    if (side_name_taken(side)) return false;
-    // A left-over side file (or a link planted in its place) is removed, and
-    // the new one is created exclusively, so the save never writes through
-    // somebody else's file.
-    ::unlink(side.c_str());
-    int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+// Makes "<target>.NEW" (after a left-over one) and writes the text into
+// it, on the disk before any name points at it: a power loss after the
+// renames must not leave a name for an empty file.
+bool write_side_file(const std::string& side, const std::string& text, SaveReport* report,
+                     SaveStepHook on_step) {
+    if (!clear_side_name(side, report)) return false;
+    // Created exclusively, so the save never writes through somebody
+    // else's file (a link planted after the name was cleared).
+    const int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     bool ok = write_all(fd, text);
     save_step(on_step, "write side file");
-    // On the disk before any name points at it: a power loss after the
-    // renames must not leave a name for an empty file.
     ok = ok && ::fsync(fd) == 0;
     save_step(on_step, "sync side file");
-    if (::close(fd) != 0) ok = false;
+    int reason = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        reason = errno;
+    }
     if (!ok) {
         ::unlink(side.c_str());
+        errno = reason;
+    }
+    return ok;
+}
+
+// Replaces the regular file `target` (or makes it) through "<target>.NEW"
+// and "<target>.bak", as safe_save describes.
+bool replace_file(const std::string& target, const std::string& text, SaveReport* report,
+                  SaveStepHook on_step) {
+    const std::string side = target + ".NEW";
+    const std::string bak = target + ".bak";
+    struct stat st {};
+    const bool had_target = ::lstat(target.c_str(), &st) == 0;
+    if (had_target && !S_ISREG(st.st_mode)) {
+        errno = ENOTSUP;
         return false;
     }
-    // From here on the new settings are whole in the side file: a rename
-    // that fails leaves them there, beside the old file.
-    const bool had_target = path_exists(target);
+    if (!write_side_file(side, text, report, on_step)) return false;
+    // From here on the new settings are whole in the side file: a step that
+    // fails leaves them there, beside the old file.
     if (had_target) {
-        if (side_name_taken(bak)) return false;
-        ::unlink(bak.c_str());
-        if (::rename(target.c_str(), bak.c_str()) != 0) return false;
+        if (!clear_side_name(bak, report)) {
+            if (report != nullptr) report->kept = side;
+            return false;
+        }
+        if (::rename(target.c_str(), bak.c_str()) != 0)
+            return failed_keeping(report, side, target, errno, bak);
         save_step(on_step, "rename old to backup");
     }
     if (::rename(side.c_str(), target.c_str()) != 0) {
+        const int reason = errno;
         if (had_target) ::rename(bak.c_str(), target.c_str());  // put the old file back
-        return false;
+        return failed_keeping(report, side, side, reason, target);
     }
     save_step(on_step, "rename side file");
     // The new name is durable before the backup goes: until then the reader
@@ -453,7 +501,9 @@ std::string settings_save_target(const std::string& path) {
     return target.empty() ? path : target;
 }
 
-bool safe_save(const std::string& path, const std::string& text, SaveStepHook on_step) {
+bool safe_save(const std::string& path, const std::string& text, SaveStepHook on_step,
+               SaveReport* report) {
+    if (report != nullptr) *report = SaveReport{};
     struct stat named {};
     const bool named_exists = ::stat(path.c_str(), &named) == 0;
     if (!named_exists && errno != ENOENT) return false;  // a loop of links, a file as folder
@@ -475,7 +525,7 @@ bool safe_save(const std::string& path, const std::string& text, SaveStepHook on
             errno = ENOENT;
             return false;
         }
-        return replace_file(path, text, on_step);
+        return replace_file(path, text, report, on_step);
     }
     // Through links, the file they lead to is replaced, beside it. A link
     // whose name leads to another file than the one it opens (one of the
@@ -484,7 +534,7 @@ bool safe_save(const std::string& path, const std::string& text, SaveStepHook on
     if (target != path && (::stat(target.c_str(), &there) != 0 || there.st_dev != named.st_dev ||
                            there.st_ino != named.st_ino))
         return write_in_place(path, text, true, on_step);
-    return replace_file(target, text, on_step);
+    return replace_file(target, text, report, on_step);
 }
 
 // ------------------------------------------------------------ writer
@@ -501,7 +551,8 @@ constexpr int32_t kPnExtern = 2878;
 
 }  // namespace
 
-bool ParameterSet::write_settings_file(const std::string& path, int32_t group, bool skip_remote) {
+bool ParameterSet::write_settings_file(const std::string& path, int32_t group, bool skip_remote,
+                                       SaveReport* report) {
     const bool with_profiles = is_pnr_export_group(group);
     if (with_profiles && hooks_.pnr_data_present) {
         if (auto* b = parameter_as<BoolParameter>(get(kPnExtern)))
@@ -533,7 +584,7 @@ bool ParameterSet::write_settings_file(const std::string& path, int32_t group, b
         hooks_.noise_profiles) {
         write_noise_profiles(hooks_.noise_profiles, doc);
     }
-    return safe_save(path, settings_text(doc));
+    return safe_save(path, settings_text(doc), nullptr, report);
 }
 
 // ------------------------------------------------------------ import
@@ -884,12 +935,12 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     busy_ = 0;
 }
 
-bool write_all_settings(ParameterSet& set, const std::string& path) {
-    return set.write_settings_file(path, kGroupConfiguration, false);
+bool write_all_settings(ParameterSet& set, const std::string& path, SaveReport* report) {
+    return set.write_settings_file(path, kGroupConfiguration, false, report);
 }
 
-bool save_settings_file(ParameterSet& set, const std::string& path, bool) {
-    return write_all_settings(set, path);
+bool save_settings_file(ParameterSet& set, const std::string& path, bool, SaveReport* report) {
+    return write_all_settings(set, path, report);
 }
 
 }  // namespace vantrel

@@ -545,17 +545,21 @@ TEST(SettingsWriter, DescriptorOfThisProcessIsWrittenWhereItStands) {
 
 TEST(SettingsWriter, SideFileNamesTakenByOtherKindsStopTheSave) {
     // A FIFO (or any file that is not a regular one) under the name of the
-    // side file or the backup is neither removed nor replaced.
+    // side file or the backup is neither removed nor replaced. The report
+    // names it with its kind, and the side file once it holds the new
+    // settings whole.
     TempDir dir;
     const std::string path = dir.file("s.kvs");
     struct Case {
         const char* taken;
         std::map<std::string, std::string> after;
+        const char* kept;  // the side file the report names as holding them, or ""
     };
     const Case cases[] = {
-        {"s.kvs.NEW", {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.NEW", "fifo"}}},
+        {"s.kvs.NEW", {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.NEW", "fifo"}}, ""},
         {"s.kvs.bak",
-         {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.NEW", "[A]\r\nk=new\r\n"}, {"s.kvs.bak", "fifo"}}},
+         {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.NEW", "[A]\r\nk=new\r\n"}, {"s.kvs.bak", "fifo"}},
+         "s.kvs.NEW"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.taken);
@@ -563,9 +567,13 @@ TEST(SettingsWriter, SideFileNamesTakenByOtherKindsStopTheSave) {
         write_bytes(path, "[A]\r\nk=old\r\n");
         ASSERT_EQ(mkfifo(dir.file(c.taken).c_str(), 0600), 0);
         errno = 0;
-        EXPECT_FALSE(safe_save(path, "[A]\r\nk=new\r\n"));
+        SaveReport report;
+        EXPECT_FALSE(safe_save(path, "[A]\r\nk=new\r\n", nullptr, &report));
         EXPECT_EQ(errno, EEXIST);
         EXPECT_EQ(tree_of(dir.path()), c.after);
+        EXPECT_EQ(report.file, dir.file(c.taken));
+        EXPECT_EQ(report.kind, static_cast<mode_t>(S_IFIFO));
+        EXPECT_EQ(report.kept, *c.kept != '\0' ? dir.file(c.kept) : "");
     }
 }
 
