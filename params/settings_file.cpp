@@ -430,16 +430,34 @@ bool write_descriptor(const std::string& link, const std::string& text, bool reg
     return ok;
 }
 
+// The side file of a save over an existing file gets that file's owner
+// (where the process may give it) and mode before it holds anything, as an
+// editor's safe save keeps them. The set-user and set-group bits stay only
+// with the owner kept.
+void keep_owner_and_mode(int fd, const struct stat& old) {
+    struct stat now {};
+    bool same_owner =
+        ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid;
+    if (!same_owner) same_owner = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    // Where the owner may not be given, the group may still be; a file
+    // system without modes keeps its own.
+    if (!same_owner && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) errno = 0;
+    if (::fchmod(fd, old.st_mode & (same_owner ? 07777 : 0777)) != 0) errno = 0;
+}
+
 // Makes "<target>.NEW" (after a left-over one) and writes the text into
 // it, on the disk before any name points at it: a power loss after the
-// renames must not leave a name for an empty file.
-bool write_side_file(const std::string& side, const std::string& text, SaveReport* report,
-                     SaveStepHook on_step) {
+// renames must not leave a name for an empty file. `old`: the target's
+// status when it exists, else null.
+bool write_side_file(const std::string& side, const std::string& text, const struct stat* old,
+                     SaveReport* report, SaveStepHook on_step) {
     if (!clear_side_name(side, report)) return false;
     // Created exclusively, so the save never writes through somebody
     // else's file (a link planted after the name was cleared).
-    const int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          old != nullptr ? 0600 : 0666);
     if (fd < 0) return false;
+    if (old != nullptr) keep_owner_and_mode(fd, *old);
     bool ok = write_all(fd, text);
     save_step(on_step, "write side file");
     ok = ok && ::fsync(fd) == 0;
@@ -456,6 +474,31 @@ bool write_side_file(const std::string& side, const std::string& text, SaveRepor
     return ok;
 }
 
+// A file of more than one name (hard links) is written in place once the
+// new settings are whole in the side file, as editors' safe saves do, so
+// that every name still leads to it; the side file then goes. Room for the
+// new text is taken first, so that a full disk stops the save before any
+// byte of the file changes. When the file cannot be written (it may not be,
+// or a write fails), the new settings stay in the side file.
+bool rewrite_linked_file(const std::string& target, const std::string& side,
+                         const std::string& text, SaveReport* report, SaveStepHook on_step) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return failed_keeping(report, side, target, errno);
+    const auto size = static_cast<off_t>(text.size());
+    int reason = 0;
+    if (size > 0 && ::fallocate(fd, 0, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+        reason = errno;
+    if (reason == 0 && (!write_all(fd, text) || ::ftruncate(fd, size) != 0)) reason = errno;
+    save_step(on_step, "write in place");
+    if (reason == 0 && ::fsync(fd) != 0) reason = errno;
+    if (::close(fd) != 0 && reason == 0) reason = errno;
+    if (reason != 0) return failed_keeping(report, side, target, reason);
+    save_step(on_step, "sync in place");
+    ::unlink(side.c_str());
+    save_step(on_step, "remove side file");
+    return true;
+}
+
 // Replaces the regular file `target` (or makes it) through "<target>.NEW"
 // and "<target>.bak", as safe_save describes.
 bool replace_file(const std::string& target, const std::string& text, SaveReport* report,
@@ -468,9 +511,11 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
         errno = ENOTSUP;
         return false;
     }
-    if (!write_side_file(side, text, report, on_step)) return false;
+    if (!write_side_file(side, text, had_target ? &st : nullptr, report, on_step)) return false;
     // From here on the new settings are whole in the side file: a step that
     // fails leaves them there, beside the old file.
+    if (had_target && st.st_nlink > 1)
+        return rewrite_linked_file(target, side, text, report, on_step);
     if (had_target) {
         if (!clear_side_name(bak, report)) {
             if (report != nullptr) report->kept = side;

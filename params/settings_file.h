@@ -73,7 +73,8 @@ std::string settings_text(const SettingsDocument& document);
 // What a save that failed leaves to be told beyond errno.
 struct SaveReport {
     // The file the failed step was about when it is not the name saved to:
-    // a side file in the way, the file a rename could not move. Empty: the
+    // a side file in the way, the file a rename could not move, the file
+    // of several names that could not be written in place. Empty: the
     // name saved to (or its folder) is what errno is about.
     std::string file;
     // The name that a rename which failed was to give `file`, else empty.
@@ -90,14 +91,20 @@ struct SaveReport {
 };
 
 // Writes `text` to `path` through "<path>.NEW": exclusive create of the side
-// file, written and synced to the disk, the old file moved to "<path>.bak"
-// while the new one is renamed into place, the folder synced, then the
-// ".bak" removed. So a power loss at any moment leaves the old settings or
-// the new ones under the name or in the backup, never none. False when any
-// step failed; the previous file is then untouched under its name, and once
-// the side file was written whole (a rename failed: the old file could not
-// be moved aside, or the new one not renamed into place) the new settings
-// stay in ".NEW". `report`, when given, receives what the failure was about.
+// file (with the mode, and where the process may the owner, of the file it
+// replaces), written and synced to the disk, the old file moved to
+// "<path>.bak" while the new one is renamed into place, the folder synced,
+// then the ".bak" removed. So a power loss at any moment leaves the old
+// settings or the new ones under the name or in the backup, never none.
+// A file of more than one name (hard links) is instead written in place
+// once the side file holds the new settings whole, so that each of its
+// names keeps leading to it (as editors' safe saves do); the side file then
+// goes. False when any step failed; the previous file is then untouched
+// under its name (but for such a file whose write in place failed midway),
+// and once the side file was written whole (a rename failed: the old file
+// could not be moved aside, or the new one not renamed into place; or the
+// file of several names could not be written) the new settings stay in
+// ".NEW". `report`, when given, receives what the failure was about.
 // A name that is a link is written through: the file it leads to is
 // replaced so, with the ".NEW" and ".bak" beside that file
 // (settings_save_target), and the link stays. A link that leads nowhere is
@@ -112,8 +119,10 @@ struct SaveReport {
 // file's name (something else there stops the save, EEXIST).
 // `on_step`, when given, is called with the name of each step as it
 // completes ("write side file", "sync side file", "rename old to backup",
-// "rename side file", "sync folder", "remove backup"; "write in place" for
-// a name written as it stands); the program's saves pass none.
+// "rename side file", "sync folder", "remove backup"; "write in place",
+// "sync in place", "remove side file" for a file of several names; "write
+// in place" alone for a name written as it stands); the program's saves
+// pass none.
 using SaveStepHook = void (*)(const char* step);
 bool safe_save(const std::string& path, const std::string& text, SaveStepHook on_step = nullptr,
                SaveReport* report = nullptr);

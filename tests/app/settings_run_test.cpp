@@ -613,7 +613,7 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
     const bool root = ::geteuid() == 0;
     const std::string old_text = "[Old]\r\nk=1\r\n";
     const std::string kept = "The new settings are kept in s.kvs.NEW.\n";
-    enum class Make { Folder, Fifo, Stale, Immutable };
+    enum class Make { Folder, Fifo, Stale, Immutable, HardLink };
     struct Case {
         const char* name;
         bool needs_root;              // the case needs the immutable flag
@@ -643,6 +643,8 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
         {"an immutable old file", true, "s.kvs", true, "s.kvs", Make::Immutable,
          "'s.kvs' could not be renamed to 's.kvs.bak': Operation not permitted.\n" + kept,
          &exported},
+        {"an immutable old file of two names", true, "s.kvs", true, "s.kvs", Make::HardLink,
+         "'s.kvs': Operation not permitted.\n" + kept, &exported},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -669,6 +671,9 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
                     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
                 }
                 break;
+            case Make::HardLink:
+                ASSERT_EQ(::link(side.c_str(), place.file("other.kvs").c_str()), 0);
+                [[fallthrough]];
             case Make::Immutable:
                 if (!std::filesystem::exists(side)) spill(side, "b");
                 ASSERT_TRUE(immutable.add(side)) << "the superuser may make a file immutable";

@@ -577,6 +577,71 @@ TEST(SettingsWriter, SideFileNamesTakenByOtherKindsStopTheSave) {
     }
 }
 
+std::vector<std::string> g_kept_file_steps;
+
+TEST(SettingsWriter, SaveOverAFileKeepsItsModeOwnerAndNames) {
+    // As an editor's safe save: the new file gets the old one's mode (and
+    // owner, where the process may give it); a file of more than one name
+    // is written in place once the side file holds the new settings, so
+    // that every name still leads to the one file.
+    TempDir dir;
+    const bool root = geteuid() == 0;
+    const SaveStepHook record = [](const char* step) { g_kept_file_steps.push_back(step); };
+    const std::vector<std::string> renamed = {"write side file", "sync side file",
+                                              "rename old to backup", "rename side file",
+                                              "sync folder", "remove backup"};
+    const std::vector<std::string> in_place = {"write side file", "sync side file",
+                                               "write in place", "sync in place",
+                                               "remove side file"};
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool other_owner;  // owned by another user and group (the superuser only)
+        bool hard_link;    // the file has a second name
+        const std::vector<std::string>* steps;
+    };
+    const Case cases[] = {
+        {"read-only", 0444, false, false, &renamed},
+        {"private to the group", 0640, false, false, &renamed},
+        {"another user's", 0604, true, false, &renamed},
+        {"of two names", 0600, false, true, &in_place},
+        {"of two names, another user's", 0660, true, true, &in_place},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.other_owner && !root) continue;  // only the superuser gives a file away
+        const std::string path = dir.file("f" + std::to_string(n) + ".kvs");
+        const std::string other = dir.file("g" + std::to_string(n++) + ".kvs");
+        write_bytes(path, "[A]\r\nk=old and longer than the new\r\n");
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        if (c.other_owner) {
+            ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+        }
+        if (c.hard_link) {
+            ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
+        }
+        struct stat before {};
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        g_kept_file_steps.clear();
+        ASSERT_TRUE(safe_save(path, "[A]\r\nk=new\r\n", record));
+        EXPECT_EQ(g_kept_file_steps, *c.steps);
+        EXPECT_EQ(read_bytes(path), "[A]\r\nk=new\r\n");
+        struct stat after {};
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        if (c.hard_link) {
+            EXPECT_EQ(after.st_ino, before.st_ino) << "still the one file";
+            EXPECT_EQ(after.st_nlink, 2u);
+            EXPECT_EQ(read_bytes(other), "[A]\r\nk=new\r\n") << "every name sees the new settings";
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".NEW")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".bak")));
+    }
+}
+
 TEST(SettingsWriter, FailedSaveIsReported) {
     TempDir dir;
     write_bytes(dir.file("not_a_folder"), "x");
