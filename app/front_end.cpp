@@ -21,6 +21,7 @@
 #include "app/options.h"
 #include "app/r128_passes.h"
 #include "app/settings_seam.h"
+#include "params/settings_file.h"
 #include "processor/engine_door.h"
 #include "mpx/rds_group_builder.h"
 #include "platform/env.h"
@@ -295,6 +296,41 @@ void tell_settings_file_unread(const char* path, bool quiet, std::FILE* con) {
     if (!quiet) std::fputs("\n", con);
 }
 
+// What is in a side file's way, as the console names it.
+const char* kind_of_file(mode_t kind) {
+    switch (kind) {
+        case S_IFDIR: return "a folder";
+        case S_IFIFO: return "a FIFO";
+        case S_IFCHR:
+        case S_IFBLK: return "a device";
+        case S_IFSOCK: return "a socket";
+        default: return "no regular file";
+    }
+}
+
+// Why an export failed, after "Error writing file ...": the file the failed
+// step was about (a side file in the way, a rename that failed) with the
+// reason, and where the new settings are when this run wrote them whole.
+void report_export_failure(std::FILE* con, const char* path, const SaveReport& report, int reason) {
+    const char* file = report.file.c_str();
+    if (report.file.empty()) {
+        report_file_reason(con, path, reason);
+    } else if (report.kind != 0) {
+        std::fprintf(con, "'%s' is in the way: it is %s, which the export never replaces.\n", file,
+                     kind_of_file(report.kind));
+    } else if (report.not_removed) {
+        std::fprintf(con, "'%s' is in the way and cannot be removed: %s.\n", file,
+                     std::strerror(reason));
+    } else if (!report.renamed_to.empty()) {
+        std::fprintf(con, "'%s' could not be renamed to '%s': %s.\n", file,
+                     report.renamed_to.c_str(), std::strerror(reason));
+    } else {
+        report_file_reason(con, file, reason);
+    }
+    if (!report.kept.empty())
+        std::fprintf(con, "The new settings are kept in %s.\n", report.kept.c_str());
+}
+
 // The export of -x and -X; false when the file could not be written (the
 // console says so).
 bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, std::FILE* con) {
@@ -304,24 +340,14 @@ bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, 
     }
     settings.read_from_state();
     errno = 0;
-    if (!settings.save_settings_file(options.export_path, options.include_configuration)) {
+    SaveReport report;
+    if (!settings.save_settings_file(options.export_path, options.include_configuration, &report)) {
         const int reason = errno;
         // A stop signal while a FIFO waited for its reader ends the run
         // by the signal, with nothing written.
         if (reason == EINTR && stop_signal() != 0) return false;
         std::fprintf(con, "Error writing file %s\n", options.export_path);
-        // A save that wrote the new settings whole but could not put
-        // them in place (the old file could not be moved aside) keeps
-        // them beside it (beside the file a link leads to); otherwise the
-        // file could not be made in its folder, for the system's reason.
-        const std::string target = link_destination(options.export_path);
-        const std::string kept = (target.empty() ? options.export_path : target) + ".NEW";
-        struct stat st {};
-        if (::lstat(kept.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-            std::fprintf(con, "The new settings are kept in %s.\n", kept.c_str());
-        } else {
-            report_file_reason(con, options.export_path, reason);
-        }
+        report_export_failure(con, options.export_path, report, reason);
         return false;
     }
     return true;

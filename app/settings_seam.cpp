@@ -214,9 +214,10 @@ void SettingsSeam::print_settings_summary(std::FILE* out) {
     std::fprintf(out, "%s\n\n", rule.c_str());
 }
 
-bool SettingsSeam::save_settings_file(const std::string& path, bool include_configuration) {
+bool SettingsSeam::save_settings_file(const std::string& path, bool include_configuration,
+                                      SaveReport* report) {
     create_parameter_set();
-    return model_->export_to(path, include_configuration);
+    return model_->export_to(path, include_configuration, report);
 }
 
 }  // namespace vantrel

@@ -16,6 +16,7 @@ class PresetCatalogue;
 class SettingsModel;
 class ProcessingEngine;
 struct PresetEngine;
+struct SaveReport;
 
 // True when the settings file `path`, or its ".bak", exists (whatever it is:
 // a file that exists but cannot be read is still told by the reader).
@@ -62,8 +63,10 @@ public:
     // The settings summary of -v/--verbose.
     void print_settings_summary(std::FILE* out);
 
-    // Writes the settings file of -x/-X; false when it could not be written.
-    bool save_settings_file(const std::string& path, bool include_configuration);
+    // Writes the settings file of -x/-X; false when it could not be written
+    // (`report`, when given, says more, as for safe_save).
+    bool save_settings_file(const std::string& path, bool include_configuration,
+                            SaveReport* report = nullptr);
 
 private:
     ProcessingEngine& engine_;

@@ -27,6 +27,7 @@ namespace vantrel {
 
 class ParameterSet;
 struct NoiseProfileSet;
+struct SaveReport;
 
 // The five passes of a parameter list; `Check` only compares the registry
 // with the list (alignment check) and touches nothing.
@@ -160,7 +161,8 @@ public:
     void note_alignment_fault(const char* list, int32_t position);
 
     // Settings files (settings_file.cpp).
-    bool write_settings_file(const std::string& path, int32_t group, bool skip_remote);
+    bool write_settings_file(const std::string& path, int32_t group, bool skip_remote,
+                             SaveReport* report = nullptr);
     bool import_settings_file(bool embedded, const std::string& path, int32_t group, bool verbose);
     // The import of a document already read (import_settings_file reads the
     // file, then this).

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -324,13 +325,18 @@ void save_step(SaveStepHook on_step, const char* step) {
     if (on_step != nullptr) on_step(step);
 }
 
-// Writes all of `text` to `fd`; false on a failed write.
+// Writes all of `text` to `fd`; false on a failed write. A descriptor that
+// does not wait (a pipe handed over so) is waited for while it is full.
 bool write_all(int fd, const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
         ssize_t w = ::write(fd, text.data() + done, text.size() - done);
         if (w < 0) {
             if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd room{fd, POLLOUT, 0};
+                if (::poll(&room, 1, -1) >= 0 || errno == EINTR) continue;
+            }
             return false;
         }
         done += size_t(w);
@@ -428,21 +434,55 @@ std::string settings_text(const SettingsDocument& document) {
 
 namespace {
 
+// Notes in `report` (when given) the file that a failed step was about, and
+// sets errno to the step's reason; false.
+bool failed_at(SaveReport* report, const std::string& file, int reason,
+               const std::string& renamed_to = {}, mode_t kind = 0) {
+    if (report != nullptr) {
+        report->file = file;
+        report->renamed_to = renamed_to;
+        report->kind = kind;
+        report->not_removed = false;
+    }
+    errno = reason;
+    return false;
+}
+
+// The same after the side file was written whole: the new settings stay
+// in it, which the report notes too.
+bool failed_keeping(SaveReport* report, const std::string& side, const std::string& file,
+                    int reason, const std::string& renamed_to = {}) {
+    if (report != nullptr) report->kept = side;
+    return failed_at(report, file, reason, renamed_to);
+}
+
 // Whether something that is neither a regular file nor a link (a folder, a
 // device, a FIFO) has the name of a side file: it is never removed or
-// replaced, and the save stops (errno EEXIST). A link there is removed,
-// which leaves what it leads to alone.
-bool side_name_taken(const std::string& name) {
+// replaced, and the save stops (errno EEXIST, its kind in the report). A
+// link there is removed, which leaves what it leads to alone.
+bool side_name_taken(const std::string& name, SaveReport* report) {
     struct stat st {};
     if (::lstat(name.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return false;
-    errno = EEXIST;
+    failed_at(report, name, EEXIST, {}, st.st_mode & S_IFMT);
     return true;
 }
 
+// Clears the name of a side file: a left-over regular file or a link there
+// is removed. False when something stays in the way: a file of another kind,
+// or one that cannot be removed (an immutable file, a folder that may not
+// be changed), which the report names with the reason.
+bool clear_side_name(const std::string& name, SaveReport* report) {
+    if (side_name_taken(name, report)) return false;
+    if (::unlink(name.c_str()) == 0 || errno == ENOENT) return true;
+    failed_at(report, name, errno);
+    if (report != nullptr) report->not_removed = true;
+    return false;
+}
+
 // Writes the text into what `path` opens as it stands (a device, a FIFO,
-// the pipe of /dev/stdout; `regular`: a regular file that only a
-// descriptor's link names, which is emptied first): no side file, no
-// backup, nothing renamed or removed.
+// a pipe's descriptor link; `regular`: a regular file that only a
+// descriptor's link names, which is emptied first, as a copy into it
+// does): no side file, no backup, nothing renamed or removed.
 bool write_in_place(const std::string& path, const std::string& text, bool regular,
                     SaveStepHook on_step) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (regular ? O_TRUNC : 0));
@@ -458,46 +498,128 @@ bool write_in_place(const std::string& path, const std::string& text, bool regul
     return ok;
 }
 
+// Writes the text into the open file that the descriptor's link `link`
+// stands for. This process's own descriptor, open for writing, is written
+// where it stands: at its offset (at the end when it appends), with what
+// the file held before and what comes after left as it is, and it stays
+// open, so that /dev/stdout on `>> file` adds the settings to the file.
+// Another process's descriptor, or one not open for writing, is opened
+// through the link (write_in_place).
+bool write_descriptor(const std::string& link, const std::string& text, bool regular,
+                      SaveStepHook on_step) {
+    const int fd = own_descriptor(link);
+    const int flags = fd >= 0 ? ::fcntl(fd, F_GETFL) : -1;
+    if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY)
+        return write_in_place(link, text, regular, on_step);
+    // What the program's own streams hold goes first.
+    if (fd == STDOUT_FILENO) std::fflush(stdout);
+    if (fd == STDERR_FILENO) std::fflush(stderr);
+    const bool ok = write_all(fd, text);
+    const int reason = ok ? 0 : errno;
+    save_step(on_step, "write in place");
+    errno = reason;
+    return ok;
+}
+
+// The side file of a save over an existing file gets that file's owner
+// (where the process may give it) and mode before it holds anything, as an
+// editor's safe save keeps them. The set-user and set-group bits stay only
+// with the owner kept.
+void keep_owner_and_mode(int fd, const struct stat& old) {
+    struct stat now {};
+    bool same_owner =
+        ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid;
+    if (!same_owner) same_owner = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    // Where the owner may not be given, the group may still be; a file
+    // system without modes keeps its own.
+    if (!same_owner && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) errno = 0;
+    if (::fchmod(fd, old.st_mode & (same_owner ? 07777 : 0777)) != 0) errno = 0;
+}
+
+// Makes "<target>.NEW" (after a left-over one) and writes the text into
+// it, on the disk before any name points at it: a power loss after the
+// renames must not leave a name for an empty file. `old`: the target's
+// status when it exists, else null.
+bool write_side_file(const std::string& side, const std::string& text, const struct stat* old,
+                     SaveReport* report, SaveStepHook on_step) {
+    if (!clear_side_name(side, report)) return false;
+    // Created exclusively, so the save never writes through somebody
+    // else's file (a link planted after the name was cleared).
+    const int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          old != nullptr ? 0600 : 0666);
+    if (fd < 0) return false;
+    if (old != nullptr) keep_owner_and_mode(fd, *old);
+    bool ok = write_all(fd, text);
+    save_step(on_step, "write side file");
+    ok = ok && ::fsync(fd) == 0;
+    save_step(on_step, "sync side file");
+    int reason = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        reason = errno;
+    }
+    if (!ok) {
+        ::unlink(side.c_str());
+        errno = reason;
+    }
+    return ok;
+}
+
+// A file of more than one name (hard links) is written in place once the
+// new settings are whole in the side file, as editors' safe saves do, so
+// that every name still leads to it; the side file then goes. Room for the
+// new text is taken first, so that a full disk stops the save before any
+// byte of the file changes. When the file cannot be written (it may not be,
+// or a write fails), the new settings stay in the side file.
+bool rewrite_linked_file(const std::string& target, const std::string& side,
+                         const std::string& text, SaveReport* report, SaveStepHook on_step) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return failed_keeping(report, side, target, errno);
+    const auto size = static_cast<off_t>(text.size());
+    int reason = 0;
+    if (size > 0 && ::fallocate(fd, 0, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+        reason = errno;
+    if (reason == 0 && (!write_all(fd, text) || ::ftruncate(fd, size) != 0)) reason = errno;
+    save_step(on_step, "write in place");
+    if (reason == 0 && ::fsync(fd) != 0) reason = errno;
+    if (::close(fd) != 0 && reason == 0) reason = errno;
+    if (reason != 0) return failed_keeping(report, side, target, reason);
+    save_step(on_step, "sync in place");
+    ::unlink(side.c_str());
+    save_step(on_step, "remove side file");
+    return true;
+}
+
 // Replaces the regular file `target` (or makes it) through "<target>.NEW"
 // and "<target>.bak", as safe_save describes.
-bool replace_file(const std::string& target, const std::string& text, SaveStepHook on_step) {
+bool replace_file(const std::string& target, const std::string& text, SaveReport* report,
+                  SaveStepHook on_step) {
     const std::string side = target + ".NEW";
     const std::string bak = target + ".bak";
     struct stat st {};
-    if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    const bool had_target = ::lstat(target.c_str(), &st) == 0;
+    if (had_target && !S_ISREG(st.st_mode)) {
         errno = ENOTSUP;
         return false;
     }
-    if (side_name_taken(side)) return false;
-    // A left-over side file (or a link planted in its place) is removed, and
-    // the new one is created exclusively, so the save never writes through
-    // somebody else's file.
-    ::unlink(side.c_str());
-    int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = write_all(fd, text);
-    save_step(on_step, "write side file");
-    // On the disk before any name points at it: a power loss after the
-    // renames must not leave a name for an empty file.
-    ok = ok && ::fsync(fd) == 0;
-    save_step(on_step, "sync side file");
-    if (::close(fd) != 0) ok = false;
-    if (!ok) {
-        ::unlink(side.c_str());
-        return false;
-    }
-    // From here on the new settings are whole in the side file: a rename
-    // that fails leaves them there, beside the old file.
-    const bool had_target = path_exists(target);
+    if (!write_side_file(side, text, had_target ? &st : nullptr, report, on_step)) return false;
+    // From here on the new settings are whole in the side file: a step that
+    // fails leaves them there, beside the old file.
+    if (had_target && st.st_nlink > 1)
+        return rewrite_linked_file(target, side, text, report, on_step);
     if (had_target) {
-        if (side_name_taken(bak)) return false;
-        ::unlink(bak.c_str());
-        if (::rename(target.c_str(), bak.c_str()) != 0) return false;
+        if (!clear_side_name(bak, report)) {
+            if (report != nullptr) report->kept = side;
+            return false;
+        }
+        if (::rename(target.c_str(), bak.c_str()) != 0)
+            return failed_keeping(report, side, target, errno, bak);
         save_step(on_step, "rename old to backup");
     }
     if (::rename(side.c_str(), target.c_str()) != 0) {
+        const int reason = errno;
         if (had_target) ::rename(bak.c_str(), target.c_str());  // put the old file back
-        return false;
+        return failed_keeping(report, side, side, reason, target);
     }
     save_step(on_step, "rename side file");
     // The new name is durable before the backup goes: until then the reader
@@ -515,7 +637,9 @@ std::string settings_save_target(const std::string& path) {
     return target.empty() ? path : target;
 }
 
-bool safe_save(const std::string& path, const std::string& text, SaveStepHook on_step) {
+bool safe_save(const std::string& path, const std::string& text, SaveStepHook on_step,
+               SaveReport* report) {
+    if (report != nullptr) *report = SaveReport{};
     struct stat named {};
     const bool named_exists = ::stat(path.c_str(), &named) == 0;
     if (!named_exists && errno != ENOENT) return false;  // a loop of links, a file as folder
@@ -523,9 +647,13 @@ bool safe_save(const std::string& path, const std::string& text, SaveStepHook on
         errno = EISDIR;
         return false;
     }
-    if (named_exists && !S_ISREG(named.st_mode)) return write_in_place(path, text, false, on_step);
     const std::string target = link_destination(path);
     if (target.empty()) return false;
+    // A name of an open descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N)
+    // is that descriptor, never the name of the file it has open.
+    if (named_exists && is_descriptor_link(target))
+        return write_descriptor(target, text, S_ISREG(named.st_mode), on_step);
+    if (named_exists && !S_ISREG(named.st_mode)) return write_in_place(path, text, false, on_step);
     if (!named_exists) {
         // A link that leads nowhere is refused, as the audio output refuses
         // it: the name it gives is not made.
@@ -533,16 +661,16 @@ bool safe_save(const std::string& path, const std::string& text, SaveStepHook on
             errno = ENOENT;
             return false;
         }
-        return replace_file(path, text, on_step);
+        return replace_file(path, text, report, on_step);
     }
     // Through links, the file they lead to is replaced, beside it. A link
-    // of an open descriptor to a file that has no such name any more is
-    // written in place.
+    // whose name leads to another file than the one it opens (one of the
+    // process file system's own) is written in place.
     struct stat there {};
     if (target != path && (::stat(target.c_str(), &there) != 0 || there.st_dev != named.st_dev ||
                            there.st_ino != named.st_ino))
         return write_in_place(path, text, true, on_step);
-    return replace_file(target, text, on_step);
+    return replace_file(target, text, report, on_step);
 }
 
 // ------------------------------------------------------------ writer
@@ -559,7 +687,8 @@ constexpr int32_t kPnExtern = 2878;
 
 }  // namespace
 
-bool ParameterSet::write_settings_file(const std::string& path, int32_t group, bool skip_remote) {
+bool ParameterSet::write_settings_file(const std::string& path, int32_t group, bool skip_remote,
+                                       SaveReport* report) {
     const bool with_profiles = is_pnr_export_group(group);
     if (with_profiles && hooks_.pnr_data_present) {
         if (auto* b = parameter_as<BoolParameter>(get(kPnExtern)))
@@ -591,7 +720,7 @@ bool ParameterSet::write_settings_file(const std::string& path, int32_t group, b
         hooks_.noise_profiles) {
         write_noise_profiles(hooks_.noise_profiles, doc);
     }
-    return safe_save(path, settings_text(doc));
+    return safe_save(path, settings_text(doc), nullptr, report);
 }
 
 // ------------------------------------------------------------ import
@@ -942,12 +1071,12 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     busy_ = 0;
 }
 
-bool write_all_settings(ParameterSet& set, const std::string& path) {
-    return set.write_settings_file(path, kGroupConfiguration, false);
+bool write_all_settings(ParameterSet& set, const std::string& path, SaveReport* report) {
+    return set.write_settings_file(path, kGroupConfiguration, false, report);
 }
 
-bool save_settings_file(ParameterSet& set, const std::string& path, bool) {
-    return write_all_settings(set, path);
+bool save_settings_file(ParameterSet& set, const std::string& path, bool, SaveReport* report) {
+    return write_all_settings(set, path, report);
 }
 
 }  // namespace vantrel

@@ -5,6 +5,8 @@
 // "C" form. A save goes through "<path>.NEW" and "<path>.bak" so that an
 // interrupted save never leaves the user without a readable file.
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -68,30 +70,62 @@ bool settings_file_or_backup_exists(const std::string& path);
 // becomes CR LF too), no blank lines.
 std::string settings_text(const SettingsDocument& document);
 
+// What a save that failed leaves to be told beyond errno.
+struct SaveReport {
+    // The file the failed step was about when it is not the name saved to:
+    // a side file in the way, the file a rename could not move, the file
+    // of several names that could not be written in place. Empty: the
+    // name saved to (or its folder) is what errno is about.
+    std::string file;
+    // The name that a rename which failed was to give `file`, else empty.
+    std::string renamed_to;
+    // The kind (S_IFDIR, S_IFIFO, ...) of what has a side file's name when
+    // that is neither a regular file nor a link (errno EEXIST), else 0.
+    mode_t kind = 0;
+    // Whether `file` is a side file in the way that could not be removed
+    // (an immutable file, a folder that may not be changed).
+    bool not_removed = false;
+    // "<target>.NEW" when this save wrote the new settings into it whole
+    // and they stay there (they could not be put in place), else empty.
+    std::string kept;
+};
+
 // Writes `text` to `path` through "<path>.NEW": exclusive create of the side
-// file, written and synced to the disk, the old file moved to "<path>.bak"
-// while the new one is renamed into place, the folder synced, then the
-// ".bak" removed. So a power loss at any moment leaves the old settings or
-// the new ones under the name or in the backup, never none. False when any
-// step failed; the previous file is then untouched under its name, and once
-// the side file was written whole (a rename failed: the old file could not
-// be moved aside, or the new one not renamed into place) the new settings
-// stay in ".NEW".
+// file (with the mode, and where the process may the owner, of the file it
+// replaces), written and synced to the disk, the old file moved to
+// "<path>.bak" while the new one is renamed into place, the folder synced,
+// then the ".bak" removed. So a power loss at any moment leaves the old
+// settings or the new ones under the name or in the backup, never none.
+// A file of more than one name (hard links) is instead written in place
+// once the side file holds the new settings whole, so that each of its
+// names keeps leading to it (as editors' safe saves do); the side file then
+// goes. False when any step failed; the previous file is then untouched
+// under its name (but for such a file whose write in place failed midway),
+// and once the side file was written whole (a rename failed: the old file
+// could not be moved aside, or the new one not renamed into place; or the
+// file of several names could not be written) the new settings stay in
+// ".NEW". `report`, when given, receives what the failure was about.
 // A name that is a link is written through: the file it leads to is
 // replaced so, with the ".NEW" and ".bak" beside that file
 // (settings_save_target), and the link stays. A link that leads nowhere is
-// refused (errno ENOENT), as the audio output refuses it. A name that
-// stands for no regular file (a device, a FIFO, /dev/stdout on a pipe) is
-// written as it stands, with no side file, backup or rename; a folder is
-// refused (EISDIR). Nothing that is not a regular file is ever replaced or
-// removed, but for a link left at a side file's name (something else there
-// stops the save, EEXIST).
+// refused (errno ENOENT), as the audio output refuses it. A name of an open
+// descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N) is that descriptor:
+// the program's own, open for writing, gets the text where it stands (at
+// its offset, at the end when it appends), with nothing before or after it
+// touched; another's is opened through the name. A name that stands for no
+// regular file (a device, a FIFO) is written as it stands, with no side
+// file, backup or rename; a folder is refused (EISDIR). Nothing that is not
+// a regular file is ever replaced or removed, but for a link left at a side
+// file's name (something else there stops the save, EEXIST).
 // `on_step`, when given, is called with the name of each step as it
 // completes ("write side file", "sync side file", "rename old to backup",
-// "rename side file", "sync folder", "remove backup"; "write in place" for
-// a name written as it stands); the program's saves pass none.
+// "rename side file", "sync folder", "remove backup"; "write in place",
+// "sync in place", "remove side file" for a file of several names; "write
+// in place" alone for a name written as it stands); the program's saves
+// pass none.
 using SaveStepHook = void (*)(const char* step);
-bool safe_save(const std::string& path, const std::string& text, SaveStepHook on_step = nullptr);
+bool safe_save(const std::string& path, const std::string& text, SaveStepHook on_step = nullptr,
+               SaveReport* report = nullptr);
 
 // The file that a save of `path` replaces: the one its links lead to, or
 // `path` itself. Its ".NEW" and ".bak" are the save's side files, and the
@@ -100,8 +134,10 @@ std::string settings_save_target(const std::string& path);
 
 // Main's export step: group 10387 (everything up to the end of the
 // configuration range) to `path`. The configuration choice is not used:
-// both forms write group 10387. False when the file could not be written.
-bool save_settings_file(ParameterSet& set, const std::string& path, bool with_configuration);
-bool write_all_settings(ParameterSet& set, const std::string& path);
+// both forms write group 10387. False when the file could not be written
+// (`report`, when given, says more, as for safe_save).
+bool save_settings_file(ParameterSet& set, const std::string& path, bool with_configuration,
+                        SaveReport* report = nullptr);
+bool write_all_settings(ParameterSet& set, const std::string& path, SaveReport* report = nullptr);
 
 }  // namespace vantrel

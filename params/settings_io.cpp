@@ -30,9 +30,10 @@ void SettingsModel::load_document(const SettingsDocument& document, bool verbose
     set_->import_settings_document(document, kGroupConfiguration, verbose);
 }
 
-bool SettingsModel::export_to(const std::string& path, bool with_configuration) {
+bool SettingsModel::export_to(const std::string& path, bool with_configuration,
+                              SaveReport* report) {
     set_->read_from_state();
-    return save_settings_file(*set_, path, with_configuration);
+    return save_settings_file(*set_, path, with_configuration, report);
 }
 
 }  // namespace vantrel

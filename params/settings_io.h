@@ -36,8 +36,9 @@ public:
 
     // Main's export step: the parameters take the engine's current values,
     // then group 10387 is written to `path`. False when the file could not be
-    // written; the front end then reports "Error writing file %s\n".
-    bool export_to(const std::string& path, bool with_configuration);
+    // written; the front end then reports "Error writing file %s\n" and
+    // what `report` (when given) says, as for safe_save.
+    bool export_to(const std::string& path, bool with_configuration, SaveReport* report = nullptr);
 
 private:
     SettingsPlaces places_;

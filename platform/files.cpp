@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,12 +81,58 @@ bool same_regular_file(int fd, const std::string& name) {
     return same_key(key_of(st), key_of(name));
 }
 
+namespace {
+
+// The folder part of a name ("." for a bare name, "/" at the root).
+std::string folder_of(const std::string& name) {
+    const std::size_t slash = name.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+}
+
+}  // namespace
+
+bool is_descriptor_link(const std::string& link) {
+    constexpr long kProcessFileSystem = 0x9fa0;  // the kernel's PROC_SUPER_MAGIC
+    struct stat st {};
+    if (::lstat(link.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return false;
+    const std::string folder = folder_of(link);
+    struct statfs fs {};
+    if (::statfs(folder.c_str(), &fs) != 0 || static_cast<long>(fs.f_type) != kProcessFileSystem)
+        return false;
+    char resolved[PATH_MAX];
+    if (::realpath(folder.c_str(), resolved) == nullptr) return false;
+    const std::string real = resolved;
+    return real.size() >= 3 && real.compare(real.size() - 3, 3, "/fd") == 0;
+}
+
+int own_descriptor(const std::string& link) {
+    if (!is_descriptor_link(link)) return -1;
+    const std::size_t slash = link.find_last_of('/');
+    const std::string number = slash == std::string::npos ? link : link.substr(slash + 1);
+    if (number.empty() || number.size() > 9 ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    // The folder is this process's own when it is the one /proc/self/fd (or
+    // the thread's) stands for.
+    struct stat folder {};
+    if (::stat(folder_of(link).c_str(), &folder) != 0) return -1;
+    bool own = false;
+    for (const char* mine : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+        struct stat st {};
+        own = own ||
+              (::stat(mine, &st) == 0 && st.st_dev == folder.st_dev && st.st_ino == folder.st_ino);
+    }
+    const int fd = std::atoi(number.c_str());
+    return own && ::fcntl(fd, F_GETFD) != -1 ? fd : -1;
+}
+
 std::string link_destination(const std::string& path) {
     constexpr int kMostLinks = 40;  // the system's own bound on a path's links
     std::string at = path;
     for (int links = 0; links <= kMostLinks; ++links) {
         struct stat st {};
         if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        if (is_descriptor_link(at)) return at;
         std::string to(PATH_MAX, '\0');
         const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
         if (n <= 0 || static_cast<std::size_t>(n) >= to.size()) return at;

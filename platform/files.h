@@ -26,8 +26,23 @@ bool same_regular_file(int fd, const std::string& name);
 // a time (a relative link from its own folder): `path` itself when it is no
 // link, and the name the last link gives even when nothing is there (a link
 // that leads nowhere). Empty, with errno ELOOP, after 40 links in a row; a
-// link that cannot be read ends the walk at that link.
+// link that cannot be read ends the walk at that link. A descriptor's link
+// (is_descriptor_link) ends it too: the walk gives that link, never the
+// name of the file the descriptor has open (/dev/stdout gives
+// /proc/self/fd/1).
 std::string link_destination(const std::string& path);
+
+// Whether `link` is a link of the process file system that stands for an
+// open descriptor: a link in a process's folder of descriptors, as
+// /proc/self/fd/1, /proc/<pid>/fd/N, /dev/fd/N (and so the link /dev/stdout
+// leads to). It is no plain link: what it stands for is the open file as
+// it stands (even one whose name is gone, or a pipe), not a name.
+bool is_descriptor_link(const std::string& link);
+
+// The descriptor of this process that the descriptor's link `link` stands
+// for (/proc/self/fd/N, /dev/fd/N: N, when N is open), or -1 for any other
+// name (another process's descriptor among them).
+int own_descriptor(const std::string& link);
 
 // Takes the advisory lock that marks the regular file open on `fd` as being
 // written (exclusive, on the open file, so it lasts until the file is

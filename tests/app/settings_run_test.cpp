@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -294,7 +297,9 @@ TEST_F(SettingsRun, ExportThatCannotMoveTheOldFileAsideKeepsTheNewSettings) {
     spill(dir.file("s.kvs.bak/inside"), "x");
     const RunResult r = run_vantrel(dir, {"-s", "", "-x", "s.kvs"});
     EXPECT_EQ(r.exit_code, 2) << r.err;
-    EXPECT_NE(r.err.find("Error writing file s.kvs\nThe new settings are kept in s.kvs.NEW.\n"),
+    EXPECT_NE(r.err.find("Error writing file s.kvs\n's.kvs.bak' is in the way: it is a folder, "
+                         "which the export never replaces.\nThe new settings are kept in "
+                         "s.kvs.NEW.\n"),
               std::string::npos)
         << r.err;
     EXPECT_EQ(slurp(dir.file("s.kvs")), "[Old]\r\nk=1\r\n");
@@ -405,7 +410,8 @@ TEST_F(SettingsRun, ExportThroughLinksAndIntoNamesThatAreNoRegularFile) {
          "kept.kvs",
          Reader::None,
          2,
-         "Error writing file kept.kvs\nThe new settings are kept in store/kept.kvs.NEW.\n",
+         "Error writing file kept.kvs\n'store/kept.kvs.bak' is in the way: it is a folder, which "
+         "the export never replaces.\nThe new settings are kept in store/kept.kvs.NEW.\n",
          {{"kept.kvs", "-> store/kept.kvs"},
           {"store/kept.kvs", old_text},
           {"store/kept.kvs.NEW", exported},
@@ -487,6 +493,209 @@ TEST_F(SettingsRun, ExportThroughLinksAndIntoNamesThatAreNoRegularFile) {
     struct stat st {};
     ASSERT_EQ(::lstat(dir.file("null").c_str(), &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode) || S_ISLNK(st.st_mode)) << "the device stays";
+}
+
+TEST_F(SettingsRun, AnExportToAStandardStreamGoesWhereTheStreamStands) {
+    // A name of an open descriptor (/dev/stdout, /dev/fd/1, /proc/self/fd/1)
+    // is that descriptor: the export goes into the file behind it where the
+    // descriptor stands, as the shell's own writes do. What the file held
+    // before stays, what is written after the run follows the export, and
+    // the file stays the one the descriptor has open (no rename over it).
+    const std::string exported = defaults();
+    ASSERT_FALSE(exported.empty());
+    struct Case {
+        const char* name;
+        int open_flags;                    // how the shell opens the file: `>` or `>>`
+        const char* before;                // what the file holds before (null: no file)
+        const char* written_before;        // written through the descriptor before the runs
+        std::vector<const char*> exports;  // the names given to -x, one run each
+    };
+    const Case cases[] = {
+        {"a new file (>)", O_WRONLY | O_CREAT | O_TRUNC, nullptr, "", {"/dev/stdout"}},
+        {"an appended file (>>) with text before and after",
+         O_WRONLY | O_CREAT | O_APPEND,
+         "header\n",
+         "before\n",
+         {"/dev/stdout"}},
+        {"two exports in one loop (>)",
+         O_WRONLY | O_CREAT | O_TRUNC,
+         "old\n",
+         "",
+         {"/dev/stdout", "/dev/stdout"}},
+        {"/dev/fd/1 and /proc/self/fd/1 (>>)",
+         O_WRONLY | O_CREAT | O_APPEND,
+         "header\n",
+         "before\n",
+         {"/dev/fd/1", "/proc/self/fd/1"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("stream" + std::to_string(n++) + ".kvs");
+        if (c.before != nullptr) spill(path, c.before);
+        const int fd = ::open(path.c_str(), c.open_flags | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        struct stat opened {};
+        ASSERT_EQ(::fstat(fd, &opened), 0);
+        const std::string written_before = c.written_before;
+        ASSERT_EQ(::write(fd, written_before.data(), written_before.size()),
+                  static_cast<ssize_t>(written_before.size()));
+        std::string expected =
+            (c.open_flags & O_APPEND) != 0 && c.before != nullptr ? c.before : "";
+        expected += written_before;
+        for (const char* name : c.exports) {
+            RunStreams streams;
+            streams.stdout_fd = fd;
+            const RunResult r = run_vantrel(dir, {"-q", "-s", "", "-x", name}, streams);
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            EXPECT_EQ(r.err, "") << name;
+            expected += exported;
+        }
+        const std::string after = "after\n";
+        ASSERT_EQ(::write(fd, after.data(), after.size()), static_cast<ssize_t>(after.size()));
+        expected += after;
+        ::close(fd);
+        struct stat now {};
+        ASSERT_EQ(::stat(path.c_str(), &now), 0);
+        EXPECT_TRUE(now.st_dev == opened.st_dev && now.st_ino == opened.st_ino)
+            << "the file behind the descriptor stays under its name";
+        const std::string got = slurp(path);
+        EXPECT_TRUE(got == expected)
+            << got.size() << " bytes, expected " << expected.size() << ": " << got.substr(0, 40);
+        EXPECT_FALSE(std::filesystem::exists(path + ".NEW"));
+        EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
+    }
+}
+
+// Sets or clears the immutable flag of a file or folder, as chattr does;
+// false when the file system or the process's rights do not allow it.
+bool set_immutable(const std::string& path, bool on) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Files made immutable for a test, made changeable again when it ends (so
+// that its scratch folder can go), whatever the test found.
+class Immutable {
+public:
+    Immutable() = default;
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+    ~Immutable() {
+        for (const std::string& p : paths_) set_immutable(p, false);
+    }
+    bool add(const std::string& path) {
+        if (!set_immutable(path, true)) return false;
+        paths_.push_back(path);
+        return true;
+    }
+
+private:
+    std::vector<std::string> paths_;
+};
+
+TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
+    // A side file's name taken by a file of another kind, or by one that
+    // cannot be removed, and an old file that cannot be moved aside, are
+    // named with the reason; "kept in" names the side file only when this
+    // run wrote the new settings into it. Each case runs in a folder of its
+    // own.
+    // The immutable flag needs the superuser's rights; a user without them
+    // makes the folder that may not be changed by its mode instead.
+    const std::string exported = defaults();
+    ASSERT_FALSE(exported.empty());
+    const bool root = ::geteuid() == 0;
+    const std::string old_text = "[Old]\r\nk=1\r\n";
+    const std::string kept = "The new settings are kept in s.kvs.NEW.\n";
+    enum class Make { Folder, Fifo, Stale, Immutable, HardLink };
+    struct Case {
+        const char* name;
+        bool needs_root;              // the case needs the immutable flag
+        const char* target;           // given to -x: s.kvs, or d/s.kvs in a folder d
+        bool old_file;                // the target holds old_text before the run
+        const char* side;             // the name made in the way
+        Make make;                    // what is made there
+        std::string told;             // after "Error writing file <target>\n"
+        const std::string* new_side;  // what <target>.NEW then holds (null: what was in the way)
+    };
+    const std::string stale = "stale";
+    const std::string locked_reason = std::strerror(root ? EPERM : EACCES);
+    const Case cases[] = {
+        {"a folder at .NEW, no old file", false, "s.kvs", false, "s.kvs.NEW", Make::Folder,
+         "'s.kvs.NEW' is in the way: it is a folder, which the export never replaces.\n", nullptr},
+        {"a FIFO at .NEW", false, "s.kvs", true, "s.kvs.NEW", Make::Fifo,
+         "'s.kvs.NEW' is in the way: it is a FIFO, which the export never replaces.\n", nullptr},
+        {"a FIFO at .bak", false, "s.kvs", true, "s.kvs.bak", Make::Fifo,
+         "'s.kvs.bak' is in the way: it is a FIFO, which the export never replaces.\n" + kept,
+         &exported},
+        {"a stale .NEW in a folder that may not be changed", false, "d/s.kvs", true, "d/s.kvs.NEW",
+         Make::Stale, "'d/s.kvs.NEW' is in the way and cannot be removed: " + locked_reason + ".\n",
+         &stale},
+        {"an immutable .bak", true, "s.kvs", true, "s.kvs.bak", Make::Immutable,
+         "'s.kvs.bak' is in the way and cannot be removed: Operation not permitted.\n" + kept,
+         &exported},
+        {"an immutable old file", true, "s.kvs", true, "s.kvs", Make::Immutable,
+         "'s.kvs' could not be renamed to 's.kvs.bak': Operation not permitted.\n" + kept,
+         &exported},
+        {"an immutable old file of two names", true, "s.kvs", true, "s.kvs", Make::HardLink,
+         "'s.kvs': Operation not permitted.\n" + kept, &exported},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needs_root && !root) continue;  // as the superuser, every case runs
+        ScratchDir place;
+        ASSERT_FALSE(place.path().empty());
+        Immutable immutable;  // made changeable again before the folder goes
+        const std::string target = place.file(c.target);
+        const std::string folder = target.substr(0, target.find_last_of('/'));
+        if (folder != place.path()) {
+            ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        }
+        if (c.old_file) spill(target, old_text);
+        const std::string side = place.file(c.side);
+        switch (c.make) {
+            case Make::Folder: ASSERT_EQ(::mkdir(side.c_str(), 0700), 0); break;
+            case Make::Fifo: ASSERT_EQ(::mkfifo(side.c_str(), 0600), 0); break;
+            case Make::Stale:
+                spill(side, stale);
+                if (root) {
+                    ASSERT_TRUE(immutable.add(folder))
+                        << "the superuser may make a folder immutable";
+                } else {
+                    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+                }
+                break;
+            case Make::HardLink:
+                ASSERT_EQ(::link(side.c_str(), place.file("other.kvs").c_str()), 0);
+                [[fallthrough]];
+            case Make::Immutable:
+                if (!std::filesystem::exists(side)) spill(side, "b");
+                ASSERT_TRUE(immutable.add(side)) << "the superuser may make a file immutable";
+                break;
+        }
+        const RunResult r = run_vantrel(place, {"-q", "-s", "", "-x", c.target});
+        EXPECT_EQ(r.exit_code, 2) << r.err;
+        EXPECT_EQ(r.err, std::string("Error writing file ") + c.target + "\n" + c.told);
+        if (c.old_file) {
+            EXPECT_EQ(slurp(target), old_text) << "the old file stays as it was";
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(target));
+        }
+        if (c.new_side != nullptr) {
+            EXPECT_TRUE(slurp(target + ".NEW") == *c.new_side);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(target + ".NEW") ||
+                        std::filesystem::is_fifo(target + ".NEW"))
+                << "what was in the way stays";
+        }
+        if (!root) ::chmod(folder.c_str(), 0700);
+    }
 }
 
 TEST_F(SettingsRun, AStopWhileTheExportWaitsForItsReaderLeavesTheOutputAlone) {

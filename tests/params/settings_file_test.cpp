@@ -492,19 +492,74 @@ TEST(SettingsWriter, DescriptorLinkToAFileWithoutItsNameIsWrittenInPlace) {
     EXPECT_TRUE(dir.names().empty()) << "no file is made under the old name";
 }
 
+TEST(SettingsWriter, DescriptorOfThisProcessIsWrittenWhereItStands) {
+    // /proc/self/fd/N, /dev/fd/N and a link to them: the descriptor's file
+    // gets the text at the descriptor's offset (at the end when it
+    // appends), what it held stays, nothing is renamed over it, and the
+    // descriptor stays open.
+    TempDir dir;
+    const SaveStepHook record = [](const char* step) { g_in_place_steps.push_back(step); };
+    struct Case {
+        const char* name;
+        int flags;
+        std::string name_of_fd;  // "N" stands for the descriptor's number
+    };
+    const Case cases[] = {
+        {"appending, /proc/self/fd/N", O_WRONLY | O_APPEND, "/proc/self/fd/N"},
+        {"at its offset, /dev/fd/N", O_WRONLY, "/dev/fd/N"},
+        {"read and write, a link to /proc/self/fd/N", O_RDWR, "link"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("f" + std::to_string(n++) + ".kvs");
+        write_bytes(path, "held before\n");
+        const int fd = ::open(path.c_str(), c.flags | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::lseek(fd, 5, SEEK_SET), 5);  // where a writer stands
+        struct stat opened {};
+        ASSERT_EQ(::fstat(fd, &opened), 0);
+        std::string name = c.name_of_fd;
+        const std::string number = std::to_string(fd);
+        if (name == "link") {
+            name = dir.file("link" + number);
+            ASSERT_EQ(symlink(("/proc/self/fd/" + number).c_str(), name.c_str()), 0);
+        } else {
+            name.replace(name.size() - 1, 1, number);
+        }
+        g_in_place_steps.clear();
+        EXPECT_TRUE(safe_save(name, "[A]\r\nk=new\r\n", record));
+        EXPECT_EQ(g_in_place_steps, std::vector<std::string>{"write in place"});
+        EXPECT_EQ(::write(fd, "+", 1), 1) << "the descriptor stays open";
+        ::close(fd);
+        const bool appends = (c.flags & O_APPEND) != 0;
+        EXPECT_EQ(read_bytes(path), appends ? "held before\n[A]\r\nk=new\r\n+"
+                                            : "held [A]\r\nk=new\r\n+");
+        struct stat now {};
+        ASSERT_EQ(stat(path.c_str(), &now), 0);
+        EXPECT_EQ(now.st_ino, opened.st_ino) << "the file stays under its name";
+        EXPECT_FALSE(fs::exists(path + ".NEW"));
+        EXPECT_FALSE(fs::exists(path + ".bak"));
+    }
+}
+
 TEST(SettingsWriter, SideFileNamesTakenByOtherKindsStopTheSave) {
     // A FIFO (or any file that is not a regular one) under the name of the
-    // side file or the backup is neither removed nor replaced.
+    // side file or the backup is neither removed nor replaced. The report
+    // names it with its kind, and the side file once it holds the new
+    // settings whole.
     TempDir dir;
     const std::string path = dir.file("s.kvs");
     struct Case {
         const char* taken;
         std::map<std::string, std::string> after;
+        const char* kept;  // the side file the report names as holding them, or ""
     };
     const Case cases[] = {
-        {"s.kvs.NEW", {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.NEW", "fifo"}}},
+        {"s.kvs.NEW", {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.NEW", "fifo"}}, ""},
         {"s.kvs.bak",
-         {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.NEW", "[A]\r\nk=new\r\n"}, {"s.kvs.bak", "fifo"}}},
+         {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.NEW", "[A]\r\nk=new\r\n"}, {"s.kvs.bak", "fifo"}},
+         "s.kvs.NEW"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.taken);
@@ -512,9 +567,78 @@ TEST(SettingsWriter, SideFileNamesTakenByOtherKindsStopTheSave) {
         write_bytes(path, "[A]\r\nk=old\r\n");
         ASSERT_EQ(mkfifo(dir.file(c.taken).c_str(), 0600), 0);
         errno = 0;
-        EXPECT_FALSE(safe_save(path, "[A]\r\nk=new\r\n"));
+        SaveReport report;
+        EXPECT_FALSE(safe_save(path, "[A]\r\nk=new\r\n", nullptr, &report));
         EXPECT_EQ(errno, EEXIST);
         EXPECT_EQ(tree_of(dir.path()), c.after);
+        EXPECT_EQ(report.file, dir.file(c.taken));
+        EXPECT_EQ(report.kind, static_cast<mode_t>(S_IFIFO));
+        EXPECT_EQ(report.kept, *c.kept != '\0' ? dir.file(c.kept) : "");
+    }
+}
+
+std::vector<std::string> g_kept_file_steps;
+
+TEST(SettingsWriter, SaveOverAFileKeepsItsModeOwnerAndNames) {
+    // As an editor's safe save: the new file gets the old one's mode (and
+    // owner, where the process may give it); a file of more than one name
+    // is written in place once the side file holds the new settings, so
+    // that every name still leads to the one file.
+    TempDir dir;
+    const bool root = geteuid() == 0;
+    const SaveStepHook record = [](const char* step) { g_kept_file_steps.push_back(step); };
+    const std::vector<std::string> renamed = {"write side file", "sync side file",
+                                              "rename old to backup", "rename side file",
+                                              "sync folder", "remove backup"};
+    const std::vector<std::string> in_place = {"write side file", "sync side file",
+                                               "write in place", "sync in place",
+                                               "remove side file"};
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool other_owner;  // owned by another user and group (the superuser only)
+        bool hard_link;    // the file has a second name
+        const std::vector<std::string>* steps;
+    };
+    const Case cases[] = {
+        {"read-only", 0444, false, false, &renamed},
+        {"private to the group", 0640, false, false, &renamed},
+        {"another user's", 0604, true, false, &renamed},
+        {"of two names", 0600, false, true, &in_place},
+        {"of two names, another user's", 0660, true, true, &in_place},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.other_owner && !root) continue;  // only the superuser gives a file away
+        const std::string path = dir.file("f" + std::to_string(n) + ".kvs");
+        const std::string other = dir.file("g" + std::to_string(n++) + ".kvs");
+        write_bytes(path, "[A]\r\nk=old and longer than the new\r\n");
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        if (c.other_owner) {
+            ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+        }
+        if (c.hard_link) {
+            ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
+        }
+        struct stat before {};
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        g_kept_file_steps.clear();
+        ASSERT_TRUE(safe_save(path, "[A]\r\nk=new\r\n", record));
+        EXPECT_EQ(g_kept_file_steps, *c.steps);
+        EXPECT_EQ(read_bytes(path), "[A]\r\nk=new\r\n");
+        struct stat after {};
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        if (c.hard_link) {
+            EXPECT_EQ(after.st_ino, before.st_ino) << "still the one file";
+            EXPECT_EQ(after.st_nlink, 2u);
+            EXPECT_EQ(read_bytes(other), "[A]\r\nk=new\r\n") << "every name sees the new settings";
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".NEW")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".bak")));
     }
 }
 

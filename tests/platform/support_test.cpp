@@ -135,6 +135,46 @@ TEST_F(TempDir, SameRegularFileSeesThroughNamesAndLinks) {
     close(fd);
 }
 
+TEST_F(TempDir, LinksEndAtTheLinkOfAnOpenDescriptor) {
+    // /dev/stdout, /dev/fd/N and /proc/self/fd/N stand for an open
+    // descriptor, not for the name of the file it has open: the walk along
+    // the links ends there, and the descriptor is told.
+    const std::string file = join_path(dir_, "a.kvs");
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::string n = std::to_string(fd);
+    const std::string own = "/proc/self/fd/" + n;
+    ASSERT_EQ(symlink(own.c_str(), join_path(dir_, "to_fd").c_str()), 0);
+    ASSERT_EQ(symlink("a.kvs", join_path(dir_, "to_file").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/stdout", join_path(dir_, "to_stdout").c_str()), 0);
+    struct Case {
+        std::string path;
+        std::string destination;
+        bool descriptor_link;  // of `destination`
+        int descriptor;        // own_descriptor of `destination`
+    };
+    const Case cases[] = {
+        {own, own, true, fd},
+        {"/dev/fd/" + n, "/dev/fd/" + n, true, fd},
+        {join_path(dir_, "to_fd"), own, true, fd},
+        {"/dev/stdout", "/proc/self/fd/1", true, 1},
+        {join_path(dir_, "to_stdout"), "/proc/self/fd/1", true, 1},
+        {join_path(dir_, "to_file"), join_path(dir_, "a.kvs"), false, -1},
+        {file, file, false, -1},
+        {"/proc/self/fd", "/proc/self/fd", false, -1},  // the folder itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(link_destination(c.path), c.destination);
+        EXPECT_EQ(is_descriptor_link(c.destination), c.descriptor_link);
+        EXPECT_EQ(own_descriptor(c.destination), c.descriptor);
+    }
+    close(fd);
+    // A descriptor closed has no link any more.
+    EXPECT_FALSE(is_descriptor_link(own));
+    EXPECT_EQ(own_descriptor(own), -1);
+}
+
 TEST_F(TempDir, AFileBeingWrittenIsLockedUntilItIsClosed) {
     // The lock is held by the open file, whatever other opens of the same
     // file the process makes; a device is never locked.
