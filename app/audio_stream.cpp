@@ -16,6 +16,7 @@
 
 #include "app/wav_header.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "platform/random.h"
 #include "platform/signals.h"
 
@@ -1080,7 +1081,7 @@ int run_pass(AudioStreams& streams, StreamEngine& engine, PassSettings& settings
     try {
         return pass.run();
     } catch (const std::exception& e) {
-        return pass.fail(e.what());
+        return pass.fail(failure_text(e));
     } catch (...) {
         return pass.fail("unknown exception");
     }
