@@ -488,12 +488,14 @@ int Pass::input_failure() {
 }
 
 int Pass::output_failure(int error) {
-    const char* shown = shown_name(s_.output_name, "<stdout>");
-    std::fprintf(console_, "Error writing file %s\n", s_.output_name.c_str());
     // A stream handed to the pass (the loudness passes' temporary file) is
-    // told of by its owner.
-    if (s_.output_stream == nullptr)
-        report_file_reason(console_, shown, error != 0 ? error : writer_.error());
+    // the file that failed: the message names it, and its owner then says
+    // what the output holds.
+    const bool handed = s_.output_stream != nullptr && !s_.output_stream_name.empty();
+    const char* shown =
+        handed ? s_.output_stream_name.c_str() : shown_name(s_.output_name, "<stdout>");
+    std::fprintf(console_, "Error writing file %s\n", handed ? shown : s_.output_name.c_str());
+    report_file_reason(console_, shown, error != 0 ? error : writer_.error());
     end_early();
     report_what_is_left();
     return kPassOutputError;
