@@ -420,16 +420,21 @@ int Pass::open_output() {
     std::FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (f == nullptr) {
         const int reason = errno;
+        // A file this pass made is not left behind.
+        if (created_output_) ::unlink(s_.output_name.c_str());
+        created_output_ = false;
         if (fd >= 0) ::close(fd);
         if (stop_signal() != 0) return stopped();  // waiting for a reader of a FIFO
         const char* name = s_.output_name.c_str();
         std::fprintf(console_, "Error writing file %s\n", name);
         if (reason == EWOULDBLOCK) {
-            std::fprintf(console_, "'%s': another run is writing it.\n%s is left as it was.\n",
-                         name, name);
+            std::fprintf(console_, "'%s': another run is writing it.\n", name);
         } else {
             report_file_reason(console_, name, reason);
         }
+        // Whatever stopped it (a full disk, a missing folder, no
+        // permission), nothing was made: the console says what is there.
+        report_output_untouched(console_, s_.output_name);
         return kPassOutputError;
     }
     struct stat st {};

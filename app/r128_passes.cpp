@@ -661,15 +661,13 @@ R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, Loudnes
     }
     if (const int reason = output_error(options.output_name); reason != 0) {
         const char* name = options.output_name.c_str();
+        std::fprintf(console, "Error writing file %s\n", name);
         if (reason == EWOULDBLOCK) {
-            std::fprintf(console,
-                         "Error writing file %s\n'%s': another run is writing it.\n"
-                         "%s is left as it was.\n",
-                         name, name, name);
+            std::fprintf(console, "'%s': another run is writing it.\n", name);
         } else {
-            std::fprintf(console, "Error writing file %s\n", name);
             report_file_reason(console, name, reason);
         }
+        report_output_untouched(console, options.output_name);
         outcome.exit_code = kPassOutputError;
         return outcome;
     }

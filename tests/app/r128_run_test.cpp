@@ -270,7 +270,7 @@ TEST_F(R128Run, ErrorExitsLeaveNoTemporaryFile) {
 // it, so that what a permission check cannot see fails at once: a name in a
 // folder that takes no files although it looks writable (the system's own
 // folders, to root), and a file another run is writing. Nothing is left
-// behind, and an existing file stays as it was.
+// behind, an existing file stays as it was, and the console says which.
 TEST_F(R128Run, AnOutputTheFinalPassCannotOpenFailsBeforeTheFirstPass) {
     ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
                                    siggen::wav_bytes(siggen::programme(44100, 1.0, 4), 44100)));
@@ -282,19 +282,23 @@ TEST_F(R128Run, AnOutputTheFinalPassCannotOpenFailsBeforeTheFirstPass) {
     struct Case {
         const char* output;
         std::string message;
+        std::string left;  // the line on what is on disk, which ends the text
     };
     const Case cases[] = {
-        {"/proc/o.wav", "Error writing file /proc/o.wav\n'/proc/o.wav': "},
-        {"/sys/kernel/o.wav", "Error writing file /sys/kernel/o.wav\n'/sys/kernel/o.wav': "},
-        {"busy.wav",
-         "Error writing file busy.wav\n'busy.wav': another run is writing it.\n"
-         "busy.wav is left as it was.\n"},
+        {"/proc/o.wav", "Error writing file /proc/o.wav\n'/proc/o.wav': ",
+         "\nNothing is written to /proc/o.wav.\n"},
+        {"/sys/kernel/o.wav", "Error writing file /sys/kernel/o.wav\n'/sys/kernel/o.wav': ",
+         "\nNothing is written to /sys/kernel/o.wav.\n"},
+        {"busy.wav", "Error writing file busy.wav\n'busy.wav': another run is writing it.\n",
+         "\nbusy.wav is left as it was.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.output);
         const RunResult r = run_vantrel(dir, {"-1", "in.wav", c.output}, streams);
         EXPECT_EQ(r.exit_code, 2) << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        ASSERT_GE(r.err.size(), c.left.size());
+        EXPECT_EQ(r.err.substr(r.err.size() - c.left.size()), c.left) << r.err;
         EXPECT_EQ(r.err.find("R128: Using temporary file"), std::string::npos) << r.err;
         EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
     }
