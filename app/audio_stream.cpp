@@ -536,9 +536,9 @@ int Pass::processing_failure(const char* reason) {
     // The output is dealt with first: the message says what it holds then
     // (a new file that got no audio is removed, an existing one never
     // written to is left as it was, a stream handed to the pass is told of
-    // by its owner).
+    // by its owner: the output is no part of it).
     end_early();
-    if (left_ == Left::Kept || left_ == Left::Sent) {
+    if (s_.output_stream == nullptr && (left_ == Left::Kept || left_ == Left::Sent)) {
         std::fprintf(console_, "Error: processing stopped, %s is incomplete: %s\n",
                      s_.output_name.c_str(), reason);
     } else {

@@ -353,11 +353,20 @@ TEST_F(InProcessRun, AProcessingThreadFailureEndsTheRunWithCodeTwo) {
             run(args, err, nullptr,
                 ThreadFaults{.before_collect = c.collect_hook, .in_chain_block = c.chain_hook}),
             2);
-        EXPECT_NE(
-            err.find("Error: processing stopped, " + dir.file("out.wav") + " is incomplete: "),
-            std::string::npos)
-            << err;
+        // A loudness run stops in its first pass, which writes the
+        // temporary file: the output is never written ("out.wav is
+        // incomplete" before, then "Nothing is written to out.wav.").
+        const std::string output = dir.file("out.wav");
+        const std::string stopped =
+            c.options.empty() ? "Error: processing stopped, " + output + " is incomplete: "
+                              : "Error: processing stopped: ";
+        EXPECT_NE(err.find(stopped), std::string::npos) << err;
         EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        if (!c.options.empty()) {
+            EXPECT_EQ(err.find("is incomplete"), std::string::npos) << err;
+            EXPECT_NE(err.find("Nothing is written to " + output + ".\n"), std::string::npos)
+                << err;
+        }
         EXPECT_TRUE(temp_leftovers(std::filesystem::temp_directory_path().string()).empty());
         // What was written is kept, with sizes that say so (a loudness run
         // fails before it writes the output).
