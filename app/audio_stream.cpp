@@ -16,6 +16,7 @@
 
 #include "app/wav_header.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "platform/random.h"
 #include "platform/signals.h"
 
@@ -439,16 +440,21 @@ int Pass::open_output() {
     std::FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (f == nullptr) {
         const int reason = errno;
+        // A file this pass made is not left behind.
+        if (created_output_) ::unlink(s_.output_name.c_str());
+        created_output_ = false;
         if (fd >= 0) ::close(fd);
         if (stop_signal() != 0) return stopped();  // waiting for a reader of a FIFO
         const char* name = s_.output_name.c_str();
         std::fprintf(console_, "Error writing file %s\n", name);
         if (reason == EWOULDBLOCK) {
-            std::fprintf(console_, "'%s': another run is writing it.\n%s is left as it was.\n",
-                         name, name);
+            std::fprintf(console_, "'%s': another run is writing it.\n", name);
         } else {
             report_file_reason(console_, name, reason);
         }
+        // Whatever stopped it (a full disk, a missing folder, no
+        // permission), nothing was made: the console says what is there.
+        report_output_untouched(console_, s_.output_name);
         return kPassOutputError;
     }
     struct stat st {};
@@ -516,12 +522,14 @@ int Pass::input_failure() {
 }
 
 int Pass::output_failure(int error) {
-    const char* shown = shown_name(s_.output_name, "<stdout>");
-    std::fprintf(console_, "Error writing file %s\n", s_.output_name.c_str());
     // A stream handed to the pass (the loudness passes' temporary file) is
-    // told of by its owner.
-    if (s_.output_stream == nullptr)
-        report_file_reason(console_, shown, error != 0 ? error : writer_.error());
+    // the file that failed: the message names it, and its owner then says
+    // what the output holds.
+    const bool handed = s_.output_stream != nullptr && !s_.output_stream_name.empty();
+    const char* shown =
+        handed ? s_.output_stream_name.c_str() : shown_name(s_.output_name, "<stdout>");
+    std::fprintf(console_, "Error writing file %s\n", handed ? shown : s_.output_name.c_str());
+    report_file_reason(console_, shown, error != 0 ? error : writer_.error());
     end_early();
     report_what_is_left();
     return kPassOutputError;
@@ -557,9 +565,9 @@ int Pass::processing_failure(const char* reason) {
     // The output is dealt with first: the message says what it holds then
     // (a new file that got no audio is removed, an existing one never
     // written to is left as it was, a stream handed to the pass is told of
-    // by its owner).
+    // by its owner: the output is no part of it).
     end_early();
-    if (left_ == Left::Kept || left_ == Left::Sent) {
+    if (s_.output_stream == nullptr && (left_ == Left::Kept || left_ == Left::Sent)) {
         std::fprintf(console_, "Error: processing stopped, %s is incomplete: %s\n",
                      s_.output_name.c_str(), reason);
     } else {
@@ -1137,7 +1145,7 @@ int run_pass(AudioStreams& streams, StreamEngine& engine, PassSettings& settings
     try {
         return pass.run();
     } catch (const std::exception& e) {
-        return pass.fail(e.what());
+        return pass.fail(failure_text(e));
     } catch (...) {
         return pass.fail("unknown exception");
     }

@@ -215,6 +215,9 @@ struct PassSettings {
     // Output, in the same manner ("-" for standard output).
     std::string output_name;
     std::FILE* output_stream = nullptr;
+    // What a failed write calls `output_stream` (the temporary file's own
+    // name; empty: `output_name`). Its owner says what the output holds.
+    std::string output_stream_name;
     bool float_output = false;
     bool scaling_only = false;  // multiply by the gain instead of processing
     float scaling_gain = 1.0f;

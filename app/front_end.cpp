@@ -147,9 +147,13 @@ int refuse_closed_streams(const CommandLineOptions& o, int closed, std::FILE* co
 // either. No option takes a value that begins with "-", so every such
 // argument is the flag.
 bool quiet_anywhere(int argc, char** argv) {
+    // Nothing is allocated: the message of a run that could not even start
+    // asks it.
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "-q" || arg == "--quiet" || arg == "--silent") return true;
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "-q") == 0 || std::strcmp(arg, "--quiet") == 0 ||
+            std::strcmp(arg, "--silent") == 0)
+            return true;
     }
     return false;
 }
@@ -506,9 +510,11 @@ int run_program(int argc, char** argv, ProgramOutput output, const ThreadFaults*
         // included (the passes catch their own and end with code 2; one
         // that reaches here came before any audio).
         std::unique_ptr<Run> owned;
-        auto failed = [&owned](const char* what) {
+        // A quiet run has no line of its own to end first.
+        const bool quiet = quiet_anywhere(argc, argv);
+        auto failed = [&owned, quiet](const char* what) {
             const bool built = owned != nullptr && owned->engine != nullptr;
-            std::fprintf(stderr, "\nError: %s%s\n",
+            std::fprintf(stderr, "%sError: %s%s\n", quiet ? "" : "\n",
                          built ? "" : "cannot create the processing objects: ", what);
             return 1;
         };
@@ -516,7 +522,7 @@ int run_program(int argc, char** argv, ProgramOutput output, const ThreadFaults*
             owned = std::make_unique<Run>();
             code = run(argc, argv, *owned, closed_streams, output, faults);
         } catch (const std::exception& e) {
-            code = failed(e.what());
+            code = failed(failure_text(e));
         } catch (...) {
             code = failed("unknown exception");
         }

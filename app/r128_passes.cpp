@@ -574,6 +574,7 @@ R128Outcome Normaliser::run() {
         pass.output_name = o_.output_name;
         if (!final_pass_) {
             pass.output_stream = store.stream();
+            pass.output_stream_name = store.path();
             pass.float_output = true;
         }
         pass.scaling_only = scaling_pass_;
@@ -587,22 +588,12 @@ R128Outcome Normaliser::run() {
         StreamEngine& engine = first_pass_ ? static_cast<StreamEngine&>(input_watch_) : engine_;
         int code = run_pass(streams_, engine, pass, *this, progress_, console_);
         if (first_pass_) odd_byte_left_out_ = streams_.reader.odd_byte_left_out();
-        // A processing pass writes the temporary file, not the output the
-        // message of the pass names: the folder and the reason are added.
-        // Its other output error is processing that stopped.
-        const int reason = errno;
-        const bool temp_write_failed = !final_pass_ && streams_.writer.failed();
-        if (code == kPassOutputError && temp_write_failed) {
-            std::fprintf(console_, "The temporary file in %s could not be written: %s\n",
-                         temp_folder().c_str(),
-                         reason != 0 ? std::strerror(reason) : "the write failed");
-        }
         // The output is written in the last pass only: an input that fails,
+        // a temporary file that cannot be written (the pass names it),
         // processing that stops or a stop signal before it leaves the
         // output untouched.
         if (code == kPassOk && stop_signal() != 0) code = kPassStopped;
-        if (!final_pass_ && (code == kPassInputError || code == kPassStopped ||
-                             (code == kPassOutputError && !temp_write_failed))) {
+        if (!final_pass_ && code != kPassOk) {
             std::fprintf(console_, "Nothing is written to %s.\n",
                          o_.output_name == "-" ? "<stdout>" : o_.output_name.c_str());
         }
@@ -674,15 +665,13 @@ R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, Loudnes
     }
     if (const int reason = output_error(options.output_name); reason != 0) {
         const char* name = options.output_name.c_str();
+        std::fprintf(console, "Error writing file %s\n", name);
         if (reason == EWOULDBLOCK) {
-            std::fprintf(console,
-                         "Error writing file %s\n'%s': another run is writing it.\n"
-                         "%s is left as it was.\n",
-                         name, name, name);
+            std::fprintf(console, "'%s': another run is writing it.\n", name);
         } else {
-            std::fprintf(console, "Error writing file %s\n", name);
             report_file_reason(console, name, reason);
         }
+        report_output_untouched(console, options.output_name);
         outcome.exit_code = kPassOutputError;
         return outcome;
     }

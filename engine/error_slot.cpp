@@ -9,6 +9,7 @@
 #include <new>
 
 #include "platform/env.h"
+#include "platform/thread.h"
 
 namespace vantrel {
 
@@ -102,6 +103,11 @@ thread_local bool t_building = false;
 void note_allocation_failure() {
     if (t_building) throw std::bad_alloc();
     note_processing_failure("out of memory");
+}
+
+void note_thread_start_failure() {
+    if (t_building) throw ThreadStartFailure();
+    note_processing_failure(kThreadStartFailureText);
 }
 
 BuildingProcessingObjects::BuildingProcessingObjects() : outer_(t_building) { t_building = true; }

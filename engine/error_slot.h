@@ -72,6 +72,13 @@ void note_processing_failure(const char* thread_name, const char* what) noexcept
 // std::bad_alloc instead.
 void note_allocation_failure();
 
+// The system could not start a thread that a part of the processing needs
+// (and the part cannot go on without it): processing failed for good with
+// "a processing thread could not be started". While a
+// BuildingProcessingObjects lives on the calling thread it throws
+// ThreadStartFailure (platform/thread.h) instead.
+void note_thread_start_failure();
+
 // While one lives on a thread, the processing objects are being built there
 // (the engine, its chain and their modules): a part that cannot get its
 // memory fails the construction at once (std::bad_alloc, which the builder

@@ -10,6 +10,7 @@
 #include "engine/error_slot.h"
 #include "framework/framework.h"
 #include "platform/clock.h"
+#include "platform/memory.h"
 
 namespace vantrel {
 
@@ -53,7 +54,7 @@ void note_exception_failure(const char* thread_name) noexcept {
     try {
         throw;
     } catch (const std::exception& e) {
-        note_processing_failure(name, e.what());
+        note_processing_failure(name, failure_text(e));
     } catch (...) {
         note_processing_failure(name, "unknown exception");
     }

@@ -148,7 +148,7 @@ Framework::Framework(const FrameworkShape& framework_shape, const FftSpecs* tran
         if (!collect_thread.start(
                 kCollectThreadName, kFrameworkThreadStack, [this] { collect_main(); },
                 ThreadPriority::AboveNormal))
-            throw std::bad_alloc();
+            throw ThreadStartFailure();
     } catch (...) {
         // A chain thread already started waits for its first block: it is
         // stopped and joined before the members it uses go.
@@ -252,9 +252,9 @@ void Framework::start_chain_thread(int c) {
     ChainThreadRecord* record = &thread_records[c];
     if (!chain_threads[c].start(kChainThreadName, kFrameworkThreadStack,
                                 [this, record] { chain_main(record); })) {
-        // The system has no room for the thread: no block of this chain
-        // would run (while the engine is built this throws).
-        note_allocation_failure();
+        // The system cannot start the thread: no block of this chain would
+        // run (while the engine is built this throws).
+        note_thread_start_failure();
         stop_producing();
     }
 }

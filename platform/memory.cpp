@@ -13,6 +13,11 @@ namespace vantrel {
 
 thread_local long t_allocations_before_failure = -1;
 
+const char* failure_text(const std::exception& e) noexcept {
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) return "out of memory";
+    return e.what();
+}
+
 void bound_heap_arenas() {
     if (std::getenv("MALLOC_ARENA_MAX") != nullptr) return;  // the user's own bound holds
     constexpr int kHeapArenas = 4;

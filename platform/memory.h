@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <new>
 
@@ -36,6 +37,10 @@ extern thread_local long t_allocations_before_failure;
 inline bool planted_allocation_failure() noexcept {
     return t_allocations_before_failure >= 0 && t_allocations_before_failure-- == 0;
 }
+
+// What a failure is told as: an allocation failure (whose own text is the
+// name of its type) as "out of memory", any other by its own text.
+const char* failure_text(const std::exception& e) noexcept;
 
 struct AlignedDeleter {
     void operator()(void* p) const { aligned_free64(p); }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/fpu.h"
+#include "platform/memory.h"
 #include "platform/signals.h"
 
 namespace vantrel {
@@ -112,7 +113,7 @@ void* Thread::trampoline(void* arg) {
         rec->body();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Error: thread %s ended by an exception: %s\n", rec->name.c_str(),
-                     e.what());
+                     failure_text(e));
     } catch (...) {
         std::fprintf(stderr, "Error: thread %s ended by an exception\n", rec->name.c_str());
     }

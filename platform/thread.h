@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -49,6 +50,17 @@ ThreadPriority current_thread_priority();
 // thread (the count is then -1). At -1, its value unless a test sets it,
 // nothing fails.
 extern thread_local long t_thread_starts_before_failure;
+
+// What a thread that the system cannot start (it has no room for another,
+// or the user may run no more) is told as.
+inline constexpr const char* kThreadStartFailureText = "a processing thread could not be started";
+
+// Thrown where a thread that cannot be started fails what is being built.
+// Its text is a literal: throwing it allocates nothing of its own.
+class ThreadStartFailure : public std::exception {
+public:
+    const char* what() const noexcept override { return kThreadStartFailureText; }
+};
 
 class Thread {
 public:

@@ -1,6 +1,6 @@
 #include "processor/engine_door.h"
 
-#include <new>
+#include <stdexcept>
 
 #include "chain/processing_chain.h"
 #include "chain/stage_timer.h"
@@ -132,7 +132,10 @@ void RunEngine::Release::operator()(ProcessingEngine* engine) const {
 RunEngine::RunEngine(const FftSpecs* transforms, const ThreadFaults* faults)
     : engine_(make_processing_engine(transforms, faults != nullptr ? *faults : ThreadFaults{})
                   .release()) {
-    if (error_slot().stopped.load() != 0) throw std::bad_alloc();
+    // A part that failed for good while it was built on a thread of its own
+    // (which notes the failure rather than throwing it) fails the engine with
+    // that failure's text.
+    if (error_slot().stopped.load() != 0) throw std::runtime_error(error_slot().message.load());
 }
 
 RunEngine::~RunEngine() = default;

@@ -161,8 +161,9 @@ private:
 // The engine of a run on its FFT set-ups (a RunTransforms' or a test's
 // table, which outlives it), its framework
 // threads meeting `faults` (a test's; null, none, in a run), with the sample
-// entry of processing_engine.h. A part that could not get its memory fails
-// the whole engine (std::bad_alloc): it is never run without it.
+// entry of processing_engine.h. A part that could not get its memory, or
+// a thread the system could not start, fails the whole engine (an exception
+// whose text says which): it is never run without it.
 class RunEngine {
 public:
     explicit RunEngine(const FftSpecs* transforms, const ThreadFaults* faults = nullptr);

@@ -833,6 +833,61 @@ TEST_F(InProcessPass, AFailedHeaderWriteIsToldWithItsReason) {
     }
 }
 
+// An output that cannot be made is told with the system's reason and what
+// is then on disk: no file, or an existing one left as it was. On a full
+// file system (the header a new output is made holding cannot be written,
+// whether the name is free or taken) as after any other reason. Before,
+// only a file another run writes got the second line.
+TEST_F(InProcessPass, AnOutputThatCannotBeMadeSaysWhatIsOnDisk) {
+    const std::string held = "an earlier run's output";
+    struct Case {
+        const char* name;
+        const char* output;  // in the scratch folder
+        bool existing;       // a file of that name is there before the pass
+        int header_error;    // the header write fails with this (0: none fails)
+        const char* reason;
+        bool left;  // "... is left as it was." rather than "Nothing is written to ..."
+    };
+    const Case cases[] = {
+        {"a full file system", "out.wav", false, ENOSPC, "No space left on device", false},
+        {"a quota used up", "out.wav", false, EDQUOT, "Disk quota exceeded", false},
+        {"a file-size limit", "out.wav", false, EFBIG, "File too large", false},
+        {"a full file system, the name taken", "out.wav", true, ENOSPC, "No space left on device",
+         true},
+        {"a missing folder", "no/such/folder/out.wav", false, 0, "No such file or directory",
+         false},
+        {"a folder of that name", "folder.wav", false, 0, "Is a directory", true},
+    };
+    ASSERT_TRUE(std::filesystem::create_directory(dir.file("folder.wav")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string out = dir.file(c.output);
+        if (c.existing) spill(out, held);
+        PassSettings settings;
+        settings.input_name = dir.file("in.wav");
+        settings.output_name = out;
+        settings.quiet = true;
+        PassHooks plain;
+        Console console;
+        if (c.header_error != 0) t_failing_write = FailingWrite{true, 0, 44, 0, c.header_error};
+        const int code = pass(settings, plain, console);
+        const bool failed = !t_failing_write.armed;
+        t_failing_write = FailingWrite{};
+        EXPECT_TRUE(c.header_error == 0 || failed) << "the header write was not made";
+        EXPECT_EQ(code, kPassOutputError);
+        const std::string on_disk =
+            c.left ? out + " is left as it was.\n" : "Nothing is written to " + out + ".\n";
+        EXPECT_EQ(console.text(),
+                  "Error writing file " + out + "\n'" + out + "': " + c.reason + ".\n" + on_disk);
+        if (c.existing) {
+            EXPECT_EQ(slurp(out), held);
+        } else if (!c.left) {
+            EXPECT_FALSE(std::filesystem::exists(out));
+        }
+        if (c.existing) std::filesystem::remove(out);
+    }
+}
+
 }  // namespace vantrel::testing
 
 namespace vantrel::testing {

@@ -168,10 +168,15 @@ TEST(HostileRun, AFileSizeLimitIsAFullDisk) {
     struct Case {
         const char* what;
         std::vector<std::string> args;
+        const char* message;
     };
     const Case cases[] = {
-        {"a plain run", {"-q", "in.wav", "out.wav"}},
-        {"a loudness run", {"-q", "-1", "in.wav", "out.wav"}},
+        {"a plain run", {"-q", "in.wav", "out.wav"}, "Error writing file out.wav"},
+        // The loudness mode's first pass writes its temporary file, the one
+        // that fails; the output is not written.
+        {"a loudness run",
+         {"-q", "-1", "in.wav", "out.wav"},
+         "/_vantrel_ (unnamed)': File too large.\nNothing is written to out.wav.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,7 +188,7 @@ TEST(HostileRun, AFileSizeLimitIsAFullDisk) {
         const RunResult r = s.run(c.args, hung);
         EXPECT_EQ(r.signal, 0) << "ended by signal " << r.signal;
         EXPECT_EQ(r.exit_code, 2) << r.err;
-        EXPECT_NE(r.err.find("Error writing file out.wav"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         if (std::filesystem::exists(s.file("out.wav"))) {
             const std::string out = s.read("out.wav");
             expect_sizes_match(out);

@@ -270,7 +270,7 @@ TEST_F(R128Run, ErrorExitsLeaveNoTemporaryFile) {
 // it, so that what a permission check cannot see fails at once: a name in a
 // folder that takes no files although it looks writable (the system's own
 // folders, to root), and a file another run is writing. Nothing is left
-// behind, and an existing file stays as it was.
+// behind, an existing file stays as it was, and the console says which.
 TEST_F(R128Run, AnOutputTheFinalPassCannotOpenFailsBeforeTheFirstPass) {
     ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
                                    siggen::wav_bytes(siggen::programme(44100, 1.0, 4), 44100)));
@@ -282,19 +282,23 @@ TEST_F(R128Run, AnOutputTheFinalPassCannotOpenFailsBeforeTheFirstPass) {
     struct Case {
         const char* output;
         std::string message;
+        std::string left;  // the line on what is on disk, which ends the text
     };
     const Case cases[] = {
-        {"/proc/o.wav", "Error writing file /proc/o.wav\n'/proc/o.wav': "},
-        {"/sys/kernel/o.wav", "Error writing file /sys/kernel/o.wav\n'/sys/kernel/o.wav': "},
-        {"busy.wav",
-         "Error writing file busy.wav\n'busy.wav': another run is writing it.\n"
-         "busy.wav is left as it was.\n"},
+        {"/proc/o.wav", "Error writing file /proc/o.wav\n'/proc/o.wav': ",
+         "\nNothing is written to /proc/o.wav.\n"},
+        {"/sys/kernel/o.wav", "Error writing file /sys/kernel/o.wav\n'/sys/kernel/o.wav': ",
+         "\nNothing is written to /sys/kernel/o.wav.\n"},
+        {"busy.wav", "Error writing file busy.wav\n'busy.wav': another run is writing it.\n",
+         "\nbusy.wav is left as it was.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.output);
         const RunResult r = run_vantrel(dir, {"-1", "in.wav", c.output}, streams);
         EXPECT_EQ(r.exit_code, 2) << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        ASSERT_GE(r.err.size(), c.left.size());
+        EXPECT_EQ(r.err.substr(r.err.size() - c.left.size()), c.left) << r.err;
         EXPECT_EQ(r.err.find("R128: Using temporary file"), std::string::npos) << r.err;
         EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
     }
@@ -312,21 +316,35 @@ TEST_F(R128Run, AnOutputTheFinalPassCannotOpenFailsBeforeTheFirstPass) {
 
 // The first pass writes the temporary file, not the output: when the
 // temporary folder is full, or the file-size limit cuts the file, the
-// output's message is followed by the folder and the reason.
+// message names the temporary file with the reason and says that nothing is
+// written to the output, a new one or an existing one alike. (It named the
+// output as the file that failed, and never said what the output held.)
 TEST_F(R128Run, AFullTemporaryFolderIsNamedWithTheReason) {
     // Four seconds of floats (1.4 MB) under a limit of 100,000 bytes.
     ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
                                    siggen::wav_bytes(siggen::programme(44100, 4.0, 6), 44100)));
     RunStreams limited = streams;
     limited.file_size_limit = 100000;
-    const RunResult r = run_vantrel(dir, {"-q", "-1", "in.wav", "out.wav"}, limited);
-    EXPECT_EQ(r.exit_code, 2) << r.err;
-    EXPECT_NE(r.err.find("Error writing file out.wav\nThe temporary file in " + tmp_path() +
-                         " could not be written: File too large\n"),
-              std::string::npos)
-        << r.err;
-    EXPECT_FALSE(std::filesystem::exists(dir.file("out.wav")));
-    EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
+    const std::string temp = tmp_path() + "/_vantrel_ (unnamed)";
+    struct Case {
+        const char* name;
+        bool existing;  // the output exists before the run
+    };
+    const Case cases[] = {{"a new output", false}, {"an existing output", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir.file("out.wav"));
+        if (c.existing) spill(dir.file("out.wav"), "an earlier run's output");
+        const RunResult r = run_vantrel(dir, {"-q", "-1", "in.wav", "out.wav"}, limited);
+        EXPECT_EQ(r.exit_code, 2) << r.err;
+        EXPECT_EQ(r.err, "Error writing file " + temp + "\n'" + temp +
+                             "': File too large.\nNothing is written to out.wav.\n");
+        if (c.existing)
+            EXPECT_EQ(slurp(dir.file("out.wav")), "an earlier run's output");
+        else
+            EXPECT_FALSE(std::filesystem::exists(dir.file("out.wav")));
+        EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
+    }
 }
 
 // A run that waits for its input on a pipe is ended by a stop signal: the

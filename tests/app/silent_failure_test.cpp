@@ -28,6 +28,7 @@
 #include "tests/support/fft_tables.h"
 #include "engine/scratch_pool.h"
 #include "framework/crash_guards.h"
+#include "platform/thread.h"
 #include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
 #include "settings/engine_settings.h"
@@ -310,12 +311,12 @@ TEST_F(InProcessRun, AProcessingThreadFailureEndsTheRunWithCodeTwo) {
          &chain_thread_out_of_memory,
          nullptr,
          {},
-         "ProcessingChain Thread: std::bad_alloc"},
+         "ProcessingChain Thread: out of memory"},
         {"an allocation failure in a loudness pass ended the program",
          &chain_thread_out_of_memory,
          nullptr,
          {"-1"},
-         "ProcessingChain Thread: std::bad_alloc"},
+         "ProcessingChain Thread: out of memory"},
         {"an exception on the collect thread ended the program",
          nullptr,
          &collect_thread_exception,
@@ -327,17 +328,17 @@ TEST_F(InProcessRun, AProcessingThreadFailureEndsTheRunWithCodeTwo) {
          &chain_thread_out_of_memory_for_good,
          nullptr,
          {},
-         "ProcessingChain Thread: std::bad_alloc"},
+         "ProcessingChain Thread: out of memory"},
         {"a chain thread's guard that cannot allocate hung a loudness pass",
          &chain_thread_out_of_memory_for_good,
          nullptr,
          {"-1"},
-         "ProcessingChain Thread: std::bad_alloc"},
+         "ProcessingChain Thread: out of memory"},
         {"the collect thread's guard that cannot allocate hung the run",
          nullptr,
          &collect_thread_out_of_memory_for_good,
          {},
-         "Collect thread: std::bad_alloc"},
+         "Collect thread: out of memory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -352,11 +353,20 @@ TEST_F(InProcessRun, AProcessingThreadFailureEndsTheRunWithCodeTwo) {
             run(args, err, nullptr,
                 ThreadFaults{.before_collect = c.collect_hook, .in_chain_block = c.chain_hook}),
             2);
-        EXPECT_NE(
-            err.find("Error: processing stopped, " + dir.file("out.wav") + " is incomplete: "),
-            std::string::npos)
-            << err;
+        // A loudness run stops in its first pass, which writes the
+        // temporary file: the output is never written ("out.wav is
+        // incomplete" before, then "Nothing is written to out.wav.").
+        const std::string output = dir.file("out.wav");
+        const std::string stopped =
+            c.options.empty() ? "Error: processing stopped, " + output + " is incomplete: "
+                              : "Error: processing stopped: ";
+        EXPECT_NE(err.find(stopped), std::string::npos) << err;
         EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        if (!c.options.empty()) {
+            EXPECT_EQ(err.find("is incomplete"), std::string::npos) << err;
+            EXPECT_NE(err.find("Nothing is written to " + output + ".\n"), std::string::npos)
+                << err;
+        }
         EXPECT_TRUE(temp_leftovers(std::filesystem::temp_directory_path().string()).empty());
         // What was written is kept, with sizes that say so (a loudness run
         // fails before it writes the output).
@@ -366,6 +376,74 @@ TEST_F(InProcessRun, AProcessingThreadFailureEndsTheRunWithCodeTwo) {
             EXPECT_EQ(size_field(out, 40), out.size() - 44);
             EXPECT_LT(out.size(), 44 + 2 * input.size());
         }
+    }
+}
+
+// Each thread the run starts from its main thread fails to start in turn,
+// as when the user may run no more threads (`ulimit -u`): a run whose
+// processing objects cannot be built then ends with code 1, one whose
+// processing cannot go on with code 2, each saying that a thread could not
+// be started, and one that can go without the thread (a worker, a planner)
+// ends as usual. No line calls it a want of memory or names a type
+// ("out of memory", "std::bad_alloc" before), and a quiet run's message
+// stands on the first line (it came after a blank one).
+TEST_F(InProcessRun, AThreadThatCannotStartIsToldSo) {
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::sine(44100, 0.5, 440, 0.2), 44100)));
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        const char* building_message;  // what a run that cannot build its objects says
+    };
+    const std::string cannot_build =
+        "Error: cannot create the processing objects: a processing thread could not be started\n";
+    const Case cases[] = {
+        {"a quiet run", {"-q"}, ""},
+        {"a run that shows its steps", {}, "Creating processing objects...\n"},
+        {"a quiet loudness run", {"-q", "-1"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {dir.file("in.wav"), dir.file("out.wav")});
+        std::string err;
+        // The starts of a whole run, counted first.
+        const long counted = 1L << 20;
+        t_thread_starts_before_failure = counted;
+        ASSERT_EQ(run(args, err), 0) << err;
+        const long starts = counted - t_thread_starts_before_failure;
+        t_thread_starts_before_failure = -1;
+        ASSERT_GT(starts, 1);
+        int building = 0, processing = 0;
+        for (long before = 0; before < starts; ++before) {
+            SCOPED_TRACE("after " + std::to_string(before) + " thread starts");
+            std::filesystem::remove(dir.file("out.wav"));
+            error_slot_start();
+            t_thread_starts_before_failure = before;
+            const int code = run(args, err);
+            const bool failed = t_thread_starts_before_failure < 0;
+            t_thread_starts_before_failure = -1;
+            EXPECT_TRUE(failed);
+            EXPECT_EQ(err.find("out of memory"), std::string::npos) << err;
+            EXPECT_EQ(err.find("std::"), std::string::npos) << err;
+            if (code == 1) {
+                ++building;
+                EXPECT_EQ(err, c.building_message + cannot_build);
+                EXPECT_FALSE(std::filesystem::exists(dir.file("out.wav")));
+            } else if (code == 2) {
+                ++processing;
+                EXPECT_NE(err.find("Error: processing stopped"), std::string::npos) << err;
+                EXPECT_NE(err.find(": a processing thread could not be started\n"),
+                          std::string::npos)
+                    << err;
+            } else {
+                EXPECT_EQ(code, 0) << err;
+            }
+        }
+        // The engine starts its framework threads as it is built, the run
+        // its first chain's thread.
+        EXPECT_GT(building, 0);
+        EXPECT_GT(processing, 0);
     }
 }
 
@@ -389,7 +467,7 @@ TEST(WorkerGuard, AGuardThatCannotAllocateStillFreesThePosterAndStopsTheRun) {
         chain.post_job(0, kJobDeclip, 8);
         chain.wait_job(0, 8);
         EXPECT_EQ(error_slot().stopped.load(), 1);
-        EXPECT_STREQ(error_slot().message.load(), "ProcessingChain Thread: std::bad_alloc");
+        EXPECT_STREQ(error_slot().message.load(), "ProcessingChain Thread: out of memory");
     }
     error_slot_start();
 }
@@ -475,7 +553,7 @@ TEST_P(AllocationFailureSweep, EndsTheRunWithAMessage) {
         } else {
             EXPECT_EQ(code, 1) << err;
             EXPECT_NE(err.find("Error: "), std::string::npos) << err;
-            building += err.find("Error: cannot create the processing objects: std::bad_alloc\n") !=
+            building += err.find("Error: cannot create the processing objects: out of memory\n") !=
                         std::string::npos;
         }
     }
@@ -558,10 +636,10 @@ TEST_P(ConstructionAllocationFailure, EachEndsWithTheMessageAndCodeOne) {
         if (code == 3) continue;
         ++cases;
         EXPECT_EQ(code, 1) << err;
-        EXPECT_NE(err.find("\nError: "), std::string::npos) << err;
-        construction +=
-            err.find("\nError: cannot create the processing objects: std::bad_alloc\n") !=
-            std::string::npos;
+        // A quiet run's message stands on the first line.
+        EXPECT_EQ(err.rfind("Error: ", 0), 0u) << err;
+        construction += err.find("Error: cannot create the processing objects: out of memory\n") !=
+                        std::string::npos;
     }
     // Nearly every allocation before the end is the construction's.
     EXPECT_GT(construction, cases / 2);

@@ -260,7 +260,7 @@ TEST_F(WorkerCrash, AnExceptionOnAWorkerStopsProcessingAndFreesThePoster) {
     run_block_job();
     EXPECT_EQ(error_slot().stopped.load(), 1);
     EXPECT_EQ(error_slot().fatal.load(), 1);
-    EXPECT_EQ(message(), "ProcessingChain Thread: std::bad_alloc");
+    EXPECT_EQ(message(), "ProcessingChain Thread: out of memory");
     EXPECT_EQ(jobs->runs(ChainProbe(*chain).slots().declipper.get(), 3), 1)
         << "the other workers ran";
     // TearDown destroys the chain with worker 2 ended.
