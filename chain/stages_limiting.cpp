@@ -25,7 +25,7 @@ void StageDriver::bs412_and_singleband() {
         a.deemphasis_setting = &emphasis(ms::kBs412Deemphasis);
         a.levels = k.bs412_levels;
         a.sequence = pc_.block_sequence[static_cast<std::size_t>(c_)];
-        call(sl.bs412, StageOp::Bs412Stage1, &Bs412Module::first_stage, a);
+        call(sl.bs412, StageOp::Bs412Stage1, &Bs412Module::process_stage1, a);
         toggle_ = 0;
         deinterleave(work_, block_);
     }
@@ -212,7 +212,7 @@ void StageDriver::final_stage() {
         a.pairs = out_;
         a.levels = k.bs412_levels;
         a.sequence = pc_.block_sequence[static_cast<std::size_t>(c_)];
-        call(sl.bs412, StageOp::Bs412Stage2, &Bs412Module::second_stage, a);
+        call(sl.bs412, StageOp::Bs412Stage2, &Bs412Module::process_stage2, a);
         toggle_ = 0;
         deinterleave(out_, block_);
     }
