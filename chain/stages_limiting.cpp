@@ -199,6 +199,9 @@ void StageDriver::final_stage() {
             b.highs_margin = 0;
             b.mode = 1;
             b.setting = &cl;
+            // The chain's encoder comes with the call, as with the clip of
+            // the outputs; this clip asks for no composite, so it reads none.
+            b.mpx = pc_.mpx[static_cast<std::size_t>(c_)].get();
             b.second_context = &pc_.records[static_cast<std::size_t>(c_)].secondary;
             call(sl.clip[c_], StageOp::ClipProcess, &Clip::process, b);
             toggle_ = 0;
