@@ -551,14 +551,14 @@ private:
     // The pass's steps: the low bands (deep and upper bass, then the mids
     // taken from the spectra), the mids clipped at their level, the highs,
     // the joint clip of all bands and what the highs add, the output.
-    void clip_low_bands(const ClipChannel::BassBands (&b)[2], const float* bass_curve);
+    void clip_low_bands(const ClipChannel::BassBands (&b)[2], const float* bass_curve,
+                        const float* bass_curve_split);
     void clip_mid_band(const ClipChannel::BassBands (&b)[2], float mids_level);
     void clip_highs_band(const ClipChannel::BassBands (&b)[2]);
     void clip_joint_bands(const ClipChannel::BassBands (&b)[2]);
     float pair_mids_level();
-    // The deep-bass clip curve blended at its edges for split clips, and
-    // the blend table with the lengths it was built for.
-    ZeroedStorage<float, kClipMaxSize> bass_curve_split_;
+    // The blend table of the clip curves' edges for split clips, with the
+    // lengths it was built for.
     std::array<float, kSeamTable> edge_table_{};
     SeamLengths edge_key_{};
 
