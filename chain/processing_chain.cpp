@@ -297,6 +297,9 @@ void ProcessingChain::build_chain(int c) {
         mpx[c]->point_at_tables({mpx_tables[0].get(), mpx_tables[1].get(), mpx_tables[2].get()});
     sl.cl_stereo[c] = chain_module<StereoPhaseProcessor>(transforms);
 
+    // All seven workers, whatever the channel count: a block posts its jobs
+    // to as many of them as it has channels beyond the first, and a later
+    // block with more channels finds its workers already there.
     for (int w = 1; w < kThreadPlaces; ++w) start_worker(c, w);
     apply_affinity(c, 0);
 }
@@ -422,7 +425,11 @@ void ProcessingChain::prepare_block(int c, const ChainBlockStart& start) {
     if (Clip* clip = slots.clip[c].get()) clip->quadrature_insert = 0;
 }
 
-void ProcessingChain::run_prechain(int c, float* block) { prechain(c, block); }
+void ProcessingChain::run_prechain(int c, float* block) {
+    // The chain thread's own stage, until the pre-chain names its first.
+    if (c >= 0 && c < kChainCount) stage_label[static_cast<std::size_t>(c)].value.store("Framework");
+    prechain(c, block);
+}
 
 void ProcessingChain::run_main_chain(int c, MainChainBlock& block) {
     main_chain(c, block.block, block.alternate_a, &block.used_a, block.alternate_b, &block.used_b);

@@ -343,6 +343,9 @@ private:
     float final_cut_ = kNoLowpass;
     bool any_lowpass_ = false;
     float hpf_cut_ = 0.0f;
+    // The share of the level budget that belongs to the stages after the
+    // multiband section (the budget over its part before the post stages):
+    // the level factor the bass stage ("Dovo Duze") scales its reference by.
     float level_ratio_ = 1.0f;
     int32_t outputs_ = 1;
     bool two_outputs_ = false;

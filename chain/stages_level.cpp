@@ -19,6 +19,9 @@ const PreCompressorSettings& agc_settings(const AgModule* agc) {
 
 }  // namespace
 
+// The AGC (AG), the level budget with the reference (ICN1) and the bass AGC
+// (AG2). AG2, like every main-chain stage, follows the Hear selection; the
+// stage limit gates only the input restoration stages before the main chain.
 void StageDriver::agc_and_level_budget() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;

@@ -25,7 +25,7 @@ void StageDriver::bs412_and_singleband() {
         a.deemphasis_setting = &emphasis(ms::kBs412Deemphasis);
         a.levels = k.bs412_levels;
         a.sequence = pc_.block_sequence[static_cast<std::size_t>(c_)];
-        call(sl.bs412, StageOp::Bs412Stage1, &Bs412Module::first_stage, a);
+        call(sl.bs412, StageOp::Bs412Stage1, &Bs412Module::process_stage1, a);
         toggle_ = 0;
         deinterleave(work_, block_);
     }
@@ -199,6 +199,9 @@ void StageDriver::final_stage() {
             b.highs_margin = 0;
             b.mode = 1;
             b.setting = &cl;
+            // The chain's encoder comes with the call, as with the clip of
+            // the outputs; this clip asks for no composite, so it reads none.
+            b.mpx = pc_.mpx[static_cast<std::size_t>(c_)].get();
             b.second_context = &pc_.records[static_cast<std::size_t>(c_)].secondary;
             call(sl.clip[c_], StageOp::ClipProcess, &Clip::process, b);
             toggle_ = 0;
@@ -212,7 +215,7 @@ void StageDriver::final_stage() {
         a.pairs = out_;
         a.levels = k.bs412_levels;
         a.sequence = pc_.block_sequence[static_cast<std::size_t>(c_)];
-        call(sl.bs412, StageOp::Bs412Stage2, &Bs412Module::second_stage, a);
+        call(sl.bs412, StageOp::Bs412Stage2, &Bs412Module::process_stage2, a);
         toggle_ = 0;
         deinterleave(out_, block_);
     }

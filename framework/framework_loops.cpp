@@ -121,7 +121,11 @@ void overlap_add_into_ring(float* ring, int32_t length, int32_t start, const flo
 void Framework::set_stream_formats(int c, const BlockConfig& g) {
     ChainStreams& f = *streams[c];
     // The window shape of single-sideband composite clipping comes with the
-    // geometry, so every chain builds a block's windows alike.
+    // geometry, so every chain builds a block's windows alike. The shared
+    // encoder's own switch holds the same rule's value, but only as the
+    // multiplex step that ran last left it: a chain sets its formats before
+    // the step of the block before has to have run, so which value it
+    // found would follow the timing and the number of chains.
     const uint8_t ssb = g.ssb_mode;
     const float ratio = g.block_proc > 0 ? 2.0f * static_cast<float>(g.overlap_proc) /
                                                static_cast<float>(g.block_proc)
@@ -170,7 +174,10 @@ void Framework::record_delivery(int c, int32_t slot, int32_t started_at) {
 // The chain-side clip tap of a block: one hop of values from half the
 // overlap on, the declipper's flags of the block when the tap is on and the
 // processing block is the base block, else zeros; the recorder marks the
-// block's slot. It only watches: the block's audio is done.
+// block's slot. It only watches: the block's audio is done. The flags are
+// those this chain's own block left in its lane of the declipper: the
+// declipper's flag array of the whole engine holds the flags of whichever
+// chain's block declipped last, so the tap would follow the chains' timing.
 void Framework::record_clip_tap(int c, int32_t slot, const ChainStreams& f) {
     const ChainBlockParams& bp = block_params[c];
     TapSet* taps = bp.monitor.taps;

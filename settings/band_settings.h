@@ -91,7 +91,10 @@ struct BandDynamicsParams {
 
 // Per-band settings of a spectral-dynamics band (keys of "Multiband
 // Compressor 3", "Zadozer Edovovuz 2" where they differ). Its compressor
-// parameters are the BandDynamicsParams record its owner pairs it with.
+// parameters are the BandDynamicsParams record its owner pairs it with: the
+// band holds a reference to each, and the record holds none to its
+// parameters, so a container's copy of a band's record cannot lead the band
+// to the section's parameters in place of the container's own copy of them.
 struct SpectralDynamicsSettings {
     int32_t band_type = 2;
     uint8_t normalize_only = 0;  // the three path bytes

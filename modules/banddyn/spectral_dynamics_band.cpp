@@ -235,6 +235,9 @@ bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context,
         taken_ = nullptr;
     const int32_t order = format.order;
     if (order < 4 || order > kSdbMaxOrder || format.size != (1 << order)) return false;
+    // The frame's overlap is the tail a channel's analysis carries to the
+    // next frame, kept in 2304 values per channel (half a channel's run of
+    // 4608): a longer one would not fit there, and the frame is refused.
     if (format.overlap < 0 || format.overlap > std::min(format.size, 2304)) return false;
     if (!(format.rate > 0.0f) || format.windows->max_size() < format.size) return false;
     if (context != nullptr) attach_context(*context);
@@ -787,6 +790,8 @@ void spread_and_apply_gain(SpectralDynamicsState& state, const SpectralDynamicsS
                            const BandDynamicsParams& params, int32_t frame_length, int32_t channel,
                            float out_gain, int32_t look_ahead) {
     const int32_t N = frame_length;
+    // An empty frame has nothing to limit: its last gain entry is not there.
+    if (N <= 0) return;
     const int32_t hop = N - std::clamp(state.frame_overlap, 0, N);
     const std::size_t run = static_cast<std::size_t>(channel) * kSdbRun;
     float* w = state.burst_gain.data() + run;

@@ -261,14 +261,22 @@ public:
     // `curve` with its first and last samples blended towards the middle
     // of the block, as the halves of a split clip see their edges.
     void edge_blend(const float* curve, float* out);
+    // The pair's 4x signals over the mode's part into the composite, in the
+    // first of them, by the chain's encoder (`quadrature`: its quadrature
+    // insert).
+    void encode_upsampled(HalfMode mode, uint8_t quadrature);
     // The switching decoder of the clipped composite at 4x: what the builder
     // added besides the programme is taken out, then left = d (1/2 + C),
     // right = d (1/2 - C); with the asymmetry signal, what the clip left
     // along its carrier, 2 d P, becomes the asymmetry signal, low-passed to
     // its bandwidth and, for a maximum level below 0.707, limited to it.
-    void decode_composite(HalfMode mode, bool with_asymmetry, bool asymmetry_only);
+    void decode_upsampled(HalfMode mode, bool with_asymmetry, bool asymmetry_only);
     // Low-passes the asymmetry signal over the mode's part: a fourth-root
-    // ramp over up to 20 bins below the cut bin, nothing from it up.
+    // ramp over up to 20 bins below the cut bin, nothing from it up. It is
+    // the spectral step of the encoder's clipper signal (the signal lives in
+    // the encoder's clipper array 0), made here because the stage holds the
+    // step's band limit, its spectra and its transforms; the encoder only
+    // keeps the signal and joins its blocks.
     void lowpass_asymmetry(HalfMode mode);
     // The cut bin of that low-pass over `length` 4x samples, and the first
     // bin of its ramp.
@@ -543,14 +551,14 @@ private:
     // The pass's steps: the low bands (deep and upper bass, then the mids
     // taken from the spectra), the mids clipped at their level, the highs,
     // the joint clip of all bands and what the highs add, the output.
-    void clip_low_bands(const ClipChannel::BassBands (&b)[2], const float* bass_curve);
+    void clip_low_bands(const ClipChannel::BassBands (&b)[2], const float* bass_curve,
+                        const float* bass_curve_split);
     void clip_mid_band(const ClipChannel::BassBands (&b)[2], float mids_level);
     void clip_highs_band(const ClipChannel::BassBands (&b)[2]);
     void clip_joint_bands(const ClipChannel::BassBands (&b)[2]);
     float pair_mids_level();
-    // The deep-bass clip curve blended at its edges for split clips, and
-    // the blend table with the lengths it was built for.
-    ZeroedStorage<float, kClipMaxSize> bass_curve_split_;
+    // The blend table of the clip curves' edges for split clips, with the
+    // lengths it was built for.
     std::array<float, kSeamTable> edge_table_{};
     SeamLengths edge_key_{};
 

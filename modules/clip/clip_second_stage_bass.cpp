@@ -125,7 +125,8 @@ std::array<float*, 2> pair_of(const Bands (&b)[2], F member) {
 // between them the deep bass's smooth slope and its split at strict clipping
 // frequency 1, after them the split at frequency 2 and the mids taken from
 // the blocks' spectra.
-void ClipSecondStage::clip_low_bands(const Bands (&b)[2], const float* bass_curve) {
+void ClipSecondStage::clip_low_bands(const Bands (&b)[2], const float* bass_curve,
+                                     const float* bass_curve_split) {
     const ClipChannelParams& q = ch_[0]->p;
     const std::array<float*, 2> low = pair_of(b, &Bands::low);
     const std::array<float*, 2> lowmid = pair_of(b, &Bands::lowmid);
@@ -146,7 +147,7 @@ void ClipSecondStage::clip_low_bands(const Bands (&b)[2], const float* bass_curv
     PairClip clip;
     clip.signals = low;
     clip.curve = bass_curve;
-    clip.split_curve = bass_curve_split_.data();
+    clip.split_curve = bass_curve_split;
     series(clip, e);
     for (ClipChannel* ch : ch_) ch->finish_deep_bass();
     clip.signals = lowmid;
@@ -297,11 +298,13 @@ void ClipSecondStage::bass_protection_pass(float* scratch, const std::array<floa
         // The bands split from this block: each channel's deep-bass clip
         // level, then one for both.
         run_bass_phase(BassPhase::Levels, kSubJobBassLevels);
+        // Channel 0's curve becomes the curve of both, channel 1's its copy
+        // blended at the block's edges for the split clips.
         float* l0 = c0->w.bass_clip_image;
         float* l1 = c1->w.bass_clip_image;
-        for (int32_t i = 0; i < n; ++i) l0[i] = l1[i] = 0.5f * (l0[i] + l1[i]);
-        edge_blend(l0, bass_curve_split_.data());
-        clip_low_bands(bands, l0);
+        for (int32_t i = 0; i < n; ++i) l0[i] = 0.5f * (l0[i] + l1[i]);
+        edge_blend(l0, l1);
+        clip_low_bands(bands, l0, l1);
         clip_mid_band(bands, pair_mids_level());
     }
     clip_highs_band(bands);

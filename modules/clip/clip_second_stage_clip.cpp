@@ -242,7 +242,12 @@ void ClipSecondStage::downsample_to_base(HalfMode mode, const std::array<float*,
     }
 }
 
-void ClipSecondStage::decode_composite(HalfMode mode, bool with_asymmetry, bool asymmetry_only) {
+void ClipSecondStage::encode_upsampled(HalfMode mode, uint8_t quadrature) {
+    encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), size_, 4,
+                               quadrature);
+}
+
+void ClipSecondStage::decode_upsampled(HalfMode mode, bool with_asymmetry, bool asymmetry_only) {
     const int32_t n = size_;
     const int32_t k0 = second(mode) ? 2 * n : 0;
     const int32_t k1 = mode == HalfMode::First ? 2 * n : 4 * n;
@@ -325,13 +330,12 @@ void ClipSecondStage::clip_4x(HalfMode mode, const std::array<float*, 2>& channe
     if (encoder_ == nullptr || curve == nullptr || order_ < 2) return;
     const bool asym = p.with_asymmetry != 0 && tables_.asymmetry != nullptr;
     upsample_4x(mode, channels);
-    encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), size_, 4,
-                               0);
+    encode_upsampled(mode, 0);
     if (asym) add_asymmetry(mode);
     CurvePass half = p;
     half.level = 0.5f * p.level;  // the 4x signals carry a quarter of the amplitude
     clip_to_curve(4, mode, up4_[0].data(), curve, half);
-    decode_composite(mode, asym, p.asymmetry_only != 0);
+    decode_upsampled(mode, asym, p.asymmetry_only != 0);
     if (!p.asymmetry_only) downsample_to_base(mode, channels, false);
 }
 
@@ -341,15 +345,14 @@ void ClipSecondStage::clip_8x(HalfMode mode, bool spectrum_out,
     if (encoder_ == nullptr || curve == nullptr || order_ < 2) return;
     const bool asym = p.with_asymmetry != 0 && tables_.asymmetry != nullptr;
     upsample_4x(mode, channels);
-    encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), size_, 4,
-                               0);
+    encode_upsampled(mode, 0);
     if (asym) add_asymmetry(mode);  // the asymmetry signal rides on its own carrier
     upsample_by_fft(mode, up4_[0].data(), over_.data(), 8);
     CurvePass half = p;
     half.level = (p.level + p.level) * 0.25f;  // the 8x signal: half the clip's level
     clip_to_curve(8, mode, over_.data(), curve, half);
     downsample_by_fft(mode, over_.data(), up4_[0].data(), 8);
-    decode_composite(mode, asym, p.asymmetry_only != 0);
+    decode_upsampled(mode, asym, p.asymmetry_only != 0);
     if (!p.asymmetry_only) downsample_to_base(mode, channels, spectrum_out);
 }
 
@@ -455,8 +458,7 @@ void ClipSecondStage::pair_clip(HalfMode mode, const PairClip& c, const float* c
     const int32_t a = mode == HalfMode::Second ? n / 2 : 0;
     const int32_t b = mode == HalfMode::First ? n / 2 : n;
     upsample_4x(mode, c.signals);
-    encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), n, 4,
-                               0);
+    encode_upsampled(mode, 0);
     float* x = up4_[0].data();
     if (c.kind == PairClip::Kind::Stepped4x) {
         CurvePass p;
@@ -479,7 +481,7 @@ void ClipSecondStage::pair_clip(HalfMode mode, const PairClip& c, const float* c
         }
         downsample_by_fft(mode, y, x, 16);
     }
-    decode_composite(mode, false, false);
+    decode_upsampled(mode, false, false);
     downsample_to_base(mode, c.signals, false);
 }
 

@@ -143,8 +143,7 @@ void ClipSecondStage::clip_16x(HalfMode mode, bool spectrum_out,
     if (encoder_ == nullptr || curve == nullptr || order_ < 2) return;
     const bool asym = p.with_asymmetry != 0 && tables_.asymmetry != nullptr;
     upsample_4x(mode, channels);
-    encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), size_,
-                               4, 0);
+    encode_upsampled(mode, 0);
     if (asym && tables_.asymmetry_carrier != nullptr) add_asymmetry(mode);
     upsample_by_fft(mode, up4_[0].data(), over_.data(), 16);
     CurvePass half = p;
@@ -152,7 +151,7 @@ void ClipSecondStage::clip_16x(HalfMode mode, bool spectrum_out,
     clip_to_curve(16, mode, over_.data(), curve, half);
     limit_to_mask(mode, over_.data(), curve, p.pass, mask);
     downsample_by_fft(mode, over_.data(), up4_[0].data(), 16);
-    decode_composite(mode, asym, p.asymmetry_only != 0);
+    decode_upsampled(mode, asym, p.asymmetry_only != 0);
     if (p.asymmetry_only) return;
     if (block_.demodulated_peaks && ch_[0] != nullptr && ch_[1] != nullptr) {
         lowpass_4x_channels(mode);

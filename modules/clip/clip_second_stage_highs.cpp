@@ -1,6 +1,5 @@
 // The second stage's clamp of both channels' highs to their segment levels.
 #include <algorithm>
-#include <cmath>
 
 #include "engine/fft_specs.h"
 #include "modules/clip/clip_second_stage.h"
@@ -53,7 +52,7 @@ void ClipSecondStage::clamp_to_segment_levels(const std::array<float*, 2>& block
         float* x = blocks[ch];
         if (L == nullptr || x == nullptr) continue;
         for (int32_t s = 0; s < std::min(12, n); ++s) {
-            const float lim = std::fabs(L[0] * curve[s]);
+            const float lim = L[0] * curve[s];
             x[s] = std::max(-lim, std::min(x[s], lim));
         }
         const int32_t segments = n / 25 - 3;
@@ -61,7 +60,7 @@ void ClipSecondStage::clamp_to_segment_levels(const std::array<float*, 2>& block
             for (int32_t k = 0; k < 25; ++k) {
                 const int32_t s = 25 * i + 37 + k;
                 const float t = 0.04f * static_cast<float>(k);
-                const float lim = std::fabs(((1.0f - t) * L[i + 1] + t * L[i + 2]) * curve[s]);
+                const float lim = ((1.0f - t) * L[i + 1] + t * L[i + 2]) * curve[s];
                 x[s] = std::max(-lim, std::min(x[s], lim));
             }
     }

@@ -216,7 +216,7 @@ void Bs412Module::start_log_entry(int32_t index, float w, float f, float b, floa
 
 // ------------------------------------------------------------------ stage 1
 
-void Bs412Module::first_stage(const Bs412FirstCall& call) {
+void Bs412Module::process_stage1(const Bs412FirstCall& call) {
     const StreamFormat* format = call.block.format;
     float* x = call.pairs;
     if (!has_settings_ || !has_speeds_ || has_format_ == 0 || format == nullptr ||
@@ -410,7 +410,7 @@ bool Bs412Module::deess(const Bs412FirstCall& call, float* x) {
 
 // ------------------------------------------------------------------ stage 2
 
-void Bs412Module::second_stage(const Bs412SecondCall& call) {
+void Bs412Module::process_stage2(const Bs412SecondCall& call) {
     const StreamFormat* format = call.block.format;
     float* x = call.pairs;
     if (!has_settings_ || format == nullptr || x == nullptr || format->windows == nullptr) return;

@@ -112,8 +112,8 @@ public:
     // collect thread is not measuring); the logs stay.
     void reset() override;
 
-    void first_stage(const Bs412FirstCall& call);
-    void second_stage(const Bs412SecondCall& call);
+    void process_stage1(const Bs412FirstCall& call);
+    void process_stage2(const Bs412SecondCall& call);
     // Stage 2's history and long-term gain restart; the measurement drops
     // its history from block `sequence` on.
     void reset_history(int64_t sequence);

@@ -176,6 +176,9 @@ void smooth_and_apply(float* block, float* levels, int32_t channels, int32_t n,
 
 }  // namespace
 
+// Each frame's gain depends on that frame alone, so the gain loops go frame
+// by frame, plain enough for the compiler to vectorise: taking four frames
+// at a time by hand would give the same gains.
 LimiterReading compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& fields,
                                           const ModuleContextPair& context,
                                           const StreamFormat& format, float* block,

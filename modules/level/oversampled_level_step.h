@@ -80,7 +80,9 @@ public:
 
 // The values the stage driver writes into a hard limiter before each call of
 // `compute_oversampled_levels`; the HardLimiter carries them as its own
-// fields.
+// fields, beside those of its table module. They sit in a record of their
+// own so that the level computation takes them as one value, the way the
+// driver writes them all before the call.
 struct HardLimitFields {
     uint8_t oversample = 0;         // measure peaks on a 4x oversampled copy
     float composite_depth = 0.0f;   // strength of the multiplex limiting (0 .. below 1)

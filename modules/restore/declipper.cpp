@@ -204,7 +204,14 @@ void DeclipperEngine::measure(int32_t lane_index) {
 void DeclipperEngine::settle(int32_t lane_index) {
     Lane& lane = lane_at(lane_index);
     if (lane.size == 0 || mode != kDeclip) return;
-    // Short work in block order: no worker round trip.
+    // Short work in block order: no worker round trip. Each channel's
+    // detection is split around its history: the tilt search (before) and
+    // the marking with the reconstruction (after) run on the channel's
+    // worker, while the step of the tilt estimate (with the detilt it
+    // gives) and of the long-term level history, which every block of the
+    // stream moves on, runs here on the chain thread inside the pipeline's
+    // ordered section, so the history sees the blocks in stream order
+    // whatever the number of chains.
     for (int32_t k = 0; k < lane.channels_in_use; ++k)
         lane.channels[static_cast<std::size_t>(k)]->settle_block();
 }

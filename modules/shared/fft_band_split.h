@@ -223,7 +223,9 @@ public:
     // Forward FFT of N samples of each channel into the input spectra.
     void analyse(const float* left, const float* right);
     // Band limit of the input spectra at `hz`: a linear ramp down to the
-    // cutoff bin, zeros from there up to bin N/2 - 1 (bin N/2 is kept).
+    // cutoff bin, zeros from there up to bin N/2 - 1 (bin N/2 is kept: the
+    // limit is the one the noise gate and the stereo boost share, and the
+    // highest band of either split takes the Nyquist bin as it stands).
     // Returns the cutoff bin, clamped to 0 .. N/2.
     int32_t band_limit(float rate, float hz);
     // Rings A and B of every band from the input spectra.

@@ -108,6 +108,9 @@ public:
     uint8_t has_processed = 0;
 
 private:
+    // The bands' gains and envelopes are all the processor keeps from block
+    // to block: it keeps no monitor sums or level histograms of its own, as
+    // nothing reads them.
     struct State {
         float gain[kBands][2];  // [0] mid, [1] side
         float ramp[kBands][2];

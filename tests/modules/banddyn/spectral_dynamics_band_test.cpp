@@ -482,6 +482,40 @@ TEST_F(SpectralBandTest, LookAheadSpreadingDipOfHalf) {
     band->release_frame();
 }
 
+// The look-ahead limiter on a frame of no samples: with or without the
+// gain spreading it leaves the signal, the gain rows and the limiter's state
+// as they are, and reads no gain (the last gain of channel 0's row would lie
+// before the row, which the address sanitizer reports).
+TEST_F(SpectralBandTest, LookAheadOnAnEmptyFrameLeavesEverythingAsItIs) {
+    auto state = std::make_unique<SpectralDynamicsState>();
+    AlignedArray<float> limiter_levels = buffer(8 * kRun);
+    AlignedArray<float> smooth_levels = buffer(8 * kRun);
+    state->out_block = planar_.get();
+    state->smoothed_raw_peak_per_sample_limiter = limiter_levels.get();
+    state->smooth_peak_per_sample = smooth_levels.get();
+    state->frame_overlap = 0;
+    state->limiter_release_factor = 1.01f;
+    const int channels[] = {0, 3};
+    for (int c : channels) {
+        std::fill_n(state->burst_gain.data() + static_cast<std::size_t>(c) * kRun, kRun, 0.5f);
+        std::fill_n(ch(c), kRun, 1000.0f);
+        state->limiter_gain[static_cast<std::size_t>(c)] = 0.7f;
+        state->min_limiter_gain[static_cast<std::size_t>(c)] = 0.6f;
+    }
+    for (const uint8_t spread : {uint8_t{0}, uint8_t{1}}) {
+        settings_.spread_gain = spread;
+        for (int c : channels) {
+            SCOPED_TRACE(::testing::Message() << "spread " << int(spread) << ", channel " << c);
+            spread_and_apply_gain(*state, settings_, params_, 0, c, 2.0f, 10);
+            const float* w = state->burst_gain.data() + static_cast<std::size_t>(c) * kRun;
+            EXPECT_TRUE(std::all_of(w, w + kRun, [](float g) { return g == 0.5f; }));
+            EXPECT_TRUE(std::all_of(ch(c), ch(c) + kRun, [](float x) { return x == 1000.0f; }));
+            EXPECT_EQ(state->limiter_gain[static_cast<std::size_t>(c)], 0.7f);
+            EXPECT_EQ(state->min_limiter_gain[static_cast<std::size_t>(c)], 0.6f);
+        }
+    }
+}
+
 // With the default spreading the applied gain moves by at most 0.065 dB per
 // sample, in both directions.
 TEST_F(SpectralBandTest, DefaultSpreadLimitsTheGainSlope) {

@@ -172,7 +172,7 @@ protected:
         a.preemphasis = preemphasis ? 1 : 0;
         a.levels = levels_;
         if (set_up) module_->prepare(format_, settings_, speeds_);
-        module_->first_stage(a);
+        module_->process_stage1(a);
         ASSERT_TRUE(all_finite(x_.get(), 2 * format_.size));
     }
     void second(int64_t sequence) {
@@ -183,7 +183,7 @@ protected:
         a.levels = levels_;
         a.sequence = sequence;
         module_->prepare(settings_, speeds_);
-        module_->second_stage(a);
+        module_->process_stage2(a);
         ASSERT_TRUE(all_finite(x_.get(), 2 * format_.size));
     }
     Bs412Settings settings_;
@@ -402,7 +402,7 @@ TEST_F(Bs412Stage, FinalLimiterReleasesAtThePreviewsSpeedOnlyAfterTheDeesser) {
         a.emphasis_setting = &fifty;
         a.deemphasis_setting = &fifty;
         module_->prepare(format_, settings_, speeds_);
-        module_->first_stage(a);
+        module_->process_stage1(a);
         EXPECT_EQ(module_->limiter_final().settings().decay_speed, c.decay);
     }
 }
@@ -528,7 +528,7 @@ TEST_F(Bs412Stage, DeesserTakesSibilanceDownBehindThePreEmphasis) {
             a.deemphasis_setting = &fifty;
             a.levels = levels_;
             module_->prepare(format_, settings_, speeds_);
-            module_->first_stage(a);
+            module_->process_stage1(a);
             ASSERT_TRUE(all_finite(x_.get(), 2 * format_.size));
         }
         high[k] = gain_at(kHigh);
