@@ -39,6 +39,7 @@ void StereoBoostBandProcessor::reset() {
     layout_.forget();
     saved_ = live_;
     for (float& e : saved_.env) e = 0.0f;
+    statistics_.fill(0);
 }
 
 void StereoBoostBandProcessor::rebuild_band_layout(float rate) {

@@ -108,9 +108,11 @@ public:
     uint8_t has_processed = 0;
 
 private:
-    // The bands' gains and envelopes are all the processor keeps from block
-    // to block: it keeps no monitor sums or level histograms of its own, as
-    // nothing reads them.
+    // The bands' gains and envelopes are all the processor carries from
+    // block to block into the sound. Its level statistics (a 128-bucket
+    // count per channel and six-band slot) are kept as a member, cleared by
+    // the reset; nothing here counts into them or reads them.
+    static constexpr std::size_t kStatisticsBuckets = 2 * 6 * 128;
     struct State {
         float gain[kBands][2];  // [0] mid, [1] side
         float ramp[kBands][2];
@@ -123,6 +125,7 @@ private:
     State live_{};
     State saved_{};
     BandLayoutKey<kBands> layout_;
+    std::array<uint64_t, kStatisticsBuckets> statistics_{};
 };
 
 }  // namespace vantrel
