@@ -549,10 +549,12 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
         state_.fast_gass_rise = static_cast<float>(d * G);
         state_.limiter_release_factor =
             static_cast<float>(1.0 + rise_double(s.limiter_max_release_ms));
-    } else if (k.e == 1 && k.d == 2) {
-        // Feedback 1 with a split release: the exponent 1000 / rate and the
-        // shares of the split in single precision.
-        const double e = 1000.0f / std::max(1.0f, rate);
+    } else {
+        // The release steps (1 - d) C and the drifts d C in single precision,
+        // as the rises themselves end. Feedback 1 with a split release takes
+        // the exponent 1000 / rate in single precision, the other members
+        // in double.
+        const double e = (k.e == 1 && k.d == 2) ? double{1000.0f / std::max(1.0f, rate)} : t;
         const float split = s.gass_mode;
         const float C = rise(static_cast<float>(Tr.main), e);
         const float G = rise(static_cast<float>(Tr.fast), e);
@@ -561,17 +563,6 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
         state_.gass_rise = split * C;
         state_.fast_gass_rise = split * G;
         state_.limiter_release_factor = 1.0f + rise(s.limiter_max_release_ms, e);
-    } else {
-        // The release steps (1 - d) C and the drifts d C in single precision,
-        // as the rises themselves end.
-        const float split = s.gass_mode;
-        const float C = rise(static_cast<float>(Tr.main), t);
-        const float G = rise(static_cast<float>(Tr.fast), t);
-        a.release_rate = (1.0f - split) * C;
-        a.fast_release_rate = (1.0f - split) * G;
-        state_.gass_rise = split * C;
-        state_.fast_gass_rise = split * G;
-        state_.limiter_release_factor = 1.0f + rise(s.limiter_max_release_ms, t);
     }
     state_.stored_release_speed = s.dynamic_release_speed;
     state_.stored_release_to_0db = s.dynamic_release_to_0db;

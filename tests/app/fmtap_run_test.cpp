@@ -1089,6 +1089,38 @@ TEST_F(FmCompositeClip, TheCompositeStaysUnderTheCeilingAtBothRates) {
     }
 }
 
+// Runs the settings `s` on in.wav at each of `counts` chains, through the FM
+// output tool and through the program, and expects every count to give the
+// composite and the programme of the first.
+void expect_chain_counts_agree(const ScratchDir& dir, const std::string& s,
+                               std::initializer_list<const char*> counts,
+                               std::size_t composite_bytes, std::size_t programme_bytes) {
+    std::string first_composite, first_programme;
+    for (const char* chains : counts) {
+        SCOPED_TRACE(std::string(chains) + " chains");
+        const std::string t = with_setting(s, "Vantrel Configuration", "CPU threads", chains);
+        run_fmtap(dir, t, "8", "composite.wav");
+        const std::string composite = slurp(dir.file("composite.wav"));
+        spill(dir.file("t.kvs"), t);
+        RunStreams streams;
+        streams.extra_env = {"NUMBER_OF_PROCESSORS=8", "TZ=UTC",
+                             "VANTREL_RDS_TIME=" + std::to_string(rds_clock())};
+        const RunResult p =
+            run_vantrel(dir, {"-q", "-s", "t.kvs", "in.wav", "programme.wav"}, streams);
+        ASSERT_EQ(p.exit_code, 0) << p.err;
+        const std::string programme = slurp(dir.file("programme.wav"));
+        ASSERT_GT(composite.size(), composite_bytes);
+        ASSERT_GT(programme.size(), programme_bytes);
+        if (first_composite.empty()) {
+            first_composite = composite;
+            first_programme = programme;
+            continue;
+        }
+        EXPECT_TRUE(composite == first_composite);
+        EXPECT_TRUE(programme == first_programme);
+    }
+}
+
 // FM Europe 0x27001 at 192 kHz (its RDS quadrature mode on, the composite
 // clip's 16x steps following 4x ones in a series) with the transmitter,
 // stereo, RDS and composite clipping on: 1, 2 and 4 chains give the same
@@ -1104,30 +1136,7 @@ TEST_F(FmCompositeClip, ChainCountsAgreeFromTheFirstBlockAt192Kilohertz) {
     s = with_setting(s, fm, "RDS encoder enabled", "1");
     s = with_setting(s, "BS412", "Use composite clipping", "1");
     spill(dir.file("in.wav"), input_file(192000, 1.0, &loud_programme));
-    std::string first_composite, first_programme;
-    for (const char* chains : {"1", "2", "4"}) {
-        SCOPED_TRACE(std::string(chains) + " chains");
-        const std::string t = with_setting(s, "Vantrel Configuration", "CPU threads", chains);
-        run_fmtap(dir, t, "8", "composite.wav");
-        const std::string composite = slurp(dir.file("composite.wav"));
-        spill(dir.file("t.kvs"), t);
-        RunStreams streams;
-        streams.extra_env = {"NUMBER_OF_PROCESSORS=8", "TZ=UTC",
-                             "VANTREL_RDS_TIME=" + std::to_string(rds_clock())};
-        const RunResult p =
-            run_vantrel(dir, {"-q", "-s", "t.kvs", "in.wav", "programme.wav"}, streams);
-        ASSERT_EQ(p.exit_code, 0) << p.err;
-        const std::string programme = slurp(dir.file("programme.wav"));
-        ASSERT_GT(composite.size(), 44u + 4u * 150000u);
-        ASSERT_GT(programme.size(), 44u + 4u * 150000u);
-        if (first_composite.empty()) {
-            first_composite = composite;
-            first_programme = programme;
-            continue;
-        }
-        EXPECT_TRUE(composite == first_composite);
-        EXPECT_TRUE(programme == first_programme);
-    }
+    expect_chain_counts_agree(dir, s, {"1", "2", "4"}, 44u + 4u * 150000u, 44u + 4u * 150000u);
 }
 
 // FM Europe 0xb0002 at 44.1 kHz with the composite calculated anyway (its
@@ -1144,29 +1153,7 @@ TEST_F(FmCompositeClip, ChainCountsAgreeWhereTheBassPassFollowsTheSoftSeries) {
                      "Calculate FM signal even if no FM high samplerate output is generated", "1");
     ASSERT_NE(s.find("Extra loudness - Tarvo's CPU load trick=1"), std::string::npos);
     spill(dir.file("in.wav"), input_file(44100, 1.5, &loud_programme));
-    std::string first_composite, first_programme;
-    for (const char* chains : {"1", "4"}) {
-        SCOPED_TRACE(std::string(chains) + " chains");
-        const std::string t = with_setting(s, "Vantrel Configuration", "CPU threads", chains);
-        run_fmtap(dir, t, "8", "composite.wav");
-        const std::string composite = slurp(dir.file("composite.wav"));
-        spill(dir.file("t.kvs"), t);
-        RunStreams streams;
-        streams.extra_env = {"NUMBER_OF_PROCESSORS=8"};
-        const RunResult p =
-            run_vantrel(dir, {"-q", "-s", "t.kvs", "in.wav", "programme.wav"}, streams);
-        ASSERT_EQ(p.exit_code, 0) << p.err;
-        const std::string programme = slurp(dir.file("programme.wav"));
-        ASSERT_GT(composite.size(), 44u + 4u * 4u * 44100u);
-        ASSERT_GT(programme.size(), 44u + 4u * 44100u);
-        if (first_composite.empty()) {
-            first_composite = composite;
-            first_programme = programme;
-            continue;
-        }
-        EXPECT_TRUE(composite == first_composite);
-        EXPECT_TRUE(programme == first_programme);
-    }
+    expect_chain_counts_agree(dir, s, {"1", "4"}, 44u + 4u * 4u * 44100u, 44u + 4u * 44100u);
 }
 
 // `seconds` of the recording from `from` seconds on at `rate`, as a file's
