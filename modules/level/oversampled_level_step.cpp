@@ -174,6 +174,21 @@ void smooth_and_apply(float* block, float* levels, int32_t channels, int32_t n,
     }
 }
 
+// The multiplex depth stretches the reduction by k = 1 / (1 - depth). At a
+// depth of 1 that divides by zero, and above 1 it turns the reduction into a
+// gain above 1 (the limiter would raise the composite it should hold). The
+// reduction stretched without end is the floor gain, which is also what the
+// gain tends to as the depth nears 1 from below (the ceiling always sits
+// under full scale), so depths of 1 and more take it.
+struct DepthStretch {
+    bool full;  // the floor gain throughout
+    float k;
+};
+DepthStretch depth_stretch(float depth) {
+    if (!(depth < 1.0f)) return {true, 0.0f};
+    return {false, 1.0f / (1.0f - depth)};
+}
+
 }  // namespace
 
 // Each frame's gain depends on that frame alone, so the gain loops go frame
@@ -236,14 +251,7 @@ LimiterReading compute_oversampled_levels(HardLimitModule& module, const HardLim
         encoder->encode_composite(3, left, right, n, 4, quadrature);
         // 16 values per frame.
         fft_upsample(*upsampler, &context, left, o + 2, area, o + 4, 1);
-        // The depth stretches the reduction by 1 / (1 - depth). At a depth of 1
-        // that divides by zero, and above 1 it turns the reduction into a gain
-        // above 1 (the limiter would raise the composite it should hold). The
-        // reduction stretched without end is the floor gain, which is also
-        // what the gain tends to as the depth nears 1 from below (the ceiling
-        // always sits under full scale), so depths of 1 and more use it.
-        const bool full = !(fields.composite_depth < 1.0f);
-        const float k = full ? 0.0f : 1.0f / (1.0f - fields.composite_depth);
+        const DepthStretch stretch = depth_stretch(fields.composite_depth);
         float floor_gain = 0.5f;
         if (o > 10) {
             floor_gain = 0.01f;
@@ -271,7 +279,8 @@ LimiterReading compute_oversampled_levels(HardLimitModule& module, const HardLim
             const float b = c_n * lo * v;
             const float q =
                 t1 / (kFullScale + std::max(0.0f, a - kFullScale) - std::min(0.0f, b + kFullScale));
-            const float g = full ? floor_gain : std::max(floor_gain, 1.0f - (1.0f - q) * k);
+            const float g =
+                stretch.full ? floor_gain : std::max(floor_gain, 1.0f - (1.0f - q) * stretch.k);
             g0[i] = g;
             g1[i] = g;
         }
