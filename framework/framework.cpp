@@ -155,6 +155,9 @@ Framework::Framework(const FrameworkShape& framework_shape, const FftSpecs* tran
         stop.store(1);
         release_waiters();
         for (auto& t : chain_threads) t.join();
+        // No destructor runs for a framework that is not made: its
+        // contexts' work buffers go here.
+        free_contexts();
         throw;
     }
 }
@@ -212,8 +215,11 @@ Framework::~Framework() {
     release_waiters();
     for (auto& t : chain_threads) t.join();
     collect_thread.join();
-    // The contexts, converters, formats, window sets and pools go with
-    // their owners.
+    // The converters, formats, window sets and pools go with their owners.
+    free_contexts();
+}
+
+void Framework::free_contexts() {
     for (int c = 0; c < kMaxFrameworkChains; ++c) {
         free_fft_work_buffer(contexts[c].fft_work);
         contexts[c] = ModuleContextPair{};

@@ -425,6 +425,7 @@ private:
     bool feed_wait(AutoResetEvent& event);
     // Allocates chain c's context and starts its chain thread.
     void create_chain_context(int c);
+    void free_contexts();  // the chains' FFT work buffers, once every thread is joined
     // The per-block values of a hand-off, from the current fields.
     ChainBlockParams block_params_now() const;
     // Takes the side channels' values appended since the last hand-off into

@@ -132,9 +132,11 @@ TEST_F(LoadResult, VariedDocumentsLeaveTheStateTheyAlwaysLeft) {
         // Document 2's console also holds the lines of its two integers
         // outside their rows' ranges, and document 4's the line of its
         // quality outside the row's range; their states are what they
-        // always were.
-        0xffa0750352d438f1, 0x0368e1ea6f55ca41, 0x96a0b785801cb57e,
-        0xc8f03b6c6e9863c3, 0x71ef48502ec71c3a, 0xd9b5a82d42785151,
+        // always were. The BS.412 headroom starts at 0.15 in every state;
+        // with it at 0, as it once started, the states give the hashes they
+        // gave before.
+        0x3e4e70e339fb5dc5, 0x9eec791ce5d56fa1, 0x3db7e65be8123fb4,
+        0xd7c8969e031d8ab3, 0x885b2fca69e8b668, 0xac068fd9ac7409c7,
     };
     EngineSettings engine;
     ChainSettings chain;
