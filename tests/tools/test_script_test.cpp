@@ -9,7 +9,8 @@
 // nothing in the temporary folder, and says which phases passed, which were
 // not finished and which did not run. A Ctrl-C to the script's process
 // group, which also ends its builds (as ninja ends on one), starts no
-// further phase.
+// further phase. The progress line says what a phase's log shows it doing,
+// after its tests too.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -457,6 +458,57 @@ TEST(TestScript, ACtrlCToItsProcessGroupStartsNoFurtherPhase) {
             << phase << "\n"
             << run.output;
     }
+}
+
+// What the progress line says of a phase from its log: the script's
+// how_far, taken out of it and run on `log` alone.
+std::string how_far(const ScratchDir& dir, const std::string& log) {
+    std::ofstream(dir.file("phase.log")) << log;
+    const std::string command =
+        "bash -c 'eval \"$(sed -n \"/^how_far() {/,/^}/p\" \"$0\")\" && how_far \"$1\"' '" +
+        std::string(VANTREL_SOURCE_DIR) + "/tools/test.sh' '" + dir.file("phase.log") + "'";
+    std::string said;
+    if (FILE* out = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, out)) > 0) said.append(buffer, n);
+        ::pclose(out);
+    }
+    return said;
+}
+
+TEST(TestScript, TheProgressLineSaysWhatAPhaseDoesOnceItsTestsHaveRun) {
+    const std::string tests =
+        "  5/1743 Test    #3: Steady.Passes ...........   Passed    0.10 sec\n"
+        "1743/1743 Test #1742: Steady.Last .............   Passed    0.20 sec\n"
+        "\n100% tests passed, 0 tests failed out of 1743\n";
+    const std::string second = "== second run: the tests that failed, once more, one at a time\n";
+    const std::string shuffled = "shuffled runs: 84\n";
+    struct Case {
+        const char* what;
+        std::string log;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a build", "[12/495] Building CXX object a.o\n[13/495] Linking CXX b\n",
+         ", 13/495 build steps\n"},
+        {"its tests", tests, ", 1743/1743 tests\n"},
+        {"the second run, before its first test ends", tests + second,
+         ", second run of the tests that failed\n"},
+        {"the second run", tests + second + "1/2 Test #4: Flaky.Once ...   Passed    0.1 sec\n",
+         ", second run of the tests that failed: 1/2 tests\n"},
+        {"the shuffled runs, none ended yet", tests + shuffled, ", shuffled runs: 0/84 ended\n"},
+        {"the shuffled runs, one passed and one failed",
+         tests + shuffled + "shuffled: core_tests (shard 0 of 1, 0) passed\n" +
+             "[  FAILED  ] A.b\n" +
+             "shuffled: /b/app_tests (shard 3 of 16, -EveryRow/*, 3) failed or hung (log: "
+             "/b/app_tests.shuffled.3.log)\n",
+         ", shuffled runs: 2/84 ended\n"},
+        {"nothing yet", "", ""},
+    };
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    for (const Case& c : cases) EXPECT_EQ(how_far(dir, c.log), c.said) << c.what;
 }
 
 }  // namespace
