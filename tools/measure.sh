@@ -30,6 +30,9 @@
 # 1 to 7 (the exported settings with "CPU threads" set) and through pipes
 # against the plain run, and R128 mode to -23 and -16 LUFS within 0.2 LU.
 # Needs ffmpeg, od and a built vantrel (build/release/vantrel, or VANTREL=path).
+# The table and the checks go to standard output; what it is doing goes to
+# standard error, a line as each recording's step starts and one as it ends,
+# with the seconds since the start.
 set -euo pipefail
 export LC_ALL=C
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -107,6 +110,9 @@ sample_checks() { paste -d'|' <(pcm_lines "$1") <(pcm_lines "$2") | awk -f "$sam
 
 md5() { md5sum <"$1" | cut -c1-32; }
 
+# A progress line on standard error: "measure: <seconds since the start> s: <text>".
+say() { echo "measure: $SECONDS s: $*" >&2; }
+
 to_wav() { ffmpeg -hide_banner -loglevel error -y "$@" -ac 2 -ar 44100 -c:a pcm_s16le -map_metadata -1 -fflags +bitexact; }
 
 # --- inputs ----------------------------------------------------------------
@@ -115,10 +121,12 @@ mkdir -p "$work/in" "$work/out"
 for f in "$@"; do
   name=$(basename "$f"); name=${name%.*}
   while [[ " ${names[*]} " == *" $name "* ]]; do name=$name+; done
+  say "$f: converting to 16-bit stereo 44.1 kHz"
   to_wav -i "$f" "$work/in/$name.wav" || { echo "measure: ffmpeg cannot read $f as audio" >&2; exit 1; }
   names+=("$name") inputs+=("$work/in/$name.wav") real+=(1)
 done
 if ((edge)); then
+  say "generating the edge signals"
   gen() { to_wav -f lavfi -i "aevalsrc='$2':s=44100:d=10" "$work/in/$1.wav"; names+=("$1") inputs+=("$work/in/$1.wav") real+=(0); }
   gen silence '0|0'
   gen dc-offset '0.3+0.3*sin(2*PI*220*t)|0.3+0.3*sin(2*PI*220*t)'
@@ -138,8 +146,11 @@ row file "I in" "I out" "LRA" "LRA" "TP in" "TP out" "pk in" "pk out" "x RT" "MB
 row "" LUFS LUFS "in" out dBTP dBTP dBFS dBFS "" "" "" ""
 printf '%s\n' "------------------+---------------+-----------+-------------+-------------+----------------+----------"
 i_in=() i_out=() outs=()
+# "<name> (<k> of <n>)" of input k.
+input_name() { echo "${names[$1]} ($(($1 + 1)) of ${#inputs[@]})"; }
 for k in "${!inputs[@]}"; do
   in=${inputs[k]} out=$work/out/${names[k]}.wav
+  say "$(input_name "$k"): processing, then measuring in and out"
   run_timed "$vantrel" -q "${options[@]}" "$in" "$out" 2>"$work/err.txt"
   outs+=("$out")
   read -r i1 l1 t1 <<<"$(loudness "$in")"
@@ -164,6 +175,7 @@ for k in "${!inputs[@]}"; do
   ((${#findings[@]})) || findings=(ok)
   i_in+=("$i1") i_out+=("$i2")
   row "${names[k]:0:18}" "$i1" "$i2" "$l1" "$l2" "$t1" "$t2" "$p1" "$p2" "$speed" "$t_rss" "$t_code" "$(IFS=';'; echo "${findings[*]}" | sed 's/;/; /g')"
+  say "$(input_name "$k"): measured"
 done
 echo "findings: length out = in, clicks (2nd difference > 18 x its RMS over the 10 ms around, > 1024), dropouts (zeros > 10 ms, input above -60 dBFS)"
 echo
@@ -187,6 +199,7 @@ with_threads() {
 }
 differ=() pipes=()
 for k in "${!inputs[@]}"; do
+  say "$(input_name "$k"): the exported settings, chain counts 1 to 7 and pipes"
   ref=$(md5 "${outs[k]}")
   "$vantrel" -q "${plain_options[@]}" -s "$work/settings.kvs" "${inputs[k]}" "$work/chain.wav" 2>/dev/null || true
   [[ $(md5 "$work/chain.wav") == "$ref" ]] || differ+=("${names[k]}:export")
@@ -197,6 +210,7 @@ for k in "${!inputs[@]}"; do
   done
   cat "${inputs[k]}" | "$vantrel" -q "${options[@]}" - - >"$work/pipe.wav" 2>/dev/null || true
   [[ $(md5 "$work/pipe.wav") == "$ref" ]] || pipes+=("${names[k]}")
+  say "$(input_name "$k"): compared"
 done
 if ((${#differ[@]})); then
   echo "chain counts 1..7 and the exported settings: differ from the plain run for ${differ[*]} (file:count)"
@@ -211,8 +225,10 @@ for target in 23 16; do
   results=() bad=()
   for k in "${!inputs[@]}"; do
     ((real[k])) || continue
+    say "$(input_name "$k"): R128 mode to -$target LUFS"
     "$vantrel" -q "${options[@]}" -1 --r128-target "$target" "${inputs[k]}" "$work/r128.wav" 2>/dev/null || true
     read -r i _ _ <<<"$(loudness "$work/r128.wav")"
+    say "$(input_name "$k"): R128 mode to -$target LUFS gave $i LUFS"
     results+=("$i")
     awk -v i="$i" -v t="$target" 'BEGIN { exit !(i != "-" && i + t <= 0.2 && i + t >= -0.2) }' || bad+=("${names[k]}:$i")
   done
@@ -227,12 +243,14 @@ if ((hour)); then
   src=${inputs[long]}
   report=() rss=()
   for minutes in 1 60; do
+    say "${names[long]}: $minutes minute(s), looped"
     to_wav -stream_loop -1 -i "$src" -t $((minutes * 60)) "$work/long.wav"
     run_timed "$vantrel" -q "${options[@]}" "$work/long.wav" "$work/long.out.wav" 2>/dev/null
     size=""
     [[ $(stat -c %s "$work/long.out.wav" 2>/dev/null) == $(stat -c %s "$work/long.wav") ]] || size=", output size differs"
     report+=("$minutes min $t_rss MB (exit $t_code, $t_wall s$size)") rss+=("$t_rss")
     rm -f "$work/long.wav" "$work/long.out.wav"
+    say "${names[long]}: $minutes minute(s) took $t_wall s, $t_rss MB"
   done
   flat=$(awk -v a="${rss[0]}" -v b="${rss[1]}" 'BEGIN { if (a == "-" || b == "-") print "not measured"; else print (b <= a * 1.1 + 8 ? "flat" : "GROWS") }')
   echo "peak memory, ${names[long]} looped: ${report[0]}, ${report[1]}: $flat"

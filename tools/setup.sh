@@ -13,7 +13,7 @@ case ${1:-} in
 esac
 # The program: the compiler and build tools, FFTW (single precision) and the
 # system's crypt library (the settings lock hashes its password with it).
-packages=(cmake ninja-build g++ libfftw3-dev libcrypt-dev pkg-config)
+packages=(cmake ninja-build g++ libfftw3-dev libcrypt-dev)
 if [[ ${1:-} != --program ]]; then
   # The tests: GoogleTest, and the reference loudness meter they compare
   # the program's against.

@@ -29,9 +29,10 @@
 # phase it belongs to, so a phase takes the cores that the others leave.
 # Each phase says on the console when it starts and ends, and while phases
 # run a line says every minute which are still running and how far their
-# tests or build steps are; its output goes to build/logs/<phase>.log and is
-# printed when all are done, with the time every phase took; any failure
-# fails the whole run.
+# tests or build steps are (after the Release tests' ctest run, their second
+# run and their shuffled runs); its output goes to build/logs/<phase>.log
+# and is printed when all are done, with the time every phase took; any
+# failure fails the whole run.
 # Everything the run makes outside build/ (the slots, the fuzz corpora, the
 # temporary folders of the tests and tools: TMPDIR points into it) is in one
 # temporary folder, removed at the end. A stop (SIGINT, SIGTERM, SIGHUP, as a
@@ -85,8 +86,16 @@ phase() {
   (
     rc=0
     TIMEFORMAT="%R %U %S"
+    # No phase starts once a stop has begun: a Ctrl-C reaches the whole
+    # process group, a build ends on it and its lane would go on to the
+    # next phase. The stop marks itself under the same lock before it says
+    # so on the console (see stop).
+    exec {lock}>"$run_tmp/stop.lock"
+    flock "$lock"
+    [[ ! -e $run_tmp/stopping ]] || exit 1
     date +%s >"$logs/$name.started"
     echo "== $name: started at $(($(date +%s) - start)) s" >&2
+    exec {lock}>&-
     { time "$@" >"$logs/$name.log" 2>&1; } 2>"$logs/$name.time" || rc=$?
     local ended wall
     ended=$(($(date +%s) - start))
@@ -231,11 +240,15 @@ release_shuffled() {
     fi
   done < <(find "$here/build/release" -maxdepth 1 -name '*_tests' -type f -executable | sort)
   ((alone > 0)) || { echo "shuffled: the long program tests were not found" && return 1; }
+  # How many runs there are, and a line as each one ends: the progress line
+  # counts them (how_far).
+  echo "shuffled runs: ${#runs[@]}"
   printf '%s\n' "${runs[@]}" |
     slot=$slot xargs -P "$width" -L 1 sh -c 'cd "${1%/*}" && log="$1.shuffled.$5.log" &&
       GTEST_SHARD_INDEX=$2 GTEST_TOTAL_SHARDS=$3 timeout -k 10 900 "$slot" "$1" --gtest_shuffle \
         --gtest_random_seed=0 --gtest_filter="$4" >"$log" 2>&1 ||
-      { tail -n 40 "$log"; echo "shuffled: $1 (shard $2 of $3, $4) failed or hung (log: $log)"; exit 1; }' _
+      { tail -n 40 "$log"; echo "shuffled: $1 (shard $2 of $3, $4) failed or hung (log: $log)"; exit 1; }
+      echo "shuffled: ${1##*/} (shard $2 of $3, $5) passed"' _
 }
 # The program tests that take one to two and a half minutes each (the FM
 # clipper settings on each input, the composite clip tables, the loudness
@@ -338,14 +351,30 @@ progress() {
   done
 }
 # How far a phase's log says it is: ", N/M build steps" or ", N/M tests"
-# from its last such line, or nothing.
+# from its last such line, or nothing. Once the Release tests' ctest run
+# has ended, what comes after it: the second run of the tests that failed
+# (", second run of the tests that failed: N/M tests"), then the shuffled
+# runs (", shuffled runs: N/M ended").
 how_far() {
-  local last
-  last=$(tail -c 100000 "$1" 2>/dev/null | grep -oE '^ *[0-9]+/[0-9]+ Test |^\[[0-9]+/[0-9]+\]' | tail -n 1) || true
+  local log=$1 runs ended text last what=","
+  runs=$(sed -n 's/^shuffled runs: \([0-9]*\)$/\1/p' "$log" 2>/dev/null | tail -n 1) || true
+  if [[ -n $runs ]]; then
+    ended=$(grep -cE '^shuffled: .*( passed| failed or hung \(log: .*\))$' "$log" 2>/dev/null) || true
+    echo ", shuffled runs: ${ended:-0}/$runs ended"
+    return
+  fi
+  text=$(tail -c 100000 "$log" 2>/dev/null) || true
+  local second='^== second run: the tests that failed, once more'
+  if grep -q "$second" <<<"$text"; then
+    what=", second run of the tests that failed:"
+    text=$(sed -n "/$second/,\$p" <<<"$text")
+  fi
+  last=$(grep -oE '^ *[0-9]+/[0-9]+ Test |^\[[0-9]+/[0-9]+\]' <<<"$text" | tail -n 1) || true
   last=${last// /}
   case $last in
     \[*\]) last=${last#[} && echo ", ${last%]} build steps" ;;
-    *Test) echo ", ${last%Test} tests" ;;
+    *Test) echo "$what ${last%Test} tests" ;;
+    *) [[ $what == , ]] || echo "${what%:}" ;;
   esac
 }
 
@@ -390,12 +419,18 @@ summary() {
 # A stop: every process of the run ended, the run's temporary folder
 # removed, which phases passed, failed or did not finish (their logs stay in
 # build/logs), and the exit status of a run ended by that signal. A second
-# signal does not cut this short.
+# signal does not cut this short. From its first line on, no lane starts
+# another phase (a phase it does not start did not run).
 stop() {
   local signal=$1 number=$2
   trap '' INT TERM HUP
   set +e
+  local lock
+  exec {lock}>"$run_tmp/stop.lock"
+  flock "$lock"
+  : >"$run_tmp/stopping"
   echo "== test: stopped by SIG$signal at $(($(date +%s) - start)) s; ending the run's processes" >&2
+  exec {lock}>&-
   end_run_processes
   rm -rf "$run_tmp"
   summary

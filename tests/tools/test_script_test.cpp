@@ -7,12 +7,17 @@
 // folder and then wait to be killed, and for python3, so that the layer
 // check passes at once: the stop ends every process of the run, leaves
 // nothing in the temporary folder, and says which phases passed, which were
-// not finished and which did not run.
+// not finished and which did not run. A Ctrl-C to the script's process
+// group, which also ends its builds (as ninja ends on one), starts no
+// further phase. The progress line says what a phase's log shows it doing,
+// after its tests too.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,8 +47,11 @@ void write_script(const fs::path& path, const std::string& text) {
 
 // Plants the tree and the stand-ins in `dir`: tree/tools/ holds the script,
 // its slot runner and a setup that does nothing; bin/ the stand-ins. A
-// stand-in build writes "building <folder> <its process number>" to the
-// named pipe `events` once it has made its temporary folder.
+// stand-in build writes "building <folder> <its process number> <its
+// lane's>" (the lane: the process that started its phase) to the named
+// pipe `events` once it has made its temporary folder. On SIGINT it reads a
+// line from the named pipe `go` and then exits 130, as ninja does on a
+// Ctrl-C.
 void plant(const ScratchDir& dir) {
     const fs::path root = dir.path();
     fs::create_directories(root / "tree/tools");
@@ -58,19 +67,49 @@ void plant(const ScratchDir& dir) {
                  "#!/bin/sh\n"
                  "if [ \"$1\" = --build ]; then\n"
                  "  mktemp -d >/dev/null || exit 1\n"
-                 "  echo \"building $2 $$\" >'" +
+                 "  trap 'read go <\"" +
+                     (root / "go").string() +
+                     "\"; kill $sleeper; exit 130' INT\n"
+                     "  sleep 100000 &\n"
+                     "  sleeper=$!\n"
+                     "  lane=$(cut -d' ' -f4 /proc/$PPID/stat)\n"
+                     "  echo \"building $2 $$ $lane\" >'" +
                      (root / "events").string() +
                      "'\n"
-                     "  exec sleep 100000\n"
+                     "  wait $sleeper\n"
+                     "  exit 1\n"
                      "fi\n"
                      "exit 0\n");
     ::mkfifo((root / "events").c_str(), 0600);
+    ::mkfifo((root / "go").c_str(), 0600);
+}
+
+// Adds to the planted tree a stand-in for env that holds the stop's look
+// for the run's processes (env -u ...), the first time, until a line comes
+// down the named pipe `hold`: the stop has then begun and ended nothing.
+void hold_the_stop(const ScratchDir& dir) {
+    const fs::path root = dir.path();
+    write_script(root / "bin/env",
+                 "#!/bin/sh\n"
+                 "if [ \"$1\" = -u ] && ! [ -e '" +
+                     (root / "held").string() +
+                     "' ]; then\n"
+                     "  : >'" +
+                     (root / "held").string() +
+                     "'\n"
+                     "  read go <'" +
+                     (root / "hold").string() +
+                     "'\n"
+                     "fi\n"
+                     "exec /usr/bin/env \"$@\"\n");
+    ::mkfifo((root / "hold").c_str(), 0600);
 }
 
 struct Stopped {
     int status = -1;               // the script's exit status (-1: it did not exit)
     std::string output;            // its standard output and error
     std::vector<pid_t> builds;     // the stand-in builds' process numbers
+    std::vector<pid_t> lanes;      // the lanes that started them
     std::vector<std::string> tmp;  // what is left in its temporary folder
 };
 
@@ -92,9 +131,11 @@ bool read_until(int fd, std::string& text, const std::string& wanted) {
 }
 
 // Starts the planted script with two jobs, waits until the layer check has
-// passed and both lanes' first builds are running, sends `signal`, and reads
-// its output to the end.
-Stopped stop_the_script(const ScratchDir& dir, int signal) {
+// passed and both lanes' first builds are running, sends `signal` (to the
+// script, or to the process group it leads, as Ctrl-C does), calls `after`
+// with the script's output and the events, and reads its output to the end.
+Stopped stop_the_script(const ScratchDir& dir, int signal, bool to_group = false,
+                        const std::function<void(Stopped&, int, int)>& after = {}) {
     Stopped run;
     const fs::path root = dir.path();
     const int events = ::open((root / "events").c_str(), O_RDWR);
@@ -129,14 +170,16 @@ Stopped stop_the_script(const ScratchDir& dir, int signal) {
     posix_spawn_file_actions_addclose(&actions, events);
     // The script starts with the stop signals at their default, whatever
     // this test program was started with (ctest run in the background
-    // ignores SIGINT), so that it can catch them.
+    // ignores SIGINT), so that it can catch them; in a process group of its
+    // own.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
     sigemptyset(&defaults);
     for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, s);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     pid_t pid = -1;
     const int spawned = ::posix_spawnp(&pid, "bash", &actions, &attributes, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -157,9 +200,13 @@ Stopped stop_the_script(const ScratchDir& dir, int signal) {
     }
     std::istringstream lines(building);
     std::string word, folder;
-    pid_t build = 0;
-    while (lines >> word >> folder >> build) run.builds.push_back(build);
-    ::kill(pid, signal);
+    pid_t build = 0, lane = 0;
+    while (lines >> word >> folder >> build >> lane) {
+        run.builds.push_back(build);
+        run.lanes.push_back(lane);
+    }
+    ::kill(to_group ? -pid : pid, signal);
+    if (after) after(run, out[0], events);
     // The script's end first, then what it wrote: a process that it left
     // behind would hold the pipe open, and a read to its end would wait for
     // that process.
@@ -341,6 +388,127 @@ TEST(TestScript, AStopEndsEveryProcessRemovesItsFoldersAndSaysWhichPhasesPassed)
                 << run.output;
         }
     }
+}
+
+// Waits until every process of `pids` has ended or a line comes down
+// `events` (true, the line in `line`).
+bool line_before_all_end(const std::vector<pid_t>& pids, int events, std::string& line) {
+    std::vector<pollfd> fds;
+    for (pid_t pid : pids) {
+        const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+        if (fd >= 0) fds.push_back({fd, POLLIN, 0});  // else it has ended already
+    }
+    fds.push_back({events, POLLIN, 0});
+    bool came = false;
+    std::size_t open = fds.size() - 1;
+    while (open > 0 && !came) {
+        if (::poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) break;
+        for (std::size_t i = 0; i + 1 < fds.size(); ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & POLLIN)) continue;
+            ::close(fds[i].fd);
+            fds[i].fd = -1;  // poll leaves it out from now on
+            --open;
+        }
+        if (fds.back().revents & POLLIN) came = read_until(events, line, "");
+    }
+    for (std::size_t i = 0; i + 1 < fds.size(); ++i)
+        if (fds[i].fd >= 0) ::close(fds[i].fd);
+    return came;
+}
+
+// A Ctrl-C reaches the whole process group: the builds end on it (exit 130)
+// while the stop is still ending the run's processes (here it is held until
+// the test has seen what the lanes do), and no lane goes on to its next
+// phase (the Release build, the fuzz build).
+TEST(TestScript, ACtrlCToItsProcessGroupStartsNoFurtherPhase) {
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    plant(dir);
+    hold_the_stop(dir);
+    const int go = ::open(dir.file("go").c_str(), O_RDWR);
+    const int hold = ::open(dir.file("hold").c_str(), O_RDWR);
+    ASSERT_GE(go, 0);
+    ASSERT_GE(hold, 0);
+    bool stopping = false;
+    std::string started;  // a build that a lane started after the stop had begun
+    const Stopped run =
+        stop_the_script(dir, SIGINT, true, [&](Stopped& script, int out, int events) {
+            stopping = read_until(out, script.output, "stopped by SIGINT");
+            if (stopping && ::write(go, "go\ngo\n", 6) == 6)  // the two builds end
+                line_before_all_end(script.lanes, events, started);
+            if (::write(hold, "go\n", 3) != 3) ADD_FAILURE() << "the stop was not let go";
+        });
+    ::close(go);
+    ::close(hold);
+    ASSERT_EQ(run.builds.size(), 2u) << run.output;
+    EXPECT_TRUE(stopping) << run.output;
+    EXPECT_EQ(started, "");
+    EXPECT_EQ(run.status, 128 + SIGINT) << run.output;
+    for (const char* phase : {"asan-build", "tsan-build"}) {
+        const std::string line = summary_line(run.output, phase);
+        EXPECT_TRUE(line.size() > 4 && line.compare(line.size() - 4, 4, " 130") == 0)
+            << phase << "\n"
+            << run.output;
+    }
+    for (const char* phase : {"asan-tests", "tsan-tests", "release-build", "fuzz-build"}) {
+        EXPECT_NE(summary_line(run.output, phase).find("did not run"), std::string::npos)
+            << phase << "\n"
+            << run.output;
+        EXPECT_EQ(run.output.find(std::string("== ") + phase + ": started"), std::string::npos)
+            << phase << "\n"
+            << run.output;
+    }
+}
+
+// What the progress line says of a phase from its log: the script's
+// how_far, taken out of it and run on `log` alone.
+std::string how_far(const ScratchDir& dir, const std::string& log) {
+    std::ofstream(dir.file("phase.log")) << log;
+    const std::string command =
+        "bash -c 'eval \"$(sed -n \"/^how_far() {/,/^}/p\" \"$0\")\" && how_far \"$1\"' '" +
+        std::string(VANTREL_SOURCE_DIR) + "/tools/test.sh' '" + dir.file("phase.log") + "'";
+    std::string said;
+    if (FILE* out = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, out)) > 0) said.append(buffer, n);
+        ::pclose(out);
+    }
+    return said;
+}
+
+TEST(TestScript, TheProgressLineSaysWhatAPhaseDoesOnceItsTestsHaveRun) {
+    const std::string tests =
+        "  5/1743 Test    #3: Steady.Passes ...........   Passed    0.10 sec\n"
+        "1743/1743 Test #1742: Steady.Last .............   Passed    0.20 sec\n"
+        "\n100% tests passed, 0 tests failed out of 1743\n";
+    const std::string second = "== second run: the tests that failed, once more, one at a time\n";
+    const std::string shuffled = "shuffled runs: 84\n";
+    struct Case {
+        const char* what;
+        std::string log;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a build", "[12/495] Building CXX object a.o\n[13/495] Linking CXX b\n",
+         ", 13/495 build steps\n"},
+        {"its tests", tests, ", 1743/1743 tests\n"},
+        {"the second run, before its first test ends", tests + second,
+         ", second run of the tests that failed\n"},
+        {"the second run", tests + second + "1/2 Test #4: Flaky.Once ...   Passed    0.1 sec\n",
+         ", second run of the tests that failed: 1/2 tests\n"},
+        {"the shuffled runs, none ended yet", tests + shuffled, ", shuffled runs: 0/84 ended\n"},
+        {"the shuffled runs, one passed and one failed",
+         tests + shuffled + "shuffled: core_tests (shard 0 of 1, 0) passed\n" +
+             "[  FAILED  ] A.b\n" +
+             "shuffled: /b/app_tests (shard 3 of 16, -EveryRow/*, 3) failed or hung (log: "
+             "/b/app_tests.shuffled.3.log)\n",
+         ", shuffled runs: 2/84 ended\n"},
+        {"nothing yet", "", ""},
+    };
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    for (const Case& c : cases) EXPECT_EQ(how_far(dir, c.log), c.said) << c.what;
 }
 
 }  // namespace
