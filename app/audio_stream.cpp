@@ -445,16 +445,9 @@ int Pass::open_output() {
         created_output_ = false;
         if (fd >= 0) ::close(fd);
         if (stop_signal() != 0) return stopped();  // waiting for a reader of a FIFO
-        const char* name = s_.output_name.c_str();
-        std::fprintf(console_, "Error writing file %s\n", name);
-        if (reason == EWOULDBLOCK) {
-            std::fprintf(console_, "'%s': another run is writing it.\n", name);
-        } else {
-            report_file_reason(console_, name, reason);
-        }
         // Whatever stopped it (a full disk, a missing folder, no
         // permission), nothing was made: the console says what is there.
-        report_output_untouched(console_, s_.output_name);
+        report_output_not_made(console_, s_.output_name, reason);
         return kPassOutputError;
     }
     struct stat st {};
@@ -1170,6 +1163,16 @@ void report_output_untouched(std::FILE* console, const std::string& name) {
     } else {
         std::fprintf(console, "Nothing is written to %s.\n", name.c_str());
     }
+}
+
+void report_output_not_made(std::FILE* console, const std::string& name, int error) {
+    std::fprintf(console, "Error writing file %s\n", name.c_str());
+    if (error == EWOULDBLOCK) {
+        std::fprintf(console, "'%s': another run is writing it.\n", name.c_str());
+    } else {
+        report_file_reason(console, name.c_str(), error);
+    }
+    report_output_untouched(console, name);
 }
 
 void write_repeated(std::FILE* out, char c, int count) {

@@ -299,6 +299,12 @@ void report_file_reason(std::FILE* console, const char* name, int error);
 // written to ...". Nothing for standard output ("-").
 void report_output_untouched(std::FILE* console, const std::string& name);
 
+// An output `name` that could not be made (error number `error`):
+// "Error writing file ...", the reason (another run writing it, with
+// EWOULDBLOCK, or the system's), then what is on disk
+// (report_output_untouched).
+void report_output_not_made(std::FILE* console, const std::string& name, int error);
+
 // Writes `count` copies of `c` to `out` (nothing for a count of 0 or less):
 // the backspaces and blanks that wipe a message from the console line.
 void write_repeated(std::FILE* out, char c, int count);

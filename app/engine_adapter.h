@@ -10,8 +10,8 @@ class EngineAdapter : public StreamEngine {
 public:
     // Builds the engine on the run's FFT set-ups. A part that could not get
     // its memory, or a thread the system could not start, fails the whole
-    // engine (an exception): it is never run without it. The framework threads meet `faults` (a test's; null,
-    // none, in a run).
+    // engine (an exception): it is never run without it. The framework
+    // threads meet `faults` (a test's; null, none, in a run).
     explicit EngineAdapter(const FftSpecs* transforms, const ThreadFaults* faults = nullptr)
         : engine_(transforms, faults) {}
 

@@ -664,14 +664,7 @@ R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, Loudnes
         return outcome;
     }
     if (const int reason = output_error(options.output_name); reason != 0) {
-        const char* name = options.output_name.c_str();
-        std::fprintf(console, "Error writing file %s\n", name);
-        if (reason == EWOULDBLOCK) {
-            std::fprintf(console, "'%s': another run is writing it.\n", name);
-        } else {
-            report_file_reason(console, name, reason);
-        }
-        report_output_untouched(console, options.output_name);
+        report_output_not_made(console, options.output_name, reason);
         outcome.exit_code = kPassOutputError;
         return outcome;
     }

@@ -68,6 +68,7 @@ struct WrittenNumber {
     bool found = false;   // a number starts the text
     bool more = false;    // something other than blanks follows it
     double value = 0.0;   // the number (0 when none)
+    int32_t whole = 0;    // a switch's reading of it: the whole part
     std::string written;  // the number as written, blanks before it left out
 };
 
@@ -77,10 +78,10 @@ WrittenNumber read_written_number(Parameter& p, const char* text) {
     w.value = read_atof(text, &end);
     if (parameter_as<BoolParameter>(&p) != nullptr) {
         const char* whole_end = text;
-        const int32_t whole = read_atoi(text, &whole_end);
+        w.whole = read_atoi(text, &whole_end);
         if (*whole_end == 'x' || *whole_end == 'X') {
             end = whole_end;
-            w.value = whole;
+            w.value = w.whole;
         }
     }
     w.found = end != text;
@@ -145,12 +146,11 @@ RowReading read_int_row(const IntParameter& n, const WrittenNumber& w) {
 }
 
 // A switch is 0 or 1; it reads the number's whole part, on unless 0.
-RowReading read_switch_row(const WrittenNumber& w, const char* text) {
+RowReading read_switch_row(const WrittenNumber& w) {
     RowReading r;
     r.range = "0 to 1";
     r.outside = !(w.value == 0.0 || w.value == 1.0);
-    const bool on = read_atoi(text) != 0;
-    r.used = on ? "1 (on)" : "0 (off)";
+    r.used = w.whole != 0 ? "1 (on)" : "0 (off)";
     return r;
 }
 
@@ -174,7 +174,7 @@ void tell_if_not_as_written(Parameter& p, int element, const char* text) {
     } else if (auto* n = parameter_as<IntParameter>(&p)) {
         r = read_int_row(*n, w);
     } else if (parameter_as<BoolParameter>(&p) != nullptr) {
-        r = read_switch_row(w, text);
+        r = read_switch_row(w);
     } else {
         return;
     }
