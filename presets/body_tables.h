@@ -135,7 +135,7 @@ extern const PresetSegment body_19002[66];
 extern const PresetSegment body_1d001[62];
 
 // The BS412 rows of the FM Europe category whose bodies stand inside the
-// dispatcher (inline_bodies.cpp).
+// dispatcher (bodies/inline_bodies.cpp).
 extern const PresetSegment inline_2011[24];
 extern const PresetSegment inline_2010[26];
 extern const PresetSegment inline_1005[24];

@@ -158,7 +158,7 @@ TEST(BodyStepNames, EveryStepOfEveryBodyNamesTheKeyOfItsIdentifier) {
     ListsPlaces places;
     const ParameterSet set(make_standard_lists(places.places));
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() == ".cpp") files.push_back(entry.path());
     }
     std::size_t step_lines = 0;
