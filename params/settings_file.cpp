@@ -482,9 +482,13 @@ bool failed_untouched(SaveReport* report) {
     return false;
 }
 
-// The side file `report` names could not be made or written whole
-// (`step`); false, with errno kept.
+// The side file could not be made or written whole (`step`), which the
+// report notes with the side file's name; false, with errno kept. A folder
+// that is missing, or a file in the path where a folder should be, is the
+// name saved to's own fault, which the report leaves to errno, as a copy
+// tells it.
 bool side_failed(SaveReport* report, const std::string& side, const char* step) {
+    if (errno == ENOENT || errno == ENOTDIR) return false;
     failed_at(report, side, errno);
     if (report != nullptr) report->could_not_be = step;
     return false;

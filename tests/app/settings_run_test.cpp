@@ -655,7 +655,8 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
          &none},
         {"a folder that may not be changed, no old file", false, "d/s.kvs", false, "d",
          Make::Locked,
-         "'d/s.kvs.NEW' could not be made: " + locked_reason + ".\nNothing is written to d/s.kvs.\n",
+         "'d/s.kvs.NEW' could not be made: " + locked_reason +
+             ".\nNothing is written to d/s.kvs.\n",
          &none},
         {"a full disk", false, "s.kvs", true, "s.kvs.NEW", Make::SizeLimit,
          "'s.kvs.NEW' could not be written: File too large.\n" + as_it_was, &none},
