@@ -466,7 +466,10 @@ bool failed_keeping(SaveReport* report, const std::string& side, const std::stri
 // at that name, but nothing is in the way.
 bool clear_side_name(const std::string& name, SaveReport* report) {
     struct stat st {};
-    if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT || failed_at(report, name, errno);
+    if (::lstat(name.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        return failed_at(report, name, errno);
+    }
     if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
         return failed_at(report, name, EEXIST, {}, st.st_mode & S_IFMT);
     if (::unlink(name.c_str()) == 0 || errno == ENOENT) return true;
@@ -623,14 +626,19 @@ bool write_side_file(const std::string& target, std::string& side, const std::st
 bool rewrite_linked_file(const std::string& target, const std::string& side,
                          const std::string& text, SaveReport* report, SaveStepHook on_step) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return failed_keeping(report, side, target, errno) || failed_untouched(report);
+    if (fd < 0) {
+        failed_keeping(report, side, target, errno);
+        return failed_untouched(report);
+    }
     const auto size = static_cast<off_t>(text.size());
     int reason = 0;
     if (size > 0 && ::fallocate(fd, 0, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
         reason = errno;
     if (reason != 0) {
+        // Not a byte of the file has changed.
         ::close(fd);
-        return failed_keeping(report, side, target, reason) || failed_untouched(report);
+        failed_keeping(report, side, target, reason);
+        return failed_untouched(report);
     }
     if (!write_all(fd, text) || ::ftruncate(fd, size) != 0) reason = errno;
     save_step(on_step, "write in place");
@@ -688,8 +696,10 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
             if (report != nullptr) report->kept = side;
             return failed_untouched(report);
         }
-        if (::rename(target.c_str(), bak.c_str()) != 0)
-            return failed_keeping(report, side, target, errno, bak) || failed_untouched(report);
+        if (::rename(target.c_str(), bak.c_str()) != 0) {
+            failed_keeping(report, side, target, errno, bak);
+            return failed_untouched(report);
+        }
         save_step(on_step, "rename old to backup");
     }
     if (::rename(side.c_str(), target.c_str()) != 0) {

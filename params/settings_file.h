@@ -74,9 +74,10 @@ std::string settings_text(const SettingsDocument& document);
 // succeeded must tell (an owner it could not keep).
 struct SaveReport {
     // The file the failed step was about when it is not the name saved to:
-    // a side file in the way, the file a rename could not move, the file
-    // of several names that could not be written in place. Empty: the
-    // name saved to (or its folder) is what errno is about.
+    // a side file in the way or one that could not be made or written, the
+    // file a rename could not move, the file of several names that could
+    // not be written in place. Empty: the name saved to (or its folder) is
+    // what errno is about.
     std::string file;
     // The name that a rename which failed was to give `file`, else empty.
     std::string renamed_to;
