@@ -1,5 +1,7 @@
 #include "app/front_end.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,17 +129,39 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
 }
 
 // A standard stream that was closed when the program started cannot carry
-// the audio: "-" for it is refused (exit code 1 for the input, 2 for the
-// output).
+// the audio or an export: the start-up put /dev/null in its place, which
+// would swallow what is written and give nothing to read. So "-" for it is
+// refused, and so is a name that stands for it (/dev/stdout, /dev/fd/1,
+// /proc/self/fd/1, and the same for the other two): exit code 1 for the
+// input, 2 for the output and the export.
 int refuse_closed_streams(const CommandLineOptions& o, int closed, std::FILE* con) {
-    if (o.file_name_count != 2) return 0;
-    if ((closed & 1) != 0 && std::string(o.input_name) == "-") {
-        std::fputs("Error reading file <stdin>\nThe standard input is closed.\n", con);
-        return 1;
+    static const char* const kStream[] = {"input", "output", "error output"};
+    // The closed stream `name` stands for ("-" for `dash`), or -1.
+    auto closed_stream = [closed](const char* name, int dash) {
+        const int fd = std::strcmp(name, "-") == 0 ? dash : standard_descriptor_named(name);
+        return fd >= 0 && (closed & (1 << fd)) != 0 ? fd : -1;
+    };
+    auto refuse = [con](const char* verb, const char* name, const char* dash_shown, int fd) {
+        const bool dash = std::strcmp(name, "-") == 0;
+        std::fprintf(con, "Error %s file %s\nThe standard %s is closed.\n", verb,
+                     dash ? dash_shown : name, kStream[fd]);
+    };
+    const bool two_files = o.file_name_count == 2;
+    if (two_files) {
+        if (const int fd = closed_stream(o.input_name, 0); fd >= 0) {
+            refuse("reading", o.input_name, "<stdin>", fd);
+            return 1;
+        }
+        if (const int fd = closed_stream(o.output_name, 1); fd >= 0) {
+            refuse("writing", o.output_name, "<stdout>", fd);
+            return 2;
+        }
     }
-    if ((closed & 2) != 0 && std::string(o.output_name) == "-") {
-        std::fputs("Error writing file <stdout>\nThe standard output is closed.\n", con);
-        return 2;
+    if (o.export_path != nullptr) {
+        if (const int fd = closed_stream(o.export_path, -1); fd >= 0) {
+            refuse("writing", o.export_path, "", fd);
+            return 2;
+        }
     }
     return 0;
 }
@@ -328,11 +352,37 @@ void report_export_failure(std::FILE* con, const char* path, const SaveReport& r
     } else if (!report.renamed_to.empty()) {
         std::fprintf(con, "'%s' could not be renamed to '%s': %s.\n", file,
                      report.renamed_to.c_str(), std::strerror(reason));
+    } else if (report.could_not_be != nullptr) {
+        std::fprintf(con, "'%s' could not be %s: %s.\n", file, report.could_not_be,
+                     std::strerror(reason));
     } else {
         report_file_reason(con, file, reason);
     }
     if (!report.kept.empty())
         std::fprintf(con, "The new settings are kept in %s.\n", report.kept.c_str());
+    if (report.untouched) report_output_untouched(con, path);
+}
+
+// A user or group as the console names it: its name, or its number.
+std::string user_name(uid_t uid) {
+    const passwd* p = ::getpwuid(uid);
+    return p != nullptr ? p->pw_name : std::to_string(uid);
+}
+std::string group_name(gid_t gid) {
+    const group* g = ::getgrgid(gid);
+    return g != nullptr ? g->gr_name : std::to_string(gid);
+}
+
+// An export that replaced a file of another owner or group, which only the
+// superuser may give a file, says so (in a quiet run too): the new file is
+// the user's own.
+void tell_owner_not_kept(std::FILE* con, const char* path, const SaveReport& report) {
+    if (!report.owner_not_kept) return;
+    std::fprintf(con,
+                 "'%s' now belongs to user %s, group %s: its owner (user %s, group %s) could not "
+                 "be kept.\n",
+                 path, user_name(report.new_owner).c_str(), group_name(report.new_group).c_str(),
+                 user_name(report.old_owner).c_str(), group_name(report.old_group).c_str());
 }
 
 // The export of -x and -X; false when the file could not be written (the
@@ -354,6 +404,7 @@ bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, 
         report_export_failure(con, options.export_path, report, reason);
         return false;
     }
+    tell_owner_not_kept(con, options.export_path, report);
     return true;
 }
 

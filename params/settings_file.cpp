@@ -456,26 +456,44 @@ bool failed_keeping(SaveReport* report, const std::string& side, const std::stri
     return failed_at(report, file, reason, renamed_to);
 }
 
-// Whether something that is neither a regular file nor a link (a folder, a
-// device, a FIFO) has the name of a side file: it is never removed or
-// replaced, and the save stops (errno EEXIST, its kind in the report). A
-// link there is removed, which leaves what it leads to alone.
-bool side_name_taken(const std::string& name, SaveReport* report) {
-    struct stat st {};
-    if (::lstat(name.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return false;
-    failed_at(report, name, EEXIST, {}, st.st_mode & S_IFMT);
-    return true;
-}
-
 // Clears the name of a side file: a left-over regular file or a link there
-// is removed. False when something stays in the way: a file of another kind,
-// or one that cannot be removed (an immutable file, a folder that may not
-// be changed), which the report names with the reason.
+// is removed (a link's removal leaves what it leads to alone). False when
+// something stays in the way: a file of another kind (a folder, a device, a
+// FIFO), which is never removed or replaced (errno EEXIST, its kind in the
+// report), or one that cannot be removed (an immutable file, a folder that
+// may not be changed), which the report names with the reason. A name that
+// cannot even be looked up (a folder that may not be searched) is a failure
+// at that name, but nothing is in the way.
 bool clear_side_name(const std::string& name, SaveReport* report) {
-    if (side_name_taken(name, report)) return false;
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        return failed_at(report, name, errno);
+    }
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        return failed_at(report, name, EEXIST, {}, st.st_mode & S_IFMT);
     if (::unlink(name.c_str()) == 0 || errno == ENOENT) return true;
     failed_at(report, name, errno);
     if (report != nullptr) report->not_removed = true;
+    return false;
+}
+
+// Notes that the save stopped before the name saved to changed; false, with
+// errno kept.
+bool failed_untouched(SaveReport* report) {
+    if (report != nullptr) report->untouched = true;
+    return false;
+}
+
+// The side file could not be made or written whole (`step`), which the
+// report notes with the side file's name; false, with errno kept. A folder
+// that is missing, or a file in the path where a folder should be, is the
+// name saved to's own fault, which the report leaves to errno, as a copy
+// tells it.
+bool side_failed(SaveReport* report, const std::string& side, const char* step) {
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    failed_at(report, side, errno);
+    if (report != nullptr) report->could_not_be = step;
     return false;
 }
 
@@ -536,17 +554,50 @@ void keep_owner_and_mode(int fd, const struct stat& old) {
     if (::fchmod(fd, old.st_mode & (same_owner ? 07777 : 0777)) != 0) errno = 0;
 }
 
-// Makes "<target>.NEW" (after a left-over one) and writes the text into
-// it, on the disk before any name points at it: a power loss after the
-// renames must not leave a name for an empty file. `old`: the target's
-// status when it exists, else null.
-bool write_side_file(const std::string& side, const std::string& text, const struct stat* old,
-                     SaveReport* report, SaveStepHook on_step) {
-    if (!clear_side_name(side, report)) return false;
-    // Created exclusively, so the save never writes through somebody
-    // else's file (a link planted after the name was cleared).
-    const int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          old != nullptr ? 0600 : 0666);
+constexpr int kMostCutSideNames = 100;
+
+// Makes the side file and opens it for writing: "<target>.NEW" (after a
+// left-over one), created exclusively, so that the save never writes
+// through somebody else's file (a link planted after the name was cleared).
+// Where that name is too long for the folder (a target's name of 252 to 255
+// bytes), the target's name is cut to make room, and "~2.NEW", "~3.NEW" ...
+// follow it when the name is taken: such a name may be any file's, so
+// nothing that has it is ever removed. `side` receives the name; -1 when
+// none could be made (the report says why).
+int make_side_file(const std::string& target, const struct stat* old, std::string& side,
+                   SaveReport* report) {
+    const mode_t mode = old != nullptr ? 0600 : 0666;
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    bool cut = false;
+    side = name_beside(target, ".NEW", cut);
+    if (!cut) {
+        if (!clear_side_name(side, report)) return -1;
+        const int fd = ::open(side.c_str(), kFlags, mode);
+        if (fd < 0) side_failed(report, side, "made");
+        return fd;
+    }
+    const std::string first = side;
+    for (int n = 1; n <= kMostCutSideNames; ++n) {
+        if (n > 1) side = name_beside(target, "~" + std::to_string(n) + ".NEW", cut);
+        if (side == target) continue;
+        const int fd = ::open(side.c_str(), kFlags, mode);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) {
+            side_failed(report, side, "made");
+            return -1;
+        }
+    }
+    failed_at(report, first, EEXIST);
+    return -1;
+}
+
+// Makes the side file (make_side_file, which names it in `side`) and
+// writes the text into it, on the disk before any name points at it: a
+// power loss after the renames must not leave a name for an empty file.
+// `old`: the target's status when it exists, else null.
+bool write_side_file(const std::string& target, std::string& side, const std::string& text,
+                     const struct stat* old, SaveReport* report, SaveStepHook on_step) {
+    const int fd = make_side_file(target, old, side, report);
     if (fd < 0) return false;
     if (old != nullptr) keep_owner_and_mode(fd, *old);
     bool ok = write_all(fd, text);
@@ -561,6 +612,7 @@ bool write_side_file(const std::string& side, const std::string& text, const str
     if (!ok) {
         ::unlink(side.c_str());
         errno = reason;
+        side_failed(report, side, "written");
     }
     return ok;
 }
@@ -574,12 +626,21 @@ bool write_side_file(const std::string& side, const std::string& text, const str
 bool rewrite_linked_file(const std::string& target, const std::string& side,
                          const std::string& text, SaveReport* report, SaveStepHook on_step) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return failed_keeping(report, side, target, errno);
+    if (fd < 0) {
+        failed_keeping(report, side, target, errno);
+        return failed_untouched(report);
+    }
     const auto size = static_cast<off_t>(text.size());
     int reason = 0;
     if (size > 0 && ::fallocate(fd, 0, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
         reason = errno;
-    if (reason == 0 && (!write_all(fd, text) || ::ftruncate(fd, size) != 0)) reason = errno;
+    if (reason != 0) {
+        // Not a byte of the file has changed.
+        ::close(fd);
+        failed_keeping(report, side, target, reason);
+        return failed_untouched(report);
+    }
+    if (!write_all(fd, text) || ::ftruncate(fd, size) != 0) reason = errno;
     save_step(on_step, "write in place");
     if (reason == 0 && ::fsync(fd) != 0) reason = errno;
     if (::close(fd) != 0 && reason == 0) reason = errno;
@@ -590,43 +651,74 @@ bool rewrite_linked_file(const std::string& target, const std::string& side,
     return true;
 }
 
+// Notes in the report an owner or group of the replaced file that the new
+// one did not get.
+void note_owner(SaveReport* report, const std::string& target, const struct stat& old) {
+    struct stat now {};
+    if (report == nullptr || ::lstat(target.c_str(), &now) != 0) return;
+    if (now.st_uid == old.st_uid && now.st_gid == old.st_gid) return;
+    report->owner_not_kept = true;
+    report->old_owner = old.st_uid;
+    report->old_group = old.st_gid;
+    report->new_owner = now.st_uid;
+    report->new_group = now.st_gid;
+}
+
 // Replaces the regular file `target` (or makes it) through "<target>.NEW"
 // and "<target>.bak", as safe_save describes.
 bool replace_file(const std::string& target, const std::string& text, SaveReport* report,
                   SaveStepHook on_step) {
-    const std::string side = target + ".NEW";
-    const std::string bak = target + ".bak";
     struct stat st {};
     const bool had_target = ::lstat(target.c_str(), &st) == 0;
     if (had_target && !S_ISREG(st.st_mode)) {
         errno = ENOTSUP;
         return false;
     }
-    if (!write_side_file(side, text, had_target ? &st : nullptr, report, on_step)) return false;
+    // As a copy would, the save refuses a file that its user may not write
+    // (its mode, an immutable file), though the folder would let the
+    // renames replace it.
+    if (had_target && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return failed_untouched(report);
+    std::string side;
+    if (!write_side_file(target, side, text, had_target ? &st : nullptr, report, on_step))
+        return failed_untouched(report);
     // From here on the new settings are whole in the side file: a step that
     // fails leaves them there, beside the old file.
     if (had_target && st.st_nlink > 1)
         return rewrite_linked_file(target, side, text, report, on_step);
-    if (had_target) {
+    // A name without room for ".bak" has no backup: the side file is
+    // renamed over the old file at once, which the name never lacks.
+    bool no_room = false;
+    const std::string bak = name_beside(target, ".bak", no_room);
+    const bool backup = had_target && !no_room;
+    if (backup) {
         if (!clear_side_name(bak, report)) {
             if (report != nullptr) report->kept = side;
-            return false;
+            return failed_untouched(report);
         }
-        if (::rename(target.c_str(), bak.c_str()) != 0)
-            return failed_keeping(report, side, target, errno, bak);
+        if (::rename(target.c_str(), bak.c_str()) != 0) {
+            failed_keeping(report, side, target, errno, bak);
+            return failed_untouched(report);
+        }
         save_step(on_step, "rename old to backup");
     }
     if (::rename(side.c_str(), target.c_str()) != 0) {
         const int reason = errno;
-        if (had_target) ::rename(bak.c_str(), target.c_str());  // put the old file back
-        return failed_keeping(report, side, side, reason, target);
+        // Put the old file back.
+        const bool back = !backup || ::rename(bak.c_str(), target.c_str()) == 0;
+        failed_keeping(report, side, side, reason, target);
+        if (back) failed_untouched(report);
+        return false;
     }
     save_step(on_step, "rename side file");
+    if (had_target) note_owner(report, target, st);
     // The new name is durable before the backup goes: until then the reader
     // finds the old settings in the backup.
     if (!sync_folder_of(target, on_step)) return false;
-    ::unlink(bak.c_str());
-    save_step(on_step, "remove backup");
+    if (!no_room) {
+        ::unlink(bak.c_str());
+        save_step(on_step, "remove backup");
+    }
     return true;
 }
 

@@ -70,12 +70,14 @@ bool settings_file_or_backup_exists(const std::string& path);
 // becomes CR LF too), no blank lines.
 std::string settings_text(const SettingsDocument& document);
 
-// What a save that failed leaves to be told beyond errno.
+// What a save that failed leaves to be told beyond errno, and what one that
+// succeeded must tell (an owner it could not keep).
 struct SaveReport {
     // The file the failed step was about when it is not the name saved to:
-    // a side file in the way, the file a rename could not move, the file
-    // of several names that could not be written in place. Empty: the
-    // name saved to (or its folder) is what errno is about.
+    // a side file in the way or one that could not be made or written, the
+    // file a rename could not move, the file of several names that could
+    // not be written in place. Empty: the name saved to (or its folder) is
+    // what errno is about.
     std::string file;
     // The name that a rename which failed was to give `file`, else empty.
     std::string renamed_to;
@@ -88,6 +90,20 @@ struct SaveReport {
     // "<target>.NEW" when this save wrote the new settings into it whole
     // and they stay there (they could not be put in place), else empty.
     std::string kept;
+    // "made" or "written" when `file` is the side file and could not be
+    // made or written whole, else null.
+    const char* could_not_be = nullptr;
+    // Whether the save stopped before it changed anything under the name
+    // saved to: the file there (or the lack of one) is as it was.
+    bool untouched = false;
+    // After a save that replaced a file: whether the new file has another
+    // owner or group than the old one (only the superuser may give a file
+    // away), and both.
+    bool owner_not_kept = false;
+    uid_t old_owner = 0;
+    gid_t old_group = 0;
+    uid_t new_owner = 0;
+    gid_t new_group = 0;
 };
 
 // Writes `text` to `path` through "<path>.NEW": exclusive create of the side
@@ -99,7 +115,12 @@ struct SaveReport {
 // A file of more than one name (hard links) is instead written in place
 // once the side file holds the new settings whole, so that each of its
 // names keeps leading to it (as editors' safe saves do); the side file then
-// goes. False when any step failed; the previous file is then untouched
+// goes. A file that the process may not write (its mode, an immutable
+// file) is refused (errno EACCES, EPERM), as a copy refuses it, though its
+// folder would let the renames through. A name too long to take ".NEW"
+// and ".bak" gets a side file of a cut name (never removing anything that
+// has one) and no backup: the side file is renamed over the old file at
+// once. False when any step failed; the previous file is then untouched
 // under its name (but for such a file whose write in place failed midway),
 // and once the side file was written whole (a rename failed: the old file
 // could not be moved aside, or the new one not renamed into place; or the

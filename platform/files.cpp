@@ -147,6 +147,27 @@ std::string link_destination(const std::string& path) {
     return {};
 }
 
+int standard_descriptor_named(const std::string& name) {
+    const std::string link = link_destination(name);
+    if (link.empty()) return -1;
+    const int fd = own_descriptor(link);
+    return fd >= 0 && fd <= 2 ? fd : -1;
+}
+
+std::string name_beside(const std::string& path, const std::string& tag, bool& cut) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t from = slash == std::string::npos ? 0 : slash + 1;
+    const long most = ::pathconf(folder_of(path).c_str(), _PC_NAME_MAX);
+    const std::size_t fits = most > 0 ? static_cast<std::size_t>(most) : NAME_MAX;
+    const std::size_t length = path.size() - from;
+    cut = length + tag.size() > fits;
+    if (!cut) return path + tag;
+    std::size_t keep = fits > tag.size() ? fits - tag.size() : 0;
+    // Never half a character: the first byte left out must not continue one.
+    while (keep > 0 && (static_cast<unsigned char>(path[from + keep]) & 0xC0) == 0x80) --keep;
+    return path.substr(0, from + keep) + tag;
+}
+
 bool lock_for_writing(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return true;

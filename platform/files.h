@@ -44,6 +44,18 @@ bool is_descriptor_link(const std::string& link);
 // name (another process's descriptor among them).
 int own_descriptor(const std::string& link);
 
+// The standard descriptor (0, 1 or 2) of this process that `name` stands
+// for: "/dev/stdin", "/dev/stdout", "/dev/stderr", "/dev/fd/N",
+// "/proc/self/fd/N" and any link that leads to one of them; -1 for any
+// other name.
+int standard_descriptor_named(const std::string& name);
+
+// A name for a new file beside `path`: the name `path` ends in followed by
+// `tag` (".NEW", say), in the same folder. When that is too long for a name
+// of the folder's file system, the name is cut, at a whole UTF-8 character,
+// so that it fits with the tag. `cut` tells which of the two was given.
+std::string name_beside(const std::string& path, const std::string& tag, bool& cut);
+
 // Takes the advisory lock that marks the regular file open on `fd` as being
 // written (exclusive, on the open file, so it lasts until the file is
 // closed), without waiting. False, with errno EWOULDBLOCK, only when another

@@ -277,7 +277,8 @@ TEST(FileErrors, EachIsToldWithItsReasonAndLeavesWhatTheReadmeSays) {
          [](Scene&) {},
          {"-x", "nodir/f.kvs"},
          2,
-         {"Error writing file nodir/f.kvs\n'nodir/f.kvs': No such file or directory.\n"},
+         {"Error writing file nodir/f.kvs\n'nodir/f.kvs': No such file or directory.\nNothing is "
+          "written to nodir/f.kvs.\n"},
          no_output("nodir")},
 
         // The loudness mode checks both files before its first pass.

@@ -231,31 +231,73 @@ TEST(HostileRun, AKilledLoudnessRunLeavesNoTemporaryFile) {
 // ------------------------------------------------------------ closed streams
 
 TEST(HostileRun, ClosedStandardStreamsAreRefusedNotReadForever) {
+    // A stream closed at the start is refused under every name that stands
+    // for it ("-", /dev/stdout, /dev/fd/1, /proc/self/fd/1, and the same for
+    // 0 and 2), as the audio input, the audio output and an export: nothing
+    // vanishes into the /dev/null the program put in its place. With
+    // standard error closed the refusal cannot be read: its exit code is
+    // what the user gets. The same names with their stream open work.
+    enum Closed { None = 0, In = 1, Out = 2, Err = 4 };
     struct Case {
-        const char* what;
-        bool close_in, close_out;
+        int closed;
         std::vector<std::string> args;
         int exit_code;
-        const char* message;
+        std::string message;  // "" when standard error is closed, or for a run that works
     };
-    const Case cases[] = {
-        {"input from a closed stdin", true, false, {"-q", "-", "out.wav"}, 1,
-         "Error reading file <stdin>"},
-        {"output to a closed stdout", false, true, {"-q", "in.wav", "-"}, 2,
-         "Error writing file <stdout>"},
+    const std::string in = "The standard input is closed.\n";
+    const std::string out = "The standard output is closed.\n";
+    std::vector<Case> cases = {
+        {In, {"-q", "-", "out.wav"}, 1, "Error reading file <stdin>\n" + in},
+        {Out, {"-q", "in.wav", "-"}, 2, "Error writing file <stdout>\n" + out},
+        {In | Out, {"-q", "-", "-"}, 1, "Error reading file <stdin>\n" + in},
+        // Standard output is the only open stream: the export goes there.
+        {In | Err, {"-q", "-s", "", "-x", "/dev/stdout"}, 0, ""},
+        {Err, {"-q", "-s", "", "-x", "/dev/fd/1"}, 0, ""},
     };
+    for (const char* fd : {"/dev/fd/", "/proc/self/fd/"}) {
+        for (int n = 0; n <= 2; ++n) {
+            const std::string name = fd + std::to_string(n);
+            const char* std_name = n == 0 ? "/dev/stdin" : n == 1 ? "/dev/stdout" : "/dev/stderr";
+            for (const std::string& named : {name, std::string(std_name)}) {
+                if (named == std_name && fd[1] == 'p') continue;  // once per stream
+                const int closed = 1 << n;
+                const std::string told = n == 0 ? in : n == 1 ? out : "";
+                auto writing = [&](const std::string& what) {
+                    return n == 2 ? std::string() : "Error writing file " + what + "\n" + told;
+                };
+                cases.push_back({closed, {"-q", named, "out.wav"}, 1,
+                                 n == 2 ? "" : "Error reading file " + named + "\n" + told});
+                cases.push_back({closed, {"-q", "in.wav", named}, 2, writing(named)});
+                cases.push_back({closed, {"-q", "-s", "", "-x", named}, 2, writing(named)});
+                cases.push_back(
+                    {closed, {"-q", "-s", "", "-X", named, "in.wav", "out.wav"}, 2, writing(named)});
+            }
+        }
+    }
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        std::string shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        SCOPED_TRACE(shown + "with" + ((c.closed & In) != 0 ? " 0" : "") +
+                     ((c.closed & Out) != 0 ? " 1" : "") + ((c.closed & Err) != 0 ? " 2" : "") +
+                     " closed");
         Scene s;
         s.write("in.wav", tone_wav(0.25));
         s.write("dsp_vantrel.ini", "");
-        s.streams.close_stdin = c.close_in;
-        s.streams.close_stdout = c.close_out;
+        s.streams.close_stdin = (c.closed & In) != 0;
+        s.streams.close_stdout = (c.closed & Out) != 0;
+        s.streams.close_stderr = (c.closed & Err) != 0;
         bool hung = false;
         const RunResult r = s.run(c.args, hung, kClosedStreamGuardSeconds);
         EXPECT_FALSE(hung) << "the run did not end";
         EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        if ((c.closed & Err) == 0) {
+            EXPECT_EQ(r.err, c.message);
+        }
+        if (c.exit_code != 0) {
+            EXPECT_FALSE(std::filesystem::exists(s.file("out.wav"))) << "nothing is written";
+        } else {
+            EXPECT_EQ(r.out.rfind("[AM Transmitter]\r\n", 0), 0u) << r.out.substr(0, 40);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -57,7 +58,13 @@ struct RunStreams {
     int64_t file_size_limit = -1;  // >= 0: the bytes a file the program writes may reach
     bool close_stdin = false;      // the program starts with descriptor 0 closed
     bool close_stdout = false;     // ... descriptor 1
+    bool close_stderr = false;     // ... descriptor 2 (standard error is then not read back)
     std::string program;           // empty: the program itself; else this binary
+    // >= 0: the program runs as this user, with `as_group` and no other
+    // groups (only the superuser may ask it). It starts in the scratch
+    // folder, whose path that user need not be able to search.
+    int64_t as_user = -1;
+    int64_t as_group = -1;
 };
 
 inline std::string slurp(const std::string& path) {
@@ -133,6 +140,9 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
                         : ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const int err =
         ::open(started.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Executed through its descriptor, so that a user the program runs as
+    // need not reach it by its path.
+    const int binary = streams.as_user >= 0 ? ::open(argv[0], O_RDONLY | O_CLOEXEC) : -1;
     const rlimit no_core{0, 0};
     const rlimit size_limit{static_cast<rlim_t>(streams.file_size_limit),
                             static_cast<rlim_t>(streams.file_size_limit)};
@@ -152,13 +162,25 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
             ::dup2(err, 2);
             if (streams.close_stdin) ::close(0);
             if (streams.close_stdout) ::close(1);
-            if (::chdir(dir.path().c_str()) == 0) ::execve(argv[0], argv.data(), envp.data());
+            if (streams.close_stderr) ::close(2);
+            if (::chdir(dir.path().c_str()) != 0) ::_exit(127);
+            if (streams.as_user >= 0) {
+                const auto uid = static_cast<uid_t>(streams.as_user);
+                const auto gid = static_cast<gid_t>(streams.as_group);
+                if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+                    ::setresuid(uid, uid, uid) != 0)
+                    ::_exit(126);
+                ::fexecve(binary, argv.data(), envp.data());
+                ::_exit(127);
+            }
+            ::execve(argv[0], argv.data(), envp.data());
             ::_exit(127);
         }
     }
     if (streams.stdin_fd < 0 && in >= 0) ::close(in);
     if (streams.stdout_fd < 0 && out >= 0) ::close(out);
     if (err >= 0) ::close(err);
+    if (binary >= 0) ::close(binary);
     return started;
 }
 

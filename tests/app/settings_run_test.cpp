@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
+#include <pwd.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -602,10 +605,11 @@ private:
 
 TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
     // A side file's name taken by a file of another kind, or by one that
-    // cannot be removed, and an old file that cannot be moved aside, are
-    // named with the reason; "kept in" names the side file only when this
-    // run wrote the new settings into it. Each case runs in a folder of its
-    // own.
+    // cannot be removed, a side file that cannot be made or written, and an
+    // old file that cannot be moved aside or may not be written, are named
+    // with the reason; "kept in" names the side file only when this run
+    // wrote the new settings into it, and the last line says what the
+    // target holds. Each case runs in a folder of its own.
     // The immutable flag needs the superuser's rights; a user without them
     // makes the folder that may not be changed by its mode instead.
     const std::string exported = defaults();
@@ -613,7 +617,8 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
     const bool root = ::geteuid() == 0;
     const std::string old_text = "[Old]\r\nk=1\r\n";
     const std::string kept = "The new settings are kept in s.kvs.NEW.\n";
-    enum class Make { Folder, Fifo, Stale, Immutable, HardLink };
+    const std::string as_it_was = "s.kvs is left as it was.\n";
+    enum class Make { Folder, Fifo, Stale, Locked, Immutable, HardLink, SizeLimit, ReadOnly };
     struct Case {
         const char* name;
         bool needs_root;              // the case needs the immutable flag
@@ -622,29 +627,53 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
         const char* side;             // the name made in the way
         Make make;                    // what is made there
         std::string told;             // after "Error writing file <target>\n"
-        const std::string* new_side;  // what <target>.NEW then holds (null: what was in the way)
+        const std::string* new_side;  // what <target>.NEW then holds (null: what was in the
+                                      // way; &none: no such file)
     };
     const std::string stale = "stale";
+    const std::string none;
     const std::string locked_reason = std::strerror(root ? EPERM : EACCES);
     const Case cases[] = {
         {"a folder at .NEW, no old file", false, "s.kvs", false, "s.kvs.NEW", Make::Folder,
-         "'s.kvs.NEW' is in the way: it is a folder, which the export never replaces.\n", nullptr},
+         "'s.kvs.NEW' is in the way: it is a folder, which the export never replaces.\n"
+         "Nothing is written to s.kvs.\n",
+         nullptr},
         {"a FIFO at .NEW", false, "s.kvs", true, "s.kvs.NEW", Make::Fifo,
-         "'s.kvs.NEW' is in the way: it is a FIFO, which the export never replaces.\n", nullptr},
+         "'s.kvs.NEW' is in the way: it is a FIFO, which the export never replaces.\n" + as_it_was,
+         nullptr},
         {"a FIFO at .bak", false, "s.kvs", true, "s.kvs.bak", Make::Fifo,
-         "'s.kvs.bak' is in the way: it is a FIFO, which the export never replaces.\n" + kept,
+         "'s.kvs.bak' is in the way: it is a FIFO, which the export never replaces.\n" + kept +
+             as_it_was,
          &exported},
         {"a stale .NEW in a folder that may not be changed", false, "d/s.kvs", true, "d/s.kvs.NEW",
-         Make::Stale, "'d/s.kvs.NEW' is in the way and cannot be removed: " + locked_reason + ".\n",
+         Make::Stale,
+         "'d/s.kvs.NEW' is in the way and cannot be removed: " + locked_reason +
+             ".\nd/s.kvs is left as it was.\n",
          &stale},
+        {"a folder that may not be changed", false, "d/s.kvs", true, "d", Make::Locked,
+         "'d/s.kvs.NEW' could not be made: " + locked_reason + ".\nd/s.kvs is left as it was.\n",
+         &none},
+        {"a folder that may not be changed, no old file", false, "d/s.kvs", false, "d",
+         Make::Locked,
+         "'d/s.kvs.NEW' could not be made: " + locked_reason +
+             ".\nNothing is written to d/s.kvs.\n",
+         &none},
+        {"a full disk", false, "s.kvs", true, "s.kvs.NEW", Make::SizeLimit,
+         "'s.kvs.NEW' could not be written: File too large.\n" + as_it_was, &none},
+        {"a read-only file system", true, "d/s.kvs", true, "d", Make::ReadOnly,
+         "'d/s.kvs': Read-only file system.\nd/s.kvs is left as it was.\n", &none},
+        {"a read-only file system, no old file", true, "d/s.kvs", false, "d", Make::ReadOnly,
+         "'d/s.kvs.NEW' could not be made: Read-only file system.\nNothing is written to "
+         "d/s.kvs.\n",
+         &none},
         {"an immutable .bak", true, "s.kvs", true, "s.kvs.bak", Make::Immutable,
-         "'s.kvs.bak' is in the way and cannot be removed: Operation not permitted.\n" + kept,
+         "'s.kvs.bak' is in the way and cannot be removed: Operation not permitted.\n" + kept +
+             as_it_was,
          &exported},
         {"an immutable old file", true, "s.kvs", true, "s.kvs", Make::Immutable,
-         "'s.kvs' could not be renamed to 's.kvs.bak': Operation not permitted.\n" + kept,
-         &exported},
+         "'s.kvs': Operation not permitted.\n" + as_it_was, &none},
         {"an immutable old file of two names", true, "s.kvs", true, "s.kvs", Make::HardLink,
-         "'s.kvs': Operation not permitted.\n" + kept, &exported},
+         "'s.kvs': Operation not permitted.\n" + as_it_was, &none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -659,11 +688,12 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
         }
         if (c.old_file) spill(target, old_text);
         const std::string side = place.file(c.side);
+        RunStreams streams;
         switch (c.make) {
             case Make::Folder: ASSERT_EQ(::mkdir(side.c_str(), 0700), 0); break;
             case Make::Fifo: ASSERT_EQ(::mkfifo(side.c_str(), 0600), 0); break;
-            case Make::Stale:
-                spill(side, stale);
+            case Make::Stale: spill(side, stale); [[fallthrough]];
+            case Make::Locked:
                 if (root) {
                     ASSERT_TRUE(immutable.add(folder))
                         << "the superuser may make a folder immutable";
@@ -678,8 +708,20 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
                 if (!std::filesystem::exists(side)) spill(side, "b");
                 ASSERT_TRUE(immutable.add(side)) << "the superuser may make a file immutable";
                 break;
+            case Make::SizeLimit: streams.file_size_limit = 4096; break;
+            case Make::ReadOnly:
+                // The folder mounted read-only on itself, for the run only.
+                streams.program = "/usr/bin/unshare";
+                break;
         }
-        const RunResult r = run_vantrel(place, {"-q", "-s", "", "-x", c.target});
+        std::vector<std::string> args = {"-q", "-s", "", "-x", c.target};
+        if (c.make == Make::ReadOnly) {
+            args.insert(args.begin(), {"-m", "sh", "-c",
+                                       "mount --bind d d && mount -o remount,bind,ro d && "
+                                       "exec \"$0\" \"$@\"",
+                                       VANTREL_BINARY});
+        }
+        const RunResult r = run_vantrel(place, args, streams);
         EXPECT_EQ(r.exit_code, 2) << r.err;
         EXPECT_EQ(r.err, std::string("Error writing file ") + c.target + "\n" + c.told);
         if (c.old_file) {
@@ -687,7 +729,9 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
         } else {
             EXPECT_FALSE(std::filesystem::exists(target));
         }
-        if (c.new_side != nullptr) {
+        if (c.new_side == &none) {
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(target + ".NEW")));
+        } else if (c.new_side != nullptr) {
             EXPECT_TRUE(slurp(target + ".NEW") == *c.new_side);
         } else {
             EXPECT_TRUE(std::filesystem::is_directory(target + ".NEW") ||
@@ -695,6 +739,101 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
                 << "what was in the way stays";
         }
         if (!root) ::chmod(folder.c_str(), 0700);
+    }
+}
+
+TEST_F(SettingsRun, AnExportToANameOfAnyValidLengthIsMade) {
+    // 255 bytes, the longest name a folder takes, leave no room for ".NEW":
+    // the export is made and made again over itself, and leaves only it.
+    const std::string name = std::string(251, 'n') + ".kvs";
+    for (const char* round : {"made", "made over the old file"}) {
+        SCOPED_TRACE(round);
+        const RunResult r = run_vantrel(dir, {"-q", "-s", "", "-x", name});
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(slurp(dir.file(name)).rfind("[AM Transmitter]\r\n", 0), 0u);
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            names.insert(e.path().filename().string());
+        EXPECT_EQ(names.count(name), 1u);
+        for (const std::string& n : names) {
+            EXPECT_TRUE(n == name || n[0] == '.' || n == "in.wav") << n;
+        }
+    }
+}
+
+TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
+    // As cp does, an export refuses a file that its user may not write,
+    // though the folder is the user's and would let the renames through;
+    // a file of another user that the user may write is replaced, and the
+    // console says that its owner could not be kept. The superuser may
+    // write anything: it runs the program as the user "nobody" (65534), in
+    // a folder of that user's; another user tests as itself, where files of
+    // another owner cannot be made.
+    const bool root = ::geteuid() == 0;
+    constexpr int64_t kNobody = 65534;
+    const std::string exported = defaults();
+    ASSERT_FALSE(exported.empty());
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool other_owner;  // the file is the superuser's, not the running user's
+        int exit_code;
+        const char* told;  // the console, "%s" for the running user's name
+    };
+    const Case cases[] = {
+        {"the user's own read-only file", 0444, false, 2,
+         "Error writing file r.kvs\n'r.kvs': Permission denied.\nr.kvs is left as it was.\n"},
+        {"the user's own file", 0644, false, 0, ""},
+        {"another user's file", 0644, true, 2,
+         "Error writing file r.kvs\n'r.kvs': Permission denied.\nr.kvs is left as it was.\n"},
+        {"another user's file that anyone may write", 0666, true, 0,
+         "'r.kvs' now belongs to user %s: its owner (user root, group root) could not be "
+         "kept.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.other_owner && !root) continue;  // only the superuser makes another's file
+        ScratchDir place;
+        ASSERT_FALSE(place.path().empty());
+        RunStreams streams;
+        const std::string target = place.file("r.kvs");
+        spill(target, "old\n");
+        if (root) {
+            streams.as_user = kNobody;
+            streams.as_group = kNobody;
+            ASSERT_EQ(::chown(place.path().c_str(), kNobody, kNobody), 0);
+            if (!c.other_owner) {
+                ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
+            }
+        }
+        ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(target.c_str(), &before), 0);
+        const RunResult r = run_vantrel(place, {"-q", "-s", "", "-x", "r.kvs"}, streams);
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+        std::string told = c.told;
+        if (const std::size_t at = told.find("%s"); at != std::string::npos) {
+            const passwd* p = ::getpwuid(static_cast<uid_t>(kNobody));
+            const group* g = ::getgrgid(static_cast<gid_t>(kNobody));
+            ASSERT_TRUE(p != nullptr && g != nullptr);
+            told.replace(at, 2, std::string(p->pw_name) + ", group " + g->gr_name);
+        }
+        EXPECT_EQ(r.err, told);
+        struct stat after {};
+        ASSERT_EQ(::stat(target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, c.mode) << "the mode is kept";
+        if (c.exit_code == 0) {
+            EXPECT_TRUE(slurp(target) == exported);
+            const uid_t user = root ? static_cast<uid_t>(kNobody) : ::geteuid();
+            EXPECT_EQ(after.st_uid, c.other_owner ? user : before.st_uid);
+        } else {
+            EXPECT_EQ(slurp(target), "old\n") << "the file is left as it was";
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "the very file, not a copy";
+        }
+        EXPECT_FALSE(std::filesystem::exists(target + ".NEW"));
+        EXPECT_FALSE(std::filesystem::exists(target + ".bak"));
     }
 }
 

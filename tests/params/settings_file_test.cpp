@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -577,6 +578,87 @@ TEST(SettingsWriter, SideFileNamesTakenByOtherKindsStopTheSave) {
     }
 }
 
+mode_t current_umask() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+std::vector<std::string> g_long_name_steps;
+std::string g_long_name_folder;
+std::set<std::string> g_names_while_written;
+
+TEST(SettingsWriter, ANameOfAnyValidLengthIsSaved) {
+    // A name of 252 to 255 bytes has no room for ".NEW" or ".bak": the side
+    // file gets a cut name in the same folder, and the old file, with its
+    // mode, is replaced by one rename, without a backup. A cut name may be
+    // any file's: what has it is never removed, and the next one is taken.
+    TempDir dir;
+    g_long_name_folder = dir.path();
+    const std::string stem(251, 's');
+    const std::string name = stem + ".kvs";  // 255 bytes
+    const std::string path = dir.file(name);
+    const SaveStepHook record = [](const char* step) {
+        g_long_name_steps.push_back(step);
+        if (std::string(step) == "sync side file") {
+            g_names_while_written.clear();
+            for (auto& e : fs::directory_iterator(g_long_name_folder))
+                g_names_while_written.insert(e.path().filename().string());
+        }
+    };
+    struct Case {
+        const char* name;
+        bool old_file;                              // with mode 0640
+        std::map<std::string, std::string> taken;   // names made first: text, or "dir"
+        std::string side;                           // the side file's name
+        std::vector<std::string> steps;
+    };
+    const std::vector<std::string> made = {"write side file", "sync side file",
+                                           "rename side file", "sync folder"};
+    const Case cases[] = {
+        {"a new file", false, {}, stem + ".NEW", made},
+        {"over an old file", true, {}, stem + ".NEW", made},
+        {"beside a file of the cut name", true, {{stem + ".NEW", "mine"}}, stem.substr(0, 249) + "~2.NEW",
+         made},
+        {"beside a folder and a file of cut names", false,
+         {{stem + ".NEW", "dir"}, {stem.substr(0, 249) + "~2.NEW", "mine"}},
+         stem.substr(0, 249) + "~3.NEW", made},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir.path());
+        fs::create_directory(dir.path());
+        if (c.old_file) {
+            write_bytes(path, "[A]\r\nk=old\r\n");
+            ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+        }
+        for (const auto& [taken, text] : c.taken) {
+            if (text == "dir") {
+                ASSERT_EQ(mkdir(dir.file(taken).c_str(), 0700), 0);
+            } else {
+                write_bytes(dir.file(taken), text);
+            }
+        }
+        g_long_name_steps.clear();
+        SaveReport report;
+        ASSERT_TRUE(safe_save(path, "[A]\r\nk=new\r\n", record, &report)) << strerror(errno);
+        EXPECT_EQ(g_long_name_steps, c.steps);
+        EXPECT_EQ(read_bytes(path), "[A]\r\nk=new\r\n");
+        EXPECT_EQ(g_names_while_written.count(c.side), 1u) << "the side file's name";
+        std::set<std::string> expected = {name};
+        for (const auto& [taken, text] : c.taken) {
+            expected.insert(taken);
+            if (text != "dir") {
+                EXPECT_EQ(read_bytes(dir.file(taken)), text) << "never removed";
+            }
+        }
+        EXPECT_EQ(dir.names(), expected);
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.old_file ? 0640u : 0666u & ~current_umask());
+    }
+}
+
 std::vector<std::string> g_kept_file_steps;
 
 TEST(SettingsWriter, SaveOverAFileKeepsItsModeOwnerAndNames) {
@@ -624,6 +706,17 @@ TEST(SettingsWriter, SaveOverAFileKeepsItsModeOwnerAndNames) {
         struct stat before {};
         ASSERT_EQ(stat(path.c_str(), &before), 0);
         g_kept_file_steps.clear();
+        if (!root && (c.mode & 0200) == 0) {
+            // Only the superuser may write a read-only file: a user's save is
+            // refused, as a copy's is, and changes nothing.
+            SaveReport report;
+            EXPECT_FALSE(safe_save(path, "[A]\r\nk=new\r\n", record, &report));
+            EXPECT_EQ(errno, EACCES);
+            EXPECT_TRUE(report.untouched);
+            EXPECT_TRUE(g_kept_file_steps.empty());
+            EXPECT_EQ(read_bytes(path), "[A]\r\nk=old and longer than the new\r\n");
+            continue;
+        }
         ASSERT_TRUE(safe_save(path, "[A]\r\nk=new\r\n", record));
         EXPECT_EQ(g_kept_file_steps, *c.steps);
         EXPECT_EQ(read_bytes(path), "[A]\r\nk=new\r\n");

@@ -152,27 +152,67 @@ TEST_F(TempDir, LinksEndAtTheLinkOfAnOpenDescriptor) {
         std::string destination;
         bool descriptor_link;  // of `destination`
         int descriptor;        // own_descriptor of `destination`
+        int standard;          // standard_descriptor_named of `path`
     };
     const Case cases[] = {
-        {own, own, true, fd},
-        {"/dev/fd/" + n, "/dev/fd/" + n, true, fd},
-        {join_path(dir_, "to_fd"), own, true, fd},
-        {"/dev/stdout", "/proc/self/fd/1", true, 1},
-        {join_path(dir_, "to_stdout"), "/proc/self/fd/1", true, 1},
-        {join_path(dir_, "to_file"), join_path(dir_, "a.kvs"), false, -1},
-        {file, file, false, -1},
-        {"/proc/self/fd", "/proc/self/fd", false, -1},  // the folder itself
+        {own, own, true, fd, -1},
+        {"/dev/fd/" + n, "/dev/fd/" + n, true, fd, -1},
+        {join_path(dir_, "to_fd"), own, true, fd, -1},
+        {"/dev/stdout", "/proc/self/fd/1", true, 1, 1},
+        {join_path(dir_, "to_stdout"), "/proc/self/fd/1", true, 1, 1},
+        {"/dev/stdin", "/proc/self/fd/0", true, 0, 0},
+        {"/dev/stderr", "/proc/self/fd/2", true, 2, 2},
+        {"/dev/fd/2", "/dev/fd/2", true, 2, 2},
+        {"/proc/self/fd/0", "/proc/self/fd/0", true, 0, 0},
+        {join_path(dir_, "to_file"), join_path(dir_, "a.kvs"), false, -1, -1},
+        {file, file, false, -1, -1},
+        {"/dev/null", "/dev/null", false, -1, -1},
+        {"/proc/self/fd", "/proc/self/fd", false, -1, -1},  // the folder itself
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(link_destination(c.path), c.destination);
         EXPECT_EQ(is_descriptor_link(c.destination), c.descriptor_link);
         EXPECT_EQ(own_descriptor(c.destination), c.descriptor);
+        EXPECT_EQ(standard_descriptor_named(c.path), c.standard);
     }
     close(fd);
     // A descriptor closed has no link any more.
     EXPECT_FALSE(is_descriptor_link(own));
     EXPECT_EQ(own_descriptor(own), -1);
+}
+
+TEST_F(TempDir, NamesBesideAFileFitTheFolder) {
+    // "<name><tag>" where it fits in a name of the folder's file system
+    // (255 bytes here); else the name is cut to make room for the tag, never
+    // in the middle of a UTF-8 character.
+    const std::string a251(251, 'a');
+    std::string e127;  // 127 two-byte characters and one byte: 255 bytes
+    for (int i = 0; i < 127; ++i) e127 += "\xC3\xA9";
+    e127 += "x";
+    struct Case {
+        std::string name;
+        std::string tag;
+        std::string beside;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"s.kvs", ".NEW", "s.kvs.NEW", false},
+        {a251, ".NEW", a251 + ".NEW", false},  // 255 bytes: fits
+        {a251 + ".kvs", ".NEW", a251 + ".NEW", true},
+        {a251 + ".kvs", ".bak", a251 + ".bak", true},
+        {a251 + ".kvs", "~12.NEW", a251.substr(0, 248) + "~12.NEW", true},
+        {e127, ".NEW", e127.substr(0, 250) + ".NEW", true},  // not 251: half an é
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        bool cut = !c.cut;
+        EXPECT_EQ(name_beside(join_path(dir_, c.name), c.tag, cut), join_path(dir_, c.beside));
+        EXPECT_EQ(cut, c.cut);
+    }
+    bool cut = true;
+    EXPECT_EQ(name_beside("s.kvs", ".NEW", cut), "s.kvs.NEW") << "a bare name stays bare";
+    EXPECT_FALSE(cut);
 }
 
 TEST_F(TempDir, AFileBeingWrittenIsLockedUntilItIsClosed) {
