@@ -36,7 +36,9 @@ bool is_float_kind(ParameterKind kind) {
 // Whether a settings text reads as a number the row cannot hold: "nan",
 // "inf" or a number beyond the range of the row's type (a float for the
 // float, curve and waveform rows, a double for the integer rows and the
-// switches).
+// switches). A switch's own reading (atoi) would take "nan" and "inf" as 0
+// and switch a stage off; it keeps its value instead, as every other
+// number row does.
 bool non_finite_number(const Parameter& p, const char* text) {
     const ParameterKind kind = p.kind();
     const bool float_row = is_float_kind(kind);
@@ -1217,12 +1219,15 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     apply_to_state();
     update_visibility(true);
     update_enabled();
-    // The values as the load ends with them: what the settings places hold.
-    // The visibility pass's rules may move a row for a moment (the ordering
-    // of the centre frequencies raises the bands above one set too high)
-    // without the places taking it; what the run uses and an export
-    // writes is what they hold. Ranges that depend on other values (the
-    // post amplifier's on its 0 dB limit) are settled now too.
+    // The values as the load ends with them: what the settings places hold,
+    // which the program reads back into the rows right after every load.
+    // Reading them here already (the same pass, so nothing else changes)
+    // lets the lines tell them: the visibility pass's rules may move a row
+    // for a moment (the ordering of the centre frequencies raises the bands
+    // above one set too high) without the places taking it, and what the
+    // run uses and an export writes is what they hold. Ranges that depend
+    // on other values (the post amplifier's on its 0 dB limit) are settled
+    // now too.
     read_from_state();
     for (const NamedValue& n : values.named) tell_if_not_as_written(n);
     // Once a run: the parameter set is the run's, and a later import of the
