@@ -248,8 +248,8 @@ void ReferenceLineParameter::set_target(Parameter* p) {
 // ---------------------------------------------------------------- waveform
 
 namespace {
-constexpr float kMinInterval = 0.00125f;
-constexpr float kMaxInterval = 10.0f;
+constexpr float kMinInterval = WaveformParameter::kShortestInterval;
+constexpr float kMaxInterval = WaveformParameter::kLongestInterval;
 float clamp_interval(float x) { return std::min(kMaxInterval, std::max(kMinInterval, x)); }
 float step_limit(float x) { return std::fabs(std::min(0.03333f, std::max(-0.03333f, x))); }
 }  // namespace

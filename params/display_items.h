@@ -191,6 +191,10 @@ private:
 // most a thirtieth of a second of them), and any new interval.
 class WaveformParameter : public Parameter {
 public:
+    // A settings text's interval is held to these (in seconds).
+    static constexpr float kShortestInterval = 0.00125f;
+    static constexpr float kLongestInterval = 10.0f;
+
     WaveformParameter(TextArea* area, int32_t id, const TapRecorder* waveform_source,
                       const TapRecorder* data_source, WaveformParameter* master, int32_t flag,
                       float interval, uint8_t fast, uint8_t byte, const KeyBlock& keys,

@@ -1,5 +1,6 @@
 #include "params/settings_file.h"
 
+#include "params/display_items.h"
 #include "params/layout_items.h"
 #include "params/noise_profiles.h"
 #include "params/parameter_set.h"
@@ -13,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 #include <fcntl.h>
@@ -24,42 +27,47 @@ namespace vantrel {
 
 namespace {
 
+bool is_float_kind(ParameterKind kind) {
+    return kind == ParameterKind::Float || kind == ParameterKind::Gain ||
+           kind == ParameterKind::InverseFloat || kind == ParameterKind::Equalizer ||
+           kind == ParameterKind::Waveform;
+}
+
 // Whether a settings text reads as a number the row cannot hold: "nan",
 // "inf" or a number beyond the range of the row's type (a float for the
-// float and curve rows, a double for the integer rows).
+// float, curve and waveform rows, a double for the integer rows and the
+// switches). A switch's own reading (atoi) would take "nan" and "inf" as 0
+// and switch a stage off; it keeps its value instead, as every other
+// number row does.
 bool non_finite_number(const Parameter& p, const char* text) {
     const ParameterKind kind = p.kind();
-    const bool float_row = kind == ParameterKind::Float || kind == ParameterKind::Gain ||
-                           kind == ParameterKind::InverseFloat || kind == ParameterKind::Equalizer;
-    const bool int_row = kind == ParameterKind::Int || kind == ParameterKind::HexMask ||
-                         kind == ParameterKind::Digits;
-    if ((!float_row && !int_row) || text == nullptr) return false;
+    const bool float_row = is_float_kind(kind);
+    const bool double_row = kind == ParameterKind::Int || kind == ParameterKind::HexMask ||
+                            kind == ParameterKind::Digits || kind == ParameterKind::Bool;
+    if ((!float_row && !double_row) || text == nullptr) return false;
     // Read as the row reads it (a text without a number reads as 0).
     const double v = read_atof(text);
     return float_row ? !std::isfinite(static_cast<float>(v)) : !std::isfinite(v);
 }
 
-// A text a settings document gives for a switch, an integer or a float
-// row, as it is written.
-struct NamedNumber {
+// A value a settings document gives a row, as it is written, and what the
+// row made of it: its value text once the document (and the conversions
+// of older entries) are read, and for a list whether the text is one of
+// its entries.
+struct NamedValue {
     Parameter* parameter;
     int element;
     std::string text;
+    std::string read;
+    bool listed = false;
 };
-
-// Whether a row is one whose value the range check reads: a switch, an
-// integer or a float row (lists, texts and curves have no range).
-bool has_range(Parameter& p) {
-    return parameter_as<BoolParameter>(&p) != nullptr ||
-           parameter_as<IntParameter>(&p) != nullptr || parameter_as<FloatParameter>(&p) != nullptr;
-}
 
 bool is_c_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The number a switch, integer or float row reads from its settings text.
-// A float or an integer row reads it by atof, a hexadecimal number among
+// The number a number row reads from its settings text. A float, curve,
+// waveform or integer row reads it by atof, a hexadecimal number among
 // them; a switch by atoi, which takes a decimal fraction or an exponent as
 // the range says (0.5 is off, 1e3 on) and of a hexadecimal number only the
 // "0" before the "x". Blanks before and after the number are no part of
@@ -154,17 +162,43 @@ RowReading read_switch_row(const WrittenNumber& w) {
     return r;
 }
 
+// A waveform display holds its interval to the shortest and the longest
+// it shows.
+RowReading read_waveform_row(WaveformParameter& d, const WrittenNumber& w) {
+    RowReading r;
+    char range[64];
+    std::snprintf(range, sizeof range, "%g to %g",
+                  static_cast<double>(WaveformParameter::kShortestInterval),
+                  static_cast<double>(WaveformParameter::kLongestInterval));
+    r.range = range;
+    const auto v = static_cast<float>(w.value);
+    r.outside =
+        !(v >= WaveformParameter::kShortestInterval && v <= WaveformParameter::kLongestInterval);
+    const char* now = d.value_text(0);
+    r.used = now != nullptr ? now : "";
+    return r;
+}
+
+// A curve point keeps the number as it is written; it has no range.
+RowReading read_curve_point(const WrittenNumber& w) {
+    RowReading r;
+    r.used = !w.found ? "0" : w.written;
+    return r;
+}
+
+// What is amiss with a value, and what the row uses instead: nothing to
+// tell when `amiss` stays empty.
+struct Told {
+    std::string amiss;
+    std::string used;
+};
+
 // A text that holds no number (read as 0), more than a number (the rest is
 // dropped) or a number outside its row's range is taken as the row takes
-// it (a float as it is written, never clamped; an integer clamped to the
-// range; a switch on for any number whose whole part is not 0), and the
-// reader says so: one line naming the section, the key, the text, what is
-// amiss and what is used. Such a value can silence the output or switch a
-// stage on or off unasked while the run ends with exit code 0, so the line
-// is the only sign of it. An empty text keeps the row's value and is not
-// told.
-void tell_if_not_as_written(Parameter& p, int element, const char* text) {
-    if (text == nullptr || *text == '\0') return;
+// it (a float or a curve point as it is written, never clamped; an integer
+// and a waveform interval held to the range; a switch on for any number
+// whose whole part is not 0).
+Told number_told(Parameter& p, int element, const char* text) {
     const char* section = p.section_name();
     const char* key = p.value_name(element);
     const WrittenNumber w = read_written_number(p, text);
@@ -175,34 +209,121 @@ void tell_if_not_as_written(Parameter& p, int element, const char* text) {
         r = read_int_row(*n, w);
     } else if (parameter_as<BoolParameter>(&p) != nullptr) {
         r = read_switch_row(w);
+    } else if (auto* d = parameter_as<WaveformParameter>(&p)) {
+        r = read_waveform_row(*d, w);
+    } else if (parameter_as<EqualizerParameter>(&p) != nullptr) {
+        r = read_curve_point(w);
     } else {
-        return;
+        return {};
     }
-    std::string amiss;
+    Told t;
     if (!w.found || w.more) {
-        amiss = w.found ? "holds more than a number" : "holds no number";
-        if (r.outside) amiss += ", and " + (w.found ? w.written : "0") + " is outside its range";
+        t.amiss = w.found ? "holds more than a number" : "holds no number";
+        if (r.outside) t.amiss += ", and " + (w.found ? w.written : "0") + " is outside its range";
     } else if (r.outside) {
-        amiss = "is outside its range";
+        t.amiss = "is outside its range";
     } else {
-        return;
+        return {};
     }
-    if (r.outside) amiss += " " + r.range;
-    std::fprintf(stderr, "Settings: [%s] %s=%s %s; used as %s\n", section, key, text, amiss.c_str(),
-                 r.used.c_str());
+    if (r.outside) t.amiss += " " + r.range;
+    t.used = r.used;
+    return t;
+}
+
+// A text longer than its row holds is cut: a text row's to its length, a
+// list's own entry to the 127 characters its value text gives.
+Told cut_told(size_t written, size_t held) {
+    if (written <= held) return {};
+    return Told{"is longer than the " + std::to_string(held) + " characters its row holds",
+                "its first " + std::to_string(held) + " characters"};
+}
+
+// A value the load's rules changed after it was read (a gate level raised
+// to its band's freeze level, say): told with the value the load ends
+// with, and its range when that lies outside it.
+Told changed_told(Parameter& p, int element, const std::string& now) {
+    Told t{"is changed by the load's rules", now};
+    RowReading r;
+    const WrittenNumber w = read_written_number(p, now.c_str());
+    if (auto* f = parameter_as<FloatParameter>(&p)) {
+        r = read_float_row(*f, p.section_name(), p.value_name(element), w);
+    } else if (auto* n = parameter_as<IntParameter>(&p)) {
+        r = read_int_row(*n, w);
+    }
+    if (r.outside) t.amiss += ", to a value outside its range " + r.range;
+    return t;
+}
+
+// Whether the load's rules moved a number row's value from what its text
+// gave. A float that comes back within its rounding (a value the settings
+// places keep in another form, as an old flat response is kept on its
+// newer scale) is the same value. Switches are not asked: some read back
+// as a constant (the profile switch, which the import has already used).
+bool changed_by_rules(Parameter& p, const std::string& read, const std::string& now) {
+    if (read == now) return false;
+    if (parameter_as<IntParameter>(&p) != nullptr) return true;
+    if (parameter_as<FloatParameter>(&p) == nullptr) return false;
+    const auto a = static_cast<float>(read_atof(read.c_str()));
+    const auto b = static_cast<float>(read_atof(now.c_str()));
+    const float rounding =
+        4.0f * std::numeric_limits<float>::epsilon() * std::fmax(std::fabs(a), std::fabs(b));
+    return !(std::fabs(a - b) <= rounding);
+}
+
+Told told_of(const NamedValue& n) {
+    Parameter& p = *n.parameter;
+    const char* now_text = p.value_text(n.element);
+    const std::string now = now_text != nullptr ? now_text : "";
+    if (auto* l = parameter_as<ListParameter>(&p)) {
+        // A text that matches no entry keeps the value (a list with an own
+        // entry takes the text as that entry).
+        if (!n.listed && !l->custom_selected()) return Told{"matches no entry", now};
+        if (!n.listed) return cut_told(n.text.size(), static_cast<size_t>(kNameSize));
+    }
+    if (auto* s = parameter_as<StringParameter>(&p))
+        return cut_told(n.text.size(), static_cast<size_t>(s->max_length()));
+    if (changed_by_rules(p, n.read, now)) return changed_told(p, n.element, now);
+    return number_told(p, n.element, n.text.c_str());
+}
+
+// A value the row does not take as it is written is taken as the row
+// takes it, and the reader says so: one line naming the section, the key,
+// the text, what is amiss and what is used, told as the load ends with the
+// value. Such a value can silence the output or switch a stage on or off
+// unasked while the run ends with exit code 0, so the line is the only
+// sign of it. An empty text keeps the row's value (a text row's becomes
+// empty) and is not told; a stored password is told without its text.
+void tell_if_not_as_written(const NamedValue& n) {
+    if (n.text.empty()) return;
+    const Told t = told_of(n);
+    if (t.amiss.empty()) return;
+    Parameter& p = *n.parameter;
+    auto* s = parameter_as<StringParameter>(&p);
+    const bool hidden = s != nullptr && s->masked();
+    std::fprintf(stderr, "Settings: [%s] %s=%s %s; used as %s\n", p.section_name(),
+                 p.value_name(n.element), hidden ? "(a text not shown)" : n.text.c_str(),
+                 t.amiss.c_str(), t.used.c_str());
+}
+
+// Gives one value its text; `tell` says whether a refusal is told (a curve
+// point named like the one before it takes the same text, told once).
+bool take_value_text(Parameter& p, int element, const char* text, bool tell) {
+    if (non_finite_number(p, text)) {
+        // Refused: the row keeps the value it has.
+        if (tell) {
+            std::fprintf(stderr, "Settings: [%s] %s=%s is not a finite number; ignored\n",
+                         p.section_name(), p.value_name(element), text);
+        }
+        return false;
+    }
+    p.set_value_text(element, text);
+    return true;
 }
 
 }  // namespace
 
 bool import_value_text(Parameter& p, int element, const char* text) {
-    if (non_finite_number(p, text)) {
-        // Refused: the row keeps the value it has.
-        std::fprintf(stderr, "Settings: [%s] %s=%s is not a finite number; ignored\n",
-                     p.section_name(), p.value_name(element), text);
-        return false;
-    }
-    p.set_value_text(element, text);
-    return true;
+    return take_value_text(p, element, text, true);
 }
 
 namespace {
@@ -1079,6 +1200,83 @@ bool ParameterSet::import_settings_file(bool embedded, const std::string& path, 
     return true;
 }
 
+namespace {
+
+// Says the value just read, as the verbose load lists it.
+void list_value(Parameter& p, int i, int n) {
+    if (i == 0) std::fprintf(stderr, "%s:%s = ", p.section_name(), p.value_name(0));
+    auto* s = parameter_as<StringParameter>(&p);
+    if (!(s && s->masked())) {
+        const char* now = p.value_text(i);
+        std::fputs(now ? now : "", stderr);
+    }
+    std::fputs(i + 1 < n ? "  " : "\n", stderr);
+}
+
+// The values of a group that a document names, read into their rows.
+struct DocumentValues {
+    std::vector<NamedValue> named;  // as the document gives them, each name once
+    int32_t named_count = 0;        // every value it names, a name shared by points each time
+};
+
+// Every saved value takes the document's text, or its own text where the
+// document does not name it. The items of a section come one after the
+// other, so the document's section is looked up once per run of them. A
+// list whose table other settings choose takes the table of the values
+// read so far first (they come before it).
+DocumentValues read_document_values(ParameterSet& set, const SettingsDocument& doc, int32_t g,
+                                    bool verbose) {
+    DocumentValues out;
+    GroupRange r = set.group_range(g);
+    std::string section;
+    const SettingsDocument::mapped_type* entries = nullptr;
+    bool section_known = false;
+    std::string key;
+    std::string previous_key;
+    std::string text;
+    for (int32_t pos = r.from; pos < r.to; ++pos) {
+        Parameter* p = set.at(pos);
+        if (!p->is_saved()) continue;
+        auto* list = parameter_as<ListParameter>(p);
+        if (list != nullptr) list->take_table_by_rule(set);
+        const int n = p->value_count();
+        for (int i = 0; i < n; ++i) {
+            const char* current = p->value_text(i);
+            if (!current) continue;
+            text.assign(current);
+            if (!section_known || section != p->section_name()) {
+                section.assign(p->section_name());
+                auto found = doc.find(section);
+                entries = found == doc.end() ? nullptr : &found->second;
+                section_known = true;
+            }
+            bool named_here = false;
+            bool same_name = false;
+            if (entries != nullptr) {
+                key.assign(p->value_name(i));
+                same_name = i > 0 && key == previous_key;
+                previous_key = key;
+                auto named = entries->find(key);
+                named_here = named != entries->end();
+                if (named_here) {
+                    text = named->second;
+                    ++out.named_count;
+                }
+            }
+            const bool tell = named_here && !same_name;
+            if (!take_value_text(*p, i, text.c_str(), tell)) continue;
+            if (tell) {
+                const bool listed = list != nullptr && list->has_entry_text(text.c_str());
+                out.named.push_back(NamedValue{p, i, text, std::string(), listed});
+            }
+            if (verbose) list_value(*p, i, n);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t g, bool verbose) {
     busy_ = 1;
     last_import_ = ImportFindings{};
@@ -1091,55 +1289,15 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     }
     const LegacyInput legacy_input{*this, doc};
     convert_legacy_entries(true, g, legacy_input);
-
-    // Every saved value takes the document's text, or its own text where the
-    // document does not name it. The items of a section come one after the
-    // other, so the document's section is looked up once per run of them.
-    GroupRange r = group_range(g);
-    std::vector<NamedNumber> named_numbers;  // the numbers the document gives
-    std::string section;
-    const SettingsDocument::mapped_type* entries = nullptr;
-    bool section_known = false;
-    std::string key;
-    std::string text;
-    for (int32_t pos = r.from; pos < r.to; ++pos) {
-        Parameter* p = at(pos);
-        const int n = p->value_count();
-        for (int i = 0; i < n; ++i) {
-            const char* current = p->value_text(i);
-            if (!current || !p->is_saved()) continue;
-            text.assign(current);
-            if (!section_known || section != p->section_name()) {
-                section.assign(p->section_name());
-                auto found = doc.find(section);
-                entries = found == doc.end() ? nullptr : &found->second;
-                section_known = true;
-            }
-            bool named_here = false;
-            if (entries != nullptr) {
-                key.assign(p->value_name(i));
-                auto named = entries->find(key);
-                named_here = named != entries->end();
-                if (named_here) {
-                    text = named->second;
-                    ++last_import_.named_values;
-                }
-            }
-            if (!import_value_text(*p, i, text.c_str())) continue;
-            if (named_here && has_range(*p)) named_numbers.push_back(NamedNumber{p, i, text});
-            if (verbose) {
-                if (i == 0) std::fprintf(stderr, "%s:%s = ", p->section_name(), p->value_name(0));
-                auto* s = parameter_as<StringParameter>(p);
-                if (!(s && s->masked())) {
-                    const char* now = p->value_text(i);
-                    std::fputs(now ? now : "", stderr);
-                }
-                std::fputs(i + 1 < n ? "  " : "\n", stderr);
-            }
-        }
-    }
-
+    DocumentValues values = read_document_values(*this, doc, g, verbose);
+    last_import_.named_values += values.named_count;
     convert_legacy_entries(false, g, legacy_input);
+    // What the rows made of the document, older entries converted: a value
+    // the load's rules change from here on is told with what it becomes.
+    for (NamedValue& n : values.named) {
+        const char* read = n.parameter->value_text(n.element);
+        n.read = read != nullptr ? read : "";
+    }
     if (in_scope(LegacyScope::LegacyOrAgc, g)) agc_start_pending_ = 1;
 
     // The noise-reduction profiles come with a file that says it has them.
@@ -1153,10 +1311,17 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     apply_to_state();
     update_visibility(true);
     update_enabled();
-    // Ranges that depend on other values (the post amplifier's on its 0 dB
-    // limit) are settled now.
-    for (const NamedNumber& n : named_numbers)
-        tell_if_not_as_written(*n.parameter, n.element, n.text.c_str());
+    // The values as the load ends with them: what the settings places hold,
+    // which the program reads back into the rows right after every load.
+    // Reading them here already (the same pass, so nothing else changes)
+    // lets the lines tell them: the visibility pass's rules may move a row
+    // for a moment (the ordering of the centre frequencies raises the bands
+    // above one set too high) without the places taking it, and what the
+    // run uses and an export writes is what they hold. Ranges that depend
+    // on other values (the post amplifier's on its 0 dB limit) are settled
+    // now too.
+    read_from_state();
+    for (const NamedValue& n : values.named) tell_if_not_as_written(n);
     // Once a run: the parameter set is the run's, and a later import of the
     // same run (a settings file read again) does not repeat it.
     if (asymmetry_told_ == 0 && tell_if_asymmetry_under_single_sideband(*this)) asymmetry_told_ = 1;

@@ -665,6 +665,18 @@ void ListParameter::set_table(const ListEntry* table, int32_t count) {
     entry_count_ = table ? (count < 0 ? 0 : count) : 0;
 }
 
+void ListParameter::take_table_by_rule(const ParameterSet& set) {
+    if (table_rule_ != nullptr) set_table(table_rule_(set), entry_count_);
+}
+
+bool ListParameter::has_entry_text(const char* text) const {
+    if (text == nullptr) return false;
+    for (int32_t i = 0; i < entry_count_; ++i) {
+        if (entries_[i].text && std::strcmp(entries_[i].text, text) == 0) return true;
+    }
+    return false;
+}
+
 MenuParameter::MenuParameter(TextArea* area, int32_t id, const ListEntry* entries,
                              int32_t entry_count, const char* name, const LabelBlock& labels,
                              char* value_store, size_t store_size)

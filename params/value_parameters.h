@@ -16,6 +16,8 @@
 
 namespace vantrel {
 
+class ParameterSet;
+
 // Reset modes of a value item.
 enum ResetMode : int {
     kResetDefault = 0,
@@ -255,6 +257,18 @@ public:
     int32_t entry_count(bool with_custom) const;
     const char* entry_text(int32_t i) const;
     void set_table(const ListEntry* table, int32_t count);
+    // A list whose entry table other settings choose (the alternative
+    // frequencies and the programme types follow the pre-emphasis time)
+    // keeps the rule that chooses it: the table, of the list's length, that
+    // the values of a parameter set choose. The passes take the table by
+    // it, and a settings import takes it before it reads the list's text,
+    // so that a file's text is read against the table the file's own
+    // settings choose.
+    using TableRule = const ListEntry* (*)(const ParameterSet&);
+    void set_table_rule(TableRule rule) { table_rule_ = rule; }
+    void take_table_by_rule(const ParameterSet& set);
+    // Whether `text` is the settings text of an entry of the table.
+    bool has_entry_text(const char* text) const;
     bool custom_selected() const { return custom_selected_ != 0; }
     int32_t reference() const { return reference_; }
     int32_t default_value() const { return default_value_; }
@@ -271,6 +285,7 @@ protected:
     char custom_text_[kLabelSize + 1] = {};
     uint8_t custom_selected_ = 0;
     uint8_t custom_allowed_;
+    TableRule table_rule_ = nullptr;
 };
 
 // Interface menu: a list with no keys, section or custom entry. A menu

@@ -255,15 +255,26 @@ void rds_row_width(Ctx& c, Parameter& p) {
 void always_oversample(Ctx&, Parameter& p) { static_cast<ListParameter&>(p).select_value(2); }
 
 // Programme-type names and medium-wave raster follow the pre-emphasis time:
-// 75 us means the RBDS names and the 10 kHz raster.
-bool us_tables(const Ctx& c) { return selected(c, 111) == 1; }
-void programme_type_table(Ctx& c, Parameter& p) {
-    static_cast<ListParameter&>(p).set_table(us_tables(c) ? kRbdsProgrammeTypes : kRdsProgrammeTypes, 32);
+// 75 us means the RBDS names and the 10 kHz raster. The rows keep the rule,
+// so that a settings import reads their texts against the tables of the
+// pre-emphasis time it has read (the row of the time comes before them).
+bool us_tables(const ParameterSet& set) {
+    auto* l = parameter_as<ListParameter>(set.get(111));
+    return l != nullptr && l->selected_value() == 1;
 }
-void alt_frequency_table(Ctx& c, Parameter& p) {
-    static_cast<ListParameter&>(p).set_table(
-        us_tables(c) ? kAltFrequencies10kHz.entries : kAltFrequencies9kHz.entries, kAltFrequencyEntries);
+const ListEntry* programme_types_of(const ParameterSet& set) {
+    return us_tables(set) ? kRbdsProgrammeTypes : kRdsProgrammeTypes;
 }
+const ListEntry* alt_frequencies_of(const ParameterSet& set) {
+    return us_tables(set) ? kAltFrequencies10kHz.entries : kAltFrequencies9kHz.entries;
+}
+void table_by_rule(Parameter& p, const ParameterSet& set, ListParameter::TableRule rule) {
+    auto& l = static_cast<ListParameter&>(p);
+    l.set_table_rule(rule);
+    l.take_table_by_rule(set);
+}
+void programme_type_table(Ctx& c, Parameter& p) { table_by_rule(p, c.set, programme_types_of); }
+void alt_frequency_table(Ctx& c, Parameter& p) { table_by_rule(p, c.set, alt_frequencies_of); }
 
 void uecp_connected(Ctx& c, Parameter& p) { static_cast<BoolParameter&>(p).set_value(c.state.uecp.connected); }
 

@@ -258,6 +258,53 @@ TEST_F(ConfigurationList, TablesFollowThePreEmphasisTime) {
     EXPECT_EQ(af->selected_value(), 220);
 }
 
+// The alternative frequencies of a file are read against the tables of the
+// file's own pre-emphasis time, whatever time the settings held before:
+// FM, long wave and both medium-wave rasters, written, exported and read
+// again, give the same entries and the same texts.
+TEST_F(ConfigurationList, AlternativeFrequenciesSurviveTheirOwnExport) {
+    struct Raster {
+        const char* time;
+        const char* medium_wave[3];  // the first, a middle and the last entry
+    };
+    const Raster rasters[] = {{"50", {"531", "1251", "1602"}}, {"75", {"530", "1330", "1720"}}};
+    const char* const fm_and_long_wave[] = {"87.6", "107.9", "153", "279"};
+    const int32_t values[] = {1, 204, 205, 219, 220, 300, 339};
+    for (const Raster& r : rasters) {
+        for (const uint8_t before : {uint8_t(0), uint8_t(1)}) {
+            SCOPED_TRACE(std::string(r.time) + " us over " + (before ? "75" : "50") + " us");
+            std::vector<std::string> texts(fm_and_long_wave, fm_and_long_wave + 4);
+            texts.insert(texts.end(), r.medium_wave, r.medium_wave + 3);
+            std::string file = "[FM Transmitter]\r\nPre-emphasis time=" + std::string(r.time) + "\r\n";
+            for (size_t k = 0; k < texts.size(); ++k)
+                file += "RDS Alternative frequency " + std::to_string(k + 1) + "=" + texts[k] + "\r\n";
+            ListsPlaces p;
+            p.chain.pre_emphasis[0].FmPreTm = before;
+            auto set = build(p);
+            set->read_from_state();
+            testing::internal::CaptureStderr();
+            ASSERT_TRUE(load(*set, file));
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+            for (size_t k = 0; k < texts.size(); ++k) EXPECT_EQ(p.rds.alt_frequency[k], values[k]) << texts[k];
+            const std::string first = save(*set);
+            SettingsDocument written;
+            parse_settings_text(first, written);
+            for (size_t k = 0; k < texts.size(); ++k) {
+                const std::string key = "RDS Alternative frequency " + std::to_string(k + 1);
+                EXPECT_EQ(settings_lookup(written, "FM Transmitter", key, "(missing)"), texts[k]);
+            }
+            // Read again by settings of the other time: the same entries.
+            ListsPlaces q;
+            q.chain.pre_emphasis[0].FmPreTm = before ? 0 : 1;
+            auto second = build(q);
+            second->read_from_state();
+            ASSERT_TRUE(load(*second, first));
+            for (size_t k = 0; k < texts.size(); ++k) EXPECT_EQ(q.rds.alt_frequency[k], values[k]) << texts[k];
+            EXPECT_EQ(save(*second, "again.kvs"), first);
+        }
+    }
+}
+
 TEST_F(ConfigurationList, GlobalIgnoreFrequencyIsReadBackTruncated) {
     ListsPlaces p;
     auto set = build(p);

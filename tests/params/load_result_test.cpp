@@ -129,13 +129,17 @@ TEST_F(LoadResult, VariedDocumentsLeaveTheStateTheyAlwaysLeft) {
         // as shown to translations, though invisible.
         // Document 1's old flat frequency response takes the newer scale
         // as 0.76 sqrt(v); document 2 keeps what document 1 left there.
+        // The load ends by reading the settings places back, so right after
+        // document 1 the old entry's row already shows what it reads back
+        // from the newer scale (0.399999976 for 0.4), as every export shows
+        // it.
         // Document 2's console also holds the lines of its two integers
         // outside their rows' ranges, and document 4's the line of its
         // quality outside the row's range; their states are what they
         // always were. The BS.412 headroom starts at 0.15 in every state;
         // with it at 0, as it once started, the states give the hashes they
         // gave before.
-        0x3e4e70e339fb5dc5, 0x9eec791ce5d56fa1, 0x3db7e65be8123fb4,
+        0x3e4e70e339fb5dc5, 0xa98f0ade91ca495e, 0x3db7e65be8123fb4,
         0xd7c8969e031d8ab3, 0x885b2fca69e8b668, 0xac068fd9ac7409c7,
     };
     EngineSettings engine;

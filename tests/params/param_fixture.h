@@ -24,6 +24,7 @@ struct FixturePlaces {
     float band_level[3] = {1.0f, 2.0f, 3.0f};
     float drive_minus_one = 0.0f;   // stored as drive - 1
     float float_switch = 0.0f;      // a switch kept in a float
+    int32_t mode = 2;               // a list without an own entry
 };
 
 // Changed by tests to make the conditional row depend on something other
@@ -58,6 +59,8 @@ inline constexpr Row<Fx> kFixtureRows[] = {
                  VT_FIELD(Fx, drive_minus_one)).biased(1.0f),
     FxRows::boolean(12, "FxFSw", "Other", "Float switch", {"F|%s"}, 0, VT_FIELD(Fx, float_switch)),
     FxRows::boolean(13, "FxHear", "Other", "Hear", {"Hear|%s"}, 0, NoField{}, 0).not_saved(),
+    FxRows::list(14, "FxMode", "Other", "Mode", {"Mode|%s"}, kFixtureChoices, 3, 0, 2,
+                 VT_FIELD(Fx, mode)),
     FxRows::section_header(20001, 1, {"Bands"}),
     FxRows::loop(3, 2),
     FxRows::boolean(100, "FxOn%d", "Bands", "Band %d on", {"Band %d|%%s"}, 0,

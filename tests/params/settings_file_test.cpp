@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -921,10 +922,10 @@ TEST_F(RoundTrip, NumbersReadByTheCLibrarysRules) {
 // number is also outside the range.
 TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
     struct Case {
-        const char* entry;  // in section [Fixture], unless it starts with one
-        const char* told;   // what the console says
+        std::string entry;  // in section [Fixture], unless it starts with one
+        std::string told;   // what the console says
         int32_t id;
-        double used;  // the row's value afterwards
+        double used;  // the row's value afterwards (a text's length, a curve's first point)
     };
     const Case cases[] = {
         {"Real=-0.5", "Settings: [Fixture] Real=-0.5 is outside its range 0 to 10; used as it is\n",
@@ -992,9 +993,39 @@ TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
         {"Switch=0x1", "Settings: [Fixture] Switch=0x1 holds more than a number; used as 0 (off)\n",
          1, 0},
         {"Switch=1.0", "", 1, 1},
-        // Texts and curves are not numbers the range check reads.
-        {"[Other]\r\nText=abc", "", 9, 0},
-        {"[Other]\r\nPEQ 10 Hz=abc", "", 10, 0},
+        // A text within its row's length is not a number the range check
+        // reads; a longer one is cut, and told.
+        {"[Other]\r\nText=abc", "", 9, 3},
+        {"[Other]\r\nText=" + std::string(33, 't'),
+         "Settings: [Other] Text=" + std::string(33, 't') +
+             " is longer than the 32 characters its row holds; used as its first 32 characters\n",
+         9, 32},
+        // A curve point reads as a float row does, with no range. The first
+        // points share the name "PEQ 10 Hz": one entry, one line.
+        {"[Other]\r\nPEQ 10 Hz=abc", "Settings: [Other] PEQ 10 Hz=abc holds no number; used as 0\n",
+         10, 0},
+        {"[Other]\r\nPEQ 10 Hz=1.5abc",
+         "Settings: [Other] PEQ 10 Hz=1.5abc holds more than a number; used as 1.5\n", 10, 1.5},
+        {"[Other]\r\nPEQ 10 Hz=nan", "Settings: [Other] PEQ 10 Hz=nan is not a finite number; ignored\n",
+         10, 0},
+        // A list text that matches no entry keeps the value: case and blanks
+        // count. A list with an own entry takes it as that, up to the 127
+        // characters its value text gives.
+        {"[Other]\r\nMode=low", "Settings: [Other] Mode=low matches no entry; used as High\n", 14, 2},
+        {"[Other]\r\nMode=Low ", "Settings: [Other] Mode=Low  matches no entry; used as High\n", 14,
+         2},
+        {"[Other]\r\nMode=Low", "", 14, 1},
+        {"Choice=" + std::string(127, 'c'), "", 8, kCustomEntryValue},
+        {"Choice=" + std::string(128, 'c'),
+         "Settings: [Fixture] Choice=" + std::string(128, 'c') +
+             " is longer than the 127 characters its row holds; used as its first 127 characters\n",
+         8, kCustomEntryValue},
+        // A number that is not finite leaves a switch as it is, as it leaves
+        // every number row.
+        {"[Bands]\r\nBand 2 on=nan", "Settings: [Bands] Band 2 on=nan is not a finite number; ignored\n",
+         101, 1},
+        {"[Bands]\r\nBand 2 on=-inf",
+         "Settings: [Bands] Band 2 on=-inf is not a finite number; ignored\n", 101, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -1014,6 +1045,11 @@ TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
             EXPECT_EQ(b->value(), static_cast<int>(c.used));
         } else if (auto* l = parameter_as<ListParameter>(p)) {
             EXPECT_EQ(l->selected_value(), static_cast<int32_t>(c.used));
+        } else if (auto* t = parameter_as<StringParameter>(p)) {
+            EXPECT_EQ(std::strlen(t->text()), static_cast<size_t>(c.used));
+        } else if (auto* e = parameter_as<EqualizerParameter>(p)) {
+            EXPECT_EQ(e->points()[0], static_cast<float>(c.used));
+            EXPECT_EQ(e->points()[1], static_cast<float>(c.used));
         }
     }
 }

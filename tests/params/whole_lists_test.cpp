@@ -344,5 +344,82 @@ TEST(WholeLists, ExportReadsBackToItself) {
     EXPECT_TRUE(third.export_text() == again);
 }
 
+// A value the rows of the whole lists do not take as it is written is told
+// in one line, with what the load ends with: the value the settings places
+// hold once the load's rules have run, the one an export writes.
+TEST(WholeLists, ValuesNotTakenAsWrittenAreToldAsTheLoadEndsWithThem) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string told;
+        const char* section;  // the value an export writes afterwards
+        const char* key;
+        std::string exported;
+    };
+    const std::string long_ps(8193, 'p');
+    const std::string long_language(128, 'l');
+    const Case cases[] = {
+        {"an alternative frequency on the other medium-wave raster",
+         "[FM Transmitter]\nPre-emphasis time=75\nRDS Alternative frequency 1=1251",
+         "Settings: [FM Transmitter] RDS Alternative frequency 1=1251 matches no entry; used as "
+         "0\n",
+         "FM Transmitter", "RDS Alternative frequency 1", "0"},
+        {"an alternative frequency written in another form",
+         "[FM Transmitter]\nRDS Alternative frequency 1=97.00",
+         "Settings: [FM Transmitter] RDS Alternative frequency 1=97.00 matches no entry; used as "
+         "0\n",
+         "FM Transmitter", "RDS Alternative frequency 1", "0"},
+        {"a list text with a blank after it", "[Common]\nLatency (samples)=2048 ",
+         "Settings: [Common] Latency (samples)=2048  matches no entry; used as 4096\n", "Common",
+         "Latency (samples)", "4096"},
+        {"a waveform interval held to its range",
+         "[Vantrel Configuration]\nMain waveform displays interval time=20",
+         "Settings: [Vantrel Configuration] Main waveform displays interval time=20 is outside its "
+         "range 0.00125 to 10; used as 10.000000\n",
+         "Vantrel Configuration", "Main waveform displays interval time", "10.000000"},
+        {"a waveform interval that is no finite number",
+         "[Vantrel Configuration]\nMain waveform displays interval time=nan",
+         "Settings: [Vantrel Configuration] Main waveform displays interval time=nan is not a "
+         "finite number; ignored\n",
+         "Vantrel Configuration", "Main waveform displays interval time", "0.012500"},
+        {"a PS text longer than its row", "[FM Transmitter]\nRDS PS text=" + long_ps,
+         "Settings: [FM Transmitter] RDS PS text=" + long_ps +
+             " is longer than the 8192 characters its row holds; used as its first 8192 "
+             "characters\n",
+         "FM Transmitter", "RDS PS text", long_ps.substr(0, 8192)},
+        {"a language of its own longer than the list keeps",
+         "[Vantrel Configuration]\nLanguage=" + long_language,
+         "Settings: [Vantrel Configuration] Language=" + long_language +
+             " is longer than the 127 characters its row holds; used as its first 127 "
+             "characters\n",
+         "Vantrel Configuration", "Language", long_language.substr(0, 127)},
+        {"a gate level raised to its band's freeze level",
+         "[Multiband Compressor 3]\nRelease Gate Stop band 1=658839.75\nGate level band 1=0",
+         "Settings: [Multiband Compressor 3] Gate level band 1=0 is changed by the load's rules, "
+         "to a value outside its range 0 to 524288; used as 658839.75\n",
+         "Multiband Compressor 3", "Gate level band 1", "658839.75"},
+        {"a gate slowdown raised to its band's freeze level",
+         "[Multiband Compressor 5]\nRelease Gate Stop band 1=1000\nRelease Gate Slowdown band 1=10",
+         "Settings: [Multiband Compressor 5] Release Gate Slowdown band 1=10 is changed by the "
+         "load's rules; used as 1000\n",
+         "Multiband Compressor 5", "Release Gate Slowdown band 1", "1000"},
+        // The ordering of the centre frequencies raises band 4 to band 3 for
+        // a moment; the load ends with band 4 as it is written.
+        {"a centre frequency that the ordering passes over",
+         "[Multiband Compressor 3]\nCenter frequency band 3=30000\nCenter frequency band 4=659.5",
+         "Settings: [Multiband Compressor 3] Center frequency band 3=30000 is outside its range 0 "
+         "to 24000; used as it is\n",
+         "Multiband Compressor 3", "Center frequency band 4", "659.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListWorld w;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(w.load(c.file));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.told);
+        EXPECT_EQ(exported_value(w.exported(), c.section, c.key), c.exported);
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::test
