@@ -95,6 +95,10 @@ void Clip::reset() {
     stat_last_4 = {1.0f, 1.0f};
     stat_published_4 = {1.0f, 1.0f};
     stat_updates = stat_updates_b = 0;
+    // Beyond the members above, a reset also clears the second stage and
+    // the flag that says it ran: a clipper reset by hand then carries no
+    // state of the blocks before it, as a new one. The chain resets a
+    // clipper only when it builds it, where the constructor gives the same.
     second_stage_ran = 0;
     second_stage.reset();
 }
@@ -447,6 +451,11 @@ void Clip::process(const ClipCall& call) {
     }
     release_buffers(pool, kHigh1chBass, kClaimCount);
     if (side_limit && channel_count == 2 && !composite) limit_side(pool);
+    // A reader's restart request (the statistics display restarting its
+    // held values) restarts the clipper's minima and maxima too, as it does
+    // every other module's, so that after a restart all held values cover
+    // the same blocks; without a request only the first block after a reset
+    // starts them afresh.
     if (stats_enabled && restart_meters.take()) stat_first = {1, 1};
     write_output(call, channel_count);
     release_buffers(pool, kInput, kHigh1chBass);
