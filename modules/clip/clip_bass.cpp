@@ -402,6 +402,10 @@ int32_t ClipChannel::follow_bass_peaks(const float* excess) {
     const float delta = std::pow(std::pow(0.5f, 2.0f * p.LdBsDeRs), 1.0f / rate);
     const float d2 = delta * delta, d4 = d2 * d2, d8 = d4 * d4, d16 = d8 * d8;
     std::array<float, 4> f = hs.followers;
+    // The ring takes eight values at a time, so the pass starts on a
+    // multiple of 8: every write then lies inside the ring (19,200 is one
+    // too). The rewind is the block overlap, always a multiple of 16, so the
+    // rounding changes nothing the chain hands in.
     const int32_t rewind = std::clamp(block_rewind, 0, L) & ~7;
     int32_t pos = floor_mod(hs.ring_position - rewind, ClipBassHistory::kRingLength) & ~7;
     for (int32_t u = 0; u < points; ++u) {

@@ -19,7 +19,7 @@ void bin_magnitudes(const float* s, float* m, int32_t bins);
 
 // Bins 0 .. n/2 of `s` held at k times the magnitude of the same bin of
 // `ref`; a zero bin stays zero.
-void hold_bins_to_reference(float* s, const float* ref, int32_t n, float k);
+void clamp_bins_to_reference(float* s, const float* ref, int32_t n, float k);
 
 // x[i] held inside [-(level neg) e[i], (level pos) e[i]], for i in [0, n).
 void hard_clip_to_envelope(float* x, const float* e, float level, float pos, float neg,

@@ -146,7 +146,7 @@ TEST(ClipKernels, BinMagnitudesGiveThePlainLoopsFloats) {
     }
 }
 
-TEST(ClipKernels, HoldBinsToReferenceGivesThePlainLoopsFloats) {
+TEST(ClipKernels, ClampBinsToReferenceGivesThePlainLoopsFloats) {
     struct Case {
         int32_t n;  // transform size: bins 0 .. n/2
         float signal_scale, reference_scale, k;
@@ -170,7 +170,7 @@ TEST(ClipKernels, HoldBinsToReferenceGivesThePlainLoopsFloats) {
             plain[2 * b] *= g;
             plain[2 * b + 1] *= g;
         }
-        hold_bins_to_reference(s.data(), ref.data(), c.n, c.k);
+        clamp_bins_to_reference(s.data(), ref.data(), c.n, c.k);
         EXPECT_EQ(first_difference(s, plain), -1);
     }
 }
