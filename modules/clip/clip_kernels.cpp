@@ -97,7 +97,7 @@ void bin_magnitudes(const float* s, float* m, int32_t bins) {
     for (; k < bins; ++k) m[k] = bin_magnitude(s, k);
 }
 
-void clamp_bins_to_reference(float* s, const float* ref, int32_t n, float kf) {
+void hold_bins_to_reference(float* s, const float* ref, int32_t n, float kf) {
     const int32_t bins = n / 2 + 1;
     int32_t b = 0;
 #if defined(VANTREL_CLIP_VECTORS)

@@ -72,7 +72,7 @@ void ClipChannel::spectral_clip(float* scratch, bool single_pass, float block_fa
     float* ref = reference_spectrum_.data();
     forward_into(reference, ref, fft_order);
     forward_in_place(acc, fft_order);
-    clamp_bins_to_reference(acc, ref, n, block_factor);
+    hold_bins_to_reference(acc, ref, n, block_factor);
     inverse_in_place(acc, fft_order);
     frame_pass(acc, data, second_factor);
 }

@@ -146,7 +146,7 @@ TEST(ClipKernels, BinMagnitudesGiveThePlainLoopsFloats) {
     }
 }
 
-TEST(ClipKernels, ClampBinsToReferenceGivesThePlainLoopsFloats) {
+TEST(ClipKernels, HoldBinsToReferenceGivesThePlainLoopsFloats) {
     struct Case {
         int32_t n;  // transform size: bins 0 .. n/2
         float signal_scale, reference_scale, k;
@@ -170,7 +170,7 @@ TEST(ClipKernels, ClampBinsToReferenceGivesThePlainLoopsFloats) {
             plain[2 * b] *= g;
             plain[2 * b + 1] *= g;
         }
-        clamp_bins_to_reference(s.data(), ref.data(), c.n, c.k);
+        hold_bins_to_reference(s.data(), ref.data(), c.n, c.k);
         EXPECT_EQ(first_difference(s, plain), -1);
     }
 }
