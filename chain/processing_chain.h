@@ -661,7 +661,9 @@ private:
     const std::shared_ptr<RunBudget> run_budget;
     // Work memory of every chain the layout builds: one record per chain,
     // and per thread place a context of its own FFT work buffer (no block
-    // memory).
+    // memory). So a chain has eight contexts, one per thread place, which
+    // its modules attach as they run on that place; the block memory they
+    // share is the record's, since the places work on one block together.
     std::array<ChainRecord, kChainCount> records;
     std::array<std::array<ModuleContextPair, kThreadPlaces>, kChainCount> worker_contexts{};
     // The modules. The destructor stops the workers first; then the members

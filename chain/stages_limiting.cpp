@@ -185,6 +185,9 @@ void StageDriver::final_stage() {
             } else if (enters(ps::kFinalClipper)) {
                 section_no_wait(ps::kFinalClipper);
             }
+            // The final limiter's clip: a record of its own, in which the
+            // main-output switch is off, so this call keeps no statistics
+            // and the clipper's meters show the output clip alone.
             ClipSetting& cl = pc_.clip_setting[c_];
             cl = ClipSetting{};
             cl.multicore = k.multicore_on;

@@ -119,7 +119,7 @@ void ChainModule::set_fft_order_single(int32_t n) {
 
 void ChainModule::set_fft_order_subblocks(int32_t n) {
     set_order(n);
-    subblock_count = 0;
+    subblock_count = kOrderSubblocks;
     subblock_margin = 8;
     apply_overlap_guarded(overlap_shift, 0);
 }

@@ -89,8 +89,11 @@ public:
     void set_fft_order(int32_t n);
     void set_fft_order_single(int32_t n);
     // Without a guard (a module of the spectral-filter layout passes its
-    // own guard flag through its own set_fft_order_subblocks).
+    // own guard flag through its own set_fft_order_subblocks). Records the
+    // eight sub-blocks the filters split a block into (kOrderSubblocks);
+    // the geometry itself does not depend on the count.
     void set_fft_order_subblocks(int32_t n);
+    static constexpr int32_t kOrderSubblocks = 8;
 
     void apply_overlap(int32_t shift);
     void apply_overlap_guarded(int32_t shift, uint8_t guard);

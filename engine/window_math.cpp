@@ -17,6 +17,12 @@ constexpr float kFlatExponent = 1.71f;
 
 float hann_power_value(int32_t i, int32_t n, float p) {
     if (n == 0) return kValueFloor;
+    // The angle as the formula writes it, pi times (2i + 1) over n. Other
+    // orders of the same arithmetic ((i + 1 + i) / n times pi, or 2i pi/n +
+    // pi/n) are as good and round about one angle in 27 an ulp apart; this
+    // one is kept because the windows, and so every output byte, rest on it.
+    // In single precision no order makes the curve exactly symmetric: the
+    // cosine of the mirrored angle may round an ulp apart.
     const float angle =
         kPi * static_cast<float>(2 * static_cast<int64_t>(i) + 1) / static_cast<float>(n);
     const float x = 0.5f - 0.5f * std::cos(angle);

@@ -388,6 +388,11 @@ bool MpxEncoder::asymmetry_tail_frame(BlockTailFrame& frame) {
     const int32_t n = f->size;
     const int32_t b = f->overlap;
     const float* syn = f->windows->synthesis_ratio;
+    // An overlap above half the block gets no frame: the start's weights
+    // and the end's would fall on the same entries of the one table of
+    // weights per sample. The stream's blocks never overlap by more than
+    // half (the block geometry's rule with the quality held at 1 at most);
+    // the blend itself takes any overlap.
     if (n <= 0 || n > kMaxBlock || b < 0 || 2 * b > n || syn == nullptr ||
         f->windows->analysis == nullptr)
         return false;

@@ -127,7 +127,7 @@ void SpectralFilterModule::reset() {
 void SpectralFilterModule::set_fft_order_subblocks(int32_t n) {
     if (buffer_order > 0) n = std::min(n, buffer_order);
     set_order(n);
-    subblock_count = 0;
+    subblock_count = kOrderSubblocks;
     subblock_margin = 8;
     apply_overlap_guarded(overlap_shift, guard);
 }

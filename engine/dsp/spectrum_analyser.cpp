@@ -46,6 +46,10 @@ SpectrumAnalyser::~SpectrumAnalyser() = default;
 
 void SpectrumAnalyser::reset() { reset_flag.store(1, std::memory_order_relaxed); }
 
+// Beyond the geometry: the order is held to 8..12, the sizes its tables and
+// its ring of 4 x 4096 values hold, and the ring position and hop count
+// start again, so that the first analysis after a change reads a whole frame
+// of the new size rather than a position left from the old one.
 void SpectrumAnalyser::set_fft_order(int32_t n) {
     set_order(std::clamp(n, 8, 12));
     hop = fft_size * 3 / 4;

@@ -96,7 +96,7 @@ BandContainerSettings record_or_none(const BandContainerSettings* record) {
 BandContainer::BandContainer(const BandContainerSettings* container_settings, int32_t code,
                              int32_t variant_flag)
     : settings_(record_or_none(container_settings)), job_code_(code), variant_(variant_flag) {
-    span = 0;
+    set_fft_order(12);
     rate = 60000.0f;
     band_area_ = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
     level_area_ = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
@@ -138,6 +138,7 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
                 spectral_params_[i] = band_params(b);
                 spectral_[i] = std::make_unique<SpectralDynamicsBand>(&spectral_records_[i],
                                                                       &spectral_params_[i]);
+                spectral_[i]->set_band_index(b);
             }
             if (s.has_gain_bands())
                 gain_[i] = std::make_unique<GainComputerBand>(&s.gain_bands[i], &s.band_params[i]);
@@ -1172,6 +1173,7 @@ bool BandContainer::configure_block(const BandContainerCall& call) {
         return false;
     size_ = N;
     rate = format.rate;
+    if (exact_order(N) != fft_order) set_fft_order(exact_order(N));
     channel_count_ = std::clamp(blk.channels, 0, static_cast<int32_t>(kBandBlockChannels));
     use_workers_ = call.multicore != 0;
     difference_listen_ = call.difference != 0 ? 1 : 0;

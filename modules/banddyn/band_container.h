@@ -80,6 +80,12 @@ public:
     ~BandContainer() override;
 
     void reset() override;
+    // The block geometry of the base (order, size, half size and their
+    // masks; a container has no hop and no ring): order 12 from
+    // construction, the stream's order from the first block of another.
+    // The tables and the bands work from the block's own size; these fields
+    // only keep the geometry the container was last given.
+    void set_fft_order(int32_t order) { set_order(order); }
     // The set-up step (feeding thread, no block in the container): keeps a
     // copy of `container_settings`, derives from it the band kind that runs,
     // the bands in use, the monitor and release gate switches and every

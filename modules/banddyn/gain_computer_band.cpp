@@ -193,7 +193,7 @@ void GainComputerBand::prepare(const GainComputerSettings& band_settings,
 void GainComputerBand::reset() {
     for (int32_t c = 0; c < kGainChannels; ++c) {
         state_.boundary_state[static_cast<std::size_t>(c)] = GainChannelState{};
-        state_.boundary_release_weight[static_cast<std::size_t>(c)] = 1.0f;
+        state_.loop_gain[static_cast<std::size_t>(c)] = 1.0f;
         state_.min_compressor_gain[static_cast<std::size_t>(c)] = 0.0f;
         state_.min_total_gain[static_cast<std::size_t>(c)] = 1.0f;
         state_.held_min_gain[static_cast<std::size_t>(c)] = 1.0f;
@@ -561,7 +561,7 @@ void hand_over(GainLawState& state, const LawFrame& f, std::size_t ch, bool gate
     if (gate)
         weight *= bmin(1.0f, bmax(0.0f, f.s.gate_level - state.coef.gate_threshold) *
                                  state.coef.gate_range_inv);
-    state.boundary_release_weight[ch] = weight;
+    state.loop_gain[ch] = weight;
 }
 
 // Runs `loop` over [start, end) in the ranges split at the hop and calls
@@ -985,7 +985,7 @@ void GainComputerBand::record_channel_minima(const float* curve, const float* li
     state_.min_compressor_gain[ch] = min_g;
     state_.min_total_gain[ch] = min_t;
     state_.held_min_gain[ch] =
-        std::min(state_.held_min_gain[ch], state_.boundary_release_weight[ch]);
+        std::min(state_.held_min_gain[ch], state_.loop_gain[ch]);
 }
 
 void GainComputerBand::record_histogram(const float* curve, int32_t channel, bool mono) {
@@ -1121,7 +1121,7 @@ GainOutputPlan GainComputerBand::output_plan() const {
     r.rising = state_.limit_ramp.data();
     r.falling = state_.limit_ramp_reversed.data();
     r.limiter_window = state_.limiter_window;
-    r.boundary_release_weight = state_.boundary_release_weight;
+    r.loop_gain = state_.loop_gain;
     return r;
 }
 
@@ -1198,7 +1198,7 @@ void GainComputerBand::record_planned_minima(const GainOutputPlan& plan,
     const auto ch = static_cast<std::size_t>(channel);
     state_.min_compressor_gain[ch] = stats.min_gain;
     state_.min_total_gain[ch] = stats.min_total_gain;
-    state_.held_min_gain[ch] = std::min(state_.held_min_gain[ch], plan.boundary_release_weight[ch]);
+    state_.held_min_gain[ch] = std::min(state_.held_min_gain[ch], plan.loop_gain[ch]);
 }
 
 void GainComputerBand::record_planned_histogram(const GainOutputPlan& plan,
@@ -1273,6 +1273,9 @@ void GainComputerBand::publish_meters() {
         meter.first[i].set(state_.min_compressor_gain[i]);
         meter.second[i].set(state_.min_total_gain[i]);
         meter.hold[i].set(state_.held_min_gain[i]);
+        // A reader's restart request starts the held minimum afresh, as it
+        // does every module's held values, so that after a restart they all
+        // cover the same blocks; otherwise only a reset raises it.
         if (restart) state_.held_min_gain[i] = 1.0f;
     }
     meter.published();

@@ -82,7 +82,7 @@ struct GainOutputPlan {
     const float* rising = nullptr;  // the band's limiter ramps (rebuilt only by a set-up)
     const float* falling = nullptr;
     const float* limiter_window = nullptr;
-    std::array<float, kGainChannels> boundary_release_weight{};
+    std::array<float, kGainChannels> loop_gain{};
 };
 
 // One channel's statistics of a planned output stage, recorded in block
@@ -119,7 +119,10 @@ struct GainLawState {
     float release_shape_factor = 1.0f;
 
     std::array<GainChannelState, kGainChannels> boundary_state{};
-    std::array<float, kGainChannels> boundary_release_weight{};
+    // Per channel, the gain the loop leaves at the end of the block's hop:
+    // the release weight of the hop's last sample (times the release gate's
+    // share when the gate runs); the held minimum follows it.
+    std::array<float, kGainChannels> loop_gain{};
     std::array<GainChannelState, kGainChannels> resume_state{};
     std::array<float, kGainChannels> min_compressor_gain{};
     std::array<float, kGainChannels> min_total_gain{};

@@ -346,6 +346,11 @@ public:
                  const StreamFormat* = nullptr) = delete;
     void prepare(const SpectralDynamicsSettings&, const BandDynamicsParams&&,
                  const StreamFormat* = nullptr) = delete;
+    // The container's band number this band runs as (0 to 8), stored by
+    // the container that builds it; -1 for a band that stands alone (a
+    // compressor stage of its own). The band itself never reads it.
+    void set_band_index(int32_t index) { band_index_ = index; }
+    int32_t band_index() const { return band_index_; }
     // The records the band reads (its settings: the defaults while it has
     // none).
     const SpectralDynamicsSettings& settings() const {
@@ -460,6 +465,7 @@ private:
     SpectralDynamicsSettings settings_{};
     BandDynamicsParams params_{};
     bool has_settings_ = false;
+    int32_t band_index_ = -1;
     std::array<std::unique_ptr<SpectralAnalysisLane>, kSdbMaxLanes> lanes_;
     SpectralAnalysisLane* taken_ = nullptr;  // the lane the open frame takes its analysis from
 

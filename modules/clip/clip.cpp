@@ -95,6 +95,10 @@ void Clip::reset() {
     stat_last_4 = {1.0f, 1.0f};
     stat_published_4 = {1.0f, 1.0f};
     stat_updates = stat_updates_b = 0;
+    // Beyond the members above, a reset also clears the second stage and
+    // the flag that says it ran: a clipper reset by hand then carries no
+    // state of the blocks before it, as a new one. The chain resets a
+    // clipper only when it builds it, where the constructor gives the same.
     second_stage_ran = 0;
     second_stage.reset();
 }
@@ -258,6 +262,8 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
     q.LdMQual = s.LdMQual;
     q.LdHiPrio = s.LdHiPrio;
     q.LdPreOn = s.LdPreOn;
+    // Held to the orders its list offers (4 to 12): a value past them would
+    // ask for a transform the clipper's tables do not hold.
     q.LdPreBnd = std::clamp(s.LdPreBnd, 4, kClipMaxOrder);
     q.LdPreLvC = s.LdPreLvC;
     q.prelimit_floor = s.LdPreLvT * s.LdPreLvC;
@@ -278,6 +284,11 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
     q.LdAirSen = fc ? 0.0f : s.LdAirSen;
     q.gap_mode = fc ? 0 : gap_mode;
     q.three_passes = fc ? 0 : high_quality;
+    // Written in the final limiter's call too, not left from the call before:
+    // the value left would be this chain's own last one, which in a chain's
+    // first block (and the first after a change) differs from the other
+    // chains', so the block's output would follow the number of chains.
+    // Written, every call gives the setting that every later call keeps.
     q.LdGapSE = s.LdGapSE;
     q.composite_clip = composite_clip_if(!fc && composite);
     // The second stage finishes the bass protection of channels 0 and 1 of
@@ -447,8 +458,15 @@ void Clip::process(const ClipCall& call) {
     }
     release_buffers(pool, kHigh1chBass, kClaimCount);
     if (side_limit && channel_count == 2 && !composite) limit_side(pool);
+    // A reader's restart request (the statistics display restarting its
+    // held values) restarts the clipper's minima and maxima too, as it does
+    // every other module's, so that after a restart all held values cover
+    // the same blocks; without a request only the first block after a reset
+    // starts them afresh.
     if (stats_enabled && restart_meters.take()) stat_first = {1, 1};
     write_output(call, channel_count);
+    // The buffers go back in the ranges they were claimed in; the pool hands
+    // out the same buffers whatever order they return in.
     release_buffers(pool, kInput, kHigh1chBass);
     if (stats_enabled) {
         stat_published_4 = stat_last_4;
@@ -605,6 +623,9 @@ void Clip::update_channel_statistics(int32_t c) {
     stat_last_4[c] = ch.output_energy_ratio;
     // The first update after a reset (or a reader's request) takes the
     // three values as they are; later ones keep their minimum and maximum.
+    // The third minimum restarts with the other two, where a minimum kept
+    // from the reset on would do: no step writes the channel's third value,
+    // which stays at its 2.0, so both give 2.0 for ever.
     if (stat_first[c]) {
         stat_min_1[c] = ch.stats[0];
         stat_max_2[c] = ch.stats[1];

@@ -402,6 +402,10 @@ int32_t ClipChannel::follow_bass_peaks(const float* excess) {
     const float delta = std::pow(std::pow(0.5f, 2.0f * p.LdBsDeRs), 1.0f / rate);
     const float d2 = delta * delta, d4 = d2 * d2, d8 = d4 * d4, d16 = d8 * d8;
     std::array<float, 4> f = hs.followers;
+    // The ring takes eight values at a time, so the pass starts on a
+    // multiple of 8: every write then lies inside the ring (19,200 is one
+    // too). The rewind is the block overlap, always a multiple of 16, so the
+    // rounding changes nothing the chain hands in.
     const int32_t rewind = std::clamp(block_rewind, 0, L) & ~7;
     int32_t pos = floor_mod(hs.ring_position - rewind, ClipBassHistory::kRingLength) & ~7;
     for (int32_t u = 0; u < points; ++u) {
@@ -556,6 +560,10 @@ void ClipChannel::limit_highs_residual(const float* Q, float* R) {
             }
         }
     }
+    // The slopes continued towards the edges. An edge valley so near the
+    // end of the segments that the two segments past it do not exist (eL
+    // past M - 4, eR below 2) has no slope to continue, and is left alone
+    // rather than read outside the segments.
     if (eL >= 0 && eL + 2 <= M - 2 && A[eL + 1] < 1.0f && A[eL + 2] < 1.0f) {
         const float d = std::fabs(A[eL + 1] - A[eL + 2]);
         for (int32_t k = eL - 1; k >= 0; --k)

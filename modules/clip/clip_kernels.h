@@ -18,7 +18,10 @@ void limit_bins_to_ceilings(float* s, const float* ceilings, int32_t top, float 
 void bin_magnitudes(const float* s, float* m, int32_t bins);
 
 // Bins 0 .. n/2 of `s` held at k times the magnitude of the same bin of
-// `ref`; a zero bin stays zero.
+// `ref`; a zero bin stays zero. The clipper's own form of the declipper's
+// clamp_bins_to_reference (modules/restore), with its own vector path: the
+// two are kept apart, as their vector paths are not shown to give the same
+// floats, and one name cannot serve both in one program.
 void hold_bins_to_reference(float* s, const float* ref, int32_t n, float k);
 
 // x[i] held inside [-(level neg) e[i], (level pos) e[i]], for i in [0, n).

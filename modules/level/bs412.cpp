@@ -421,6 +421,11 @@ void Bs412Module::process_stage2(const Bs412SecondCall& call) {
     const float l_ref = call.levels.reference;
     reference_level = l_ref;
 
+    // The block's FFT order is not taken up here: the set-up step, which runs
+    // before the first block and on every reconfiguration, with no block in
+    // flight, sets it for both stages. Re-ordering inside a block would rebuild
+    // the weightings that stage 1 of a later block may be using on another
+    // chain; stage 1 passes a block of another order unchanged.
     block_rate = format->rate;
     if (fm != cached_mpx_rate || block_rate != cached_rate) {
         reset_history(call.sequence);

@@ -112,6 +112,10 @@ EsHighModule::EsHighModule()
 
 EsHighModule::~EsHighModule() = default;
 
+// The crossover's rate, order and edges are set here, at the configuration
+// step, not at the start of every block: nothing else writes them, so every
+// block would set the same values, and a set-up with no block in flight
+// keeps the crossover from being rebuilt while another chain filters with it.
 void EsHighModule::prepare(const StreamFormat& format, const CommonSettings& common_settings) {
     settings_ = common_settings;
     has_settings_ = true;

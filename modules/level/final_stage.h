@@ -116,7 +116,11 @@ public:
 
     // The set-up: the rate and order of `format`, copies of the settings and
     // of the chain's switches, and what they give: the input and output
-    // scales and whether (and in which form) the limiter runs.
+    // scales and whether (and in which form) the limiter runs. They are
+    // worked out here, at the configuration step, not read afresh by every
+    // block: the chain rewrites the settings and switches only through a
+    // set-up, so every block between two set-ups runs with the same ones,
+    // on whichever chain it runs.
     void prepare(const StreamFormat& format, const FinalLimiterSettings& settings,
                  const FinalStageSetting& switches = FinalStageSetting{});
 

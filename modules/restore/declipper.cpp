@@ -49,6 +49,8 @@ void DeclipperEngine::prepare(const DequantizerSettings& s) {
     if (mode != kDequantize) return;
     float S = 1.0f;
     iterations_ = dequantize_iterations(s, &S);
+    // A sum of no weight (or NaN) would divide the correction by zero; it
+    // counts as 1, the sum of a single full step.
     if (!(S > 0.0f)) S = 1.0f;
     for (auto& lane : lanes_)
         for (auto& ch : lane->channels) ch->prepare(s, S);
@@ -386,8 +388,13 @@ void DeclipperWrapper::process(const DeclipCall& call) {
         format.size != (int32_t{1} << order) || ws.built_size != format.size ||
         !(format.rate > 0.0f))
         return;
+    // A block of no channels has nothing to capture or count: it returns
+    // before the display capture and the statistics, which would otherwise
+    // take a block that never passed the module.
     const int32_t n = std::clamp(b.channels, 0, kDeclipChannels);
     if (n == 0) return;
+    // Blocks of several chains may be in the module at once, each on its own
+    // lane (the chain's lane number), with channel states of its own.
     const int32_t lane = std::clamp(call.lane, 0, kDeclipLanes - 1);
     ScratchPool& pool = *format.pool;
     float* x = call.signal;

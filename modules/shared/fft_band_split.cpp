@@ -404,6 +404,8 @@ void FftBandSplit::band_spectrum(const Sums& s, int32_t b) const {
     fft_->forward(s.time_r, s.band_r);
 }
 
+// A packed spectrum of N points holds N + 2 floats: those are cleared, all
+// the inverse reads (the accumulated spectra are buffers of that size).
 void FftBandSplit::begin_spectral(const Sums& s) const {
     if (*s.spectral) return;
     std::fill_n(s.acc_l, n_ + 2, 0.0f);
@@ -445,6 +447,9 @@ void FftBandSplit::add_spectral_ramps(const Sums& s, int32_t b, int32_t lo, int3
         accumulate(s, lo - 1 - j, 1.0f - static_cast<float>(j) * step);
 }
 
+// The inverses go into the split's own time buffers, which are then added
+// to the time sums: the sums, not the buffers, are what the caller reads, so
+// the output buffers the caller lends are not needed for them.
 void FftBandSplit::finish_sums(const Sums& s) const {
     if (!*s.spectral || fft_ == nullptr) return;
     fft_->inverse(s.acc_l, s.time_l);

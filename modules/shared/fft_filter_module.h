@@ -101,7 +101,11 @@ public:
     // The same filter reading a chain record of the same three fields.
     FftFilterModule(uint8_t pre_emphasis, const SidechainEqSettings* settings);
     // The FM pre-emphasis filter: it keeps a copy of the chain's
-    // pre-emphasis record (none without one), renewed by `prepare`.
+    // pre-emphasis record (none without one), renewed by `prepare`. A copy,
+    // not the record itself: the settings may be rewritten while blocks run
+    // on other chains, and a copy taken at the configuration step (no block
+    // in flight) gives every block between two set-ups the same emphasis,
+    // whichever chain runs it.
     FftFilterModule(uint8_t pre_emphasis, const PreEmphasisRecord* settings);
     FftFilterModule(uint8_t pre_emphasis, const FlatFilterCurve* settings);
     ~FftFilterModule() override;

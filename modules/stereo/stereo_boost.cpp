@@ -35,8 +35,6 @@ StereoBoost::StereoBoost(const uint8_t* reverb_switch)
 
 void StereoBoost::reset() {
     StereoBoostBandSettings& s = band_settings;
-    const std::array<float, 6> keep_first_frequency = {
-        s.band_frequency[0], 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     s = StereoBoostBandSettings{};
     // Six band weights of 1: 49152 / 6 each (the refresh rewrites bands 1
     // to 5 before every block, and entry 0 is not read).
@@ -44,7 +42,7 @@ void StereoBoost::reset() {
     s.band_attack.fill(5e-5f);
     s.band_decay.fill(0.03f);
     s.field_6.fill(1.5f);
-    s.band_frequency = keep_first_frequency;
+    s.band_frequency.fill(0.0f);
     s.band_factor.fill(1.0f);
     bands_refreshed_ = false;
 }

@@ -25,7 +25,6 @@ constexpr float kFloor = 1e-30f;  // keeps the gain ratio finite
 
 StereoBoostBandProcessor::StereoBoostBandProcessor() {
     split_.set_order(11);
-    for (int32_t b = 0; b < kBands; ++b) live_.gain[b][0] = live_.gain[b][1] = 1.0f;
     StereoBoostBandProcessor::reset();
 }
 
@@ -33,7 +32,7 @@ void StereoBoostBandProcessor::reset() {
     split_.clear_rings();
     for (int32_t b = 0; b < kBands; ++b)
         for (int j = 0; j < 2; ++j) {
-            live_.gain[b][j] = std::min(live_.gain[b][j], 1.0f);
+            live_.gain[b][j] = 1.0f;
             live_.ramp[b][j] = 1.0f;
         }
     layout_.forget();

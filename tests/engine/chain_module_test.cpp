@@ -46,7 +46,7 @@ TEST(ChainModuleGeometry, SetOrderFamilyGivesTheBlockGeometry) {
             f->overlap_shift = c.shift;
             f->guard = static_cast<uint8_t>(c.guard);
             f->set_fft_order_subblocks(c.order);
-            EXPECT_EQ(f->subblock_count, 0);
+            EXPECT_EQ(f->subblock_count, 8);
             EXPECT_EQ(f->subblock_margin, 8);
             m.reset(f);
         } else {
@@ -65,6 +65,11 @@ TEST(ChainModuleGeometry, SetOrderFamilyGivesTheBlockGeometry) {
         EXPECT_EQ(m->half_size, c.fft_size / 2);
         EXPECT_EQ(m->half_mask, c.fft_size / 2 - 1);
     }
+    // The base's sub-block form records the filters' eight sub-blocks too.
+    ChainModule base;
+    base.set_fft_order_subblocks(11);
+    EXPECT_EQ(base.subblock_count, 8);
+    EXPECT_EQ(base.subblock_margin, 8);
     release_fft_specs();
 }
 

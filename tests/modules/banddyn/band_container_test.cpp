@@ -1053,6 +1053,35 @@ TEST_F(Container, APresetClearsTheGainHistogramsOfTheBandKindsBuilt) {
     }
 }
 
+TEST_F(Container, ConstructionGivesTheGeometryAndEachSpectralBandItsNumber) {
+    BandContainerSettings cs{1, 1, 3, 0};
+    auto bc = std::make_unique<BandContainer>(&cs, 30, 0);
+    // Order 12 and 60 kHz until a block brings its own; the base's integer
+    // field stays as the base constructor leaves it.
+    EXPECT_EQ(bc->fft_order, 12);
+    EXPECT_EQ(bc->fft_size, 4096);
+    EXPECT_EQ(bc->half_mask, 2047);
+    EXPECT_EQ(bc->rate, 60000.0f);
+    EXPECT_EQ(bc->span, 14272);
+    for (int32_t b = 0; b < kContainerBands; ++b) {
+        ASSERT_NE(bc->spectral_band(b), nullptr);
+        EXPECT_EQ(bc->spectral_band(b)->band_index(), b);
+    }
+    const SpectralDynamicsSettings alone{};
+    EXPECT_EQ(SpectralDynamicsBand(&alone).band_index(), -1);
+}
+
+TEST_F(Container, ABlockOfAnotherOrderSetsTheContainersOrder) {
+    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    bc->transforms = test_fft_specs();
+    bc->set_fft_order(13);
+    make_block(0, {{200.0, 8000.0}});
+    run(*bc);
+    EXPECT_EQ(bc->fft_order, 12);
+    EXPECT_EQ(bc->fft_size, kN);
+    EXPECT_EQ(bc->rate, static_cast<float>(kRate));
+}
+
 TEST_F(Container, CompressedGainBandsGiveTheSameBytesAndStatisticsWithWorkers) {
     // Gain bands compressed hard, with their output limiters, coupled and
     // pulled, with flat band tops, with a band monitored, handing their

@@ -160,8 +160,8 @@ TEST_F(GainBand, ShortCallsGiveTheWholeBlocksGainsAndStatesBitForBit) {
                                              sizeof(float) * kSize));
                     ASSERT_TRUE(same_state(whole->boundary_state(c), steps->boundary_state(c)));
                     ASSERT_TRUE(same_state(whole->resume_state(c), steps->resume_state(c)));
-                    ASSERT_EQ(whole->state().boundary_release_weight[c],
-                              steps->state().boundary_release_weight[c]);
+                    ASSERT_EQ(whole->state().loop_gain[c],
+                              steps->state().loop_gain[c]);
                 }
             }
             // The law did something: gains below 1 somewhere.
@@ -217,8 +217,8 @@ TEST_F(GainBand, TwoBandsRunSideBySideGiveEachBandsOwnGainsAndStatesBitForBit) {
                                              sizeof(float) * kSize));
                     ASSERT_TRUE(same_state(alone->boundary_state(1), paired->boundary_state(1)));
                     ASSERT_TRUE(same_state(alone->resume_state(1), paired->resume_state(1)));
-                    ASSERT_EQ(alone->state().boundary_release_weight[1],
-                              paired->state().boundary_release_weight[1]);
+                    ASSERT_EQ(alone->state().loop_gain[1],
+                              paired->state().loop_gain[1]);
                 }
                 ASSERT_NE(0, std::memcmp(alone_a->state().raw_run(1), alone_b->state().raw_run(1),
                                          sizeof(float) * kSize));
@@ -290,8 +290,8 @@ TEST_F(GainBand, ThreeAndFourBandsRunTogetherGiveEachBandsOwnGainsAndStatesBitFo
                                                  sizeof(float) * kSize));
                         ASSERT_TRUE(same_state(a.boundary_state(1), t.boundary_state(1)));
                         ASSERT_TRUE(same_state(a.resume_state(1), t.resume_state(1)));
-                        ASSERT_EQ(a.state().boundary_release_weight[1],
-                                  t.state().boundary_release_weight[1]);
+                        ASSERT_EQ(a.state().loop_gain[1],
+                                  t.state().loop_gain[1]);
                         if (i > 0) {
                             ASSERT_NE(0, std::memcmp(alone[0]->state().raw_run(1),
                                                      a.state().raw_run(1), sizeof(float) * kSize));

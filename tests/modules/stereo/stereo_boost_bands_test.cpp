@@ -109,6 +109,21 @@ TEST_F(StereoBoostBandsTest, WeakSideIsRaisedUpToItsCap) {
     }
 }
 
+// A reset returns every gain to 1, those the detectors drove down included.
+TEST_F(StereoBoostBandsTest, AResetReturnsTheDrivenGainsToOne) {
+    record_.band_maximum[3] = 50.0f;
+    StereoBoostBandProcessor p;
+    p.transforms = test_fft_specs();
+    boost_stream(p, tone(1000.0, 8000.0, 800.0, 1.0));
+    ASSERT_LT(p.mid_gain(2), 0.5f);
+    ASSERT_LT(p.side_gain(2), 1.0f);
+    p.reset();
+    for (int32_t b = 0; b < 5; ++b) {
+        EXPECT_EQ(p.mid_gain(b), 1.0f) << "band " << b;
+        EXPECT_EQ(p.side_gain(b), 1.0f) << "band " << b;
+    }
+}
+
 // Below the first crossing (64.6 Hz) the block passes as it is, however
 // hard the next band is driven.
 TEST_F(StereoBoostBandsTest, ContentBelowTheFirstCrossingIsUntouched) {

@@ -92,9 +92,11 @@ TEST_F(StereoBoostTest, BandSettingsComeFromTheCompressorBands) {
     EXPECT_EQ(seen->last.work_b, aux_area_.data() + 4096);
     EXPECT_EQ(seen->last.context, &(*context_)[0]);
     // A reset brings the record's own values back until the next block.
+    boost.band_settings.band_frequency = {100.0f, 200.0f, 300.0f, 400.0f, 500.0f, 600.0f};
     boost.reset();
     EXPECT_FLOAT_EQ(boost.band_settings.strength, 1.0f);
     EXPECT_FLOAT_EQ(boost.band_settings.band_maximum[1], 8192.0f);
+    for (float f : boost.band_settings.band_frequency) EXPECT_EQ(f, 0.0f);
 }
 
 TEST_F(StereoBoostTest, RunsWithTheBandsItsSetUpStepTook) {
