@@ -195,6 +195,16 @@ private:
     // After end_early: what the output holds now, on the console; `cause`
     // ends the pass ("the error", "the stop signal").
     void report_what_is_left(const char* cause = "the error") const;
+    // Notes an input that ends before its declared length (`read` samples
+    // in it), and what the output gets.
+    void report_short_input(int64_t read) const;
+    // Whether the copied RIFF size holds none of `audio_bytes` of audio
+    // after the header: a size that is no size (0, as some writers leave
+    // it).
+    bool riff_size_is_none(int64_t audio_bytes) const;
+    // Whether the output the user gets is a file whose header is set to
+    // what it holds at the end (not a stream).
+    bool output_header_is_set() const;
     // The normal end: the trailer is copied, the header sizes made right
     // and the files closed.
     int finish();
@@ -267,7 +277,9 @@ private:
     // stream the pass was handed, a pipe that failed), a created file that
     // got no audio and is removed, an existing file never written to, the
     // whole frames kept in a file, or the frames sent down a stream.
-    enum class Left { Nothing, Removed, AsItWas, Kept, Sent, NotOpened };
+    // What the output holds after an early end; NoneSent: a stream that
+    // got nothing at all, not even the header.
+    enum class Left { Nothing, Removed, AsItWas, Kept, Sent, NoneSent, NotOpened };
     Left left_ = Left::Nothing;
     int64_t kept_frames_ = 0;
     // The console line the pass left open: none, the delay text (the
@@ -551,6 +563,42 @@ void Pass::report_what_is_left(const char* cause) const {
             std::fprintf(console_, "%s got the %lld frames written before %s.\n", shown, frames,
                          cause);
             break;
+        case Left::NoneSent: std::fprintf(console_, "Nothing was sent to %s.\n", shown); break;
+    }
+}
+
+bool Pass::output_header_is_set() const {
+    if (s_.output_stream == nullptr) return out_.seekable;
+    // The loudness passes' first pass writes the temporary file: the
+    // output is opened by the last one.
+    if (s_.output_name == "-") return standard_output_is_own_file();
+    struct stat st {};
+    return ::stat(s_.output_name.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
+void Pass::report_short_input(int64_t read) const {
+    std::fprintf(console_, "Unexpected end of file encountered, c=%d\n", static_cast<int>(read));
+    const char* output = shown_name(s_.output_name, "<stdout>");
+    const char* input = shown_name(s_.input_name, "<stdin>");
+    const auto frames = static_cast<long long>(read / 2);
+    const double seconds = static_cast<double>(read / 2) / std::max(1.0f, s_.sample_rate);
+    const bool set = output_header_is_set();
+    if (header_.kind != WavHeader::Kind::Wave) {
+        std::fprintf(console_, "%s %s the %lld frames (%.2f s) read from %s.\n", output,
+                     set ? "holds" : "gets", frames, seconds, input);
+        return;
+    }
+    const auto declared = static_cast<long long>(expected_ / 2);
+    if (set) {
+        std::fprintf(console_,
+                     "%s holds the %lld frames (%.2f s) that %s has, of the %lld its header "
+                     "declares, and a header that says so.\n",
+                     output, frames, seconds, input, declared);
+    } else {
+        std::fprintf(console_,
+                     "%s gets the %lld frames (%.2f s) that %s has, of the %lld its header "
+                     "declares; the header sent before them still declares %lld.\n",
+                     output, frames, seconds, input, declared, declared);
     }
 }
 
@@ -562,7 +610,7 @@ int Pass::processing_failure(const char* reason) {
     end_early();
     if (s_.output_stream == nullptr && (left_ == Left::Kept || left_ == Left::Sent)) {
         std::fprintf(console_, "Error: processing stopped, %s is incomplete: %s\n",
-                     s_.output_name.c_str(), reason);
+                     shown_name(s_.output_name, "<stdout>"), reason);
     } else {
         std::fprintf(console_, "Error: processing stopped: %s\n", reason);
     }
@@ -623,7 +671,9 @@ void Pass::end_early() {
     }
     // What the output holds now, for the console.
     if (!out_.seekable) {
-        left_ = writer_.failed() ? Left::Nothing : Left::Sent;
+        left_ = writer_.failed()           ? Left::Nothing
+                : writer_.wrote_anything() ? Left::Sent
+                                           : Left::NoneSent;
         kept_frames_ = samples_out_ / 2;
     } else if (remove) {
         left_ = Left::Removed;
@@ -671,17 +721,40 @@ std::vector<uint16_t> Pass::header_claiming_no_audio() const {
 void Pass::write_header() {
     const std::vector<uint16_t>& w = header_.words;
     tracked_sizes_ = own_output_ && tracks_sizes(out_.seekable);
+    if (w.size() < 6) {
+        for (uint16_t word : w) writer_.write_sample_word(word, out_);
+        return;
+    }
+    copied_riff_size_ = static_cast<uint32_t>(w[2]) | static_cast<uint32_t>(w[3]) << 16;
     if (!tracked_sizes_) {
+        // A RIFF size that holds none of the audio (0, as some writers
+        // leave it) is no size: a stream, whose header cannot be set
+        // afterwards, is sent the size of the header and the declared
+        // audio. Any other output gets its true size at the end.
+        const int64_t declared_end = wave_data_start() + int64_t{header_.data_size};
+        if (!out_.seekable && !length_unknown() && riff_size_is_none(header_.data_size) &&
+            declared_end - 8 <= kMaxChunkSize) {
+            std::vector<uint16_t> sent = w;
+            sent[2] = static_cast<uint16_t>((declared_end - 8) & 0xFFFF);
+            sent[3] = static_cast<uint16_t>((declared_end - 8) >> 16);
+            for (uint16_t word : sent) writer_.write_sample_word(word, out_);
+            return;
+        }
         for (uint16_t word : w) writer_.write_sample_word(word, out_);
         return;
     }
     const std::size_t data_field = w.size() - 2;
-    copied_riff_size_ = static_cast<uint32_t>(w[2]) | static_cast<uint32_t>(w[3]) << 16;
     copied_data_size_ =
         static_cast<uint32_t>(w[data_field]) | static_cast<uint32_t>(w[data_field + 1]) << 16;
     writer_.track_wave_sizes(wave_data_start(), 4);
     // No audio claimed until blocks are on the disk.
     for (uint16_t word : header_claiming_no_audio()) writer_.write_sample_word(word, out_);
+}
+
+bool Pass::riff_size_is_none(int64_t audio_bytes) const {
+    // It ends before the first byte of the audio, or before the data
+    // chunk's end when that holds none.
+    return int64_t{copied_riff_size_} + 8 < wave_data_start() + (audio_bytes > 0 ? 1 : 0);
 }
 
 bool Pass::write_final_sizes() {
@@ -708,6 +781,9 @@ bool Pass::write_final_sizes() {
     uint32_t riff = copied_riff_size_;
     if (odd_byte_left_out() && (past_end == 1 || past_end == 2))
         riff = static_cast<uint32_t>(held - 8);
+    // A copied size that holds none of the audio (0, as some writers leave
+    // it) is no size at all: the output gets its true one.
+    if (riff_size_is_none(2 * samples_out_) && stateable) riff = static_cast<uint32_t>(held - 8);
     return patch_size(out_, data_start - 4, copied_data_size_) &&
            patch_size(out_, kRiffSizeOffset, riff);
 }
@@ -917,8 +993,7 @@ int Pass::run() {
             // An input of unknown length (a stream's placeholder size) may
             // end anywhere; one that declared its length is told.
             if (sized_input_ && !length_unknown()) {
-                std::fprintf(console_, "Unexpected end of file encountered, c=%d\n",
-                             static_cast<int>(n));
+                report_short_input(n);
             }
         } else if ((n - 1) % kProgressInterval == 0) {
             if (!s_.scaling_only && engine_.stopped_reason() != nullptr) {

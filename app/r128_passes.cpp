@@ -674,11 +674,18 @@ R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, Loudnes
     TempFile later[2];
     if (!temp.create("_vantrel_") || !later[0].create("_vantrel_") ||
         !later[1].create("_vantrel_")) {
+        // The name and the file are made in one step: a file that cannot
+        // be made (no such folder, one that takes no files) is a temporary
+        // file that cannot be opened, told as a full folder is, with the
+        // code of an output that cannot be written; the user's output is
+        // not touched.
         const int reason = errno;
-        std::fputs("Cannot create temporary file - sorry!\n", console);
-        std::fprintf(console, "The temporary folder %s: %s\n", temp_folder().c_str(),
-                     std::strerror(reason));
-        outcome.exit_code = 1;
+        const std::string shown = join_path(temp_folder(), "_vantrel_") + " (unnamed)";
+        std::fprintf(console, "Error writing file %s\n", shown.c_str());
+        report_file_reason(console, shown.c_str(), reason);
+        std::fprintf(console, "Nothing is written to %s.\n",
+                     options.output_name == "-" ? "<stdout>" : options.output_name.c_str());
+        outcome.exit_code = kPassOutputError;
         return outcome;
     }
     if (!options.quiet)

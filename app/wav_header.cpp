@@ -48,12 +48,30 @@ std::string check_format(const std::vector<uint8_t>& b, uint32_t& rate) {
     const uint16_t block_align = u16(12);
     const uint16_t bits = u16(14);
     bool pcm = tag == kFormatPcm;
-    if (tag == kFormatExtensible && b.size() >= kExtensibleChunkMin) {
+    // Why an extensible chunk is not 16-bit PCM, for the message.
+    char extensible_reason[96] = "";
+    if (tag == kFormatExtensible && b.size() < kExtensibleChunkMin) {
+        std::snprintf(extensible_reason, sizeof extensible_reason,
+                      ": its \"fmt \" chunk holds %u bytes, not the 40 of that format",
+                      static_cast<unsigned>(b.size()));
+    } else if (tag == kFormatExtensible) {
         bool standard = true;
         for (int i = 0; i < 14; ++i)
             standard = standard && b[static_cast<std::size_t>(26 + i)] == kSubformatTail[i];
         const uint16_t valid_bits = u16(18);
-        pcm = standard && u16(24) == kFormatPcm && (valid_bits == 16 || valid_bits == 0);
+        const uint16_t subformat = u16(24);
+        pcm = standard && subformat == kFormatPcm && (valid_bits == 16 || valid_bits == 0);
+        if (!standard) {
+            std::snprintf(extensible_reason, sizeof extensible_reason,
+                          ": its sub-format is not a standard one");
+        } else if (subformat != kFormatPcm) {
+            std::snprintf(extensible_reason, sizeof extensible_reason,
+                          ": its sub-format is 0x%04x%s, not PCM", static_cast<unsigned>(subformat),
+                          subformat == 3 ? " (float)" : "");
+        } else if (!pcm && bits == 16) {
+            std::snprintf(extensible_reason, sizeof extensible_reason,
+                          ": %u of its bits are valid, not 16", static_cast<unsigned>(valid_bits));
+        }
     }
     if (pcm && channels == 2 && bits == 16 && block_align != 4) {
         char text[160];
@@ -64,13 +82,13 @@ std::string check_format(const std::vector<uint8_t>& b, uint32_t& rate) {
         return text;
     }
     if (!pcm || channels != 2 || bits != 16) {
-        char text[224];
+        char text[320];
         std::snprintf(text, sizeof text,
-                      "the audio is not 16-bit PCM stereo (format 0x%04x, %u channel%s, %u bits); "
-                      "convert it to 16-bit PCM stereo first, as with: ffmpeg -i in.wav -ac 2 -c:a "
-                      "pcm_s16le out.wav",
+                      "the audio is not 16-bit PCM stereo (format 0x%04x, %u channel%s, %u "
+                      "bits%s); convert it to 16-bit PCM stereo first, as with: ffmpeg -i in.wav "
+                      "-ac 2 -c:a pcm_s16le out.wav",
                       static_cast<unsigned>(tag), static_cast<unsigned>(channels),
-                      channels == 1 ? "" : "s", static_cast<unsigned>(bits));
+                      channels == 1 ? "" : "s", static_cast<unsigned>(bits), extensible_reason);
         return text;
     }
     rate = u32(4);

@@ -180,12 +180,27 @@ per_case_only_names='^(EveryRow/|BlockRateRun[.])|[.]LoudAndQuietProgrammesStayB
 # address sanitizer, and in Release once, in their shuffled runs (below),
 # rather than a second time per case there: that second run took over a third of
 # the Release tests' time. What the shuffled runs leave out runs per case.
+# The shuffled runs are the only Release run of those tests, so they run
+# even when the tests before them failed (a test that failed twice, or
+# passed only on its second run and is not listed as flaky): that failure
+# says nothing of them, and a run that left them out would show its
+# failures one round at a time. The log ends by saying which part failed.
 release_tests() {
-  local shuffled
+  local shuffled rc=0
   shuffled=$(ctest --test-dir "$here/build/release" -N -L '^(app|presets)$' |
-    sed -n 's/^ *Test *#[0-9]*: \([^ ]*\).*/\1/p' | shuffled_pattern) || return
-  [[ -n $shuffled ]] || { echo "release tests: no program or preset tests found" && return 1; }
-  second_run release -j "$width" -E "^(${shuffled})" && release_shuffled
+    sed -n 's/^ *Test *#[0-9]*: \([^ ]*\).*/\1/p' | shuffled_pattern) ||
+    { echo "release tests: the program and preset tests could not be listed; no test ran" && return 1; }
+  [[ -n $shuffled ]] || { echo "release tests: no program or preset tests found; no test ran" && return 1; }
+  if ! second_run release -j "$width" -E "^(${shuffled})"; then
+    rc=1
+    echo "release tests: the tests outside the shuffled runs failed (see their second run above);" \
+      "the shuffled runs follow all the same"
+  fi
+  if ! release_shuffled; then
+    rc=1
+    echo "release tests: the shuffled runs failed"
+  fi
+  return "$rc"
 }
 # ctest_in, and when tests fail, those tests once more, one at a time
 # (tools/second_run.sh): a test that fails again fails the phase, and so does

@@ -6,10 +6,12 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -246,7 +248,9 @@ TEST_F(AudioRun, AnOddLastByteIsNotCountedByTheHeader) {
 }
 
 TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
-    // The output holds the samples the input had, and its header says so.
+    // The output holds the samples the input had, and a file's header says
+    // so; the note is followed by a line that says so (a stream, whose
+    // header went out before, is told that it declares the input's length).
     // A declared length the file does not reach is told, in a quiet run
     // too; a stream's placeholder size (its length unknown) is no length
     // that can be missed, and its end is told as nothing.
@@ -254,35 +258,129 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
     const std::string pcm = pcm_bytes(samples);
     const std::string note =
         "Unexpected end of file encountered, c=" + std::to_string(samples.size()) + "\n";
+    const std::string frames = std::to_string(samples.size() / 2) + " frames (0.20 s)";
+    const std::string declared = std::to_string((pcm.size() + 400) / 4);
+    enum class Out { File, Pipe, Loudness };
     struct Case {
         const char* what;
         uint32_t data_size;
         bool quiet;
-        bool told;
+        Out out;
+        std::string told;  // the line after the note ("": no note)
     };
+    const auto long_by_400 = static_cast<uint32_t>(pcm.size() + 400);
+    const std::string file_line = "out.bin holds the " + frames + " that in.bin has, of the " +
+                                  declared + " its header declares, and a header that says so.\n";
     const Case cases[] = {
-        {"400 bytes declared beyond the end", static_cast<uint32_t>(pcm.size() + 400), true, true},
-        {"400 bytes declared beyond the end, not quiet", static_cast<uint32_t>(pcm.size() + 400),
-         false, true},
-        {"a stream's placeholder size", 0xFFFFFFFFu, true, false},
-        {"a stream's placeholder size, not quiet", 0xFFFFFFFFu, false, false},
+        {"400 bytes declared beyond the end", long_by_400, true, Out::File, file_line},
+        {"400 bytes declared beyond the end, not quiet", long_by_400, false, Out::File, file_line},
+        {"400 bytes declared beyond the end, into a pipe", long_by_400, true, Out::Pipe,
+         "<stdout> gets the " + frames + " that in.bin has, of the " + declared +
+             " its header declares; the header sent before them still declares " + declared +
+             ".\n"},
+        {"400 bytes declared beyond the end, the loudness mode", long_by_400, true, Out::Loudness,
+         file_line},
+        {"a stream's placeholder size", 0xFFFFFFFFu, true, Out::File, ""},
+        {"a stream's placeholder size, not quiet", 0xFFFFFFFFu, false, Out::File, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        spill(dir.file("in.bin"), riff(fmt_chunk() + "data" + le32(c.data_size) + pcm));
-        std::vector<std::string> args = {"in.bin", "out.bin"};
+        const std::string input = riff(fmt_chunk() + "data" + le32(c.data_size) + pcm);
+        spill(dir.file("in.bin"), input);
+        std::vector<std::string> args = {"in.bin", c.out == Out::Pipe ? "-" : "out.bin"};
         if (c.quiet) args.insert(args.begin(), "-q");
-        const RunResult r = run_vantrel(dir, args);
+        if (c.out == Out::Loudness) args.insert(args.begin(), "-1");
+        RunStreams streams;
+        int ends[2] = {-1, -1};
+        if (c.out == Out::Pipe) {
+            ASSERT_EQ(::pipe(ends), 0);  // the output (35 KB) fits in the pipe
+            streams.stdout_fd = ends[1];
+        }
+        const RunResult r = run_vantrel(dir, args, streams);
+        std::string out;
+        if (c.out == Out::Pipe) {
+            ::close(ends[1]);
+            char buffer[4096];
+            ssize_t n;
+            while ((n = ::read(ends[0], buffer, sizeof buffer)) > 0) out.append(buffer, n);
+            ::close(ends[0]);
+        } else {
+            out = slurp(dir.file("out.bin"));
+        }
         EXPECT_EQ(r.exit_code, 0) << r.err;
-        if (c.told) {
-            EXPECT_NE(r.err.find(note), std::string::npos) << r.err;
+        if (!c.told.empty()) {
+            EXPECT_NE(r.err.find(note + c.told), std::string::npos) << r.err;
         } else {
             EXPECT_EQ(r.err.find("Unexpected end of file"), std::string::npos) << r.err;
         }
         if (!c.quiet) {
             EXPECT_NE(r.err.find("Done.\n"), std::string::npos) << r.err;
         }
-        EXPECT_TRUE(slurp(dir.file("out.bin")) == riff(fmt_chunk() + chunk("data", pcm)));
+        if (c.out == Out::File) {
+            EXPECT_TRUE(out == riff(fmt_chunk() + chunk("data", pcm)));
+        } else if (c.out == Out::Pipe) {
+            EXPECT_TRUE(out == input);
+        } else {
+            ASSERT_EQ(out.size(), 44 + pcm.size());
+            EXPECT_EQ(size_field(out, 40), pcm.size());
+            EXPECT_EQ(size_field(out, 4), out.size() - 8);
+        }
+    }
+}
+
+// A RIFF size of 0 (or any that ends before the audio does) is no size:
+// a file gets its true size, chunks after the audio counted, and a stream,
+// whose header goes out first, the size of the header and the audio. (The
+// 0 was copied, a header claiming 8 bytes.)
+TEST_F(AudioRun, ARiffSizeThatEndsBeforeTheAudioIsWrittenAsTheTrueSize) {
+    const std::string pcm = pcm_bytes(siggen::sine(44100, 0.1, 440, 0.5));
+    const std::string trailer = chunk("LIST", text_of(21, 'q'));
+    enum class Out { File, OwnStdout, Pipe };
+    struct Case {
+        const char* what;
+        uint32_t riff_size;
+        std::string after;  // chunks after the audio
+        Out out;
+    };
+    const uint32_t short_size = 36;  // the header alone, without the audio
+    const Case cases[] = {
+        {"0, into a file", 0, "", Out::File},
+        {"0, with a trailer, into a file", 0, trailer, Out::File},
+        {"the header's size alone, into a file", short_size, trailer, Out::File},
+        {"0, into standard output on a file", 0, trailer, Out::OwnStdout},
+        {"0, into a pipe", 0, "", Out::Pipe},
+        {"0, with a trailer, into a pipe", 0, trailer, Out::Pipe},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string body = fmt_chunk() + chunk("data", pcm) + c.after;
+        const std::string input = "RIFF" + le32(c.riff_size) + "WAVE" + body;
+        spill(dir.file("in.wav"), input);
+        RunStreams streams;
+        int ends[2] = {-1, -1};
+        if (c.out == Out::OwnStdout) streams.stdout_path = dir.file("out.wav");
+        if (c.out == Out::Pipe) {
+            ASSERT_EQ(::pipe(ends), 0);  // the output (18 KB) fits in the pipe
+            streams.stdout_fd = ends[1];
+        }
+        const RunResult r =
+            run_vantrel(dir, {"-q", "in.wav", c.out == Out::File ? "out.wav" : "-"}, streams);
+        std::string out;
+        if (c.out == Out::Pipe) {
+            ::close(ends[1]);
+            char buffer[4096];
+            ssize_t n;
+            while ((n = ::read(ends[0], buffer, sizeof buffer)) > 0) out.append(buffer, n);
+            ::close(ends[0]);
+        } else {
+            out = slurp(dir.file("out.wav"));
+        }
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(after_start(r.err), "");
+        ASSERT_EQ(out.size(), input.size());
+        EXPECT_TRUE(out.substr(8) == input.substr(8)) << "the bytes are the input's";
+        const std::size_t counted = c.out == Out::Pipe ? out.size() - c.after.size() : out.size();
+        EXPECT_EQ(size_field(out, 4), counted - 8);
     }
 }
 
@@ -771,6 +869,89 @@ TEST_F(InProcessPass, AnEngineThatStopsEndsThePassWithAnError) {
                                       " is incomplete: collect thread faulted\n"),
                   std::string::npos)
             << console.text();
+    }
+}
+
+// Standard output, a pipe or a file of its own, when the engine stops: the
+// console calls it "<stdout>" on both lines (the first said "-"), and a
+// pipe that got nothing at all, not even the header, is told so (it was
+// "got the 0 frames written before the error").
+TEST_F(InProcessPass, AnEngineThatStopsSaysWhatStandardOutputGot) {
+    const int64_t priming = 65536;
+    struct Case {
+        const char* name;
+        bool pipe;
+        int64_t stop_after;
+        std::string first;  // the first line; the second follows
+        std::string left;   // the second line, "%F" for the frames the output holds
+    };
+    const std::string stopped = "Error: processing stopped";
+    const Case cases[] = {
+        {"a pipe, stopped before any sample went out", true, priming + 1,
+         stopped + ": collect thread faulted\n", "Nothing was sent to <stdout>.\n"},
+        {"a pipe, stopped after some samples", true, priming + 20000,
+         stopped + ", <stdout> is incomplete: collect thread faulted\n",
+         "<stdout> got the %F frames written before the error.\n"},
+        {"a file of its own, stopped after some samples", false, priming + 20000,
+         stopped + ", <stdout> is incomplete: collect thread faulted\n",
+         "<stdout> keeps the %F frames (%S s) written before the error.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int ends[2] = {-1, -1};
+        if (c.pipe) {
+            ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+        } else {
+            ends[1] = ::open(dir.file("stdout.wav").c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC,
+                             0600);
+            ASSERT_GE(ends[1], 0);
+        }
+        // The pass closes standard output at its end: it runs in a child
+        // process, its console text into a file.
+        std::fflush(stdout);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::dup2(ends[1], 1);
+            StoppingEngine stopping(c.stop_after);
+            PassSettings settings;
+            settings.input_name = dir.file("in.wav");
+            settings.output_name = "-";
+            settings.quiet = true;
+            RecordingHooks hooks;
+            Console console;
+            ProgressDisplay progress;
+            const int code =
+                run_pass(streams, stopping, settings, hooks, progress, console.stream());
+            spill(dir.file("console.txt"), console.text());
+            ::_exit(code);
+        }
+        ::close(ends[1]);
+        // What reached standard output.
+        std::string got;
+        if (c.pipe) {
+            char buffer[4096];
+            ssize_t n;
+            while ((n = ::read(ends[0], buffer, sizeof buffer)) > 0) got.append(buffer, n);
+            ::close(ends[0]);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        const int code = WEXITSTATUS(status);
+        if (!c.pipe) got = slurp(dir.file("stdout.wav"));
+        EXPECT_EQ(code, kPassOutputError);
+        const int64_t frames = got.empty() ? 0 : (static_cast<int64_t>(got.size()) - 44) / 4;
+        std::string left = c.left;
+        if (const std::size_t at = left.find("%F"); at != std::string::npos)
+            left.replace(at, 2, std::to_string(frames));
+        if (const std::size_t at = left.find("%S"); at != std::string::npos) {
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(frames) / 44100.0);
+            left.replace(at, 2, seconds);
+        }
+        EXPECT_EQ(slurp(dir.file("console.txt")), c.first + left);
+        EXPECT_EQ(got.empty(), c.stop_after == priming + 1) << got.size();
     }
 }
 

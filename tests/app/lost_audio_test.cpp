@@ -515,7 +515,7 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
          nullptr,
          1,
          0,
-         "(format 0xfffe, 2 channels, 32 bits)",
+         "(format 0xfffe, 2 channels, 32 bits: its sub-format is 0x0003 (float), not PCM)",
          output_untouched},
         {"a format chunk cut short was not noticed",
          format(fmt_body(1, 2, 44100, 16).substr(0, 14)),

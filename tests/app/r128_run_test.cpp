@@ -254,16 +254,27 @@ TEST_F(R128Run, ErrorExitsLeaveNoTemporaryFile) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
     }
-    // Nowhere to put the temporary file: the folder and the reason follow
-    // the program's own message.
+    // Nowhere to put the temporary file: told as a full temporary folder
+    // is (below), the file with the reason, with the same code and the
+    // same line on the output, a new one or an existing one, in a quiet
+    // run too. (It was "Cannot create temporary file - sorry!", code 1,
+    // and no word on the output.)
     RunStreams nowhere = streams;
     nowhere.extra_env = {"TMPDIR=" + dir.file("no_such_folder")};
-    const RunResult r = run_vantrel(dir, {"-1", "in.wav", "out.wav"}, nowhere);
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_NE(r.err.find("Cannot create temporary file - sorry!\nThe temporary folder " +
-                         dir.file("no_such_folder") + ": No such file or directory\n"),
-              std::string::npos)
-        << r.err;
+    const std::string temp = dir.file("no_such_folder") + "/_vantrel_ (unnamed)";
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "an existing output" : "a new output");
+        std::filesystem::remove(dir.file("out.wav"));
+        if (existing) spill(dir.file("out.wav"), "an earlier run's output");
+        const RunResult r = run_vantrel(dir, {"-q", "-1", "in.wav", "out.wav"}, nowhere);
+        EXPECT_EQ(r.exit_code, 2) << r.err;
+        EXPECT_EQ(r.err, "Error writing file " + temp + "\n'" + temp +
+                             "': No such file or directory.\nNothing is written to out.wav.\n");
+        if (existing)
+            EXPECT_EQ(slurp(dir.file("out.wav")), "an earlier run's output");
+        else
+            EXPECT_FALSE(std::filesystem::exists(dir.file("out.wav")));
+    }
 }
 
 // The output is tried before the first pass the way the final pass opens
@@ -310,7 +321,7 @@ TEST_F(R128Run, AnOutputTheFinalPassCannotOpenFailsBeforeTheFirstPass) {
     // not left behind by the check.
     RunStreams nowhere = streams;
     nowhere.extra_env = {"TMPDIR=" + dir.file("no_such_folder")};
-    EXPECT_EQ(run_vantrel(dir, {"-1", "in.wav", "new.wav"}, nowhere).exit_code, 1);
+    EXPECT_EQ(run_vantrel(dir, {"-1", "in.wav", "new.wav"}, nowhere).exit_code, 2);
     EXPECT_FALSE(std::filesystem::exists(dir.file("new.wav")));
 }
 

@@ -94,16 +94,30 @@ TEST(WavHeaderReader, AcceptsOnlySixteenBitPcmStereoAndSaysWhyNot) {
               chunk("data", pcm)),
          K::Broken,
          "the \"fmt \" chunk gives a block align of 2 bytes, where 16-bit PCM stereo has 4", 0, 0},
+        // An extensible chunk that is not 16-bit PCM says why.
         {"extensible float",
          riff(chunk("fmt ", fmt_body(3, 2, 44100, 32, true, 3)) + chunk("data", pcm)), K::Broken,
-         "format 0xfffe", 0, 0},
+         "(format 0xfffe, 2 channels, 32 bits: its sub-format is 0x0003 (float), not PCM); "
+         "convert it",
+         0, 0},
+        {"extensible float of 16 bits",
+         riff(chunk("fmt ", fmt_body(3, 2, 44100, 16, true, 3)) + chunk("data", pcm)), K::Broken,
+         "(format 0xfffe, 2 channels, 16 bits: its sub-format is 0x0003 (float), not PCM)", 0, 0},
+        {"extensible with 12 valid bits",
+         riff(chunk("fmt ", fmt_body(1, 2, 44100, 16, true, 1).replace(18, 2, le16(12))) +
+              chunk("data", pcm)),
+         K::Broken, "(format 0xfffe, 2 channels, 16 bits: 12 of its bits are valid, not 16)", 0, 0},
         {"extensible with an unknown sub-format",
          riff(chunk("fmt ", fmt_body(1, 2, 44100, 16, true, 1).substr(0, 38) + "XX") +
               chunk("data", pcm)),
-         K::Broken, "format 0xfffe, 2 channels, 16 bits", 0, 0},
+         K::Broken, "(format 0xfffe, 2 channels, 16 bits: its sub-format is not a standard one)", 0,
+         0},
         {"extensible cut short",
          riff(chunk("fmt ", fmt_body(1, 2, 44100, 16, true, 1).substr(0, 30)) + chunk("data", pcm)),
-         K::Broken, "format 0xfffe", 0, 0},
+         K::Broken,
+         "(format 0xfffe, 2 channels, 16 bits: its \"fmt \" chunk holds 30 bytes, not the 40 of "
+         "that format)",
+         0, 0},
         {"a rate below the lowest", riff(fmt_chunk(199) + chunk("data", pcm)), K::Broken,
          "the sample rate of 199 Hz lies outside 200 to 768000 Hz", 0, 0},
         {"a rate above the highest", riff(fmt_chunk(768001) + chunk("data", pcm)), K::Broken,

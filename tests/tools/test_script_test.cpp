@@ -10,7 +10,8 @@
 // not finished and which did not run. A Ctrl-C to the script's process
 // group, which also ends its builds (as ninja ends on one), starts no
 // further phase. The progress line says what a phase's log shows it doing,
-// after its tests too.
+// after its tests too. The Release tests' shuffled runs run whatever the
+// tests before them did, and the log says which part failed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -509,6 +510,71 @@ TEST(TestScript, TheProgressLineSaysWhatAPhaseDoesOnceItsTestsHaveRun) {
     ScratchDir dir;
     ASSERT_FALSE(dir.path().empty());
     for (const Case& c : cases) EXPECT_EQ(how_far(dir, c.log), c.said) << c.what;
+}
+
+// What the Release tests' phase does when its parts fail: the script's
+// release_tests, taken out of it and run with stand-ins for ctest (one
+// program test listed), the pattern, the first run with its second run
+// and the shuffled runs, each failing or passing as the case says. The
+// shuffled runs, the only Release run of the program and preset tests,
+// run whatever the run before them did, and the log says which part
+// failed. (They were skipped without a word when a test failed once and
+// passed on its second run.)
+struct ReleaseTestsRun {
+    int status = -1;
+    std::string said;
+};
+ReleaseTestsRun release_tests(bool first_passes, bool shuffled_pass) {
+    const std::string stand_ins =
+        "ctest() { echo \"  Test #1: AppRun.Passes\"; }; "
+        "shuffled_pattern() { cat >/dev/null; echo \"AppRun[.]\"; }; "
+        "second_run() { echo first run; return " +
+        std::string(first_passes ? "0" : "1") +
+        "; }; "
+        "release_shuffled() { echo shuffled runs; return " +
+        std::string(shuffled_pass ? "0" : "1") + "; }; ";
+    const std::string command =
+        "bash -c 'eval \"$(sed -n \"/^release_tests() {/,/^}/p\" \"$0\")\" && " + stand_ins +
+        "here=/nowhere width=2 release_tests' '" + std::string(VANTREL_SOURCE_DIR) +
+        "/tools/test.sh'";
+    ReleaseTestsRun run;
+    if (FILE* out = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, out)) > 0) run.said.append(buffer, n);
+        const int raw = ::pclose(out);
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    return run;
+}
+
+TEST(TestScript, TheShuffledRunsRunWhenTheTestsBeforeThemFailedAndTheLogSaysWhatFailed) {
+    const std::string first_failed =
+        "release tests: the tests outside the shuffled runs failed (see their second run above); "
+        "the shuffled runs follow all the same\n";
+    const std::string shuffled_failed = "release tests: the shuffled runs failed\n";
+    struct Case {
+        const char* what;
+        bool first_passes;
+        bool shuffled_pass;
+        int status;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"all pass", true, true, 0, "first run\nshuffled runs\n"},
+        {"a test failed before the shuffled runs (or passed only on its second run, unlisted)",
+         false, true, 1, "first run\n" + first_failed + "shuffled runs\n"},
+        {"the shuffled runs failed", true, false, 1,
+         "first run\nshuffled runs\n" + shuffled_failed},
+        {"both failed", false, false, 1,
+         "first run\n" + first_failed + "shuffled runs\n" + shuffled_failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReleaseTestsRun run = release_tests(c.first_passes, c.shuffled_pass);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.said, c.said);
+    }
 }
 
 }  // namespace
