@@ -845,7 +845,9 @@ TEST_F(FmTapRun, WithoutACompositeTheToolSaysWhatItWrote) {
             EXPECT_NE(r.err.find("No FM composite"), std::string::npos) << r.err;
             EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         }
-        if (c.cure != nullptr) EXPECT_NE(r.err.find(c.cure), std::string::npos) << r.err;
+        if (c.cure != nullptr) {
+            EXPECT_NE(r.err.find(c.cure), std::string::npos) << r.err;
+        }
         EXPECT_EQ(r.err.find("Calculate FM signal") != std::string::npos, c.names_calculate)
             << r.err;
         // What the file holds: silence; the left channel alone (its tone,
