@@ -10,6 +10,7 @@
 #include "engine/unit_clamp.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
+#include "mpx/asymmetry_lowpass.h"
 #include "mpx/composite_encoder.h"
 #include "engine/fft_resample.h"
 #include "platform/real_fft.h"
@@ -284,11 +285,7 @@ void ClipSecondStage::decode_upsampled(HalfMode mode, bool with_asymmetry, bool 
 
 std::array<int32_t, 2> ClipSecondStage::asymmetry_cut(int32_t length, float bandwidth_hz,
                                                       float rate4_hz) {
-    const float x = static_cast<float>(length) * bandwidth_hz / std::max(1.0f, rate4_hz);
-    const int32_t bin = x < 1.0e9f ? static_cast<int32_t>(std::max(0.0f, x)) : 1000000000;
-    const int32_t cut = (bin + 4) & ~7;
-    const int32_t ramp = std::min(20, length / 128);
-    return {std::max(0, cut - ramp), cut};
+    return vantrel::asymmetry_cut(length, bandwidth_hz, rate4_hz);
 }
 
 void ClipSecondStage::lowpass_asymmetry(HalfMode mode) {
@@ -299,17 +296,7 @@ void ClipSecondStage::lowpass_asymmetry(HalfMode mode) {
     if (fft == nullptr) return;
     float* x = X + (second(mode) ? 2 * size_ : 0);
     float* spec = asymmetry_spectrum_[second(mode) ? 1 : 0].data();
-    fft->forward(x, spec);
-    const auto [from, cut] = asymmetry_cut(lt, asymmetry_bandwidth, 4.0f * rate_);
-    const int32_t ramp = cut - from;
-    const float fall = 1.0f / static_cast<float>(ramp + 1);
-    for (int32_t j = 0; j < ramp && from + j <= lt / 2; ++j) {
-        const float w = std::sqrt(std::sqrt(1.0f - static_cast<float>(j + 1) * fall));
-        spec[2 * (from + j)] *= w;
-        spec[2 * (from + j) + 1] *= w;
-    }
-    if (cut <= lt / 2) std::fill(spec + 2 * cut, spec + lt + 2, 0.0f);
-    fft->inverse(spec, x);
+    lowpass_asymmetry_signal(*fft, x, spec, lt, asymmetry_bandwidth, 4.0f * rate_);
 }
 
 void ClipSecondStage::add_asymmetry(HalfMode mode) {

@@ -589,6 +589,7 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     mask_ssb_type_ = mpx->settings().ssb_type;
     asymmetry_bandwidth =
         c0->p.bandwidth_limit_on ? static_cast<float>(c0->p.bandwidth_limit) : 16000.0f;
+    mpx->clipper_frequency = asymmetry_bandwidth;  // the band limit of the encoder's spectral step
     asymmetry_max_level = block.asymmetry_max_level;
 
     // Measurements.
@@ -644,8 +645,9 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     if (asym) finish_asymmetry_block(*mpx);
 }
 
+// The join runs the encoder's spectral step, the asymmetry signal's
+// low-pass over the whole block, before it joins the block to the last.
 void ClipSecondStage::finish_asymmetry_block(MpxEncoder& mpx) {
-    lowpass_asymmetry(HalfMode::Whole);
     BlockTailFrame frame;
     if (!mpx.asymmetry_tail_frame(frame) || frame.length != 4 * size_) return;
     mpx.blend_block_tail(frame);
