@@ -270,7 +270,7 @@ public:
     // right = d (1/2 - C); with the asymmetry signal, what the clip left
     // along its carrier, 2 d P, becomes the asymmetry signal, low-passed to
     // its bandwidth and, for a maximum level below 0.707, limited to it.
-    void decode_upsampled(HalfMode mode, bool with_asymmetry, bool asymmetry_only);
+    void decode_composite(HalfMode mode, bool with_asymmetry, bool asymmetry_only);
     // Low-passes the asymmetry signal over the mode's part: a fourth-root
     // ramp over up to 20 bins below the cut bin, nothing from it up
     // (mpx/asymmetry_lowpass.h). The decode's passes low-pass the signal

@@ -248,7 +248,7 @@ void ClipSecondStage::encode_upsampled(HalfMode mode, uint8_t quadrature) {
                                quadrature);
 }
 
-void ClipSecondStage::decode_upsampled(HalfMode mode, bool with_asymmetry, bool asymmetry_only) {
+void ClipSecondStage::decode_composite(HalfMode mode, bool with_asymmetry, bool asymmetry_only) {
     const int32_t n = size_;
     const int32_t k0 = second(mode) ? 2 * n : 0;
     const int32_t k1 = mode == HalfMode::First ? 2 * n : 4 * n;
@@ -322,7 +322,7 @@ void ClipSecondStage::clip_4x(HalfMode mode, const std::array<float*, 2>& channe
     CurvePass half = p;
     half.level = 0.5f * p.level;  // the 4x signals carry a quarter of the amplitude
     clip_to_curve(4, mode, up4_[0].data(), curve, half);
-    decode_upsampled(mode, asym, p.asymmetry_only != 0);
+    decode_composite(mode, asym, p.asymmetry_only != 0);
     if (!p.asymmetry_only) downsample_to_base(mode, channels, false);
 }
 
@@ -339,7 +339,7 @@ void ClipSecondStage::clip_8x(HalfMode mode, bool spectrum_out,
     half.level = (p.level + p.level) * 0.25f;  // the 8x signal: half the clip's level
     clip_to_curve(8, mode, over_.data(), curve, half);
     downsample_by_fft(mode, over_.data(), up4_[0].data(), 8);
-    decode_upsampled(mode, asym, p.asymmetry_only != 0);
+    decode_composite(mode, asym, p.asymmetry_only != 0);
     if (!p.asymmetry_only) downsample_to_base(mode, channels, spectrum_out);
 }
 
@@ -468,7 +468,7 @@ void ClipSecondStage::pair_clip(HalfMode mode, const PairClip& c, const float* c
         }
         downsample_by_fft(mode, y, x, 16);
     }
-    decode_upsampled(mode, false, false);
+    decode_composite(mode, false, false);
     downsample_to_base(mode, c.signals, false);
 }
 

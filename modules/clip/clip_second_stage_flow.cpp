@@ -151,7 +151,7 @@ void ClipSecondStage::clip_16x(HalfMode mode, bool spectrum_out,
     clip_to_curve(16, mode, over_.data(), curve, half);
     limit_to_mask(mode, over_.data(), curve, p.pass, mask);
     downsample_by_fft(mode, over_.data(), up4_[0].data(), 16);
-    decode_upsampled(mode, asym, p.asymmetry_only != 0);
+    decode_composite(mode, asym, p.asymmetry_only != 0);
     if (p.asymmetry_only) return;
     if (block_.demodulated_peaks && ch_[0] != nullptr && ch_[1] != nullptr) {
         lowpass_4x_channels(mode);
