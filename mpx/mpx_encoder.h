@@ -156,12 +156,12 @@ public:
     // The chain's second copy of the composite clipping switch.
     CompositeClip composite_clip_on_2 = CompositeClip::off;
     int32_t clipper_value = 22;
-    // ---- live: the band limit of the spectral step (Hz; 16,000 after the
-    // reset), which the composite clipper's second stage writes for every
-    // block it clips: its channel 0's band-limit frequency, 16,000 Hz when
-    // the limit is off.
-    float clipper_frequency = 16000.0f;
     std::array<float, 6> output_levels{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
+    // Live, not kept: the band limit of the spectral step (Hz; 16,000 after
+    // the reset), which the composite clipper's second stage writes for
+    // every block it clips: its channel 0's band-limit frequency, 16,000 Hz
+    // when the limit is off.
+    float clipper_frequency = 16000.0f;
     // A chain's own encoder is pointed at the chain's three multiplex tables
     // once it is built (the shared encoder at none: null); nothing reads
     // them.
