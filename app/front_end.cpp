@@ -228,9 +228,12 @@ private:
 };
 
 // What the measuring tool wrote when the FM output held no multiplex
-// composite (nothing when it did): the composite needs the FM (or AM)
-// transmitter, the stereo or the RDS encoder and the transmitter rate at
-// four times the base rate.
+// composite (nothing when it did): the composite needs the FM transmitter,
+// the stereo or the RDS encoder and the transmitter rate at four times the
+// base rate. The AM path (the AM transmitter on, the FM transmitter off)
+// never carries the multiplex, at any rate: the FM transmitter gives it,
+// below 120 kHz only with "Calculate FM signal even if no FM high samplerate
+// output is generated", which oversamples the FM path (never the AM path).
 void report_tap_without_composite(const EngineDoor& engine, const char* output_name,
                                   std::FILE* con) {
     const TransmitterState feed = engine.transmitter_state();
@@ -241,6 +244,21 @@ void report_tap_without_composite(const EngineDoor& engine, const char* output_n
     if (!feed.transmitter) {
         std::fprintf(con, "No FM composite: the FM transmitter is off, so %s holds silence.\n",
                      name.c_str());
+        return;
+    }
+    if (feed.am_path) {
+        // What the FM transmitter needs besides its own switch.
+        std::string with;
+        if (!feed.encoders) with = " with the stereo or the RDS encoder";
+        if (feed.input_rate < 120000.0f && !feed.fm_always)
+            with += std::string(with.empty() ? " with" : " and") +
+                    " \"Calculate FM signal even if no FM high samplerate output is generated\"";
+        std::fprintf(con,
+                     "No FM composite: the AM transmitter is on and the FM transmitter is off, and "
+                     "the AM path carries no multiplex, so %s holds the AM output's left channel "
+                     "of programme audio at %d Hz, without pilot, stereo subcarrier or RDS. The "
+                     "FM transmitter (\"Enabled\" in [FM Transmitter])%s gives a composite.\n",
+                     name.c_str(), rate, with.c_str());
         return;
     }
     const char* why = !feed.encoders

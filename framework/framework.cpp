@@ -136,6 +136,7 @@ Framework::Framework(const FrameworkShape& framework_shape, const FftSpecs* tran
     cycle_level = 1.0f;
     mpx_on = 0;
     mpx_flags = MultiplexFlags{};
+    fm_chain = 0;
     composite_4x_flag = 0;
     stats_frames = 0;
     side_a = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
@@ -355,6 +356,7 @@ void Framework::configure(const FrameworkSettings& s) {
     if (fill_count == 0) live = s.geometry;  // otherwise at the next hand-off
     mpx_on = s.mpx_on;
     mpx_flags = s.mpx_flags;
+    fm_chain = s.fm_chain;
     composite_4x_flag = s.composite_4x_flag;
     side_channels_on = s.side_channels_on;
     post_gain = s.post_gain;
@@ -494,7 +496,7 @@ ChainBlockParams Framework::block_params_now() const {
     p.output1_flag = output1_flag;
     p.collect_affinity_code = collect_affinity.code;
     p.collect_affinity_mask = collect_affinity.mask;
-    const TransmitterFeed feed = transmitter_feed(settings, stream_slots);
+    const TransmitterFeed feed = transmitter_feed(settings, stream_slots, fm_chain != 0);
     p.transmitter = static_cast<uint8_t>(feed.transmitter);
     p.multiplex = static_cast<uint8_t>(feed.multiplex);
     p.mpx_on = mpx_on;

@@ -247,7 +247,7 @@ struct alignas(kCacheLineBytes) ChainBlockParams {
     float mpx_audio_share = 1.0f;
     uint8_t output1_flag = 0;
     uint8_t transmitter = 0;  // FM output, AM output or the stream slots' transmitter switch
-    uint8_t multiplex = 0;    // FM or AM on, and the stereo or the RDS encoder on
+    uint8_t multiplex = 0;    // the FM chain switch, and the stereo or the RDS encoder on
     // The multiplex step's switches: the FM transmitter, its four flags
     // (composite clipping, stereo encoder, RDS generation, overdrive) and
     // whether a side channel feeds the composite.
@@ -288,6 +288,10 @@ struct FrameworkSettings {
     BlockConfig geometry;
     uint8_t mpx_on = 0;  // the FM transmitter, and its four flags
     MultiplexFlags mpx_flags;
+    // The configuration update's FM chain switch (the FM transmitter with
+    // the FM-or-AM path): with an encoder on, the first output of a block
+    // carries the multiplex.
+    uint8_t fm_chain = 0;
     // The composite-loudness flag, which a block without the multiplex step
     // at an internal factor of 4 puts into the TapSet's composite flag.
     uint8_t composite_4x_flag = 0;
@@ -479,6 +483,7 @@ private:
     std::array<PerfTimer, kMaxFrameworkChains> timers;
     uint8_t mpx_on = 0;
     MultiplexFlags mpx_flags;
+    uint8_t fm_chain = 0;           // the FM chain switch (see FrameworkSettings)
     uint8_t composite_4x_flag = 0;  // the composite-loudness flag (see FrameworkSettings)
     uint8_t side_channels_on = 0;   // a side channel feeds the composite
     float post_gain = 1.0f;

@@ -8,6 +8,7 @@
 #include "engine/stream_format.h"
 #include "engine/unit_clamp.h"
 #include "engine/window_set.h"
+#include "mpx/asymmetry_lowpass.h"
 
 namespace vantrel {
 
@@ -376,7 +377,25 @@ void MpxEncoder::filter_sideband(int32_t mode, float* composite, int32_t count) 
     fft->inverse(spectrum, composite + start);
 }
 
+void MpxEncoder::spectral_step(int32_t mode) { lowpass_asymmetry(mode); }
+
+void MpxEncoder::lowpass_asymmetry(int32_t mode) {
+    const StreamFormat* f = format_;
+    if (f == nullptr || mode < 1 || mode > 3 || f->order < 1 || f->order > 14) return;
+    const int32_t whole = f->size;
+    if (whole != (int32_t{1} << f->order) || whole > kMaxBlock || !(sample_rate > 0.0f)) return;
+    const bool half = mode != 3;
+    const int32_t order = half ? f->order - 1 : f->order;
+    const int32_t length = int32_t{1} << order;
+    const RealFft* fft = transform(order);
+    if (fft == nullptr) return;
+    float* x = clipper_[0].data() + (mode == 2 ? length : 0);
+    lowpass_asymmetry_signal(*fft, x, step_spectrum_[mode == 2 ? 1 : 0], length, clipper_frequency,
+                             sample_rate);
+}
+
 void MpxEncoder::blend_block_tail(const BlockTailFrame& frame) {
+    spectral_step(3);
     BlockTailFrame f = frame;
     f.length = std::min(f.length, kMaxBlock);
     vantrel::blend_block_tail(f, clipper_[0].data(), clipper_[1].data(), clipper_[2].data());

@@ -96,10 +96,25 @@ public:
     uint8_t quadrature_switch() const override { return quadrature_used_; }
 
     // The end of a block of the composite clipper's signal in clipper array
-    // 0 (N = `frame.length`, at most kMaxBlock): crossfaded over the
-    // overlap with the tail the previous call stored in clipper array 1
-    // (cleared by the reset), faded out at its end, into clipper array 2.
+    // 0 (N = `frame.length`, at most kMaxBlock): first the spectral step
+    // over the whole block (mode 3), then crossfaded over the overlap with
+    // the tail the previous call stored in clipper array 1 (cleared by the
+    // reset), faded out at its end, into clipper array 2.
     void blend_block_tail(const BlockTailFrame& frame);
+    // The spectral step of the encoder's current signal (clipper array 0)
+    // over the first half (mode 1), the second half (2) or the whole (3) of
+    // the block's transform length (this encoder's block: its size, a power
+    // of two, and its rate). Its content is taken to be the asymmetry
+    // low-pass: the current signal is the composite clipper's asymmetry
+    // signal, at four times the clipper's rate, and the step low-passes it
+    // to the band limit (`clipper_frequency`), as `lowpass_asymmetry` does.
+    // Nothing without a block, for another mode or a block that is no
+    // power of two.
+    void spectral_step(int32_t mode);
+    // The low-pass of the asymmetry signal over the mode's part (see
+    // asymmetry_lowpass.h): a fourth-root ramp over up to 20 bins below the
+    // cut bin, nothing from it up.
+    void lowpass_asymmetry(int32_t mode);
     // The frame of that join for the composite clipper's asymmetry signal,
     // at this encoder's block (its size and overlap): the block's start
     // crossfades from the previous block's end to its own in the
@@ -141,8 +156,12 @@ public:
     // The chain's second copy of the composite clipping switch.
     CompositeClip composite_clip_on_2 = CompositeClip::off;
     int32_t clipper_value = 22;
-    float clipper_frequency = 16000.0f;
     std::array<float, 6> output_levels{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
+    // Live, not kept: the band limit of the spectral step (Hz; 16,000 after
+    // the reset), which the composite clipper's second stage writes for
+    // every block it clips: its channel 0's band-limit frequency, 16,000 Hz
+    // when the limit is off.
+    float clipper_frequency = 16000.0f;
     // A chain's own encoder is pointed at the chain's three multiplex tables
     // once it is built (the shared encoder at none: null); nothing reads
     // them.
@@ -218,6 +237,9 @@ private:
     alignas(64) float hilbert_[2][2][kMaxBlock + 8] = {};
     // Work spectra of the sideband filter: modes 1 and 3, and mode 2.
     alignas(64) float spectrum_[2][kMaxBlock + 8] = {};
+    // Work spectra of the spectral step: modes 1 and 3, and mode 2 (the two
+    // halves of a split run take one each).
+    alignas(64) float step_spectrum_[2][kMaxBlock + 8] = {};
     // Gains per bin: mode 3's, and the one modes 1 and 2 share.
     alignas(64) float mask_[2][kMaxBlock] = {};
 };

@@ -28,12 +28,16 @@ UecpSettings& EngineDoor::uecp() const { return engine_.uecp; }
 const uint8_t* EngineDoor::mpx_output_wanted() const { return &engine_.config.mpx_output_wanted; }
 
 TransmitterState EngineDoor::transmitter_state() const {
-    const TransmitterFeed feed = transmitter_feed(&engine_.chain_settings, &engine_.stream_slots);
+    const TransmitterFeed feed = transmitter_feed(&engine_.chain_settings, &engine_.stream_slots,
+                                                  engine_.config.fm_chain != 0);
     TransmitterState state;
     state.transmitter = feed.transmitter;
     state.encoders = feed.encoders;
+    state.am_path = feed.am_path;
     state.multiplex = feed.multiplex;
     state.four_times = engine_.config.internal_factor == 4;
+    state.fm_always = engine_.config.fm_always_copy != 0;
+    state.input_rate = engine_.config.stored_rate;
     state.internal_rate = engine_.config.internal_rate;
     return state;
 }

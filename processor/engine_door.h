@@ -50,14 +50,20 @@ struct WaveformTaps {
 };
 
 // What the latest configuration update made of the FM output: whether it
-// feeds the transmitter, whether a stereo or RDS encoder is on, whether the
-// multiplex is encoded, whether the transmitter rate is four times the base
-// rate, and that rate in Hz.
+// feeds the transmitter, whether a stereo or RDS encoder is on, whether it
+// runs on the AM path (the AM transmitter on, the FM transmitter off),
+// whether the multiplex is encoded, whether the transmitter rate is four
+// times the base rate, whether the FM signal is calculated without a
+// high-rate output, the input rate and the transmitter rate in Hz.
 struct TransmitterState {
     bool transmitter = false;
     bool encoders = false;
+    bool am_path = false;
     bool multiplex = false;
     bool four_times = false;
+    // "Calculate FM signal even if no FM high samplerate output is generated"
+    bool fm_always = false;
+    float input_rate = 0.0f;
     float internal_rate = 0.0f;
 };
 

@@ -428,6 +428,7 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     f.processor_places = 2 * cpu_threads;
     f.geometry = block_config_from(k, rate);
     f.mpx_on = chain_settings.fm_encoder.FmEnab;
+    f.fm_chain = k.fm_chain;
     f.side_channels_on =
         static_cast<uint8_t>(config.side_channel_on[0] != 0 || config.side_channel_on[1] != 0);
     f.mpx_flags.composite_clip_on = chain_config.composite_clip_on;

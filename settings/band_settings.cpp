@@ -134,6 +134,7 @@ BandContainerSettings::BandContainerSettings(uint8_t kind_, int32_t mode_, int32
     : flags(flags_), mode(mode_), mode_argument(mode_), variant(variant_), kind(kind_) {
     for (int b = 0; b < kBands; ++b) {
         SpectralDynamicsSettings& s = spectral_bands[b];
+        s.band_params.link(&band_params[b]);
         s.band_type = (kind == 0) ? 2 : -1;
         s.alternative_path = (kind != 0) ? 1 : 0;
         BandDynamicsParams& p = band_params[b];
@@ -156,6 +157,11 @@ BandContainerSettings::BandContainerSettings(uint8_t kind_, int32_t mode_, int32
         apply_band_type_rule(s, p);
     }
     set_defaults();
+}
+
+BandContainerSettings::BandContainerSettings(const BandContainerSettings& other)
+    : BandContainerSettings(other.kind, other.mode_argument, other.flags, other.variant) {
+    *this = other;
 }
 
 void BandContainerSettings::set_defaults() {

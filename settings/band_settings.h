@@ -89,13 +89,34 @@ struct BandDynamicsParams {
     BandDynamicsParams();
 };
 
+// The first word of a spectral band's settings record: the band's
+// compressor parameters (its BandDynamicsParams record). The owner of both
+// records links it where it pairs them: a section's record with the
+// section's parameters, a band container's copy with the container's own
+// copy of them. A record made as a copy starts unlinked, and a record
+// assigned to keeps its own link, so that a copy never refers to the
+// parameters of the record it was copied from. The band reads the
+// parameters it is handed beside the record; nothing reads the link.
+class BandParamsLink {
+public:
+    BandParamsLink() = default;
+    BandParamsLink(const BandParamsLink& /*other*/) noexcept {}
+    BandParamsLink& operator=(const BandParamsLink& /*other*/) noexcept { return *this; }
+    ~BandParamsLink() = default;
+    void link(const BandDynamicsParams* params) { params_ = params; }
+    const BandDynamicsParams* params() const { return params_; }
+
+private:
+    const BandDynamicsParams* params_ = nullptr;
+};
+
 // Per-band settings of a spectral-dynamics band (keys of "Multiband
 // Compressor 3", "Zadozer Edovovuz 2" where they differ). Its compressor
-// parameters are the BandDynamicsParams record its owner pairs it with: the
-// band holds a reference to each, and the record holds none to its
-// parameters, so a container's copy of a band's record cannot lead the band
-// to the section's parameters in place of the container's own copy of them.
+// parameters are the BandDynamicsParams record its owner pairs it with; the
+// band holds a reference to each, and the record's first word refers to the
+// parameters (see BandParamsLink).
 struct SpectralDynamicsSettings {
+    BandParamsLink band_params;  // the band's BandDynamicsParams
     int32_t band_type = 2;
     uint8_t normalize_only = 0;  // the three path bytes
     uint8_t peak_times_window = 0;
@@ -259,6 +280,11 @@ struct BandContainerSettings {
     uint8_t combine_with_previous = 0;  // Mb5Comb
 
     BandContainerSettings(uint8_t kind, int32_t mode, int32_t flags, int32_t variant);
+    // A copy links each spectral band's record to its own band parameters;
+    // an assignment keeps the links of the record assigned to.
+    BandContainerSettings(const BandContainerSettings& other);
+    BandContainerSettings& operator=(const BandContainerSettings& other) = default;
+    ~BandContainerSettings() = default;
 
     bool has_spectral_bands() const { return (flags & kHasSpectralBands) != 0; }
     bool has_gain_bands() const { return (flags & kHasGainBands) != 0; }

@@ -109,7 +109,12 @@ ChainSettings::ChainSettings()
     post_agc.alternative_path = 0;
     apply_band_type_rule(singleband2, singleband2_params);
     apply_band_type_rule(post_agc, post_agc_params);
+    singleband2.band_params.link(&singleband2_params);
+    post_agc.band_params.link(&post_agc_params);
 }
+
+ChainSettings::ChainSettings(const ChainSettings& other) : ChainSettings() { *this = other; }
+
 void ChainSettings::set_defaults(bool /*full*/) {
     // the stereo-image records, each by its mode word
     for (StereoImageRecord& r : stereo_image) r.set_defaults();

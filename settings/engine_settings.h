@@ -540,6 +540,11 @@ struct ChainSettings {
     ChainReport report;
 
     ChainSettings();
+    // A copy links the spectral bands' records to its own band parameters
+    // (see BandParamsLink); an assignment keeps the links it has.
+    ChainSettings(const ChainSettings& other);
+    ChainSettings& operator=(const ChainSettings& other) = default;
+    ~ChainSettings() = default;
 
     // Writes the default of every setting a preset can change. Kept as they
     // are: the composite clipper fields, the phase-rotator look-ahead, the

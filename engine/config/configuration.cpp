@@ -42,17 +42,19 @@ float clamp_high_cut(float value) {
 }
 
 TransmitterFeed transmitter_feed(const ChainSettings* chain_settings,
-                                 const StreamSlots* stream_slots) {
+                                 const StreamSlots* stream_slots, bool fm_chain) {
     TransmitterFeed feed;
     bool fm_or_am = false;
     if (chain_settings != nullptr) {
         const FmEncoderSettings& fm = chain_settings->fm_encoder;
-        fm_or_am = fm.FmEnab != 0 || chain_settings->am_transmitter.AmOn != 0;
+        const bool am_on = chain_settings->am_transmitter.AmOn != 0;
+        fm_or_am = fm.FmEnab != 0 || am_on;
+        feed.am_path = am_on && fm.FmEnab == 0;
         feed.encoders = fm.FmEncSte != 0 || fm.FmEncRds != 0;
     }
     const bool slot_switch = stream_slots != nullptr && stream_slots->transmitter() != 0;
     feed.transmitter = fm_or_am || slot_switch;
-    feed.multiplex = fm_or_am && feed.encoders;
+    feed.multiplex = chain_settings != nullptr && fm_chain && feed.encoders;
     return feed;
 }
 

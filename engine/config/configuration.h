@@ -458,17 +458,21 @@ void fill_chain_config(EngineConfig& config, const EngineSettings& settings,
 
 // What the FM and AM transmitter settings make of a block's output: whether
 // it feeds the transmitter (the FM or the AM transmitter on, or the stream
-// slots' transmitter switch) and whether the FM multiplex is encoded (the FM
-// or the AM transmitter on, with the stereo or the RDS encoder). The
-// framework hands both to every block; the front end tells from them why an
-// FM output held no composite. Without settings only the slot switch counts.
+// slots' transmitter switch) and whether the FM multiplex is encoded: the
+// FM chain switch of the configuration update (`fm_chain`: the FM
+// transmitter on, with the FM-or-AM path), with the stereo or the RDS
+// encoder. The AM path (the AM transmitter on, the FM transmitter off)
+// feeds the transmitter but carries no multiplex. The framework hands both
+// to every block; the front end tells from them why an FM output held no
+// composite. Without settings only the slot switch counts.
 struct TransmitterFeed {
     bool transmitter = false;
     bool encoders = false;  // the stereo or the RDS encoder is on
+    bool am_path = false;   // the AM transmitter on, the FM transmitter off
     bool multiplex = false;
 };
 TransmitterFeed transmitter_feed(const ChainSettings* chain_settings,
-                                 const StreamSlots* stream_slots);
+                                 const StreamSlots* stream_slots, bool fm_chain);
 
 // For each of the 24 tap recorders: its rate, and its length in samples =
 // its configured count x that rate. Slots 11 and 12 run at the internal

@@ -136,6 +136,7 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
             if (s.has_spectral_bands()) {
                 spectral_records_[i] = spectral_settings(b);
                 spectral_params_[i] = band_params(b);
+                spectral_records_[i].band_params.link(&spectral_params_[i]);
                 spectral_[i] = std::make_unique<SpectralDynamicsBand>(&spectral_records_[i],
                                                                       &spectral_params_[i]);
                 spectral_[i]->set_band_index(b);
@@ -501,6 +502,7 @@ void BandContainer::prepare_band_records(const StreamFormat* format) {
         if (spectral_[i] != nullptr) {
             spectral_records_[i] = spectral_settings(b);
             spectral_params_[i] = p;
+            spectral_records_[i].band_params.link(&spectral_params_[i]);
             spectral_[i]->prepare(spectral_records_[i], spectral_params_[i], format);
         }
         if (gain_[i] != nullptr) gain_[i]->prepare(settings_.gain_bands[i], p, format);

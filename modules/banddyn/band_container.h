@@ -188,6 +188,14 @@ public:
     SpectralDynamicsBand* spectral_band(int32_t b) {
         return spectral_[static_cast<std::size_t>(b)].get();
     }
+    // The container's copies of band b's records, which its spectral band
+    // reads (the settings record's first word refers to the parameters).
+    const SpectralDynamicsSettings& spectral_record(int32_t b) const {
+        return spectral_records_[static_cast<std::size_t>(b)];
+    }
+    const BandDynamicsParams& spectral_record_params(int32_t b) const {
+        return spectral_params_[static_cast<std::size_t>(b)];
+    }
 
     // The settings as the latest set-up step took them (the record the
     // container was built with before it).

@@ -270,13 +270,16 @@ public:
     // right = d (1/2 - C); with the asymmetry signal, what the clip left
     // along its carrier, 2 d P, becomes the asymmetry signal, low-passed to
     // its bandwidth and, for a maximum level below 0.707, limited to it.
-    void decode_upsampled(HalfMode mode, bool with_asymmetry, bool asymmetry_only);
+    void decode_composite(HalfMode mode, bool with_asymmetry, bool asymmetry_only);
     // Low-passes the asymmetry signal over the mode's part: a fourth-root
-    // ramp over up to 20 bins below the cut bin, nothing from it up. It is
-    // the spectral step of the encoder's clipper signal (the signal lives in
-    // the encoder's clipper array 0), made here because the stage holds the
-    // step's band limit, its spectra and its transforms; the encoder only
-    // keeps the signal and joins its blocks.
+    // ramp over up to 20 bins below the cut bin, nothing from it up
+    // (mpx/asymmetry_lowpass.h). The decode's passes low-pass the signal
+    // here, on the seam tables the stage is bound to (the signal lives in
+    // the encoder's clipper array 0), with the stage's band limit, spectra
+    // and transforms, as the decode runs on the stage's own 4x buffers; the
+    // join at the block's end runs the encoder's own spectral step, the
+    // same low-pass with the band limit the stage writes into the encoder
+    // (`MpxEncoder::clipper_frequency`).
     void lowpass_asymmetry(HalfMode mode);
     // The cut bin of that low-pass over `length` 4x samples, and the first
     // bin of its ramp.

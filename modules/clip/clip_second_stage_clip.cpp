@@ -10,6 +10,7 @@
 #include "engine/unit_clamp.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
+#include "mpx/asymmetry_lowpass.h"
 #include "mpx/composite_encoder.h"
 #include "engine/fft_resample.h"
 #include "platform/real_fft.h"
@@ -247,7 +248,7 @@ void ClipSecondStage::encode_upsampled(HalfMode mode, uint8_t quadrature) {
                                quadrature);
 }
 
-void ClipSecondStage::decode_upsampled(HalfMode mode, bool with_asymmetry, bool asymmetry_only) {
+void ClipSecondStage::decode_composite(HalfMode mode, bool with_asymmetry, bool asymmetry_only) {
     const int32_t n = size_;
     const int32_t k0 = second(mode) ? 2 * n : 0;
     const int32_t k1 = mode == HalfMode::First ? 2 * n : 4 * n;
@@ -284,11 +285,7 @@ void ClipSecondStage::decode_upsampled(HalfMode mode, bool with_asymmetry, bool 
 
 std::array<int32_t, 2> ClipSecondStage::asymmetry_cut(int32_t length, float bandwidth_hz,
                                                       float rate4_hz) {
-    const float x = static_cast<float>(length) * bandwidth_hz / std::max(1.0f, rate4_hz);
-    const int32_t bin = x < 1.0e9f ? static_cast<int32_t>(std::max(0.0f, x)) : 1000000000;
-    const int32_t cut = (bin + 4) & ~7;
-    const int32_t ramp = std::min(20, length / 128);
-    return {std::max(0, cut - ramp), cut};
+    return vantrel::asymmetry_cut(length, bandwidth_hz, rate4_hz);
 }
 
 void ClipSecondStage::lowpass_asymmetry(HalfMode mode) {
@@ -299,17 +296,7 @@ void ClipSecondStage::lowpass_asymmetry(HalfMode mode) {
     if (fft == nullptr) return;
     float* x = X + (second(mode) ? 2 * size_ : 0);
     float* spec = asymmetry_spectrum_[second(mode) ? 1 : 0].data();
-    fft->forward(x, spec);
-    const auto [from, cut] = asymmetry_cut(lt, asymmetry_bandwidth, 4.0f * rate_);
-    const int32_t ramp = cut - from;
-    const float fall = 1.0f / static_cast<float>(ramp + 1);
-    for (int32_t j = 0; j < ramp && from + j <= lt / 2; ++j) {
-        const float w = std::sqrt(std::sqrt(1.0f - static_cast<float>(j + 1) * fall));
-        spec[2 * (from + j)] *= w;
-        spec[2 * (from + j) + 1] *= w;
-    }
-    if (cut <= lt / 2) std::fill(spec + 2 * cut, spec + lt + 2, 0.0f);
-    fft->inverse(spec, x);
+    lowpass_asymmetry_signal(*fft, x, spec, lt, asymmetry_bandwidth, 4.0f * rate_);
 }
 
 void ClipSecondStage::add_asymmetry(HalfMode mode) {
@@ -335,7 +322,7 @@ void ClipSecondStage::clip_4x(HalfMode mode, const std::array<float*, 2>& channe
     CurvePass half = p;
     half.level = 0.5f * p.level;  // the 4x signals carry a quarter of the amplitude
     clip_to_curve(4, mode, up4_[0].data(), curve, half);
-    decode_upsampled(mode, asym, p.asymmetry_only != 0);
+    decode_composite(mode, asym, p.asymmetry_only != 0);
     if (!p.asymmetry_only) downsample_to_base(mode, channels, false);
 }
 
@@ -352,7 +339,7 @@ void ClipSecondStage::clip_8x(HalfMode mode, bool spectrum_out,
     half.level = (p.level + p.level) * 0.25f;  // the 8x signal: half the clip's level
     clip_to_curve(8, mode, over_.data(), curve, half);
     downsample_by_fft(mode, over_.data(), up4_[0].data(), 8);
-    decode_upsampled(mode, asym, p.asymmetry_only != 0);
+    decode_composite(mode, asym, p.asymmetry_only != 0);
     if (!p.asymmetry_only) downsample_to_base(mode, channels, spectrum_out);
 }
 
@@ -481,7 +468,7 @@ void ClipSecondStage::pair_clip(HalfMode mode, const PairClip& c, const float* c
         }
         downsample_by_fft(mode, y, x, 16);
     }
-    decode_upsampled(mode, false, false);
+    decode_composite(mode, false, false);
     downsample_to_base(mode, c.signals, false);
 }
 

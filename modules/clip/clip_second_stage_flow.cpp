@@ -151,7 +151,7 @@ void ClipSecondStage::clip_16x(HalfMode mode, bool spectrum_out,
     clip_to_curve(16, mode, over_.data(), curve, half);
     limit_to_mask(mode, over_.data(), curve, p.pass, mask);
     downsample_by_fft(mode, over_.data(), up4_[0].data(), 16);
-    decode_upsampled(mode, asym, p.asymmetry_only != 0);
+    decode_composite(mode, asym, p.asymmetry_only != 0);
     if (p.asymmetry_only) return;
     if (block_.demodulated_peaks && ch_[0] != nullptr && ch_[1] != nullptr) {
         lowpass_4x_channels(mode);
@@ -589,6 +589,7 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     mask_ssb_type_ = mpx->settings().ssb_type;
     asymmetry_bandwidth =
         c0->p.bandwidth_limit_on ? static_cast<float>(c0->p.bandwidth_limit) : 16000.0f;
+    mpx->clipper_frequency = asymmetry_bandwidth;  // the band limit of the encoder's spectral step
     asymmetry_max_level = block.asymmetry_max_level;
 
     // Measurements.
@@ -644,8 +645,9 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     if (asym) finish_asymmetry_block(*mpx);
 }
 
+// The join runs the encoder's spectral step, the asymmetry signal's
+// low-pass over the whole block, before it joins the block to the last.
 void ClipSecondStage::finish_asymmetry_block(MpxEncoder& mpx) {
-    lowpass_asymmetry(HalfMode::Whole);
     BlockTailFrame frame;
     if (!mpx.asymmetry_tail_frame(frame) || frame.length != 4 * size_) return;
     mpx.blend_block_tail(frame);

@@ -39,6 +39,10 @@ void StereoBoostBandProcessor::reset() {
     saved_ = live_;
     for (float& e : saved_.env) e = 0.0f;
     statistics_.fill(0);
+    further = FurtherMembers{};
+    further.positions.fill(-1);
+    for (auto& row : further.band_switches) row.fill(1);
+    further.switches.fill(1);
 }
 
 void StereoBoostBandProcessor::rebuild_band_layout(float rate) {

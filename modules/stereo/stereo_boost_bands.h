@@ -107,12 +107,34 @@ public:
 
     uint8_t has_processed = 0;
 
+    // Further members of the processor, kept with their sizes and the
+    // values the reset gives them (construction ends with the reset);
+    // nothing here reads or writes them otherwise, and their meaning is the
+    // processor's own: per channel and six-band slot a pair of values, six
+    // pairs, two runs of six values, two whole numbers and one pair, all
+    // reset to 0; two position words, reset to -1; per six-band slot four
+    // switches, and two more, all reset to on (1).
+    struct FurtherMembers {
+        std::array<std::array<std::array<float, 2>, 6>, 2> channel_band_pairs{};
+        std::array<std::array<float, 2>, 6> band_pairs{};
+        std::array<float, 6> band_values_a{};
+        std::array<float, 6> band_values_b{};
+        std::array<int32_t, 2> counts{};
+        std::array<float, 2> pair{};
+        std::array<int32_t, 2> positions{};
+        std::array<std::array<uint8_t, 6>, 4> band_switches{};
+        std::array<uint8_t, 2> switches{};
+    };
+    FurtherMembers further;
+    // The level statistics member (see below), for a look at it.
+    static constexpr std::size_t kStatisticsBuckets = 2 * 6 * 128;
+    const std::array<uint64_t, kStatisticsBuckets>& statistics() const { return statistics_; }
+
 private:
     // The bands' gains and envelopes are all the processor carries from
     // block to block into the sound. Its level statistics (a 128-bucket
     // count per channel and six-band slot) are kept as a member, cleared by
     // the reset; nothing here counts into them or reads them.
-    static constexpr std::size_t kStatisticsBuckets = 2 * 6 * 128;
     struct State {
         float gain[kBands][2];  // [0] mid, [1] side
         float ramp[kBands][2];

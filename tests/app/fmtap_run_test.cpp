@@ -786,41 +786,91 @@ TEST_F(FmCompositeClip, TheRdsTextsOnAirAreTheExportedOnes) {
     }
 }
 
-// Without a composite the tool says what its file holds instead.
+// Without a composite the tool says what its file holds instead, and what
+// would give one. The AM path (the AM transmitter on, the FM transmitter
+// off) carries no multiplex at any rate, encoders on or not: its file holds
+// the transmitter output's left channel, without a pilot, and the cure it
+// names is the FM transmitter, with "Calculate FM signal even if no FM high
+// samplerate output is generated" only where that row is off and the rate
+// needs it (it oversamples the FM path, never the AM path).
 TEST_F(FmTapRun, WithoutACompositeTheToolSaysWhatItWrote) {
+    enum class Holds { Silence, Left, Composite };
     struct Case {
         const char* name;
         uint32_t rate;
         const char* fm_on;
         const char* always;
+        const char* am_on;
         uint32_t written_rate;
+        Holds holds;
         const char* says;  // null: nothing
+        const char* cure;  // null: none named
+        bool names_calculate;
     };
+    const char* fm_cure = "The FM transmitter (\"Enabled\" in [FM Transmitter]) gives a composite.";
+    const char* fm_always_cure =
+        "The FM transmitter (\"Enabled\" in [FM Transmitter]) with \"Calculate FM signal even if "
+        "no FM high samplerate output is generated\" gives a composite.";
     const Case cases[] = {
-        {"44.1 kHz", 44100, "1", "0", 44100, "holds the FM output's left channel of programme audio at 44100 Hz"},
-        {"transmitter off", 44100, "0", "0", 44100, "the FM transmitter is off, so out.wav holds silence"},
-        {"44.1 kHz forced", 44100, "1", "1", 176400, nullptr},
-        {"192 kHz", 192000, "1", "0", 192000, nullptr},
+        {"44.1 kHz", 44100, "1", "0", "0", 44100, Holds::Left, "holds the FM output's left channel of programme audio at 44100 Hz", nullptr, true},
+        {"transmitter off", 44100, "0", "0", "0", 44100, Holds::Silence, "the FM transmitter is off, so out.wav holds silence", nullptr, false},
+        {"44.1 kHz forced", 44100, "1", "1", "0", 176400, Holds::Composite, nullptr, nullptr, false},
+        {"192 kHz", 192000, "1", "0", "0", 192000, Holds::Composite, nullptr, nullptr, false},
+        {"FM and AM on, 192 kHz", 192000, "1", "0", "1", 192000, Holds::Composite, nullptr, nullptr, false},
+        {"AM path, 192 kHz", 192000, "0", "0", "1", 192000, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 192000 Hz", fm_cure, false},
+        {"AM path, 44.1 kHz", 44100, "0", "0", "1", 44100, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 44100 Hz", fm_always_cure, true},
+        {"AM path, 44.1 kHz forced", 44100, "0", "1", "1", 44100, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 44100 Hz", fm_cure, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        spill(dir.file("in.wav"), input_file(c.rate, 1.0, [](double t) {
-                  const double v = 3000.0 * std::sin(kTwoPi * 1000.0 * t);
-                  return std::make_pair(v, v);
+        // A tone on each channel: 1 kHz on the left, 700 Hz on the right.
+        spill(dir.file("in.wav"), input_file(c.rate, 2.0, [](double t) {
+                  return std::make_pair(3000.0 * std::sin(kTwoPi * 1000.0 * t),
+                                        3000.0 * std::sin(kTwoPi * 700.0 * t));
               }));
         std::string s = fm_settings(c.always[0] == '1', false);
         s = with_setting(s, "FM Transmitter", "Enabled", c.fm_on);
+        s += kvs({"[AM Transmitter]", std::string("AM Enabled=") + c.am_on});
         spill(dir.file("s.kvs"), s);
         RunStreams streams;
         streams.program = VANTREL_FMTAP_BINARY;
         const RunResult r = run_vantrel(dir, {"-q", "-s", "s.kvs", "in.wav", "out.wav"}, streams);
         ASSERT_EQ(r.exit_code, 0) << r.err;
-        EXPECT_EQ(read_composite(dir.file("out.wav")).rate, c.written_rate);
+        const Composite x = read_composite(dir.file("out.wav"));
+        ASSERT_EQ(x.rate, c.written_rate);
+        ASSERT_GE(x.c.size(), static_cast<std::size_t>(1.9 * x.rate));
         if (c.says == nullptr) {
             EXPECT_EQ(r.err.find("No FM composite"), std::string::npos) << r.err;
         } else {
             EXPECT_NE(r.err.find("No FM composite"), std::string::npos) << r.err;
             EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        }
+        if (c.cure != nullptr) {
+            EXPECT_NE(r.err.find(c.cure), std::string::npos) << r.err;
+        }
+        EXPECT_EQ(r.err.find("Calculate FM signal") != std::string::npos, c.names_calculate)
+            << r.err;
+        // What the file holds: silence; the left channel alone (its tone,
+        // not the right one's, as a mix of the two would hold, and no
+        // pilot); or the composite with its pilot.
+        const Span sp = span_of(x);
+        const double pilot = measure_pilot(x, sp.a, sp.b).amplitude;
+        const double left = std::abs(component(x.c, x.rate, 1000.0, sp.a, sp.b));
+        const double right = std::abs(component(x.c, x.rate, 700.0, sp.a, sp.b));
+        std::printf("[ no composite ] %s: pilot %.2f, left tone %.1f, right tone %.2f\n", c.name,
+                    pilot, left, right);
+        switch (c.holds) {
+            case Holds::Silence:
+                for (double v : x.c) ASSERT_EQ(v, 0.0);
+                break;
+            case Holds::Left:
+                EXPECT_GT(left, 1000.0);
+                EXPECT_LT(right, 0.01 * left);
+                EXPECT_LT(pilot, 1.0);
+                break;
+            case Holds::Composite:
+                EXPECT_NEAR(pilot, 327.67 * 9.0, 2.0);
+                break;
         }
     }
 }

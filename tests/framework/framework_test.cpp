@@ -580,6 +580,7 @@ TEST(FrameworkChain, TheTransmitterConversionTakesTheChainsQuadratureInsert) {
         small_blocks(fw);
         fw.chain = &chain;
         fw.settings = &settings;
+        fw.fm_chain = 1;  // the FM chain switch the configuration update derives
         fw.chain_count = 2;
         for (int k = 0; k < 6; ++k) {
             fw.block_start = 512 * k;

@@ -486,10 +486,69 @@ TEST_F(MpxEncoderTest, TheAsymmetryJoinKeepsTheSignalAndTheBlocksWeighting) {
             j, worst_sum, worst_weight);
         EXPECT_LT(worst_sum, 0.05f);  // float rounding
         EXPECT_LT(worst_weight, 1.0f);
-        for (int32_t k = b; k < n - b; ++k) ASSERT_EQ(joined[j][k], x[j][k]);
+        // The join's spectral step (the low-pass to 16 kHz) leaves this
+        // signal (400 Hz) as it is, to float rounding.
+        for (int32_t k = b; k < n - b; ++k) ASSERT_NEAR(joined[j][k], x[j][k], 0.01f);
     }
     // The first block joins to silence: its start is its own share of it.
     for (int32_t k = 0; k < b; ++k) ASSERT_LE(std::fabs(joined[0][k]), std::fabs(x[0][k]) + 1e-3f);
+}
+
+// The spectral step low-passes the encoder's current signal (clipper array
+// 0, the asymmetry signal) to the band limit over the part it is asked for,
+// and leaves the rest as it is: at 192 kHz with the band limit at 16 kHz a
+// 1 kHz tone passes and a 40 kHz tone goes, over the first half (mode 1),
+// the second half (2) or the whole block (3). The join runs the step over
+// the whole block before it joins.
+TEST_F(MpxEncoderTest, TheSpectralStepLowPassesTheCurrentSignalAndTheJoinRunsIt) {
+    struct Case {
+        const char* name;
+        int32_t mode;                  // 0: the join
+        bool first_half, second_half;  // low-passed
+    };
+    const Case cases[] = {{"first half", 1, true, false},
+                          {"second half", 2, false, true},
+                          {"whole block", 3, true, true},
+                          {"join", 0, true, true}};
+    Stream s(12, 1024, 192000.0f);
+    const int32_t n = s.format.size, h = n / 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = make();
+        e->build_block(&s.format, nullptr, 0, nullptr);
+        EXPECT_EQ(e->clipper_frequency, 16000.0f);  // the band limit after the reset
+        std::vector<float> x(static_cast<std::size_t>(n));
+        for (int32_t i = 0; i < n; ++i)
+            x[i] = static_cast<float>(1000.0 * std::sin(kTwoPi * 1000.0 * i / 192000.0) +
+                                      1000.0 * std::sin(kTwoPi * 40000.0 * i / 192000.0));
+        std::copy(x.begin(), x.end(), e->clipper_array(0));
+        BlockTailFrame f;
+        ASSERT_TRUE(e->asymmetry_tail_frame(f));
+        if (c.mode == 0)
+            e->blend_block_tail(f);
+        else
+            e->spectral_step(c.mode);
+        const float* y = e->clipper_array(0);
+        for (int half = 0; half < 2; ++half) {
+            const float* part = y + half * h;
+            const bool passed = half == 0 ? c.first_half : c.second_half;
+            const double low = amplitude_at(part, h, 1000.0, 192000.0);
+            const double high = amplitude_at(part, h, 40000.0, 192000.0);
+            std::printf("[ spectral step ] %s, half %d: 1 kHz %.2f, 40 kHz %.3f\n", c.name, half,
+                        low, high);
+            if (passed) {
+                EXPECT_NEAR(low, 1000.0, 10.0);
+                EXPECT_LT(high, 10.0);
+            } else {
+                for (int32_t i = 0; i < h; ++i) ASSERT_EQ(part[i], x[half * h + i]);
+            }
+        }
+    }
+    // Without a block the step leaves the signal alone.
+    auto none = make();
+    std::fill_n(none->clipper_array(0), 8, 5.0f);
+    none->spectral_step(3);
+    EXPECT_EQ(none->clipper_array(0)[3], 5.0f);
 }
 
 }  // namespace

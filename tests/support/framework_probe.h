@@ -18,6 +18,7 @@ struct FrameworkProbe {
           switches(f.switches),
           settings(f.settings),
           stream_slots(f.stream_slots),
+          fm_chain(f.fm_chain),
           timers(f.timers),
           chain_count(f.chain_count),
           run_budget(*f.run_budget_),
@@ -80,6 +81,7 @@ struct FrameworkProbe {
     const ChainConfig*& switches;
     const ChainSettings*& settings;
     StreamSlots*& stream_slots;
+    uint8_t& fm_chain;
     decltype(Framework::timers)& timers;
     int32_t& chain_count;
     RunBudget& run_budget;

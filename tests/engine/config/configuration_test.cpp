@@ -813,43 +813,51 @@ TEST(ConfigurationTargets, StreamSlotsAndFiltersTakeTheRates) {
 }
 
 // The transmitter feed of a block: the FM or AM transmitter (or the stream
-// slots' switch) feeds it, and only the FM or AM transmitter with an encoder
-// makes the multiplex; the slot switch alone never does.
-TEST(ConfigurationTargets, TransmitterFeedNeedsATransmitterAndAnEncoderForTheMultiplex) {
+// slots' switch) feeds it, and only the FM chain switch that the update
+// derives (the FM transmitter, with the FM-or-AM path) with an encoder
+// makes the multiplex: the AM path (the AM transmitter without the FM one)
+// and the slot switch alone never do.
+TEST(ConfigurationTargets, TransmitterFeedNeedsTheFmChainAndAnEncoderForTheMultiplex) {
     struct Case {
         const char* name;
         uint8_t fm, am, stereo, rds, slot;
-        bool transmitter, encoders, multiplex;
+        bool transmitter, encoders, am_path, multiplex;
     };
     const Case cases[] = {
-        {"all off", 0, 0, 0, 0, 0, false, false, false},
-        {"FM without an encoder", 1, 0, 0, 0, 0, true, false, false},
-        {"FM with stereo", 1, 0, 1, 0, 0, true, true, true},
-        {"FM with RDS alone", 1, 0, 0, 1, 0, true, true, true},
-        {"AM with stereo", 0, 1, 1, 0, 0, true, true, true},
-        {"encoders without a transmitter", 0, 0, 1, 1, 0, false, true, false},
-        {"the slot switch alone", 0, 0, 1, 1, 1, true, true, false},
+        {"all off", 0, 0, 0, 0, 0, false, false, false, false},
+        {"FM without an encoder", 1, 0, 0, 0, 0, true, false, false, false},
+        {"FM with stereo", 1, 0, 1, 0, 0, true, true, false, true},
+        {"FM with RDS alone", 1, 0, 0, 1, 0, true, true, false, true},
+        {"FM and AM with stereo", 1, 1, 1, 0, 0, true, true, false, true},
+        {"AM with stereo", 0, 1, 1, 0, 0, true, true, true, false},
+        {"AM with stereo and RDS", 0, 1, 1, 1, 0, true, true, true, false},
+        {"encoders without a transmitter", 0, 0, 1, 1, 0, false, true, false, false},
+        {"the slot switch alone", 0, 0, 1, 1, 1, true, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ChainSettings cs;
-        cs.fm_encoder.FmEnab = c.fm;
-        cs.am_transmitter.AmOn = c.am;
-        cs.fm_encoder.FmEncSte = c.stereo;
-        cs.fm_encoder.FmEncRds = c.rds;
+        ConfigFixture g;
+        g.chain.fm_encoder.FmEnab = c.fm;
+        g.chain.am_transmitter.AmOn = c.am;
+        g.chain.fm_encoder.FmEncSte = c.stereo;
+        g.chain.fm_encoder.FmEncRds = c.rds;
+        g.update(192000.0f);
         auto slots = std::make_unique<StreamSlots>();
         slots->slot_bytes[0] = c.slot;
-        const TransmitterFeed feed = transmitter_feed(&cs, slots.get());
+        const TransmitterFeed feed =
+            transmitter_feed(&g.chain, slots.get(), g.config.fm_chain != 0);
         EXPECT_EQ(feed.transmitter, c.transmitter);
         EXPECT_EQ(feed.encoders, c.encoders);
+        EXPECT_EQ(feed.am_path, c.am_path);
         EXPECT_EQ(feed.multiplex, c.multiplex);
+        EXPECT_EQ(g.config.am_path != 0, c.am_path);
     }
     // A framework attached without settings: only the slot switch can feed
-    // the transmitter.
+    // the transmitter, and nothing makes the multiplex.
     auto on = std::make_unique<StreamSlots>();  // the byte is on after a reset
-    EXPECT_TRUE(transmitter_feed(nullptr, on.get()).transmitter);
-    EXPECT_FALSE(transmitter_feed(nullptr, on.get()).multiplex);
-    EXPECT_FALSE(transmitter_feed(nullptr, nullptr).transmitter);
+    EXPECT_TRUE(transmitter_feed(nullptr, on.get(), false).transmitter);
+    EXPECT_FALSE(transmitter_feed(nullptr, on.get(), true).multiplex);
+    EXPECT_FALSE(transmitter_feed(nullptr, nullptr, false).transmitter);
 }
 
 TEST(ConfigurationTargets, ImageGoesToTheSecondWorkingSetAfterTheBoost) {

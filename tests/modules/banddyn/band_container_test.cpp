@@ -264,6 +264,25 @@ TEST_F(Container, WithoutTheFlatResponseEachSplitWeightTakesTheDrivesShareOfItsB
     }
 }
 
+// The container's spectral bands read its own copies of their records, and
+// each copied settings record refers to the container's copy of the band's
+// parameters, from the construction on and after a set-up.
+TEST_F(Container, EachBandsRecordRefersToTheContainersCopyOfItsParameters) {
+    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    const auto links_hold = [&] {
+        for (int32_t b = 0; b < kContainerBands; ++b) {
+            ASSERT_NE(bc->spectral_band(b), nullptr);
+            EXPECT_EQ(bc->spectral_record(b).band_params.params(), &bc->spectral_record_params(b))
+                << "band " << b;
+        }
+    };
+    links_hold();
+    settings.band_params[1].threshold = 2000.0f;
+    bc->prepare(settings);
+    links_hold();
+    EXPECT_EQ(bc->spectral_record_params(1).threshold, 2000.0f);
+}
+
 TEST_F(Container, AHeldWeightLockTimesTheRebuildOutAndTheNextCallRebuilds) {
     settings.band_count = 5;
     auto bc = std::make_unique<BandContainer>(&settings, 30, 0);

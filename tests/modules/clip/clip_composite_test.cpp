@@ -84,6 +84,10 @@ protected:
         s.drive_a = s.drive_b = 1.0f;
         s.ruriravuvo = side_limit;
         s.audio_gain = 1.0f;
+        if (cutoff > 0.0f) {
+            s.cutoff_on = 1;
+            s.cutoff = cutoff;
+        }
         c.setting = &s;
         pool.reset();
         clip->prepare(format, settings);
@@ -127,6 +131,7 @@ protected:
     }
     OwnedModuleContext ctx;
     const ModuleContextPair* second_context = nullptr;  // the call's (none by default)
+    float cutoff = -1.0f;  // the call's bandwidth limit (Hz; 0 or less: off)
     std::unique_ptr<MpxEncoder> mpx;
     std::unique_ptr<CodeJobs> code_jobs;
     std::vector<float> source;
@@ -172,6 +177,21 @@ TEST_F(ClipComposite, TheCompositeCallClipsThePairAsItsMultiplex) {
 // clears it whatever the settings say): with it off, or without a worker,
 // the second stage still clips the block as two halves, one after the
 // other on the chain thread, and the bytes stay the same.
+// A composite call gives the encoder the band limit of its spectral step
+// (the asymmetry signal's low-pass): the clipper's bandwidth limit while it
+// is on, 16,000 Hz while it is off.
+TEST_F(ClipComposite, TheCompositeCallGivesTheEncoderItsBandLimit) {
+    for (const float cut : {12000.0f, -1.0f}) {
+        SCOPED_TRACE(cut);
+        mpx->clipper_frequency = 1.0f;
+        cutoff = cut;
+        std::vector<float> b = side_block(20000.0);
+        call(b, true, mpx.get(), false);
+        ASSERT_EQ(clip->second_stage_ran, 1);
+        EXPECT_EQ(mpx->clipper_frequency, cut > 0.0f ? cut : 16000.0f);
+    }
+}
+
 TEST_F(ClipComposite, WorkersOnAndOffGiveTheSameBytes) {
     struct Case {
         const char* name;

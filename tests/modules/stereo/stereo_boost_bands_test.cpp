@@ -140,5 +140,56 @@ TEST_F(StereoBoostBandsTest, ContentBelowTheFirstCrossingIsUntouched) {
     EXPECT_LT(worst, 0.2);
 }
 
+// The processor's further members have their sizes and, after the
+// construction and after every reset, their reset values: 0 for the values
+// and counters, -1 for the two position words, 1 for every switch.
+TEST_F(StereoBoostBandsTest, FurtherMembersHaveTheirSizesAndResetValues) {
+    using M = StereoBoostBandProcessor::FurtherMembers;
+    static_assert(sizeof(M::channel_band_pairs) == 2 * 6 * 2 * sizeof(float));
+    static_assert(sizeof(M::band_pairs) == 6 * 2 * sizeof(float));
+    static_assert(sizeof(M::band_values_a) == 6 * sizeof(float));
+    static_assert(sizeof(M::band_values_b) == 6 * sizeof(float));
+    static_assert(sizeof(M::counts) == 2 * sizeof(int32_t));
+    static_assert(sizeof(M::pair) == 2 * sizeof(float));
+    static_assert(sizeof(M::positions) == 2 * sizeof(int32_t));
+    static_assert(sizeof(M::band_switches) == 4 * 6);
+    static_assert(sizeof(M::switches) == 2);
+    static_assert(StereoBoostBandProcessor::kStatisticsBuckets == 2 * 6 * 128);
+    const auto at_reset = [](const StereoBoostBandProcessor& p) {
+        const M& m = p.further;
+        for (const auto& channel : m.channel_band_pairs)
+            for (const auto& pair : channel)
+                for (float v : pair) EXPECT_EQ(v, 0.0f);
+        for (const auto& pair : m.band_pairs)
+            for (float v : pair) EXPECT_EQ(v, 0.0f);
+        for (float v : m.band_values_a) EXPECT_EQ(v, 0.0f);
+        for (float v : m.band_values_b) EXPECT_EQ(v, 0.0f);
+        for (int32_t v : m.counts) EXPECT_EQ(v, 0);
+        for (float v : m.pair) EXPECT_EQ(v, 0.0f);
+        for (int32_t v : m.positions) EXPECT_EQ(v, -1);
+        for (const auto& row : m.band_switches)
+            for (uint8_t v : row) EXPECT_EQ(v, 1);
+        for (uint8_t v : m.switches) EXPECT_EQ(v, 1);
+        for (uint64_t v : p.statistics()) EXPECT_EQ(v, 0u);
+    };
+    StereoBoostBandProcessor p;
+    p.transforms = test_fft_specs();
+    at_reset(p);
+    // A run leaves them as they are; the reset writes them again.
+    boost_stream(p, tone(1000.0, 8000.0, 800.0, 0.5));
+    at_reset(p);
+    M& m = p.further;
+    m.channel_band_pairs[1][5] = {3.0f, 4.0f};
+    m.band_pairs[2][1] = 5.0f;
+    m.band_values_a[0] = m.band_values_b[5] = 6.0f;
+    m.counts = {7, 8};
+    m.pair = {9.0f, 10.0f};
+    m.positions = {11, 12};
+    m.band_switches[3][4] = 0;
+    m.switches = {0, 0};
+    p.reset();
+    at_reset(p);
+}
+
 }  // namespace
 }  // namespace vantrel
