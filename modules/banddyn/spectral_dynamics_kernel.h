@@ -565,7 +565,7 @@ inline void lookahead_limit(SpectralDynamicsState& state, const Frame& fr) {
 // slope-limited tail; the spreading's description writes the same product
 // as sample x (output gain x gain), but fixes the formula and not its
 // rounding, so the members keep the kernel's order (the blended members and
-// those without feedback with a split release form the one factor).
+// those with feedback 0 or 1 and a split release form the one factor).
 template <bool Apply, bool OneFactor = false>
 inline void slope_limit(const Frame& fr, float output_gain) {
     if (fr.N <= 0) return;
