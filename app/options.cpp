@@ -23,7 +23,11 @@ bool read_sample_rate(const char* text, int& rate) {
     return p != text && *p == '\0' && value >= kMinSampleRate && value <= kMaxSampleRate;
 }
 
-// The -r error for a rate that is not one, shown as it was typed.
+// The -r error for a rate that is not one, shown as it was typed. The rate
+// read as a whole number and printed back as a float ("44.000000" for 44.1,
+// "0.000000" for "fast") would name a value the user never gave, and the
+// fraction, the exponent or the trailing characters that made the text no
+// rate would not show: the text itself says what is wrong.
 constexpr const char* kInvalidRate =
     "Error: %s: Invalid sample rate value (%s).\n"
     "       Try values like 44100, 48000, 192000, ...\n\n";

@@ -20,8 +20,12 @@ const PreCompressorSettings& agc_settings(const AgModule* agc) {
 }  // namespace
 
 // The AGC (AG), the level budget with the reference (ICN1) and the bass AGC
-// (AG2). AG2, like every main-chain stage, follows the Hear selection; the
-// stage limit gates only the input restoration stages before the main chain.
+// (AG2). AG2 runs on its switch and the Hear selection of the AGC, as the
+// main chain's own sequence gives it; the stage limit, which gates the input
+// restoration stages and the bass and highs stages (Dovo Duze and Deravovu
+// Vorez), is not asked here, though the bass AGC's own description has it
+// run only from limit 10 on: when and whether a stage runs is the chain's
+// sequence to say.
 void StageDriver::agc_and_level_budget() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;

@@ -117,7 +117,17 @@ void StageDriver::am_mono_fold(float* signal) {
     a.toggle = &toggle_;
     a.compare = k.stereo_image_flag && !k.stereo_boost_image_on;
     a.image = pc_.slots.fixed_stereo.get();
-    call(pc_.slots.cl_stereo[c_], StageOp::StereoProcess, &StereoPhaseProcessor::process, a);
+    const auto& module = pc_.slots.cl_stereo[c_];
+    call(module, StageOp::StereoProcess, &StereoPhaseProcessor::process, a);
+    if (!module) return;
+    // The stereo processor folds each channel from its own spectrum (the mid
+    // and a side of width 0), so the two come out a hundredth of an LSB
+    // apart, and the clipper's airy highs after this step make hundreds of
+    // LSB of that. A mono output carries one signal: both channels take
+    // their mean.
+    float* l = ch(signal, 0);
+    float* r = ch(signal, 1);
+    for (int32_t i = 0; i < frames_; ++i) l[i] = r[i] = 0.5f * (l[i] + r[i]);
 }
 
 void StageDriver::spike_filter(int32_t late) {

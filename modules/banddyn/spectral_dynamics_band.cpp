@@ -537,7 +537,12 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
         return std::min(1.0f, static_cast<float>(r));
     };
     if (split_release_without_feedback(k)) {
-        // Every step of the rises in double, rounded once at the end.
+        // Every step of the rises in double, rounded once at the end. These
+        // members are the exception to the release steps in single
+        // precision that the other members take: their own call gives the
+        // powers of the rises and the products that lead to them in double,
+        // each value rounded to single once it is formed, where the general
+        // dispatch gives single precision for what it does not mark.
         auto rise_double = [t](double ms) {
             return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, ms)), t) - 1.0);
         };

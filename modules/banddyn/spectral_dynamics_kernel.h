@@ -559,6 +559,13 @@ inline void lookahead_limit(SpectralDynamicsState& state, const Frame& fr) {
 // into the signal with the output gain on the forward pass (with
 // `OneFactor`, each sample by output gain x gain). An empty frame is left as
 // it is.
+//
+// Applied without a look-ahead and with the slope limit, the gain reaches
+// the signal as (sample x output gain) x gain, the kernel's own order for its
+// slope-limited tail; the spreading's description writes the same product
+// as sample x (output gain x gain), but fixes the formula and not its
+// rounding, so the members keep the kernel's order (the blended members and
+// those with feedback 0 or 1 and a split release form the one factor).
 template <bool Apply, bool OneFactor = false>
 inline void slope_limit(const Frame& fr, float output_gain) {
     if (fr.N <= 0) return;
@@ -582,6 +589,10 @@ inline void slope_limit(const Frame& fr, float output_gain) {
 
 // The gain row q applied as it stands: each sample times the output gain and
 // its gain, or (with `OneFactor`) times the one factor output gain x gain.
+// This is the case without a look-ahead and without the slope limit: as for
+// the slope-limited tail, (sample x output gain) x gain is the kernel's own
+// order, and the spreading's sample x (output gain x gain) gives the formula,
+// not the rounding.
 template <bool OneFactor>
 inline void apply_gain_row(const Frame& fr, float output_gain) {
     if constexpr (OneFactor) {

@@ -29,6 +29,9 @@ constexpr float kPi = std::numbers::pi_v<float>;
 float finite_or(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
 // Zero below b0, rise to b1, flat to b2, fall to b3, zero above (N/2 bins).
+// Every edge is held to 0..N/2 here: the channel job that asks for the ramps
+// clamps each edge it names to N/2, so an edge above the top bin (a band
+// edge over half the rate at a low rate) ramps to the top bin and stops.
 void band_limit_ramps(float* s, int32_t half, int32_t b0, int32_t b1, int32_t b2, int32_t b3) {
     auto clampb = [half](int32_t b) { return std::clamp(b, 0, half); };
     b0 = clampb(b0), b1 = clampb(b1), b2 = clampb(b2), b3 = clampb(b3);

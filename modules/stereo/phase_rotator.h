@@ -33,7 +33,13 @@ inline constexpr int32_t kRotatorMaxHalf = 2048;
 // Rotates the phase of each FFT bin of a whole block by minus the stored
 // angle phi(k) (a circular all-pass filter of the block length): a sine of
 // bin k comes out as the same sine delayed by phi(k) radians of its own
-// period. Levels are unchanged; nothing is kept between blocks.
+// period. Within one block the levels of its bins are unchanged; nothing
+// is kept between blocks. A stream is not a sum of such sines: each windowed
+// block is filtered circularly, so what a block's rotation moves past its
+// end wraps to its start, and the blocks no longer join into a
+// steady sine. A steady tone comes out with side lines at the rate of the
+// chain's blocks (fs / 2048: 21.5 Hz at 44.1 kHz), about 38 dB under the
+// tone, an amplitude ripple of about +-0.2 dB.
 //
 // In the chain its set-up step takes the stream's rate and order and builds
 // the curve from a copy of the settings; each block then rotates every

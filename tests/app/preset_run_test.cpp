@@ -2,7 +2,8 @@
 // default preset, Generic preset 0x1007 (soft), decides the settings; a -p
 // preset and the -s import of its export process audio alike; and the
 // default preset processes a programme, where an empty settings file keeps
-// every stage off.
+// every stage off; the AM presets with a mono output give one signal on both
+// channels.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -158,6 +159,37 @@ TEST_F(PresetRun, TheDefaultPresetProcessesAProgrammeWithinTheOutputRange) {
     // and no sample reaches the largest 16-bit value (the final stage's
     // ceiling): nothing was cut at the output's limit.
     EXPECT_LT(peak, 32767);
+}
+
+// The AM presets with "AM mono output" send one signal on both channels:
+// pink noise independent on the two channels comes out with left equal to
+// right, at 32, 44.1 and 48 kHz (the later stages, the clipper's airy highs
+// among them, must not pull a fold's last bits apart: they made hundreds of
+// LSB of a hundredth of one). The output's dither draws its own value for
+// each channel (less than half a step either way), so two equal channels
+// come out at most 1 LSB apart as words.
+TEST_F(PresetRun, TheAmMonoPresetsGiveLeftEqualToRight) {
+    const char* presets[] = {"AM/AM Transmitter - Europe", "AM/AM Transmitter - Europe - More",
+                             "AM/AM Transmitter - North America",
+                             "AM/AM Transmitter - North America - More"};
+    for (int rate : {32000, 44100, 48000}) {
+        ASSERT_TRUE(
+            siggen::write_file(dir.file("noise.wav"),
+                               siggen::wav_bytes(siggen::pink_noise(rate, 6.0, -8.0, 5), rate)));
+        const std::vector<int16_t> input = samples_of(slurp(dir.file("noise.wav")));
+        for (const char* preset : presets) {
+            SCOPED_TRACE(::testing::Message() << preset << " at " << rate << " Hz");
+            run({"-q", "-p", preset, "noise.wav", "mono.wav"});
+            const std::vector<int16_t> out = samples_of(slurp(dir.file("mono.wav")));
+            ASSERT_EQ(out.size(), input.size());
+            int largest = 0;
+            for (std::size_t i = 0; i + 1 < out.size(); i += 2)
+                largest = std::max(largest, std::abs(int(out[i]) - int(out[i + 1])));
+            std::printf("[ AM mono ] %s at %d Hz: largest L - R %d LSB\n", preset, rate, largest);
+            EXPECT_LE(largest, 1) << "largest L - R difference in LSB";
+            EXPECT_GT(rms_db(out), -40.0) << "the programme passes";
+        }
+    }
 }
 
 }  // namespace

@@ -422,5 +422,51 @@ TEST_F(ClipEntry, OutputGuard) {
     EXPECT_LT(peak, 1.3 * 32768.0);
 }
 
+// The bass protection moves the mid and high band gains down from the sloppy
+// follow-up's base gain by how much of the block it finds there; the block
+// ceilings of the clip steps carry those gains, not the base gain that the
+// measurement starts every block with. A loud 60 Hz tone under faint mids
+// and highs: the ceilings are the block's own measurement times the band
+// gains the block ends with (bass 2 below 250 Hz, high above 6 kHz), to float
+// rounding, and the highs' gain is below the base gain.
+TEST_F(ClipEntry, TheCeilingsCarryTheBandGainsTheBassProtectionLeaves) {
+    settings = ClipperSettings{};
+    settings.LdBsEnab = 1;
+    settings.LdBsSlop = 2.0f;
+    geometry(12, 44100.0f, true);
+    auto block = planar(2);
+    const float* u = windows.analysis;
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < 4096; ++i)
+            block[k * kClipRunFloats + i] =
+                static_cast<float>(20000.0 * std::sin(2 * M_PI * 60.0 * i / 44100) +
+                                   300.0 * std::sin(2 * M_PI * 1500.0 * i / 44100) +
+                                   100.0 * std::sin(2 * M_PI * 9000.0 * i / 44100)) *
+                u[i];
+    const std::vector<float> input(block.begin(), block.begin() + 4096);
+    ClipSetting s;
+    s.drive_a = s.drive_b = 1.0f;
+    run(block, 2, false, false, &s);
+    ClipChannel& ch = clip->channels[0];
+    const float gb = ch.band_gain_bass, gh = ch.band_gain_high;
+    std::printf("[ clip ] band gains after the block: bass %.4f mid %.4f high %.4f\n", gb,
+                ch.band_gain_mid, gh);
+    EXPECT_FLOAT_EQ(gb, 2.0f);
+    EXPECT_LT(gh, 1.9f);
+    const std::vector<float> scaled(ch.bin_ceilings(), ch.bin_ceilings() + 4098);
+    std::vector<float> scratch(kClipRunFloats, 0.0f);
+    ch.clip_measure_block(scratch.data(), input.data(), input.data());
+    const float* C = ch.bin_ceilings();
+    // Bins below 250 Hz (23) and from the bin of 6 kHz rounded up to 8 (560).
+    for (int k : {1, 5, 10, 22}) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(scaled[2 * k], gb * C[2 * k], 1e-5f * gb * C[2 * k]);
+    }
+    for (int k : {560, 836, 1200, 2048}) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(scaled[2 * k], gh * C[2 * k], 1e-5f * gh * C[2 * k]);
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::testing
