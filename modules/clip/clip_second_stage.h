@@ -264,7 +264,7 @@ public:
     // The pair's 4x signals over the mode's part into the composite, in the
     // first of them, by the chain's encoder (`quadrature`: its quadrature
     // insert).
-    void encode_upsampled(HalfMode mode, uint8_t quadrature);
+    void build_composite(HalfMode mode, uint8_t quadrature);
     // The switching decoder of the clipped composite at 4x: what the builder
     // added besides the programme is taken out, then left = d (1/2 + C),
     // right = d (1/2 - C); with the asymmetry signal, what the clip left

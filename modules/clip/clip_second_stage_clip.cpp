@@ -243,7 +243,7 @@ void ClipSecondStage::downsample_to_base(HalfMode mode, const std::array<float*,
     }
 }
 
-void ClipSecondStage::encode_upsampled(HalfMode mode, uint8_t quadrature) {
+void ClipSecondStage::build_composite(HalfMode mode, uint8_t quadrature) {
     encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), size_, 4,
                                quadrature);
 }
@@ -317,7 +317,7 @@ void ClipSecondStage::clip_4x(HalfMode mode, const std::array<float*, 2>& channe
     if (encoder_ == nullptr || curve == nullptr || order_ < 2) return;
     const bool asym = p.with_asymmetry != 0 && tables_.asymmetry != nullptr;
     upsample_4x(mode, channels);
-    encode_upsampled(mode, 0);
+    build_composite(mode, 0);
     if (asym) add_asymmetry(mode);
     CurvePass half = p;
     half.level = 0.5f * p.level;  // the 4x signals carry a quarter of the amplitude
@@ -332,7 +332,7 @@ void ClipSecondStage::clip_8x(HalfMode mode, bool spectrum_out,
     if (encoder_ == nullptr || curve == nullptr || order_ < 2) return;
     const bool asym = p.with_asymmetry != 0 && tables_.asymmetry != nullptr;
     upsample_4x(mode, channels);
-    encode_upsampled(mode, 0);
+    build_composite(mode, 0);
     if (asym) add_asymmetry(mode);  // the asymmetry signal rides on its own carrier
     upsample_by_fft(mode, up4_[0].data(), over_.data(), 8);
     CurvePass half = p;
@@ -445,7 +445,7 @@ void ClipSecondStage::pair_clip(HalfMode mode, const PairClip& c, const float* c
     const int32_t a = mode == HalfMode::Second ? n / 2 : 0;
     const int32_t b = mode == HalfMode::First ? n / 2 : n;
     upsample_4x(mode, c.signals);
-    encode_upsampled(mode, 0);
+    build_composite(mode, 0);
     float* x = up4_[0].data();
     if (c.kind == PairClip::Kind::Stepped4x) {
         CurvePass p;

@@ -143,7 +143,7 @@ void ClipSecondStage::clip_16x(HalfMode mode, bool spectrum_out,
     if (encoder_ == nullptr || curve == nullptr || order_ < 2) return;
     const bool asym = p.with_asymmetry != 0 && tables_.asymmetry != nullptr;
     upsample_4x(mode, channels);
-    encode_upsampled(mode, 0);
+    build_composite(mode, 0);
     if (asym && tables_.asymmetry_carrier != nullptr) add_asymmetry(mode);
     upsample_by_fft(mode, up4_[0].data(), over_.data(), 16);
     CurvePass half = p;
