@@ -69,9 +69,8 @@ void StageDriver::noise_reduce(const char* copy_label) {
     float* copy = claim(copy_label);
     copy_channels(block_, copy);
     // The difference monitor is armed by the reducer's own "Differenec"
-    // switch, as for the other restoration stages, not by its Hear button:
-    // the Hear button selects how far the chain runs, the switch asks to
-    // hear what the reducer takes away.
+    // switch, not by its Hear button: the Hear button selects how far the
+    // chain runs, the switch asks to hear what the reducer takes away.
     capture(sl.pn != nullptr && sl.pn->difference() ? 1 : 0);
     call(sl.pn, StageOp::NoiseReduce, &PnModule::reduce, on_block());
     if (sl.pn_clip != nullptr) {
