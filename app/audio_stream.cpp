@@ -517,6 +517,9 @@ void Pass::show_last_progress() {
     open_line_ = OpenLine::None;  // wiped: the next text takes its place
 }
 
+// A failed read or write of a block is told and ends the pass with its
+// exit code, rather than going on as if the stream had ended: an output cut
+// short must not be taken for a whole one.
 int Pass::input_failure() {
     const char* shown = shown_name(s_.input_name, "<stdin>");
     std::fprintf(console_, "Error reading file %s\n", shown);
@@ -940,6 +943,9 @@ void Pass::emit(float y, int64_t n) {
 int Pass::run() {
     reader_.reset();
     writer_.reset();
+    // The input's header is read and checked before the output is opened,
+    // so that an input the program refuses never creates or empties an
+    // output file.
     if (int code = open_input(); code != kPassOk) return code;
     if (int code = read_header(); code != kPassOk) return code;
     const bool tapped = s_.tap != nullptr && !s_.scaling_only;

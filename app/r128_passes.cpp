@@ -656,7 +656,9 @@ R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, Loudnes
                             std::FILE* console) {
     R128Outcome outcome;
     // The output is written in the last pass only: whether the input can be
-    // read and the output written is told before the first.
+    // read and the output written is told before the first (and before the
+    // temporary file is named), so that a run that cannot end well stops at
+    // once instead of after the measuring passes.
     if (const int reason = input_error(options.input_name); reason != 0) {
         std::fprintf(console, "Error reading file %s\n'%s': %s.\n", options.input_name.c_str(),
                      options.input_name.c_str(), std::strerror(reason));

@@ -81,6 +81,8 @@ std::string check_format(const std::vector<uint8_t>& b, uint32_t& rate) {
                       static_cast<unsigned>(block_align));
         return text;
     }
+    // Only 16-bit PCM stereo is taken: the chain reads every input as such,
+    // so any other format copied through would come out as noise.
     if (!pcm || channels != 2 || bits != 16) {
         char text[320];
         std::snprintf(text, sizeof text,

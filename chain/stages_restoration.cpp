@@ -68,6 +68,9 @@ void StageDriver::noise_reduce(const char* copy_label) {
     auto& sl = pc_.slots;
     float* copy = claim(copy_label);
     copy_channels(block_, copy);
+    // The difference monitor is armed by the reducer's own "Differenec"
+    // switch, not by its Hear button: the Hear button selects how far the
+    // chain runs, the switch asks to hear what the reducer takes away.
     capture(sl.pn != nullptr && sl.pn->difference() ? 1 : 0);
     call(sl.pn, StageOp::NoiseReduce, &PnModule::reduce, on_block());
     if (sl.pn_clip != nullptr) {

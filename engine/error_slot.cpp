@@ -113,6 +113,9 @@ void note_thread_start_failure() {
 BuildingProcessingObjects::BuildingProcessingObjects() : outer_(t_building) { t_building = true; }
 BuildingProcessingObjects::~BuildingProcessingObjects() { t_building = outer_; }
 
+// The assertion log lives in the temporary folder under the program's
+// name: a fixed C:\temp path means nothing here, and TMPDIR is where the
+// user says such files go.
 std::string assert_log_path() { return join_path(temp_folder(), "vantrel.log"); }
 
 void log_assert(bool condition, const char* text) {

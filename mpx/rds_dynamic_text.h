@@ -49,6 +49,12 @@ public:
     static constexpr int kPrefixOut = 256;  // characters of the prefix output, terminator included
     static constexpr int kTextOut = 8192;   // characters of the text output, terminator included
     static constexpr int kTagTypes = 64;
+    // A template and the files it names come from outside the program, and
+    // an expansion runs while the encoder waits for its text: the bounds
+    // below (regular files only, of at most 64 KiB, at most 8 includes a
+    // cycle, a bounded amount of work per expansion) keep a wrong or hostile
+    // template from blocking it, filling memory or including itself without
+    // end. What passes a bound is cut there, with a line on the console.
     static constexpr int kMaxFileBytes = 64 * 1024;
     static constexpr int kMaxIncludes = 8;  // per cycle
     // The work one expansion may do, in bytes read from files; an escape

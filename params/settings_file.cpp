@@ -309,7 +309,8 @@ void tell_if_not_as_written(const NamedValue& n) {
 // point named like the one before it takes the same text, told once).
 bool take_value_text(Parameter& p, int element, const char* text, bool tell) {
     if (non_finite_number(p, text)) {
-        // Refused: the row keeps the value it has.
+        // Refused: a NaN or an infinity would reach every stage that reads
+        // the row, so the row keeps the value it has.
         if (tell) {
             std::fprintf(stderr, "Settings: [%s] %s=%s is not a finite number; ignored\n",
                          p.section_name(), p.value_name(element), text);
@@ -405,6 +406,8 @@ bool read_bounded_file(const std::string& path, std::string& text, std::string& 
         return false;
     }
     // `bytes`: the size, or 0 when it grew past the bound while it was read.
+    // The bound keeps a wrong file (a recording named by mistake) from being
+    // read whole into memory, and the message says why it was not taken.
     const auto too_large = [&path, &reason](long long bytes) {
         char held[48] = "";
         if (bytes > 0) std::snprintf(held, sizeof held, "%lld bytes, ", bytes);
@@ -825,7 +828,7 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
     }
     if (::rename(side.c_str(), target.c_str()) != 0) {
         const int reason = errno;
-        // Put the old file back.
+        // Put the old file back: the settings' own name is never left empty.
         const bool back = !backup || ::rename(bak.c_str(), target.c_str()) == 0;
         failed_keeping(report, side, side, reason, target);
         if (back) failed_untouched(report);

@@ -22,6 +22,10 @@ int online_processor_count() {
     return n < 1 ? 1 : static_cast<int>(n);
 }
 
+// Where the variable is not set (it never is on Linux unless the user sets
+// it) the machine's own count stands in: taking its absence as one
+// processor would switch the multicore processing off, and the screen
+// refresh's automatic adjustment on, on every machine.
 std::string processor_count_text() {
     if (auto v = env_get("NUMBER_OF_PROCESSORS")) return *v;
     return std::to_string(online_processor_count());

@@ -22,8 +22,10 @@ namespace vantrel {
 namespace {
 
 constexpr float kInputOffsetScale = 1.5258789e-14f;  // (r & 0xFFFF) x this < 5e-10
-// A fixed seed: the same input and settings give the same output on every
-// run (the stages that normalise to a band's own level hear the offset).
+// A fixed seed, not the clock: the same input and settings give the same
+// output on every run (the stages that normalise to a band's own level hear
+// the offset, so another seed moves samples by up to a dozen steps). The
+// generator is the engine's own, so nothing else that draws numbers moves it.
 constexpr uint32_t kInputOffsetSeed = 1;
 // The output level of the loudness passes' first pass (run mode 1), which
 // the front end multiplies by 128 again.
@@ -58,7 +60,10 @@ AlignedObject<ProcessingEngine> make_processing_engine(const FftSpecs* transform
 
 ProcessingEngine::ProcessingEngine(const FftSpecs* fft_specs, const ThreadFaults& faults)
     : transforms(fft_specs) {
-    // A part that cannot get its memory fails the whole engine at once.
+    // A part that cannot get its memory fails the whole engine at once,
+    // rather than leaving that module's slot empty: a chain with a stage
+    // silently missing would put other audio on air than its settings ask
+    // for, while this way the run stops with a clear message and exit code 1.
     const BuildingProcessingObjects building;
     try {
         // Each framework starts its collect thread; the live one also its

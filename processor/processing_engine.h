@@ -51,10 +51,10 @@ class ProcessingChain;
 inline constexpr const char* kDefaultSettingsFileName = "dsp_vantrel.ini";
 inline constexpr const char* kCompositeThreadName = "Composite analysis";
 // The default dynamic station name: "VAN" and "TREL" for 2 s each, the web
-// address scrolled in 8-character steps (first and last step 1.5 s, the
-// others sent twice), then the clock for 1 s in three forms.
+// address scrolled one character a step (one "<": first and last step 1.5 s,
+// the others sent twice), then the clock for 1 s in three forms.
 inline constexpr const char* kDefaultPsSpec =
-    "2s:VAN/2s:TREL/1=1.5s,2..-2=2t,-1=1.5s:<<<<<<<<WWW.VANTREL.INVALID/"
+    "2s:VAN/2s:TREL/1=1.5s,2..-2=2t,-1=1.5s:<WWW.VANTREL.INVALID/"
     "1s:\\Th\\:\\T02m\\:\\T02s/1s:\\Th.\\T02m\\:\\T02s/1s:\\Th\\:\\T02m\\:\\T02s";
 // "CPU threads" counts the processors the chain threads and their workers
 // may use at once: a chain thread and its worker for each. Twice as many

@@ -816,7 +816,9 @@ void BandContainer::filter_band(int32_t c, int32_t b) {
     const RealFft* fft = transform(exact_order(size_));
     if (fft == nullptr) return;
     float* x = band_output(b, c);
-    // Filtered under the split's window, as the split itself.
+    // Filtered under the split's window, as the split itself: the band's
+    // samples are the split's output, and a filter taken under the block's
+    // window would let the two windows' ratio leak into every band.
     SplitWindows::apply(x, block_windows_->into(), size_);
     fft->forward(x, x);
     const float* w = output_row(b);
@@ -1494,7 +1496,9 @@ void BandContainer::release_band_frames() {
 void BandContainer::correct_flat_tops(const RealFft* fft, float* x, int32_t N,
                                       const float* correction, const SplitWindows& windows) {
     if (fft == nullptr) return;
-    // Corrected under the split's window, as the bands were split.
+    // Corrected under the split's window, as the bands were split: the
+    // correction evens out the split's own band sum, so it must see the
+    // block as the split saw it.
     SplitWindows::apply(x, windows.into(), N);
     fft->forward(x, x);
     for (int32_t k = 0; k <= N / 2; ++k) {

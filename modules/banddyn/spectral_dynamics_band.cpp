@@ -542,7 +542,10 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
         // precision that the other members take: their own call gives the
         // powers of the rises and the products that lead to them in double,
         // each value rounded to single once it is formed, where the general
-        // dispatch gives single precision for what it does not mark.
+        // dispatch gives single precision for what it does not mark. So the
+        // release step C (1 - d) and the drift d C are each the float nearest
+        // their exact share of the rise, which rounding C first and
+        // multiplying in single precision would not give.
         auto rise_double = [t](double ms) {
             return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, ms)), t) - 1.0);
         };
@@ -581,7 +584,10 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
 
 // The attack entries 1 / (1 + c u) are true quotients for the members with
 // feedback 1 and gass mode 0 or 1, and the reciprocal estimate refined by one
-// Newton step for the others; a frame whose members take the other kind
+// Newton step for the others (the blended members without a split among
+// them, which build on the split members' tables and keep their kind: the
+// two differ by a last bit, up to 2 steps of a 16-bit output); a frame
+// whose members take the other kind
 // rebuilds both attack tables, also where gamma and coefficients match the
 // keys: the keys alone would leave the band reading entries of the family
 // it came from.

@@ -84,11 +84,21 @@ template <bool Exact>
 template <int E, int D>
 inline constexpr bool kLawOrder = E == 0 && D == 2;
 
+// The members with feedback 1 and a split release, the blended members
+// without a split, whose laws build on theirs, the blended members with a
+// split release and the members without feedback whose whole release is the
+// per-sample rise, without the look-ahead tail, form the combined gain as
+// g + w (ratio f - g), as their laws write it.
+template <int E, int D, bool S>
+inline constexpr bool kCombinedTowardFast = (E == 1 && D == 2) || (E == 2 && D != 1) ||
+                                            (E == 0 && D == 1 && !S);
+
 // The members with feedback 1 and a split release, and the blended members
-// without a split, whose laws build on theirs, form the combined gain as
-// g + w (ratio f - g).
+// without a split, which take their laws' release steps, form the release
+// position from one reciprocal of G (s0 + (1 - s0) / Gb) and the increment
+// as y (s1 w w (1 + inertia z) law + (1 - s1) rate), in both loops.
 template <int E, int D>
-inline constexpr bool kCombinedTowardFast = (E == 1 && D == 2) || (E == 2 && D == 0);
+inline constexpr bool kReleaseAsSplitFeedback = (E == 1 && D == 2) || (E == 2 && D == 0);
 
 // Those and the other blended members apply a gain row with the output gain
 // as one factor: (output gain x gain) x sample.
@@ -162,9 +172,10 @@ struct StepTables {
 // One sample of one compressor: gain G with its ramp y and release sum z,
 // attack level A, release level B, release weight w (its square gates the
 // table share of the release). The members with feedback 1 and a split
-// release take the release position from one reciprocal of
-// G (s0 + (1 - s0) / Gb) and form the release increment as their law
-// orders it: y (s1 w w (1 + inertia z) law + (1 - s1) rate). The members
+// release, and the blended members without a split, take the release
+// position from one reciprocal of G (s0 + (1 - s0) / Gb) and form the
+// release increment as their law orders it:
+// y (s1 w w (1 + inertia z) law + (1 - s1) rate). The members
 // without feedback and with a split release form it as theirs orders it:
 // y (rate + s1 ((1 + z inertia) law w w - rate)).
 template <int E, int D, bool X, bool Hold, bool Exact>
@@ -172,7 +183,7 @@ template <int E, int D, bool X, bool Hold, bool Exact>
                                         const SpectralDynamicsSettings& settings,
                                         const KernelArgs& a, const StepTables& t, float& G,
                                         float& y, float& z, float A, float B, float w) {
-    constexpr bool kSplitFeedback = E == 1 && D == 2;
+    constexpr bool kSplitFeedback = kReleaseAsSplitFeedback<E, D>;
     const float Ga = static_gain<Exact>(state, A, a.knee_low, a.knee_high, a.effective_threshold);
     if (G > Ga) {
         G = attacked_gain<Hold, Exact>(t.attack, G, Ga);
@@ -464,7 +475,8 @@ template <int E, int D, bool R, bool Exact = false>
 // burst weighs, then (without a look-ahead) the limiter: the gain goes into
 // the signal, or into q for the tail; with a look-ahead the blended gain
 // waits in w for the tail's limiter (the members with feedback 1 and a
-// split release form output gain x limiter gain x gain before the sample).
+// split release, and the blended members without a split, form output gain
+// x limiter gain x gain before the sample).
 // The state, the readouts and one histogram count are taken at the hop.
 template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInClassZero, bool Exact>
 [[gnu::always_inline]] inline void main_gain_loop(SpectralDynamicsState& state,
@@ -496,7 +508,7 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
         }
         step<E, D, X, Hold, Exact>(state, settings, a, t, s.g, s.y, s.z, A, B, gq);
         float o = s.g;
-        if constexpr (C && (kLawOrder<E, D> || kCombinedTowardFast<E, D>)) {
+        if constexpr (C && (kLawOrder<E, D> || kCombinedTowardFast<E, D, S>)) {
             o = combined_gain(s.g, w[k], ratio, q[k]);
         } else if constexpr (C) {
             o = bmin(s.g, w[k] * ratio * q[k] + (1.0f - w[k]) * s.g);
@@ -506,12 +518,21 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
             mlg = bmin(mlg, s.h);
             if constexpr (S) {
                 q[k] = o * s.h;
-            } else if constexpr (E == 1 && D == 2) {
+            } else if constexpr (kReleaseAsSplitFeedback<E, D>) {
+                // as the release, the blended members without a split take
+                // the output of the members with feedback 1 and a split
                 x[k] = a.output_gain * s.h * o * x[k];
             } else if constexpr (kLawOrder<E, D>) {
                 x[k] = x[k] * s.h * a.output_gain * o;
             } else if constexpr (FamilyRules<E, D>::limiter_gain_first) {
                 x[k] = s.h * a.output_gain * o * x[k];
+            } else if constexpr (E == 1 && D == 1) {
+                // feedback 1, the per-sample rise alone: one factor
+                x[k] = x[k] * (a.output_gain * s.h * o);
+            } else if constexpr (E == 0 && D == 1) {
+                // without feedback, the per-sample rise alone: the output
+                // gain, the limiter gain, then the gain
+                x[k] = x[k] * a.output_gain * s.h * o;
             } else {
                 x[k] = x[k] * a.output_gain * o * s.h;
             }

@@ -213,6 +213,10 @@ void Clip::update_per_gain(float rate_hz, int32_t n) {
 void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, int32_t presteps) {
     const ClipperSettings& s = settings_;
     ClipChannelParams& q = channels[static_cast<std::size_t>(c)].p;
+    // Every composite call lowers the bass levels by the share the pilot and
+    // RDS take of the composite's peak, also with the composite clip taking
+    // the bass itself: the carriers sit in the multiplex either way, so the
+    // bass must leave them their room either way.
     const float bass_scale = composite ? 1.0f - bass_reduction : 1.0f;
     // The composite call clips with its own strictness (Tarvo's under his
     // CPU load trick).

@@ -164,6 +164,9 @@ int32_t ClipChannel::run_clip_steps(float* scratch, bool oversample, int32_t ove
             // The band below 2400-4800 Hz back from the block as it was before
             // the series. Put back twice over, the processed part of the
             // crossfade weighs t^2: one pass with that weight gives the same.
+            // Both edges stop at the last bin, N/2: the spectrum holds no bin
+            // above it, and below 9.6 kHz an edge limited to N alone would
+            // read and write past the spectrum's end.
             const int32_t q24 =
                 std::min(nearest8(trunc_limited(static_cast<float>(n) * 2400.0f / rate, n)), half);
             const int32_t q48 =

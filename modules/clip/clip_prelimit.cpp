@@ -36,6 +36,10 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
     const float lo = a * c;
     const float inv = 1.0f / std::max(1e-9f, a * std::max(0.01f, 1.0f - c));
     const float smother = p.LdPreSmo;
+    // Bin magnitudes come from an exact square root, not from the
+    // processor's reciprocal square root estimate refined by one Newton step:
+    // the estimate only buys speed in vector loops, and the exact root gives
+    // the same bits on every processor and vector width.
     auto pull_back = [&](float* U, int32_t from, int32_t to) {
         float Q = 1.0f, o = 1.0f, P = 1.0f;
         for (int32_t k = from; k < to; ++k) {

@@ -82,6 +82,9 @@ int32_t order_rounded_up(int32_t n) {
 
 void clamp_bins_to_reference(float* s, const float* r, int32_t n, float k) {
     // Two bins at a time with the same IEEE operations as the single-bin form.
+    // The quotient is a true division, not the processor's 12-bit reciprocal
+    // estimate: the estimate's bits differ between processor makers, and the
+    // output must not depend on the machine it runs on.
     const __m128 kv = _mm_set1_ps(k), one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
     int32_t j = 0;
     for (; j + 1 <= n / 2; j += 2) {

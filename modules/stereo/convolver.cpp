@@ -84,7 +84,11 @@ void ImpulseResponseConvolver::rebuild(PhaseRotator& rotator, int32_t n, int32_t
     uint8_t toggle = 0;
 
     // The rotator's response to an impulse at 2048, at 4096 points; the
-    // rotator then goes back to the block's order.
+    // rotator then goes back to the block's order. The rotator's set-up has
+    // stored the stream's rate before this runs, also when its own stage is
+    // off, so the response is measured at the rate it is applied at: a
+    // measurement at 44,100 Hz would move every turn of the curve by the
+    // ratio of the two rates at 48 or 32 kHz.
     float* ir = response_.get();
     std::fill_n(ir, kMeasureSize, 0.0f);
     ir[kImpulseAt] = 1.0f;

@@ -14,6 +14,7 @@
 #include "mpx/rds_group_builder.h"
 #include "mpx/rds_group_scheduler.h"
 #include "mpx/rds_text_segments.h"
+#include "processor/processing_engine.h"
 
 namespace vantrel {
 namespace {
@@ -441,6 +442,36 @@ TEST(RdsGroupScheduler, SegmentsStayForTheirDurationAndRepeats) {
     const double seconds = runs[0].second * 4 * GroupCounter::kSecondsPerGroup;
     EXPECT_GE(seconds, 10.0);
     EXPECT_LT(seconds, 10.0 + 5 * GroupCounter::kSecondsPerGroup);
+}
+
+// The engine's default station name as it goes on air: the two words, then
+// the web address one character a step, its first and last step for 1.5 s
+// (five passes of four groups), every step between them twice.
+TEST(RdsGroupScheduler, TheDefaultPsScrollsTheWebAddressOneCharacterAStep) {
+    set_clock("UTC", 2026, 12, 17, 9, 5, 7);
+    Stream st;
+    st.s.clock_time_enabled = 0;
+    st.s.set_text(0, kDefaultPsSpec, false);
+    const auto runs = ps_runs(st, 4 * 80);
+    const std::string address = "WWW.VANTREL.INVALID";
+    const std::size_t steps = address.size() - 8 + 1;
+    ASSERT_GE(runs.size(), 2 + steps + 1);
+    EXPECT_EQ(runs[0].first, "  VAN   ");
+    EXPECT_EQ(runs[1].first, "  TREL  ");
+    const double pass = 4 * GroupCounter::kSecondsPerGroup;
+    for (std::size_t i = 0; i < steps; ++i) {
+        SCOPED_TRACE(i);
+        const auto& run = runs[2 + i];
+        EXPECT_EQ(run.first, address.substr(i, 8));
+        if (i == 0 || i + 1 == steps) {
+            EXPECT_GE(run.second * pass, 1.5);
+            EXPECT_LT(run.second * pass, 1.5 + pass);
+        } else {
+            EXPECT_EQ(run.second, 2);
+        }
+    }
+    // Then the clock, which is no step of the address.
+    EXPECT_EQ(runs[2 + steps].first.find("INVALID"), std::string::npos);
 }
 
 // A text that becomes empty goes on air as one blank segment; every group

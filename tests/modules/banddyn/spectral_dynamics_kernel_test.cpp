@@ -66,9 +66,17 @@ float plain_ratio(const KernelSwitches& k, const float* t, float rho) {
 // step, blend and applied gains in the order their law writes them.
 bool law_order(const KernelSwitches& k) { return k.e == 0 && k.d == 2; }
 
-// The members with feedback 1 and a split release, and the blended members
-// without a split: the combined gain as g + w (ratio f - g).
+// The members with feedback 1 and a split release, the blended members
+// without the per-sample rise alone, and the members without feedback whose
+// release is the per-sample rise alone, without the tail: the combined gain
+// as g + w (ratio f - g).
 bool toward_fast(const KernelSwitches& k) {
+    return (k.e == 1 && k.d == 2) || (k.e == 2 && k.d != 1) || (k.e == 0 && k.d == 1 && !k.s);
+}
+
+// The members with feedback 1 and a split release, and the blended members
+// without a split, whose release steps are those of the first.
+bool split_feedback_release(const KernelSwitches& k) {
     return (k.e == 1 && k.d == 2) || (k.e == 2 && k.d == 0);
 }
 
@@ -102,7 +110,7 @@ void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettin
             const float q2 = w * w;
             const float inert = 1.0f + settings.inertia * z;
             float delta;
-            if (k.e == 1 && k.d == 2) {
+            if (split_feedback_release(k)) {
                 // Feedback 1, split release: position 64 / (G (s0 + (1 - s0) / Gb)),
                 // step s1 w w (1 + inertia z) law + (1 - s1) rate, times the ramp.
                 const float rho = x ? fast_reciprocal(G * (s0 + (1.0f - s0) * fast_reciprocal(Gb)))
@@ -264,12 +272,16 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
             mlg = lmin(mlg, h);
             if (k.s)
                 q[i] = out * h;
-            else if (k.e == 1 && k.d == 2)
+            else if (split_feedback_release(k))
                 x[i] = a.output_gain * h * out * x[i];
             else if (law_order(k))
                 x[i] = x[i] * h * a.output_gain * out;
             else if (k.e == 2 && k.d != 0)
                 x[i] = h * a.output_gain * out * x[i];
+            else if (k.e == 1 && k.d == 1)
+                x[i] = x[i] * (a.output_gain * h * out);
+            else if (k.e == 0 && k.d == 1)
+                x[i] = x[i] * a.output_gain * h * out;
             else
                 x[i] = x[i] * a.output_gain * out * h;
         }
