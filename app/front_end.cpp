@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <cstdlib>
@@ -50,15 +52,63 @@ std::string default_settings_path() {
 }
 
 // The RDS clock of a run: its start, and the groups its encoder has sent
-// since (read on the thread that sends them).
+// since (read on the thread that sends them). A single pass tells it where
+// the input begins (`input_begins`): the groups built while the chain is
+// primed with silence never reach the output, so until the input's first
+// sample the clock stands at the second before the start, and a group built
+// after it reads the start plus its air time since then. A run started on a
+// whole minute so sends that minute's clock-time group among its first
+// groups, and each minute's group goes out at that minute's edge.
+//
+// What the chain's stages then hold the composite back by against the RDS
+// encoder is not taken off: the composite leaves the chain with the
+// programme, and that share of the chain delay depends on the latency, the
+// quality, the rate and the block overlap (measured from 25 ms ahead of the
+// clock to 60 ms behind it, less than one group's air time of 88 ms); a
+// rule that missed one of them would move the groups by as much again, so
+// the clock keeps the encoder's own count from the input's first sample.
+//
+// Without `input_begins` (the loudness passes, which write no composite)
+// it counts every group.
 struct RdsStreamClock {
     std::time_t start = 0;
     const GroupCounter* groups = nullptr;
+    // Set before the engine's first sample: whether a pass will tell where
+    // the input begins.
+    bool follows_input = false;
+    // The air time of the groups built before the input's first sample
+    // went in; negative until `input_begins` (which runs before that
+    // sample goes in, and so before any group built after it).
+    std::atomic<double> primed_air{-1.0};
+
+    void input_begins(float rate, int64_t primed_samples) {
+        if (rate <= 0.0f) return;
+        primed_air.store(static_cast<double>(primed_samples) / (2.0 * static_cast<double>(rate)),
+                         std::memory_order_release);
+    }
     std::time_t now() const {
         const int sent = groups != nullptr ? groups->count : 0;
-        return start +
-               static_cast<std::time_t>(static_cast<double>(sent) * GroupCounter::kSecondsPerGroup);
+        const double air = static_cast<double>(sent) * GroupCounter::kSecondsPerGroup;
+        if (!follows_input) return start + static_cast<std::time_t>(air);
+        // A group built in the last blocks of the priming may be built
+        // before or after `input_begins`: it reads the second before the
+        // start either way.
+        const double primed = primed_air.load(std::memory_order_acquire);
+        if (primed < 0.0 || air < primed) return start - 1;
+        return start + static_cast<std::time_t>(std::floor(air - primed));
     }
+};
+
+// Tells the RDS clock where the input begins.
+class RdsClockHooks final : public PassHooks {
+public:
+    explicit RdsClockHooks(RdsStreamClock& clock) : clock_(clock) {}
+    void input_begins(float rate, int64_t primed_samples) override {
+        clock_.input_begins(rate, primed_samples);
+    }
+
+private:
+    RdsStreamClock& clock_;
 };
 
 // Everything the run owns. Released in this order when it ends: the
@@ -462,6 +512,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
                    con);
         return 1;
     }
+    run.rds_clock.follows_input = !options.r128;
     start_rds_clock(engine, run.rds_clock, con);
     if (options.r128) return run_loudness_passes(options, run, progress, con);
 
@@ -476,7 +527,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
         tap = std::make_unique<TransmitterTap>(engine);
         pass.tap = tap.get();
     }
-    PassHooks hooks;
+    RdsClockHooks hooks(run.rds_clock);
     if (int code = run_pass(run.streams, *run.engine, pass, hooks, progress, con);
         code != kPassOk) {
         return code;
