@@ -240,6 +240,37 @@ void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock, std::FILE*
     door.set_rds_time_source([&clock] { return clock.now(); });
 }
 
+// A text the RDS encoder sends with characters the RDS character set
+// cannot show (with the Windows-1252 switch on, a curly quotation mark, a
+// dash, a non-breaking space): one line per text, naming it and them, for
+// they go out as look-alikes or blanks.
+void tell_rds_look_alikes(ProcessingEngine& engine, std::FILE* con) {
+    const EngineDoor door(engine);
+    RdsTemplates* templates = door.rds_templates();
+    if (templates == nullptr || door.chain_settings().fm_encoder.FmEncRds == 0 ||
+        door.rds_station().FmRdsLat == 0)
+        return;
+    std::string text(RdsTemplates::kSpecLimit + 1, '\0');
+    for (const bool ps : {true, false}) {
+        if (ps) {
+            templates->copy_ps_spec(text.data(), text.size());
+        } else {
+            templates->copy_rt_spec(text.data(), text.size());
+        }
+        std::string missing;
+        for (const char* c = text.c_str(); *c != '\0'; ++c) {
+            if (rds_character_missing(static_cast<uint8_t>(*c)) &&
+                missing.find(*c) == std::string::npos)
+                missing += *c;
+        }
+        if (missing.empty()) continue;
+        std::fprintf(con,
+                     "\"%s\" holds characters RDS receivers cannot show (%s): they go out as "
+                     "look-alikes or blanks\n",
+                     ps ? "RDS PS text" : "RDS RadioText text", missing.c_str());
+    }
+}
+
 // The FM output as the measuring tool writes it.
 class TransmitterTap final : public OutputTap {
 public:
@@ -493,6 +524,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
     if (options.full_verbose) std::fprintf(con, "VERBOSE INFO:\n%s\n", rule.c_str());
 
     load_settings(options, settings_path, run, con);
+    tell_rds_look_alikes(engine, con);
 
     const bool exported =
         options.export_path == nullptr || export_settings(options, *run.settings, con);
