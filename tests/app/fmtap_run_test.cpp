@@ -762,6 +762,55 @@ TEST_F(FmTapRun, TheClockTimeGroupBeginsAtItsMinutesEdge) {
     }
 }
 
+// Windows-1252 characters the RDS character set cannot show (a curly
+// apostrophe and quotation marks, a dash, a non-breaking space, an
+// ellipsis) go out as look-alikes or a blank, where their own bytes would
+// stand for unrelated letters; the console names each text that holds such
+// characters once, with them, quiet run or not.
+TEST_F(FmTapRun, CharactersTheRdsCharacterSetLacksGoOutAsLookAlikes) {
+    spill(dir.file("in.wav"), input_file(192000, 2.5, [](double t) {
+              const double v = 2000.0 * std::sin(kTwoPi * 500.0 * t);
+              return std::make_pair(v, v);
+          }));
+    spill(dir.file("s.kvs"),
+          kvs({"[FM Transmitter]", "Enabled=1", "Stereo encoder enabled=1",
+               "RDS encoder enabled=1", "RDS PI=4660", "RDS PS text=Don\x92t",
+               "RDS RadioText Enabled=1", "RDS RadioText text=A \x96 B \x93x\x94\xa0\x85 \xe9"}));
+    RunStreams streams;
+    streams.program = VANTREL_FMTAP_BINARY;
+    streams.extra_env = {"TZ=UTC", "VANTREL_RDS_TIME=" + std::to_string(rds_clock())};
+    auto count_of = [](const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos;
+             at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    const std::string said = " holds characters RDS receivers cannot show (";
+    for (const bool quiet : {true, false}) {
+        SCOPED_TRACE(quiet ? "quiet" : "not quiet");
+        std::vector<std::string> args = {"-s", "s.kvs", "in.wav", "out.wav"};
+        if (quiet) args.insert(args.begin(), "-q");
+        const RunResult r = run_vantrel(dir, args, streams);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(count_of(r.err, said), 2u) << r.err;
+        EXPECT_EQ(count_of(r.err, "\"RDS PS text\"" + said + "\x92): they go out as "
+                                  "look-alikes or blanks\n"),
+                  1u)
+            << r.err;
+        EXPECT_EQ(count_of(r.err, "\"RDS RadioText text\"" + said +
+                                      "\x96\x93\x94\xa0\x85): they go out as look-alikes or "
+                                      "blanks\n"),
+                  1u)
+            << r.err;
+    }
+    const rds_receiver::Received rds = receive_rds(read_composite(dir.file("out.wav")), 2.5);
+    EXPECT_EQ(rds.bad_groups, 0);
+    EXPECT_EQ(rds.ps, " Don't  ");  // centred
+    // The e acute has its code (0x82) and keeps it.
+    EXPECT_EQ(rds.radiotext.substr(0, 13), "A - B \"x\" . \x82");
+}
+
 // The PS and RadioText on air are the settings' texts, and the export
 // gives them back: an FM preset keeps the engine's default texts (its first
 // PS word is "VAN", centred), a settings file's own texts replace them, and
