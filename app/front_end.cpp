@@ -56,17 +56,22 @@ std::string default_settings_path() {
 // the input begins (`input_begins`): the groups built while the chain is
 // primed with silence never reach the output, so until the input's first
 // sample the clock stands at the second before the start, and a group built
-// after it reads the start plus its air time since then. A run started on a
-// whole minute so sends that minute's clock-time group among its first
-// groups, and each minute's group goes out at that minute's edge.
+// after it reads the start plus its air time since then (less `kHeldBack`,
+// below). A run started on a whole minute so sends that minute's clock-time
+// group among its first groups, and each minute's group goes out at that
+// minute's edge.
 //
-// What the chain's stages then hold the composite back by against the RDS
-// encoder is not taken off: the composite leaves the chain with the
-// programme, and that share of the chain delay depends on the latency, the
-// quality, the rate and the block overlap (measured from 25 ms ahead of the
-// clock to 60 ms behind it, less than one group's air time of 88 ms); a
-// rule that missed one of them would move the groups by as much again, so
-// the clock keeps the encoder's own count from the input's first sample.
+// The composite leaves the chain with the programme, a little before or
+// after the RDS encoder's count says its groups go on air: the share of
+// the chain delay that holds the composite against the encoder depends on
+// the latency, the rate and the block overlap (measured with a latency of
+// 4096 samples and more: the composite 23 ms ahead at 48, 96 and 192 kHz,
+// 25 ms at 44.1 and 88.2 kHz, 32 ms at 32 kHz; below it, 36 to 58 ms
+// behind). No rule of the engine's geometry gives it, so the clock is held
+// back by `kHeldBack`, a little more than the most the composite was
+// measured ahead: no clock-time group then goes out before its minute, and
+// one for a run started on a whole minute never falls before the first
+// sample, at the cost of up to one group more behind the edge.
 //
 // Without `input_begins` (the loudness passes, which write no composite)
 // it counts every group.
@@ -80,6 +85,7 @@ struct RdsStreamClock {
     // went in; negative until `input_begins` (which runs before that
     // sample goes in, and so before any group built after it).
     std::atomic<double> primed_air{-1.0};
+    static constexpr double kHeldBack = 0.035;  // seconds
 
     void input_begins(float rate, int64_t primed_samples) {
         if (rate <= 0.0f) return;
@@ -95,7 +101,7 @@ struct RdsStreamClock {
         // start either way.
         const double primed = primed_air.load(std::memory_order_acquire);
         if (primed < 0.0 || air < primed) return start - 1;
-        return start + static_cast<std::time_t>(std::floor(air - primed));
+        return start + static_cast<std::time_t>(std::floor(air - primed - kHeldBack));
     }
 };
 

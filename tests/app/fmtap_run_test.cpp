@@ -724,14 +724,13 @@ rds_receiver::Received receive_rds(const Composite& x, double seconds) {
 
 // The RDS clock starts with the input's first sample, the first sample of
 // the composite: the clock-time group of a minute begins at that minute's
-// edge in the composite, as the first group built after it, and a run that
-// starts on a whole minute sends that minute's group among its first. The
-// composite leaves the chain with the programme, which the stages hold
-// back against the RDS encoder by an amount of their own: with these
-// settings the group goes on air 47 ms (44.1 kHz) and 44 ms (192 kHz)
-// after the time it was built for (with the FM presets' latency, 23 to 25 ms
-// before it), so it may begin up to 60 ms from the edge and up to one group
-// and 60 ms after it.
+// edge in the composite, never before it, as one of the first two groups
+// after it, and a run that starts on a whole minute sends that minute's
+// group among its first. The composite leaves the chain with the
+// programme, which the stages hold against the RDS encoder by an amount of
+// their own (with an FM preset's latency of 4096 samples 23 to 25 ms
+// ahead, with these settings 44 to 47 ms behind): the clock is held back
+// by 35 ms so that no group goes out early. Both settings at both rates.
 TEST_F(FmTapRun, TheClockTimeGroupBeginsAtItsMinutesEdge) {
     constexpr double kGroup = 104.0 / 1187.5;
     for (const uint32_t rate : {44100u, 192000u}) {
@@ -739,25 +738,29 @@ TEST_F(FmTapRun, TheClockTimeGroupBeginsAtItsMinutesEdge) {
                   const double v = 2000.0 * std::sin(kTwoPi * 440.0 * t);
                   return std::make_pair(v, 0.5 * v);
               }));
-        for (const int second : {58, 59, 0}) {
-            SCOPED_TRACE(std::to_string(rate) + " Hz, starting at 9:0" +
-                         (second == 0 ? "5:00" : "4:" + std::to_string(second)));
-            // 9:04:58 and 9:04:59, or 9:05:00; the minute 9:05 begins at
-            // `edge` seconds into the stream.
-            const std::time_t start = rds_clock() + (second == 0 ? 2 : second - 58);
-            const double edge = second == 0 ? 0.0 : 60.0 - second;
-            const Composite x =
-                run_fmtap(dir, fm_settings(true, true), "2", "out.wav", start);
-            ASSERT_EQ(x.rate, rate == 44100u ? 176400u : 192000u);
-            const rds_receiver::Received r = receive_rds(x, 3.0);
-            EXPECT_EQ(r.bad_groups, 0);
-            ASSERT_EQ(r.clock_groups.size(), 1u);
-            const auto& ct = r.clock_groups[0];
-            EXPECT_EQ(((ct[2] & 1u) << 4) | (ct[3] >> 12), 9u);
-            EXPECT_EQ((ct[3] >> 6) & 63u, 5u);
-            const double at = r.clock_starts[0] / x.rate;
-            EXPECT_GE(at, edge - 0.060);
-            EXPECT_LT(at, edge + kGroup + 0.060);
+        for (const bool preset : {false, true}) {
+            const std::string settings =
+                preset ? fm_preset_settings(dir, false) : fm_settings(true, true);
+            for (const int second : {58, 59, 0}) {
+                SCOPED_TRACE(std::to_string(rate) + " Hz, " + (preset ? "an FM preset's" : "its own") +
+                             " settings, starting at 9:0" +
+                             (second == 0 ? "5:00" : "4:" + std::to_string(second)));
+                // 9:04:58 and 9:04:59, or 9:05:00; the minute 9:05 begins
+                // at `edge` seconds into the stream.
+                const std::time_t start = rds_clock() + (second == 0 ? 2 : second - 58);
+                const double edge = second == 0 ? 0.0 : 60.0 - second;
+                const Composite x = run_fmtap(dir, settings, "2", "out.wav", start);
+                ASSERT_EQ(x.rate, rate == 44100u ? 176400u : 192000u);
+                const rds_receiver::Received r = receive_rds(x, 3.0);
+                EXPECT_EQ(r.bad_groups, 0);
+                ASSERT_EQ(r.clock_groups.size(), 1u);
+                const auto& ct = r.clock_groups[0];
+                EXPECT_EQ(((ct[2] & 1u) << 4) | (ct[3] >> 12), 9u);
+                EXPECT_EQ((ct[3] >> 6) & 63u, 5u);
+                const double at = r.clock_starts[0] / x.rate;
+                EXPECT_GE(at, edge);
+                EXPECT_LT(at, edge + 2.0 * kGroup);
+            }
         }
     }
 }
