@@ -876,6 +876,7 @@ int64_t Pass::prime() {
         std::fill_n(run_.begin(), count, 0.0f);
         engine_.process_run(run_.data(), count, rate, i, kPrimingSamples);
     }
+    hooks_.input_begins(rate, kPrimingSamples);
     const int64_t delay = std::max<int32_t>(0, engine_.chain_delay());
     if (stop_signal() != 0) return delay;
     if (!s_.quiet) {

@@ -245,6 +245,9 @@ public:
     virtual void after_header(PassSettings& settings) {}
     // The text that ends the "DELAY: ..." report.
     virtual const char* delay_report_end() { return "\n"; }
+    // After the chain has been primed: the input's first sample goes in
+    // next, after `primed_samples` silent samples at `rate` Hz.
+    virtual void input_begins(float rate, int64_t primed_samples) {}
     // After the samples and the flush, before the trailing copy.
     virtual void after_samples() {}
 };

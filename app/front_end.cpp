@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <cstdlib>
@@ -52,15 +54,69 @@ std::string default_settings_path() {
 }
 
 // The RDS clock of a run: its start, and the groups its encoder has sent
-// since (read on the thread that sends them).
+// since (read on the thread that sends them). A single pass tells it where
+// the input begins (`input_begins`): the groups built while the chain is
+// primed with silence never reach the output, so until the input's first
+// sample the clock stands at the second before the start, and a group built
+// after it reads the start plus its air time since then (less `kHeldBack`,
+// below). A run started on a whole minute so sends that minute's clock-time
+// group among its first groups, and each minute's group goes out at that
+// minute's edge.
+//
+// The composite leaves the chain with the programme, a little before or
+// after the RDS encoder's count says its groups go on air: the share of
+// the chain delay that holds the composite against the encoder depends on
+// the latency, the rate and the block overlap (measured with a latency of
+// 4096 samples and more: the composite 23 ms ahead at 48, 96 and 192 kHz,
+// 25 ms at 44.1 and 88.2 kHz, 32 ms at 32 kHz; below it, 36 to 58 ms
+// behind). No rule of the engine's geometry gives it, so the clock is held
+// back by `kHeldBack`, a little more than the most the composite was
+// measured ahead: no clock-time group then goes out before its minute, and
+// one for a run started on a whole minute never falls before the first
+// sample, at the cost of up to one group more behind the edge.
+//
+// Without `input_begins` (the loudness passes, which write no composite)
+// it counts every group.
 struct RdsStreamClock {
     std::time_t start = 0;
     const GroupCounter* groups = nullptr;
+    // Set before the engine's first sample: whether a pass will tell where
+    // the input begins.
+    bool follows_input = false;
+    // The air time of the groups built before the input's first sample
+    // went in; negative until `input_begins` (which runs before that
+    // sample goes in, and so before any group built after it).
+    std::atomic<double> primed_air{-1.0};
+    static constexpr double kHeldBack = 0.035;  // seconds
+
+    void input_begins(float rate, int64_t primed_samples) {
+        if (rate <= 0.0f) return;
+        primed_air.store(static_cast<double>(primed_samples) / (2.0 * static_cast<double>(rate)),
+                         std::memory_order_release);
+    }
     std::time_t now() const {
         const int sent = groups != nullptr ? groups->count : 0;
-        return start +
-               static_cast<std::time_t>(static_cast<double>(sent) * GroupCounter::kSecondsPerGroup);
+        const double air = static_cast<double>(sent) * GroupCounter::kSecondsPerGroup;
+        if (!follows_input) return start + static_cast<std::time_t>(air);
+        // A group built in the last blocks of the priming may be built
+        // before or after `input_begins`: it reads the second before the
+        // start either way.
+        const double primed = primed_air.load(std::memory_order_acquire);
+        if (primed < 0.0 || air < primed) return start - 1;
+        return start + static_cast<std::time_t>(std::floor(air - primed - kHeldBack));
     }
+};
+
+// Tells the RDS clock where the input begins.
+class RdsClockHooks final : public PassHooks {
+public:
+    explicit RdsClockHooks(RdsStreamClock& clock) : clock_(clock) {}
+    void input_begins(float rate, int64_t primed_samples) override {
+        clock_.input_begins(rate, primed_samples);
+    }
+
+private:
+    RdsStreamClock& clock_;
 };
 
 // Everything the run owns. Released in this order when it ends: the
@@ -212,6 +268,37 @@ void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock, std::FILE*
     }
     clock.groups = door.rds_groups();
     door.set_rds_time_source([&clock] { return clock.now(); });
+}
+
+// A text the RDS encoder sends with characters the RDS character set
+// cannot show (with the Windows-1252 switch on, a curly quotation mark, a
+// dash, a non-breaking space): one line per text, naming it and them, for
+// they go out as look-alikes or blanks.
+void tell_rds_look_alikes(ProcessingEngine& engine, std::FILE* con) {
+    const EngineDoor door(engine);
+    RdsTemplates* templates = door.rds_templates();
+    if (templates == nullptr || door.chain_settings().fm_encoder.FmEncRds == 0 ||
+        door.rds_station().FmRdsLat == 0)
+        return;
+    std::string text(RdsTemplates::kSpecLimit + 1, '\0');
+    for (const bool ps : {true, false}) {
+        if (ps) {
+            templates->copy_ps_spec(text.data(), text.size());
+        } else {
+            templates->copy_rt_spec(text.data(), text.size());
+        }
+        std::string missing;
+        for (const char* c = text.c_str(); *c != '\0'; ++c) {
+            if (rds_character_missing(static_cast<uint8_t>(*c)) &&
+                missing.find(*c) == std::string::npos)
+                missing += *c;
+        }
+        if (missing.empty()) continue;
+        std::fprintf(con,
+                     "\"%s\" holds characters RDS receivers cannot show (%s): they go out as "
+                     "look-alikes or blanks\n",
+                     ps ? "RDS PS text" : "RDS RadioText text", missing.c_str());
+    }
 }
 
 // The FM output as the measuring tool writes it.
@@ -512,6 +599,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
     if (options.full_verbose) std::fprintf(con, "VERBOSE INFO:\n%s\n", rule.c_str());
 
     load_settings(options, settings_path, run, con);
+    tell_rds_look_alikes(engine, con);
 
     const bool exported =
         options.export_path == nullptr || export_settings(options, *run.settings, con);
@@ -531,6 +619,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
                    con);
         return 1;
     }
+    run.rds_clock.follows_input = !options.r128;
     start_rds_clock(engine, run.rds_clock, con);
     if (options.r128) return run_loudness_passes(options, run, progress, con);
 
@@ -545,7 +634,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
         tap = std::make_unique<TransmitterTap>(engine);
         pass.tap = tap.get();
     }
-    PassHooks hooks;
+    RdsClockHooks hooks(run.rds_clock);
     if (int code = run_pass(run.streams, *run.engine, pass, hooks, progress, con);
         code != kPassOk) {
         return code;

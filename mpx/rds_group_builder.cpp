@@ -26,33 +26,39 @@ constexpr std::array<uint32_t, 16> make_check_table() {
 constexpr std::array<uint32_t, 16> kCheckTable = make_check_table();
 
 // RDS character code -> the Windows-1252 byte it stands for (-1: none).
-// Codes below 0x80 stand for themselves but four; the rest by column.
+// Codes below 0x80 stand for themselves but four; the rest by column, as
+// the RDS standard's character table gives them. Mended against that
+// table: 0x8E is the inverted exclamation mark (not 0x9E, the dotless i),
+// 0xA0 the feminine ordinal, 0xA3 the per-mille sign, 0xA9 the euro sign,
+// 0xBB the degree sign (not a second masculine ordinal), 0xE5 and 0xF5 Y
+// and y acute, and 0xEF the eth (0xDE is the d with stroke, which
+// Windows-1252 lacks).
 constexpr int kNone = -1;
 constexpr int kSelf = -2;
 constexpr int kHighCodes[8][16] = {
     // code 0x80..0x8F
-    {0xE1, 0xE0, 0xE9, 0xE8, 0xED, 0xEC, 0xF3, 0xF2, 0xFA, 0xF9, 0xD1, 0xC7, kNone, 0xDF, kNone,
+    {0xE1, 0xE0, 0xE9, 0xE8, 0xED, 0xEC, 0xF3, 0xF2, 0xFA, 0xF9, 0xD1, 0xC7, kNone, 0xDF, 0xA1,
      kNone},
     // 0x90..0x9F
-    {0xE2, 0xE4, 0xEA, 0xEB, 0xEE, 0xEF, 0xF4, 0xF6, 0xFB, 0xFC, 0xF1, 0xE7, kNone, kNone, 0xA1,
+    {0xE2, 0xE4, 0xEA, 0xEB, 0xEE, 0xEF, 0xF4, 0xF6, 0xFB, 0xFC, 0xF1, 0xE7, kNone, kNone, kNone,
      kNone},
     // 0xA0..0xAF
-    {kNone, kNone, 0xA9, kNone, kNone, kNone, kNone, kNone, kNone, kNone, 0xA3, 0x24, kNone, kNone,
+    {0xAA, kNone, 0xA9, 0x89, kNone, kNone, kNone, kNone, kNone, 0x80, 0xA3, 0x24, kNone, kNone,
      kNone, kNone},
     // 0xB0..0xBF
-    {0xBA, 0xB9, kSelf, kSelf, 0xB1, kNone, kNone, kNone, 0xB5, 0xBF, 0xF7, 0xBA, kSelf, kSelf,
+    {0xBA, 0xB9, kSelf, kSelf, 0xB1, kNone, kNone, kNone, 0xB5, 0xBF, 0xF7, 0xB0, kSelf, kSelf,
      kSelf, 0xA7},
     // 0xC0..0xCF
     {0xC1, 0xC0, 0xC9, 0xC8, 0xCD, 0xCC, 0xD3, 0xD2, 0xDA, 0xD9, kNone, kNone, 0x8A, 0x8E, 0xD0,
      kNone},
     // 0xD0..0xDF
-    {0xC2, 0xC4, 0xCA, 0xCB, 0xCE, 0xCF, 0xD4, 0xD6, 0xDB, 0xDC, kNone, kNone, 0x9A, 0x9E, 0xF0,
+    {0xC2, 0xC4, 0xCA, 0xCB, 0xCE, 0xCF, 0xD4, 0xD6, 0xDB, 0xDC, kNone, kNone, 0x9A, 0x9E, kNone,
      kNone},
     // 0xE0..0xEF
-    {0xC3, 0xC5, 0xC6, 0x8C, kNone, kNone, 0xD5, 0xD8, 0xDE, kNone, kNone, kNone, kNone, kNone,
-     kNone, kNone},
+    {0xC3, 0xC5, 0xC6, 0x8C, kNone, 0xDD, 0xD5, 0xD8, 0xDE, kNone, kNone, kNone, kNone, kNone,
+     kNone, 0xF0},
     // 0xF0..0xFF
-    {0xE3, 0xE5, 0xE6, 0x9C, kNone, kNone, 0xF5, 0xF8, 0xFE, kNone, kNone, kNone, kNone, kNone,
+    {0xE3, 0xE5, 0xE6, 0x9C, kNone, 0xFD, 0xF5, 0xF8, 0xFE, kNone, kNone, kNone, kNone, kNone,
      kNone, kNone},
 };
 
@@ -70,21 +76,54 @@ constexpr int code_stands_for(int code) {
     return v == kSelf ? code : v;
 }
 
-// Windows-1252 byte -> the code sent: itself when its code stands for it,
-// else the lowest code that does, else itself.
+// The lowest code that stands for Windows-1252 byte b (b itself when its
+// own code does); -1 when none does.
+constexpr int code_for(int b) {
+    if (code_stands_for(b) == b) return b;
+    for (int code = 0; code < 256; ++code) {
+        if (code_stands_for(code) == b) return code;
+    }
+    return -1;
+}
+
+// What a Windows-1252 byte the table cannot show goes out as: a look-alike
+// where one exists (quotation marks, dashes, the ellipsis as one full stop,
+// so that every character keeps its one place on the display), else a
+// blank.
+constexpr uint8_t look_alike(int b) {
+    switch (b) {
+        case 0x60:
+        case 0x82:
+        case 0x8B:
+        case 0x91:
+        case 0x92:
+        case 0x9B:
+        case 0xB4: return '\'';
+        case 0x84:
+        case 0x93:
+        case 0x94:
+        case 0xAB:
+        case 0xBB: return '"';
+        case 0x7E:
+        case 0x95:
+        case 0x96:
+        case 0x97:
+        case 0x98:
+        case 0xAC:
+        case 0xAD: return '-';
+        case 0x85:
+        case 0xB7: return '.';
+        case 0xD7: return 'x';
+        default: return ' ';
+    }
+}
+
+// Windows-1252 byte -> the code sent.
 constexpr std::array<uint8_t, 256> make_send_table() {
     std::array<uint8_t, 256> table{};
     for (int b = 0; b < 256; ++b) {
-        int sent = b;
-        if (code_stands_for(b) != b) {
-            for (int code = 0; code < 256; ++code) {
-                if (code_stands_for(code) == b) {
-                    sent = code;
-                    break;
-                }
-            }
-        }
-        table[static_cast<std::size_t>(b)] = static_cast<uint8_t>(sent);
+        const int code = code_for(b);
+        table[static_cast<std::size_t>(b)] = static_cast<uint8_t>(code >= 0 ? code : look_alike(b));
     }
     return table;
 }
@@ -105,6 +144,8 @@ uint32_t rds_checkword(uint32_t info, uint32_t offset) {
 
 uint8_t rds_character(uint8_t byte) { return kSendTable[byte]; }
 
+bool rds_character_missing(uint8_t byte) { return code_for(byte) < 0; }
+
 void RdsGroupBuilder::init(int source, TextSegments* model, GroupCounter* counter,
                            RdsTimeSource clock) {
     source_ = source;
@@ -122,6 +163,8 @@ void RdsGroupBuilder::init(int source, TextSegments* model, GroupCounter* counte
     ab_flag = 1;
     last_radiotext_.fill(0);
     rt_plus_announced_ = 0;
+    rt_plus_toggle_ = 0;
+    last_item_.fill(0);
     clock_text_valid_.store(0, std::memory_order_relaxed);
 }
 
@@ -251,18 +294,33 @@ bool RdsGroupBuilder::build_rt_plus(RdsGroup& group) {
     // Up to two tags, in the order of their content type. A tag that starts
     // beyond the 6-bit start field cannot be pointed at and is not sent.
     uint32_t type[2] = {0, 0}, start[2] = {0, 0}, length[2] = {0, 0};
-    uint32_t running = 0, toggle = 0;
+    uint32_t running = 0;
     int found = 0;
+    // What the tags point at, to tell a new item from the one on air.
+    std::array<char, kItemLength> item{};
+    std::size_t used = 0;
     for (int i = 0; tags != nullptr && i < DynamicText::kTagTypes && found < 2; ++i) {
         const RtPlusTag& t = (*tags)[static_cast<std::size_t>(i)];
         if (t.active == 0 || t.start < 0 || t.start > 63) continue;
         type[found] = static_cast<uint32_t>(i);
         start[found] = static_cast<uint32_t>(t.start);
         length[found] = t.length > 0 ? static_cast<uint32_t>(t.length - 1) : 0;
-        if (t.changed != 0) toggle = 1;
         running = 1;
         ++found;
+        item[used++] = static_cast<char>(i + 1);
+        item[used++] = static_cast<char>(t.start);
+        const int n = std::clamp(t.length, 0, 64);
+        item[used++] = static_cast<char>(n);
+        for (int k = 0; k < n; ++k) item[used++] = t.text[static_cast<std::size_t>(k)];
     }
+    // A receiver takes a change of the toggle as a new item: it flips when
+    // the tagged texts (their types, places and characters) change, and
+    // holds while the same item is sent again, a part expanded again
+    // included. (The tag records' changed flags stay set for every pass
+    // over the segments of one expansion, so they cannot tell it.)
+    if (running != 0 && item != last_item_) rt_plus_toggle_ ^= 1u;
+    last_item_ = item;
+    const uint32_t toggle = rt_plus_toggle_;
     if (length[1] > 31) {
         if (length[1] > length[0]) {
             std::swap(type[0], type[1]);

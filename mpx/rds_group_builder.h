@@ -31,8 +31,11 @@ inline constexpr uint32_t kRdsOffsetD = 436;
 // XOR the offset word.
 uint32_t rds_checkword(uint32_t info, uint32_t offset);
 
-// The RDS character sent for a Windows-1252 byte.
+// The RDS character sent for a Windows-1252 byte: its own, or a look-alike
+// (or a blank) for a byte the RDS character set cannot show.
 uint8_t rds_character(uint8_t byte);
+// Whether the RDS character set cannot show a Windows-1252 byte.
+bool rds_character_missing(uint8_t byte);
 
 // Counts the groups built; the clock of the segment durations.
 struct GroupCounter {
@@ -126,6 +129,11 @@ private:
     // RadioText.
     std::array<char, 64> last_radiotext_{};
     uint8_t rt_plus_announced_ = 0;
+    // RadioText Plus: the item toggle on air and the item it stands for
+    // (per tag: type + 1, start, length and the tagged characters).
+    static constexpr std::size_t kItemLength = 2 * (3 + 64);
+    uint32_t rt_plus_toggle_ = 0;
+    std::array<char, kItemLength> last_item_{};
     // Clock time, for display: the text and its change byte, set (on the
     // multiplex thread) with every clock-time group and taken by the RDS
     // readout from another thread.

@@ -97,14 +97,15 @@ std::time_t rds_clock() {
     return ::timegm(&t);
 }
 
-// Runs the tool on dir/in.wav into dir/<out> on `chains` chain threads.
+// Runs the tool on dir/in.wav into dir/<out> on `chains` chain threads,
+// with the RDS clock starting at `clock`.
 Composite run_fmtap(const ScratchDir& dir, const std::string& settings, const char* chains = "2",
-                    const std::string& out = "out.wav") {
+                    const std::string& out = "out.wav", std::time_t clock = rds_clock()) {
     spill(dir.file("s.kvs"), settings);
     RunStreams streams;
     streams.program = VANTREL_FMTAP_BINARY;
     streams.extra_env = {std::string("NUMBER_OF_PROCESSORS=") + chains, "TZ=UTC",
-                         "VANTREL_RDS_TIME=" + std::to_string(rds_clock())};
+                         "VANTREL_RDS_TIME=" + std::to_string(clock)};
     const RunResult r = run_vantrel(dir, {"-q", "-s", "s.kvs", "in.wav", out}, streams);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     return read_composite(dir.file(out));
@@ -719,6 +720,98 @@ rds_receiver::Received receive_rds(const Composite& x, double seconds) {
     in_phase.resize(std::min(in_phase.size(), static_cast<std::size_t>(seconds * x.rate)));
     return rds_receiver::receive(std::vector<float>(in_phase.begin(), in_phase.end()),
                                  16.0 * x.rate / kPilot);
+}
+
+// The RDS clock starts with the input's first sample, the first sample of
+// the composite: the clock-time group of a minute begins at that minute's
+// edge in the composite, never before it, as one of the first two groups
+// after it, and a run that starts on a whole minute sends that minute's
+// group among its first. The composite leaves the chain with the
+// programme, which the stages hold against the RDS encoder by an amount of
+// their own (with an FM preset's latency of 4096 samples 23 to 25 ms
+// ahead, with these settings 44 to 47 ms behind): the clock is held back
+// by 35 ms so that no group goes out early. Both settings at both rates.
+TEST_F(FmTapRun, TheClockTimeGroupBeginsAtItsMinutesEdge) {
+    constexpr double kGroup = 104.0 / 1187.5;
+    for (const uint32_t rate : {44100u, 192000u}) {
+        spill(dir.file("in.wav"), input_file(rate, 3.0, [](double t) {
+                  const double v = 2000.0 * std::sin(kTwoPi * 440.0 * t);
+                  return std::make_pair(v, 0.5 * v);
+              }));
+        for (const bool preset : {false, true}) {
+            const std::string settings =
+                preset ? fm_preset_settings(dir, false) : fm_settings(true, true);
+            for (const int second : {58, 59, 0}) {
+                SCOPED_TRACE(std::to_string(rate) + " Hz, " + (preset ? "an FM preset's" : "its own") +
+                             " settings, starting at 9:0" +
+                             (second == 0 ? "5:00" : "4:" + std::to_string(second)));
+                // 9:04:58 and 9:04:59, or 9:05:00; the minute 9:05 begins
+                // at `edge` seconds into the stream.
+                const std::time_t start = rds_clock() + (second == 0 ? 2 : second - 58);
+                const double edge = second == 0 ? 0.0 : 60.0 - second;
+                const Composite x = run_fmtap(dir, settings, "2", "out.wav", start);
+                ASSERT_EQ(x.rate, rate == 44100u ? 176400u : 192000u);
+                const rds_receiver::Received r = receive_rds(x, 3.0);
+                EXPECT_EQ(r.bad_groups, 0);
+                ASSERT_EQ(r.clock_groups.size(), 1u);
+                const auto& ct = r.clock_groups[0];
+                EXPECT_EQ(((ct[2] & 1u) << 4) | (ct[3] >> 12), 9u);
+                EXPECT_EQ((ct[3] >> 6) & 63u, 5u);
+                const double at = r.clock_starts[0] / x.rate;
+                EXPECT_GE(at, edge);
+                EXPECT_LT(at, edge + 2.0 * kGroup);
+            }
+        }
+    }
+}
+
+// Windows-1252 characters the RDS character set cannot show (a curly
+// apostrophe and quotation marks, a dash, a non-breaking space, an
+// ellipsis) go out as look-alikes or a blank, where their own bytes would
+// stand for unrelated letters; the console names each text that holds such
+// characters once, with them, quiet run or not.
+TEST_F(FmTapRun, CharactersTheRdsCharacterSetLacksGoOutAsLookAlikes) {
+    spill(dir.file("in.wav"), input_file(192000, 2.5, [](double t) {
+              const double v = 2000.0 * std::sin(kTwoPi * 500.0 * t);
+              return std::make_pair(v, v);
+          }));
+    spill(dir.file("s.kvs"),
+          kvs({"[FM Transmitter]", "Enabled=1", "Stereo encoder enabled=1",
+               "RDS encoder enabled=1", "RDS PI=4660", "RDS PS text=Don\x92t",
+               "RDS RadioText Enabled=1", "RDS RadioText text=A \x96 B \x93x\x94\xa0\x85 \xe9"}));
+    RunStreams streams;
+    streams.program = VANTREL_FMTAP_BINARY;
+    streams.extra_env = {"TZ=UTC", "VANTREL_RDS_TIME=" + std::to_string(rds_clock())};
+    auto count_of = [](const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos;
+             at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    const std::string said = " holds characters RDS receivers cannot show (";
+    for (const bool quiet : {true, false}) {
+        SCOPED_TRACE(quiet ? "quiet" : "not quiet");
+        std::vector<std::string> args = {"-s", "s.kvs", "in.wav", "out.wav"};
+        if (quiet) args.insert(args.begin(), "-q");
+        const RunResult r = run_vantrel(dir, args, streams);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(count_of(r.err, said), 2u) << r.err;
+        EXPECT_EQ(count_of(r.err, "\"RDS PS text\"" + said + "\x92): they go out as "
+                                  "look-alikes or blanks\n"),
+                  1u)
+            << r.err;
+        EXPECT_EQ(count_of(r.err, "\"RDS RadioText text\"" + said +
+                                      "\x96\x93\x94\xa0\x85): they go out as look-alikes or "
+                                      "blanks\n"),
+                  1u)
+            << r.err;
+    }
+    const rds_receiver::Received rds = receive_rds(read_composite(dir.file("out.wav")), 2.5);
+    EXPECT_EQ(rds.bad_groups, 0);
+    EXPECT_EQ(rds.ps, " Don't  ");  // centred
+    // The e acute has its code (0x82) and keeps it.
+    EXPECT_EQ(rds.radiotext.substr(0, 13), "A - B \"x\" . \x82");
 }
 
 // The PS and RadioText on air are the settings' texts, and the export

@@ -94,15 +94,64 @@ TEST(RdsCheckword, MatchesTheGeneratorPolynomial) {
               reference_block(0x2345, kOffsetB));  // higher bits ignored
 }
 
+// Each Windows-1252 byte goes out as the lowest RDS code that stands for
+// it in the RDS standard's character table; a byte the table cannot show
+// goes out as a look-alike or a blank, never as its own byte (which stands
+// for an unrelated letter there: 0x92 is e circumflex).
 TEST(RdsCharacters, Windows1252Conversion) {
     struct Case {
         uint8_t byte;
         uint8_t code;
+        bool missing;
     };
-    const Case cases[] = {{0xE9, 0x82}, {0x24, 0xAB}, {0xBA, 0xB0}, {'A', 'A'},
-                          {0xA4, 0x24}, {0xDF, 0x8D}, {0xB2, 0xB2}, {0x92, 0x92},
-                          {0x7C, 0x7C}, {0x60, 0x60}, {0xAF, 0x7E}, {0xF1, 0x9A}};
-    for (const Case& c : cases) EXPECT_EQ(rds_character(c.byte), c.code) << int(c.byte);
+    const Case cases[] = {
+        {0xE9, 0x82, false},
+        {0x24, 0xAB, false},
+        {0xBA, 0xB0, false},
+        {'A', 'A', false},
+        {0xA4, 0x24, false},
+        {0xDF, 0x8D, false},
+        {0xB2, 0xB2, false},
+        {0x7C, 0x7C, false},
+        {0xAF, 0x7E, false},
+        {0xF1, 0x9A, false},
+        // The table's entries as the standard places them.
+        {0xB0, 0xBB, false},
+        {0xA1, 0x8E, false},
+        {0xAA, 0xA0, false},
+        {0x89, 0xA3, false},
+        {0x80, 0xA9, false},
+        {0xDD, 0xE5, false},
+        {0xFD, 0xF5, false},
+        {0xF0, 0xEF, false},
+        // Look-alikes and blanks.
+        {0x92, '\'', true},
+        {0x91, '\'', true},
+        {0x82, '\'', true},
+        {0x60, '\'', true},
+        {0x93, '"', true},
+        {0x94, '"', true},
+        {0x84, '"', true},
+        {0xAB, '"', true},
+        {0xBB, '"', true},
+        {0x96, '-', true},
+        {0x97, '-', true},
+        {0x7E, '-', true},
+        {0x85, '.', true},
+        {0xD7, 'x', true},
+        {0xA0, ' ', true},
+        {0x99, ' ', true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rds_character(c.byte), c.code) << int(c.byte);
+        EXPECT_EQ(rds_character_missing(c.byte), c.missing) << int(c.byte);
+    }
+    // No byte goes out as a code that stands for another character, but
+    // through a look-alike.
+    for (int b = 0x80; b < 0x100; ++b) {
+        const auto byte = static_cast<uint8_t>(b);
+        if (rds_character_missing(byte)) EXPECT_LT(rds_character(byte), 0x80) << b;
+    }
 }
 
 // ------------------------------------------------------------ builders
@@ -237,6 +286,43 @@ TEST(RdsGroupBuilder, RadioTextEndsAtTheCarriageReturnAndFlipsAB) {
     groups = f.pass();
     ASSERT_EQ(groups.size(), 16u);
     EXPECT_EQ(groups[15][1] & 15u, 15u);
+}
+
+// The item toggle of the 12A group: a receiver takes a change of its state
+// as a new item, so it flips when the tagged item changes (another tag, or
+// the same tag over another text) and holds while the same item goes out
+// again: on a second pass over the segment and when the same part is
+// expanded again.
+TEST(RdsGroupBuilder, TheItemToggleFlipsForANewItemOnly) {
+    RtFixture f;
+    DynamicText d(true, &fixed_now);
+    auto toggle_of_pass = [&f] {
+        f.b.position = -2;
+        const std::vector<Info> groups = f.pass();
+        EXPECT_GE(groups.size(), 2u);
+        EXPECT_EQ(groups[1][1] >> 12, 12u);
+        return (groups[1][1] >> 4) & 1u;
+    };
+    struct Step {
+        const char* spec;
+        bool new_item;
+    };
+    const Step steps[] = {
+        {"\\+TIFirst song\\- now", true},     {"\\+TIFirst song\\- now", false},
+        {"\\+ARSome artist\\- now", true},    {"\\+ARSome artist\\- now", false},
+        {"\\+ARSome artist\\- now", false},   {"\\+TISecond song\\- now", true},
+        {"\\+TISecond song\\- later", false},
+    };
+    uint32_t before = 0;  // nothing sent yet
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.spec);
+        f.load(d, step.spec);
+        const uint32_t first = toggle_of_pass();
+        EXPECT_EQ(first, step.new_item ? 1u - before : before);
+        // A second pass over the same segment holds it.
+        EXPECT_EQ(toggle_of_pass(), first);
+        before = first;
+    }
 }
 
 TEST(RdsGroupBuilder, RadioTextPlusAnnouncementAndTags) {

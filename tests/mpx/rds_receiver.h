@@ -35,6 +35,7 @@ struct Received {
     std::string ps = std::string(8, '?');
     std::string radiotext = std::string(64, '?');
     std::vector<std::array<uint32_t, 4>> clock_groups;
+    std::vector<double> clock_starts;  // the sample where each clock-time group begins
 };
 
 // Decides each biphase symbol (first half minus second half of a bit),
@@ -106,6 +107,7 @@ inline Received receive(const std::vector<float>& data, double bit_samples) {
             r.radiotext[a + 3] = static_cast<char>(info[3] & 0xFF);
         } else if (type == 4) {
             r.clock_groups.push_back(info);
+            r.clock_starts.push_back(best_offset + static_cast<double>(p) * bit_samples);
         }
         p += 104;
     }
