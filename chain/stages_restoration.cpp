@@ -25,6 +25,8 @@ void StageDriver::prechain() {
         m->set_format(*fmt_, channels_);
         m->set_enabled(pc_.diagnostic);
     }
+    for (BandContainer* b : {pc_.slots.nd.get(), pc_.slots.mb3.get(), pc_.slots.hiyf1.get()})
+        if (b != nullptr) b->set_monitor_switch(pc_.diagnostic);
     if ((pc_.mode_word & 1) == 0) return;  // the block passes unrestored
     const ChainConfig& k = *cfg_;
     float* incoming = claim("incoming");

@@ -367,6 +367,23 @@ TEST_F(StageDriverTest, TheHoleFillerHearsOnTheSwitchRecordsHearNotTheSharedOne)
     }
 }
 
+TEST_F(StageDriverTest, EveryBlockCopiesTheDiagnosticByteIntoTheBandContainersMonitorSwitches) {
+    auto& sl = ChainProbe(*chain).slots();
+    for (const uint8_t diagnostic : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(int(diagnostic));
+        for (BandContainer* b : {sl.nd.get(), sl.mb3.get(), sl.hiyf1.get()}) {
+            ASSERT_NE(b, nullptr);
+            b->set_monitor_switch(diagnostic != 0 ? 0 : 1);
+        }
+        ChainProbe(*chain).diagnostic() = diagnostic;
+        block = input;
+        run_block();
+        for (BandContainer* b : {sl.nd.get(), sl.mb3.get(), sl.hiyf1.get()})
+            EXPECT_EQ(b->monitor_switch(), diagnostic);
+        expect_pool_balanced();
+    }
+}
+
 TEST_F(StageDriverTest, PrechainDeclipperGetsPnRanFlagAndDequantiserKeepsOrder) {
     config.pn_on = config.dc_on = 1;
     run_block();
