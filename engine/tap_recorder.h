@@ -39,7 +39,9 @@ struct RingHolder {
 // 16-bit range, truncated toward zero, 0 for NaN) into `words`.
 void tap_words(const float* x, int32_t count, float scale, int16_t* words);
 
-class TapRecorder : public ChainModule {
+// Each recorder starts a cache line of its own: the collect thread and the
+// per-sample entry write neighbouring recorders at once.
+class alignas(64) TapRecorder : public ChainModule {
 public:
     static constexpr int kMarks = 17;
     static constexpr int kFrame = 256;     // input samples per frame of the 4x path

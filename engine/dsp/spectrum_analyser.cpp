@@ -50,6 +50,8 @@ void SpectrumAnalyser::set_fft_order(int32_t n) {
     set_order(std::clamp(n, 8, 12));
     hop = fft_size * 3 / 4;
     history_size = 4 * fft_size;
+    // The ring and the hop count start afresh: a position kept from a
+    // larger order would lie beyond the new ring, a count beyond the new hop.
     ring_position = 0;
     hop_counter = 0;
 }
