@@ -182,6 +182,12 @@ void ProcessingChain::build_shared_modules() {
     const ChainSettings* cs = settings;
     auto rec = [cs](auto member) { return cs != nullptr ? &(cs->*member) : nullptr; };
     auto& sl = slots;
+    // A module built without its settings record here (the convolver, the
+    // stereo processors, the delays, the noise gates, the clippers, ...)
+    // takes its section from the configuration step (module_setup.cpp) and
+    // works from the copy that step hands it: it needs no settings at
+    // construction, and a section rewritten while blocks run reaches it
+    // only at the next set-up, never half-way through a block.
     sl.anal_fm_de = chain_module<FftFilterModule>(transforms, uint8_t{0},
                                                   static_cast<const FftFilterSettings*>(nullptr));
     sl.pn = chain_module<PnModule>(transforms, rec(&ChainSettings::pnr));

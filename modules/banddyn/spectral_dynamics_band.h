@@ -393,6 +393,10 @@ public:
     // container: slope-limited backward in place (at most 1.0075 per sample
     // going back), then forward as it is applied with the output gain.
     void apply_held_gain(int32_t channel, uint8_t use_burst);
+    // Gives the frame's scratch buffers back; it also forgets the output
+    // block, which is valid for the frame alone, and publishes the band's
+    // meters, since the end of the frame is where the frame's readouts are
+    // complete on every path (the stand-alone band and the containers').
     void release_frame();
     void spread_and_apply_gain(int32_t channel, float out_gain, int32_t look_ahead);
 
