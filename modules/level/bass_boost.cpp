@@ -190,6 +190,9 @@ void BassBoostModule::process(const BassBoostCall& call) {
     const float in_r = std::sqrt(static_cast<float>(in_energy[1]) / nf);
     const float out_l = std::sqrt(static_cast<float>(out_energy[0]) / nf) * s + in_l * (1.0f - s);
     const float out_r = std::sqrt(static_cast<float>(out_energy[1]) / nf) * s + in_r * (1.0f - s);
+    // A request the statistics made before this block's meters starts the
+    // new hold with this block, so every block counts in one period.
+    if (restart_meters.take()) restart_held = 1;
     auto meter = [this](float& peak, float& held, float v) {
         peak = std::max(peak, v);
         held = restart_held != 0 ? v : std::max(held, v);
@@ -208,7 +211,6 @@ void BassBoostModule::publish_meters() {
     meter_held[1].set(held_in_right);
     meter_held[2].set(held_out_left);
     meter_held[3].set(held_out_right);
-    if (restart_meters.take()) restart_held = 1;
 }
 
 }  // namespace vantrel
