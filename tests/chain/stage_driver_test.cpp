@@ -1135,9 +1135,12 @@ TEST_F(StageDriverTest, EndRoutesOutputsAndDeemphasisByOutputMode) {
         config.composite_clip_on = composite_clip_if(c.composite != 0);
         config.deemph_out = c.deemph_out;
         config.deemph_real = c.deemph_real;
+        settings.report.output_mode_6 = c.output_mode == 6 ? 0 : 1;
         run_block();
         EXPECT_EQ(use_a, c.use_a);
         EXPECT_EQ(use_b, c.use_b);
+        // The block tells the settings passes whether the mode is 6.
+        EXPECT_EQ(settings.report.output_mode_6.load(), c.output_mode == 6 ? 1 : 0);
         Strings got;
         auto name = [&](const float* p) -> std::string {
             if (p == block.data()) return "block";
