@@ -142,7 +142,8 @@ ProcessingChain::ProcessingChain(const FftSpecs* fft_specs, const AffinityTable*
         if (slots.fixed_stereo) set_fixed_stereo(*slots.fixed_stereo);
 
         // The multiplex tables before chain 0, whose encoder (as every
-        // chain's) is pointed at them.
+        // chain's) is pointed at them; made zeroed, so they are zero from
+        // the start rather than cleared later.
         for (auto& t : mpx_tables) t = make_zeroed_array<float>(kMultiplexTableFloats);
 
         // Shared by the clippers of every chain, chain 0's included.
@@ -162,7 +163,8 @@ ProcessingChain::ProcessingChain(const FftSpecs* fft_specs, const AffinityTable*
     }
 }
 
-// Work memory of every chain the layout builds and its thread places.
+// Work memory of every chain the layout builds and its thread places; a
+// chain the layout leaves out never runs a block, so it gets none.
 void ProcessingChain::allocate_work_memory() {
     for (int c = 0; c < layout.chains; ++c) {
         ChainRecord& record = records[c];
@@ -305,7 +307,9 @@ void ProcessingChain::build_chain(int c) {
 
     // All seven workers, whatever the channel count: a block posts its jobs
     // to as many of them as it has channels beyond the first, and a later
-    // block with more channels finds its workers already there.
+    // block with more channels finds its workers already there. The run
+    // budget changes nothing here: every worker starts, and the budget only
+    // decides which threads of the chains run at once.
     for (int w = 1; w < kThreadPlaces; ++w) start_worker(c, w);
     apply_affinity(c, 0);
 }

@@ -51,6 +51,10 @@ void StageDriver::prechain() {
     pc_.latest_hole_filler.store(pc_.slots.dl_hole_filler[c_].get());
     // The noise gate enters the pre-chain's last section.
     if (!hiss_and_gate(incoming)) return;
+    // Released once the last section is entered, after the gate's sum: the
+    // slot is the chain's own, so when it goes back changes nothing for
+    // another chain, and a block that stops on the way leaves it to the
+    // pool's reset at the next block.
     release(incoming, "incoming");
 }
 
@@ -202,7 +206,11 @@ bool StageDriver::hiss_and_gate(float* incoming) {
     }
     label("Chain_HQ PC NG ETC");
     const bool gate = k.ng_on && allowed(6);
-    // "Difference" hears what the gate takes away.
+    // "Difference" hears what the gate takes away: the gate's own
+    // difference switch decides between the gated signal and the removed
+    // part, not the inverse of the channel-order toggle, which every stage
+    // before leaves at 0 here, so that it would always subtract and the
+    // gate's "Difference" could never be heard.
     NoiseGateCall a;
     a.signal = block_;
     a.subtract = module_settings(sl.noise_gate.get()).NoisDiff ? 0 : 1;

@@ -326,6 +326,8 @@ void WaveformParameter::zoom(float factor) {
         interval_ = x;
         redraw_all_ = redraw_all_2_ = 1;
         step_time_ = step_limit(master_interval()) + 2.0f;
+        // The interval is the display's value (its settings key saves it):
+        // every consumer is told it changed, as for any value that changes.
         mark_value_changed();
     }
 }

@@ -47,6 +47,8 @@ SpectrumAnalyser::~SpectrumAnalyser() = default;
 void SpectrumAnalyser::reset() { reset_flag.store(1, std::memory_order_relaxed); }
 
 void SpectrumAnalyser::set_fft_order(int32_t n) {
+    // Held within 8 .. 12: the ring and the frame are sized for order 12,
+    // and the analysis cuts frames into 256-point blocks.
     set_order(std::clamp(n, 8, 12));
     hop = fft_size * 3 / 4;
     history_size = 4 * fft_size;

@@ -124,6 +124,10 @@ const char* kernel_instance_name(int32_t number);
 // with the keys they were built from, the coefficients the dispatcher stores
 // for the kernel, the alternative path's states and the frame's fields. The
 // band holds it privately and hands it to its kernel.
+// The kernel works on these states under the band's own names (the slow
+// gain, the limiter gain, the gain row, the channels' level linking), which
+// the band's operations use throughout; the kernel keeps no names of its
+// own for them.
 struct SpectralDynamicsState {
     using ChannelFloats = std::array<float, kSdbChannels>;
 

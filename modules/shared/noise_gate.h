@@ -45,7 +45,8 @@ public:
     static constexpr int32_t kMaxLanes = 8;
 
     // `lanes`: how many chains split their blocks ahead on lanes of their
-    // own (0 .. kMaxLanes; 0: every block is split in process).
+    // own (0 .. kMaxLanes; 0: every block is split in process). The
+    // settings record is no argument: prepare() hands it over (below).
     explicit NoiseGate(int32_t lanes = 0);
 
     void reset() override;

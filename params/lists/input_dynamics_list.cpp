@@ -363,6 +363,8 @@ constexpr Row<S> kInputDynamicsRows[] = {
         .enabled_when(hear_ok<0>),
     Rows::boolean(2869, "PnDiff", "PNR", "Differenec", {"Difference|%s"}, 0, VT_FIELD(S, chain.pnr.PnDiff))
         .enabled_when(dehummer_difference),
+    // Not saved, like every Hear switch but the multiband compressor's: what
+    // the user listens to is no setting of the sound a file should carry.
     Rows::boolean(4043, "PnHear", "PNR", "Hear", {"Hear|%s"}, 0, VT_FIELD(S, chain.hear.flags[0])).not_saved()
         .enabled_when(buttons),
     Rows::boolean(2879, "PnAftDc", "PNR", "After declipper",
@@ -1564,6 +1566,7 @@ constexpr Row<S> kInputDynamicsRows[] = {
     Rows::boolean(1261, "PACDiff", "Post Agc Compressor", "Difference", {"Difference|%s"}, 0,
                   VT_FIELD(S, chain.post_agc_params.difference))
         .enabled_when(on_and_buttons<1260>),
+    // Not saved, as the dehummer's Hear switch.
     Rows::boolean(4051, "PACHear", "Post Agc Compressor", "Hear", {"Hear|%s"}, 0,
                   VT_FIELD(S, chain.hear.flags[11])).not_saved()
         .enabled_when(buttons),
