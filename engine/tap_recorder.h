@@ -65,10 +65,10 @@ public:
     // to several recorders is converted once.
     void push_words(const int16_t* words, int32_t count);
     // Appends `count` samples (x 0.5; through the 4x path for factor 4) and
-    // records the mark of `chain` (all marks for a negative chain). Nothing
+    // records the mark of `chain` (none for a number outside 0 .. 16). Nothing
     // is written and the index stays while frozen.
     void push_block(const float* samples, int32_t count, int32_t chain);
-    // Sets the mark of `chain` to the write index (all marks when negative).
+    // Sets the mark of `chain` to the write index (none outside 0 .. 16).
     void set_mark(int32_t chain);
     // Completes a pending ring swap (waits at most 1000 ms for the mutex).
     void complete_swap();

@@ -239,8 +239,12 @@ TEST_F(TapRecorderTest, BlocksWrapAndMarkTheirChain) {
     EXPECT_EQ(r.marks[0].load(), 1000);
     EXPECT_EQ(r.marks[2].load(), 600);
     EXPECT_EQ(r.value(2399), 100);
-    r.push_block(block.data(), 1, -1);  // all marks
-    for (const auto& m : r.marks) EXPECT_EQ(m.load(), 601);
+    // A negative chain number records no mark.
+    r.push_block(block.data(), 1, -1);
+    EXPECT_EQ(r.write_index.load(), 601);
+    EXPECT_EQ(r.marks[0].load(), 1000);
+    EXPECT_EQ(r.marks[2].load(), 600);
+    EXPECT_EQ(r.marks[3].load(), 0);
 }
 
 TEST_F(TapRecorderTest, FourTimesPathInterpolatesFramesOf224Samples) {
