@@ -590,6 +590,8 @@ bool ReadoutParameter44::take_changed(int, double) {
     return true;
 }
 
+// The readout's reset is the one way to start the analyser's two column
+// peak-holds anew (the analyser itself only raises them).
 void ReadoutParameter44::reset_value(int) {
     if (analyser_ == nullptr) return;
     for (auto& v : analyser_->column_peaks) v.store(0.0f, std::memory_order_relaxed);

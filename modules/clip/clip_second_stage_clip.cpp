@@ -366,6 +366,9 @@ void ClipSecondStage::run_job() {
         case kSubJobClip8x:
             clip_8x(HalfMode::Second, false, j.channels, split_level_curve_, j.pass);
             return;
+        // The measurement's energy is kept for the poster, which reads it
+        // after the wait: the same value the channel keeps as its last
+        // measure, handed over without a read of the channel's own record.
         case kSubJobMeasure:
             if (ch_[1] != nullptr) j.energy = ch_[1]->clip_measure_block(j.frame, j.input, j.clean).energy;
             return;
