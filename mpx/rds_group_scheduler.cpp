@@ -4,6 +4,9 @@
 
 namespace vantrel {
 
+// The members are made in their declaration order, the texts with the
+// clock, then the builders pointed at the models: no member reads another
+// while it is made, so that order gives the same start as any other.
 RdsGroupScheduler::RdsGroupScheduler(RdsTimeSource clock)
     : clock_(clock != nullptr ? clock : &DynamicText::default_time),
       texts_{DynamicText(false, clock_), DynamicText(true, clock_), DynamicText(false, clock_)} {
@@ -23,6 +26,9 @@ bool RdsGroupScheduler::take_bit(int& bit) {
     return true;
 }
 
+// A failed build leaves no group (block index 9,999), not the old group at
+// block 0: the next bit then chooses a source again instead of sending the
+// last group's bits a second time.
 bool RdsGroupScheduler::build(int source) {
     block_index_ = 0;
     bit_index_ = 0;
