@@ -58,6 +58,9 @@ void ProcessingChain::chain_worker_loop(int c, int w) {
         if (stop_requested.load()) break;
         // The poster ran the job itself: nothing to do, and no done signal.
         if (slot.claimed.exchange(1, std::memory_order_acq_rel) != 0) continue;
+        // The worker takes the poster's priority itself: a thread can set
+        // only its own priority here, so the poster leaves it in the slot;
+        // the job still runs at the priority of the thread that waits for it.
         const auto wanted = static_cast<ThreadPriority>(slot.priority.load());
         if (wanted != current_thread_priority()) set_current_thread_priority(wanted);
         run_worker_job(c, w, slot.job_code.load());
@@ -133,7 +136,9 @@ void run_declip_lane(ChainModule* m, int c, int w) { as<DeclipperEngine>(m)->run
 void run_hole_fill(ChainModule* m, int, int w) { as<SpectralHoleFiller>(m)->process_channel(w); }
 
 constexpr std::array<JobRow, 8> kOtherJobs = {{
-    // The declipper engines are shared: the chain's own lane holds its block.
+    // The declipper engines are shared: the chain's own lane holds its block
+    // (the engine runs a block in steps, some in block order, so that
+    // several chains' blocks can be in it at once).
     {kJobDeclip, JobKind::ChannelJob, true, &shared_slot<&ModuleSlots::declipper>,
      &run_declip_lane},
     {kJobDequantize, JobKind::ChannelJob, true, &shared_slot<&ModuleSlots::dequantizer>,
@@ -208,7 +213,9 @@ void ProcessingChain::run_claimed_job(int c, int w, int32_t code) {
     report_crash(started != nullptr ? started : kChainThreadName, info);
     decide_crash(crash_ring[c][w].data(), ring_position[c][w], crash_count[c][w]);
     // As after a fault on the worker thread: the worker sits out the rest of
-    // the block (its thread did not end, so nothing starts it again).
+    // the block (its thread did not end, so nothing starts it again), and
+    // the poster runs its channels; a job that faulted once in a block is
+    // not trusted to the same worker again before the next block.
     workers[c][w].sits_out.store(1);
 }
 

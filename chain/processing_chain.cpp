@@ -142,7 +142,8 @@ ProcessingChain::ProcessingChain(const FftSpecs* fft_specs, const AffinityTable*
         if (slots.fixed_stereo) set_fixed_stereo(*slots.fixed_stereo);
 
         // The multiplex tables before chain 0, whose encoder (as every
-        // chain's) is pointed at them.
+        // chain's) is pointed at them; made zeroed, so they are zero from
+        // the start rather than cleared later.
         for (auto& t : mpx_tables) t = make_zeroed_array<float>(kMultiplexTableFloats);
 
         // Shared by the clippers of every chain, chain 0's included.
@@ -162,7 +163,8 @@ ProcessingChain::ProcessingChain(const FftSpecs* fft_specs, const AffinityTable*
     }
 }
 
-// Work memory of every chain the layout builds and its thread places.
+// Work memory of every chain the layout builds and its thread places; a
+// chain the layout leaves out never runs a block, so it gets none.
 void ProcessingChain::allocate_work_memory() {
     for (int c = 0; c < layout.chains; ++c) {
         ChainRecord& record = records[c];
@@ -182,6 +184,12 @@ void ProcessingChain::build_shared_modules() {
     const ChainSettings* cs = settings;
     auto rec = [cs](auto member) { return cs != nullptr ? &(cs->*member) : nullptr; };
     auto& sl = slots;
+    // A module built without its settings record here (the convolver, the
+    // stereo processors, the delays, the noise gates, the clippers, ...)
+    // takes its section from the configuration step (module_setup.cpp) and
+    // works from the copy that step hands it: it needs no settings at
+    // construction, and a section rewritten while blocks run reaches it
+    // only at the next set-up, never half-way through a block.
     sl.anal_fm_de = chain_module<FftFilterModule>(transforms, uint8_t{0},
                                                   static_cast<const FftFilterSettings*>(nullptr));
     sl.pn = chain_module<PnModule>(transforms, rec(&ChainSettings::pnr));
@@ -299,7 +307,9 @@ void ProcessingChain::build_chain(int c) {
 
     // All seven workers, whatever the channel count: a block posts its jobs
     // to as many of them as it has channels beyond the first, and a later
-    // block with more channels finds its workers already there.
+    // block with more channels finds its workers already there. The run
+    // budget changes nothing here: every worker starts, and the budget only
+    // decides which threads of the chains run at once.
     for (int w = 1; w < kThreadPlaces; ++w) start_worker(c, w);
     apply_affinity(c, 0);
 }

@@ -19,7 +19,13 @@ namespace vantrel {
 // The pipeline sections of a block, in the order a block enters them; a
 // chain waits at each until the block before has moved past it. A block's
 // progress is the number of the section it has entered; a finished block's
-// is 99 (kPipelineFinished), above every section.
+// is 99 (kPipelineFinished), above every section. There are more sections,
+// with other bounds, than a few broad groups of stages would give: every
+// shared module's step that carries state from block to block waits for
+// the block before, and the steps that read only their own block (an
+// analysis, a band split, a sum on the chain's lane) are "passed" sections
+// or sections of their own, so several chains' blocks overlap wherever the
+// order of the blocks allows it; the output is the same either way.
 namespace pipeline_section {
 inline constexpr int32_t kPrechainStart = 1;
 // The declipper and the dequantiser walk theirs themselves when they run:

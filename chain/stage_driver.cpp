@@ -280,6 +280,12 @@ void StageDriver::prepare_main_chain() {
     two_outputs_ = ((k.output_mode == 4 || k.output_mode == 5) && is_on(k.composite_clip_on)) ||
                    k.output_mode == 6;
     pc_.two_outputs[c_] = two_outputs_ ? 1 : 0;
+    // The settings passes read whether the output mode is 6 (the lossy
+    // output switch stays settable with a transmitter there). Every chain
+    // writes the same value for the blocks of one configuration.
+    if (pc_.published_settings_ != nullptr)
+        pc_.published_settings_->report.output_mode_6.store(k.output_mode == 6 ? 1 : 0,
+                                                            std::memory_order_relaxed);
     outputs_ = two_outputs_ ? 2 : 1;
     filtered_a_ = k.output_mode == 5 || (k.output_mode == 3 && !k.deemph_out);
     cl_preemph_ = k.preemph_filter_on && k.output_mode == 6;

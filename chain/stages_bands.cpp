@@ -106,6 +106,10 @@ void StageDriver::equaliser_and_old_multiband() {
     }
     if (k.mb2_on && hear(kHearMb)) {
         label("Chain_HQ PC MB2");
+        // The compressor takes "Difference" from its own copy of its
+        // section (its set-up hands it over), the same switch at the same
+        // moment; the call carries what the section does not hold, the
+        // stereo boost switch of the block's switch record.
         Multiband2Call a;
         a.signal = block_;
         a.stereo_boost = k.mb2_stereo_boost;

@@ -25,6 +25,8 @@ void StageDriver::prechain() {
         m->set_format(*fmt_, channels_);
         m->set_enabled(pc_.diagnostic);
     }
+    for (BandContainer* b : {pc_.slots.nd.get(), pc_.slots.mb3.get(), pc_.slots.hiyf1.get()})
+        if (b != nullptr) b->set_monitor_switch(pc_.diagnostic);
     if ((pc_.mode_word & 1) == 0) return;  // the block passes unrestored
     const ChainConfig& k = *cfg_;
     float* incoming = claim("incoming");
@@ -49,6 +51,10 @@ void StageDriver::prechain() {
     pc_.latest_hole_filler.store(pc_.slots.dl_hole_filler[c_].get());
     // The noise gate enters the pre-chain's last section.
     if (!hiss_and_gate(incoming)) return;
+    // Released once the last section is entered, after the gate's sum: the
+    // slot is the chain's own, so when it goes back changes nothing for
+    // another chain, and a block that stops on the way leaves it to the
+    // pool's reset at the next block.
     release(incoming, "incoming");
 }
 
@@ -203,7 +209,11 @@ bool StageDriver::hiss_and_gate(float* incoming) {
     }
     label("Chain_HQ PC NG ETC");
     const bool gate = k.ng_on && allowed(6);
-    // "Difference" hears what the gate takes away.
+    // "Difference" hears what the gate takes away: the gate's own
+    // difference switch decides between the gated signal and the removed
+    // part, not the inverse of the channel-order toggle, which every stage
+    // before leaves at 0 here, so that it would always subtract and the
+    // gate's "Difference" could never be heard.
     NoiseGateCall a;
     a.signal = block_;
     a.subtract = module_settings(sl.noise_gate.get()).NoisDiff ? 0 : 1;

@@ -210,7 +210,9 @@ public:
     uint8_t second_follows_target = 1;
     float order = 1.0f;
     // Integrator states: first section stages a and b, second section
-    // stages a and b.
+    // stages a and b, for each of eight channels, not two: the output's tilt
+    // runs on every channel of the output (up to eight), each of which needs
+    // its own integrators. Reset clears all 32.
     double state[4][kChannels] = {};
     double first_pole = 1.0;
     double first_gain = 0.0;

@@ -191,13 +191,13 @@ void TapRecorder::push_words(const int16_t* words, int32_t count) {
     busy.store(0, std::memory_order_release);
 }
 
+// A chain number outside 0 .. 16, a negative one included, records no
+// mark: no writer passes one for all chains (the collect thread passes the
+// block's own slot), and a number that names no chain moves none.
 void TapRecorder::set_mark(int32_t chain) {
     const int32_t w = write_index.load(std::memory_order_relaxed);
-    if (chain < 0) {
-        for (auto& m : marks) m.store(w, std::memory_order_relaxed);
-    } else if (chain < kMarks) {
+    if (chain >= 0 && chain < kMarks)
         marks[static_cast<std::size_t>(chain)].store(w, std::memory_order_relaxed);
-    }
 }
 
 void TapRecorder::push_block(const float* samples, int32_t count, int32_t chain) {

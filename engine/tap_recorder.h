@@ -39,7 +39,9 @@ struct RingHolder {
 // 16-bit range, truncated toward zero, 0 for NaN) into `words`.
 void tap_words(const float* x, int32_t count, float scale, int16_t* words);
 
-class TapRecorder : public ChainModule {
+// Each recorder starts a cache line of its own: the collect thread and the
+// per-sample entry write neighbouring recorders at once.
+class alignas(64) TapRecorder : public ChainModule {
 public:
     static constexpr int kMarks = 17;
     static constexpr int kFrame = 256;     // input samples per frame of the 4x path
@@ -63,10 +65,10 @@ public:
     // to several recorders is converted once.
     void push_words(const int16_t* words, int32_t count);
     // Appends `count` samples (x 0.5; through the 4x path for factor 4) and
-    // records the mark of `chain` (all marks for a negative chain). Nothing
+    // records the mark of `chain` (none for a number outside 0 .. 16). Nothing
     // is written and the index stays while frozen.
     void push_block(const float* samples, int32_t count, int32_t chain);
-    // Sets the mark of `chain` to the write index (all marks when negative).
+    // Sets the mark of `chain` to the write index (none outside 0 .. 16).
     void set_mark(int32_t chain);
     // Completes a pending ring swap (waits at most 1000 ms for the mutex).
     void complete_swap();

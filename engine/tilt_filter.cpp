@@ -13,7 +13,9 @@ constexpr const char* kNanText = "TILT: GOT NAN INPUT.";
 constexpr float kOffLimit = 4.5f;
 
 // One stage: adds the previous integrator value times the pole, then the
-// integrator takes pole x previous + gain x input.
+// integrator takes pole x previous + gain x input. The product is rounded
+// to single precision once and that one value serves both the output and
+// the integrator, so the state follows exactly what the stage added.
 inline float stage(float y, double& s, double pole, double gain) {
     const float t = static_cast<float>(s * pole);
     s = static_cast<double>(y) * gain + static_cast<double>(t);
@@ -59,7 +61,10 @@ float TiltFilter::process(float x, int32_t channel) {
     }
     if (channel < 0 || channel >= kChannels) return x;
     float y = x;
-    const bool two = order > 0.99f;
+    // The same test as the coefficients' (the order widened to double):
+    // an order of 0.99f lies just above 0.99, so the coefficients take the
+    // doubled time constant and the stages must run two.
+    const bool two = static_cast<double>(order) > 0.99;
     y = stage(y, state[0][channel], first_pole, first_gain);
     if (two) y = stage(y, state[1][channel], first_pole, first_gain);
     y = stage(y, state[2][channel], second_pole, second_gain);

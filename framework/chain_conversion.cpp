@@ -183,6 +183,11 @@ void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const Stre
     }
 }
 
+// A rate change by transform converts the converter's own channels; the
+// channels beyond them are carried at their source, since the block is in
+// the output from then on and a channel left out would be read from an
+// output channel nothing wrote (with two channels, as every chain has,
+// there is none).
 void convert_chain_output(ChainConverter& conv, const OutputConversion& call) {
     const StreamFormat& A = call.processing;
     const StreamFormat& B = call.base;

@@ -72,7 +72,11 @@ bool record_crash(int32_t* ring, int32_t& position, int32_t& count, int32_t now)
     ring[position] = now;
     position = position + 1 >= kCrashRingSize ? 0 : position + 1;
     if (count < INT32_MAX) ++count;
-    // The entry at the new position is the oldest of the ten latest crashes.
+    // The entry at the new position is the oldest of the ten latest crashes
+    // (this one included): ten crashes from the first to the tenth within
+    // ten minutes are fatal. The stamp this crash replaced (ten crashes
+    // back) is not the measure: it would take eleven crashes, and judge the
+    // tenth against the guard's construction time.
     const uint32_t elapsed = static_cast<uint32_t>(now) - static_cast<uint32_t>(ring[position]);
     return count >= kCrashRingSize && elapsed < static_cast<uint32_t>(kCrashWindowMs);
 }

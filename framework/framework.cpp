@@ -430,6 +430,10 @@ void Framework::wait_for_blocks_to_leave() {
     }
 }
 
+// A block with changed settings is not handed on with them: the set-up
+// rewrites the chains' formats and the modules' derived state, which a
+// block still in a chain reads, so it waits until every block handed on
+// has left, sets up, and then hands the block on.
 void Framework::configure_chain_for(const ChainBlockParams& block, const BlockConfig& geometry) {
     wait_for_blocks_to_leave();
     if (stop.load()) return;
@@ -473,6 +477,10 @@ void Framework::note_block_left(int c) {
     left_mark_[c].value.notify_all();
 }
 
+// At the hand-off, on the feeding thread: the block takes its own copy of
+// the side values gathered for it and the counter starts again, so that the
+// feeding thread gathers the next block's values while a chain may still
+// read this block's (the chain thread resets no shared counter).
 void Framework::take_side_values(int c) {
     const int32_t count =
         std::clamp(side_count.load(std::memory_order_relaxed), 0, shape.side_floats);

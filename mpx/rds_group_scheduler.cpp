@@ -4,6 +4,9 @@
 
 namespace vantrel {
 
+// The members are made in their declaration order, the texts with the
+// clock, then the builders pointed at the models: no member reads another
+// while it is made, so that order gives the same start as any other.
 RdsGroupScheduler::RdsGroupScheduler(RdsTimeSource clock)
     : clock_(clock != nullptr ? clock : &DynamicText::default_time),
       texts_{DynamicText(false, clock_), DynamicText(true, clock_), DynamicText(false, clock_)} {
@@ -23,6 +26,9 @@ bool RdsGroupScheduler::take_bit(int& bit) {
     return true;
 }
 
+// A failed build leaves no group (block index 9,999), not the old group at
+// block 0: the next bit then chooses a source again instead of sending the
+// last group's bits a second time.
 bool RdsGroupScheduler::build(int source) {
     block_index_ = 0;
     bit_index_ = 0;
@@ -129,12 +135,19 @@ void RdsGroupScheduler::set_text(int source, const char* text, bool restart) {
     if (source != 0 && source != 1) return;
     const std::lock_guard<std::mutex> lock(handover_mutex_);
     Handover& h = handover_[static_cast<std::size_t>(source)];
+    const char* t = text != nullptr ? text : "";
+    // Calls that meet before the next bit come to one hand-over: a waiting
+    // restart request is kept, and so is the news that the text changed on
+    // the way, so that they set the pending flag as the calls one by one
+    // would have.
     if (h.waiting) {
-        h.restart = h.restart || restart;  // a waiting restart request is kept
+        h.restart = h.restart || restart;
+        h.replaced = h.replaced || h.text != t;
     } else {
         h.restart = restart;
+        h.replaced = false;
     }
-    h.text.assign(text != nullptr ? text : "");
+    h.text.assign(t);
     h.waiting = true;
     handover_waiting_.store(true, std::memory_order_release);
 }
@@ -144,13 +157,13 @@ void RdsGroupScheduler::take_new_texts() {
     for (int source = 0; source < 2; ++source) {
         Handover& h = handover_[static_cast<std::size_t>(source)];
         if (!h.waiting) continue;
-        apply_text(source, h.text.c_str(), h.restart);
+        apply_text(source, h.text.c_str(), h.restart, h.replaced);
         h.waiting = false;
     }
     handover_waiting_.store(false, std::memory_order_relaxed);
 }
 
-void RdsGroupScheduler::apply_text(int source, const char* text, bool restart) {
+void RdsGroupScheduler::apply_text(int source, const char* text, bool restart, bool replaced) {
     const TextSegments& m = model(source);
     const int segments = m.count();
     DynamicText& dt = texts_[static_cast<std::size_t>(source)];
@@ -160,8 +173,10 @@ void RdsGroupScheduler::apply_text(int source, const char* text, bool restart) {
     if (source == 0) {
         pending = (pending != 0 || restart) ? 1 : 0;
     } else {
-        pending =
-            (pending != 0 || restart || (dt.text_changed() && segments == 1 && !ended)) ? 1 : 0;
+        pending = (pending != 0 || restart ||
+                   ((dt.text_changed() || replaced) && segments == 1 && !ended))
+                      ? 1
+                      : 0;
     }
 }
 

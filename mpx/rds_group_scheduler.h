@@ -64,9 +64,13 @@ private:
         std::string text;
         bool restart = false;
         bool waiting = false;
+        // A waiting template was replaced by a different one: some call in
+        // between changed the text, even when the last gives back the one
+        // on air.
+        bool replaced = false;
     };
     void take_new_texts();
-    void apply_text(int source, const char* text, bool restart);
+    void apply_text(int source, const char* text, bool restart, bool replaced);
     bool expand_source(int source);
     // Gives a text source's DynamicText the segment its builder sends now.
     void show_segment(int source);

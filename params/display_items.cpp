@@ -326,6 +326,8 @@ void WaveformParameter::zoom(float factor) {
         interval_ = x;
         redraw_all_ = redraw_all_2_ = 1;
         step_time_ = step_limit(master_interval()) + 2.0f;
+        // The interval is the display's value (its settings key saves it):
+        // every consumer is told it changed, as for any value that changes.
         mark_value_changed();
     }
 }
@@ -588,6 +590,8 @@ bool ReadoutParameter44::take_changed(int, double) {
     return true;
 }
 
+// The readout's reset is the one way to start the analyser's two column
+// peak-holds anew (the analyser itself only raises them).
 void ReadoutParameter44::reset_value(int) {
     if (analyser_ == nullptr) return;
     for (auto& v : analyser_->column_peaks) v.store(0.0f, std::memory_order_relaxed);

@@ -83,7 +83,10 @@ void crash_handler(int sig, siginfo_t* si, void* context) {
     info.address = static_cast<uint64_t>(uc->uc_mcontext.gregs[REG_RIP]);
     if (sig == SIGSEGV || sig == SIGBUS) {
         info.has_access = true;
-        info.access = (uc->uc_mcontext.gregs[REG_ERR] & 2) ? 1 : 0;
+        // The page fault's error code: bit 4 an instruction fetch, bit 1 a
+        // write; the report's kinds are 8, 1 and 0 (a read).
+        const auto error = uc->uc_mcontext.gregs[REG_ERR];
+        info.access = (error & 0x10) != 0 ? 8 : (error & 2) != 0 ? 1 : 0;
         info.location = reinterpret_cast<uint64_t>(si->si_addr);
     }
 #else

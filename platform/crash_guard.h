@@ -28,7 +28,7 @@ struct CrashInfo {
     uint32_t code = 0;        // exception code (see above)
     uint64_t address = 0;     // instruction address of the fault
     bool has_access = false;  // access violations: the fields below are set
-    int64_t access = 0;       // 0 read, 1 write
+    int64_t access = 0;       // 0 read, 1 write, 8 execute
     uint64_t location = 0;    // the address that was read or written
 };
 

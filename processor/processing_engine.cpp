@@ -28,7 +28,10 @@ constexpr float kInputOffsetScale = 1.5258789e-14f;  // (r & 0xFFFF) x this < 5e
 // generator is the engine's own, so nothing else that draws numbers moves it.
 constexpr uint32_t kInputOffsetSeed = 1;
 // The output level of the loudness passes' first pass (run mode 1), which
-// the front end multiplies by 128 again.
+// the front end multiplies by 128 again: the two cancel, so the stored
+// programme is the chain's output at its own level, which the loudness
+// measurement and the later passes take it to be; the front end's factor
+// alone would store it 42 dB too loud.
 constexpr float kFirstPassLevel = 1.0f / 128.0f;
 constexpr std::size_t kCompositeThreadStack = 64 * 1024;
 

@@ -168,26 +168,26 @@ struct SpectralDynamicsSettings {
 // Compressor 3" band), paired with a BandDynamicsParams record like the
 // spectral band.
 struct GainComputerSettings {
-    uint8_t auto_fix_attack_shape = 1;   // M4NSlAuA
-    float attack_shape = 1.0f;           // M4NSlowA
-    uint8_t auto_fix_release_shape = 1;  // M4NSlAuR
-    float release_shape = 1.0f;          // M4NSlowR
-    float release_oil_effect = 0.0f;     // M4RSlow
-    float max_release_speed_db = 50.0f;  // M4RThres
-    float attack_oil_effect = 0.1f;      // M4ASlow
-    float max_attack_speed_db = 50.0f;   // M4AThres
-    float exponential_release = 0.0f;    // M4RNonL
-    float peak_mode = 1.0f;              // M4Peak
+    uint8_t auto_fix_attack_shape = 1;            // M4NSlAuA
+    float attack_shape = 1.0f;                    // M4NSlowA
+    uint8_t auto_fix_release_shape = 1;           // M4NSlAuR
+    float release_shape = 1.0f;                   // M4NSlowR
+    float release_oil_temperature_effect = 0.0f;  // M4RSlow
+    float max_release_speed_db = 50.0f;           // M4RThres
+    float attack_oil_temperature_effect = 0.1f;   // M4ASlow
+    float max_attack_speed_db = 50.0f;            // M4AThres
+    float exponential_release = 0.0f;             // M4RNonL
+    float peak_mode = 1.0f;                       // M4Peak
     uint8_t attack_decay_on = 1;
-    float look_ahead_ms = 0.0f;             // M4Ahead
-    float lowpass_frequency_hz = 200.0f;    // M4LPFS
-    float attack_oil_rise_speed = 0.05f;    // M4ATSpd
-    float release_oil_rise_speed = 0.025f;  // M4RTSpd
-    float limit_speed_ms = 4.0f;            // M4LTIME
-    float release_gate_speed = 4.0f;        // M4GSpd
-    float release_gate_stop = 0.0f;         // M4GStp, factor
-    float density_drive = 1.0f;             // Mb4Dens, factor
-    float window = 0.0f;                    // M4Win
+    float look_ahead_ms = 0.0f;                         // M4Ahead
+    float lowpass_frequency_hz = 200.0f;                // M4LPFS
+    float attack_oil_temperature_rise_speed = 0.05f;    // M4ATSpd
+    float release_oil_temperature_rise_speed = 0.025f;  // M4RTSpd
+    float limit_speed_ms = 4.0f;                        // M4LTIME
+    float release_gate_speed = 4.0f;                    // M4GSpd
+    float release_gate_stop = 0.0f;                     // M4GStp, factor
+    float density_drive = 1.0f;                         // Mb4Dens, factor
+    float window = 0.0f;                                // M4Win
     // The shape factors the band's automatic shapes give (1 with them off),
     // written back by the band built on this record at every block, the
     // record's only outputs: the band holds the record read-only, and the

@@ -293,7 +293,8 @@ bool derive_latency_and_floor(EngineConfig& config, const EngineSettings& settin
 
 // The oversampling factor, the stream slots' rates and transmitter byte, the tap rate and the
 // hard-limit switch (the output analyser takes the rate of what it is fed
-// on the collect thread).
+// on the collect thread, the one thread that writes its fields, from the
+// rate of the very samples it pushes).
 void derive_oversampling_and_taps(EngineConfig& config, const EngineSettings& settings,
                                   const ChainSettings& chain_settings, const ConfigTargets& targets,
                                   float rate) {
@@ -577,6 +578,10 @@ void derive_stereo_image_sets(EngineConfig& config, const ChainSettings& chain_s
         first.flags = {1, 0};
         second.flags = {0, 1};
     }
+    // The azimuth correction belongs to the first set alone: no setting
+    // writes the second set's switch (it stays at its default, off), and
+    // holding it off keeps the second set to the image steps whatever its
+    // record says.
     second.StAzimEn = 0;
 }
 

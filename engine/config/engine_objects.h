@@ -238,7 +238,11 @@ public:
     std::array<std::unique_ptr<SpectrumAnalyser>, kAnalysers> analysers;
     std::array<std::unique_ptr<TapRecorder>, kRecorders> recorders;  // slot k at index k - 1
     // The clip recorder that the chain threads write (the collect thread
-    // and the per-sample entry write the 24 above), and their turn.
+    // and the per-sample entry write the 24 above), and their turn. It and
+    // the composite flag below are the chains' own taps, beside the 24
+    // display recorders rather than among them: they are filled from the
+    // chain threads' per-block flow, and no display slot number reaches
+    // them.
     std::unique_ptr<TapRecorder> clip_recorder;
     std::mutex clip_writer;
     // The composite flag of the latest block: cleared by a block that runs

@@ -55,6 +55,9 @@ void Sb1SpectrumCore::process(const float* w1, const float* w2, float* x, int32_
     gain = saved_gain;
     ramp = saved_ramp;
     for (int32_t i = 0; i < k_pairs; ++i) {
+        // Saved before pair d, not after it: the next block starts again at
+        // this block's pair d, so it must start from the state that pair met;
+        // saving after it would run pair d's step twice on the gains.
         if (i == d) {
             saved_gain = gain;
             saved_ramp = ramp;

@@ -51,9 +51,13 @@ void SpectrumAnalyser::reset() { reset_flag.store(1, std::memory_order_relaxed);
 // start again, so that the first analysis after a change reads a whole frame
 // of the new size rather than a position left from the old one.
 void SpectrumAnalyser::set_fft_order(int32_t n) {
+    // Held within 8 .. 12: the ring and the frame are sized for order 12,
+    // and the analysis cuts frames into 256-point blocks.
     set_order(std::clamp(n, 8, 12));
     hop = fft_size * 3 / 4;
     history_size = 4 * fft_size;
+    // The ring and the hop count start afresh: a position kept from a
+    // larger order would lie beyond the new ring, a count beyond the new hop.
     ring_position = 0;
     hop_counter = 0;
 }

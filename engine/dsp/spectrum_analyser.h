@@ -79,7 +79,9 @@ public:
     std::atomic<int32_t> reset_flag{0};  // set by reset
     int32_t history_size = 0;            // 4 x size
     // Four times the rate, and two sets of four, the clipper's own; -1 until
-    // it writes them (it does not yet).
+    // it writes them, which it does not: its mask measurement keeps the 4x
+    // rate in `rate` and its window sizes and levels in its own tables, and
+    // nothing reads these three.
     float clip_rate = -1.0f;
     int32_t clip_sizes[4] = {-1, -1, -1, -1};
     float clip_levels[4] = {-1.0f, -1.0f, -1.0f, -1.0f};

@@ -933,7 +933,10 @@ void BandContainer::process_channel(int32_t job) {
     const float* gate_row =
         gate_rows_ != nullptr ? gate_rows_ + static_cast<std::size_t>(c) * kBand : nullptr;
     const bool balance = gain_mode() && settings_.balance_on != 0;
-    // The gain bands' drive and level inputs of the bands this job runs.
+    // The gain bands' drive and level inputs of the bands this job runs,
+    // prepared here in the band job rather than in the split job: the split
+    // may run ahead on a lane while the bands still hold the block before,
+    // and these inputs are the bands' own areas.
     if (gain_mode())
         for (int32_t b = balance ? 0 : first; b < (balance ? n : end); ++b)
             if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())

@@ -183,6 +183,13 @@ public:
     // Set by every rebuild of the weight tables; the band-curve readout
     // takes and clears it.
     std::atomic<uint8_t>* weights_rebuilt_flag() { return &weights_rebuilt_; }
+    // The monitor switch: every chain copies its diagnostic byte into it at
+    // the start of each block, as it does into its difference monitor and
+    // the bass module's difference switch. The byte is on throughout this
+    // program, and the bands' monitor listen follows their monitor bytes
+    // alone, so nothing here reads the switch yet.
+    void set_monitor_switch(uint8_t on) { monitor_switch_.store(on, std::memory_order_relaxed); }
+    uint8_t monitor_switch() const { return monitor_switch_.load(std::memory_order_relaxed); }
 
     GainComputerBand* gain_band(int32_t b) { return gain_[static_cast<std::size_t>(b)].get(); }
     SpectralDynamicsBand* spectral_band(int32_t b) {
@@ -334,6 +341,7 @@ private:
     std::array<float, kContainerBands * kBandWeightFloats> output_weights_{};
     std::array<float, kBandWeightFloats> sum_correction_{};
     std::atomic<uint8_t> weights_rebuilt_{0};  // set by every rebuild, taken by the display
+    std::atomic<uint8_t> monitor_switch_{1};   // the chains' diagnostic byte (all chains write it)
     int32_t rebuild_count_ = 0;
     float flat_response_ = -1.0f;
     uint8_t flat_tops_ = 0;

@@ -288,10 +288,10 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
               state_.agc_target;
     if (q.detection_type == 1) K *= 1.3f;
 
-    state_.coef.attack_oil_effect = s.attack_oil_effect;
-    state_.coef.release_oil_effect = s.release_oil_effect;
-    state_.coef.attack_oil_rise = s.attack_oil_rise_speed;
-    state_.coef.release_oil_rise = s.release_oil_rise_speed;
+    state_.coef.attack_oil_effect = s.attack_oil_temperature_effect;
+    state_.coef.release_oil_effect = s.release_oil_temperature_effect;
+    state_.coef.attack_oil_rise = s.attack_oil_temperature_rise_speed;
+    state_.coef.release_oil_rise = s.release_oil_temperature_rise_speed;
     state_.coef.max_attack_step = std::pow(10.0f, 0.05f * s.max_attack_speed_db) - 1.0f;
     state_.coef.max_release_step = std::pow(10.0f, 0.05f * s.max_release_speed_db) - 1.0f;
 

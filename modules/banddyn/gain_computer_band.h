@@ -98,6 +98,10 @@ struct GainOutputStats {
 // parameter update derives, the gain law's running states, the gain minima,
 // the tables with the keys they were built from, the statistics and the
 // per-channel runs. The band holds it privately and hands it to its steps.
+// Each channel's seven state values are one record (GainChannelState), kept
+// whole as the boundary and the resume state, rather than as seven arrays
+// in the order of their first use: a state is saved and restored at once,
+// and no file or peer reads the band's memory layout.
 struct GainLawState {
     // block geometry
     int32_t hop_length = 0;

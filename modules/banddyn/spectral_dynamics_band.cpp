@@ -561,7 +561,7 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
         // The release steps (1 - d) C and the drifts d C in single precision,
         // as the rises themselves end. Feedback 1 with a split release takes
         // the exponent 1000 / rate in single precision, the other members
-        // in double.
+        // (the blended ones too) in double, the precision the powers take.
         const double e = (k.e == 1 && k.d == 2) ? double{1000.0f / std::max(1.0f, rate)} : t;
         const float split = s.gass_mode;
         const float C = rise(static_cast<float>(Tr.main), e);

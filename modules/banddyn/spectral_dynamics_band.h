@@ -124,6 +124,10 @@ const char* kernel_instance_name(int32_t number);
 // with the keys they were built from, the coefficients the dispatcher stores
 // for the kernel, the alternative path's states and the frame's fields. The
 // band holds it privately and hands it to its kernel.
+// The kernel works on these states under the band's own names (the slow
+// gain, the limiter gain, the gain row, the channels' level linking), which
+// the band's operations use throughout; the kernel keeps no names of its
+// own for them.
 struct SpectralDynamicsState {
     using ChannelFloats = std::array<float, kSdbChannels>;
 
@@ -398,6 +402,10 @@ public:
     // container: slope-limited backward in place (at most 1.0075 per sample
     // going back), then forward as it is applied with the output gain.
     void apply_held_gain(int32_t channel, uint8_t use_burst);
+    // Gives the frame's scratch buffers back; it also forgets the output
+    // block, which is valid for the frame alone, and publishes the band's
+    // meters, since the end of the frame is where the frame's readouts are
+    // complete on every path (the stand-alone band and the containers').
     void release_frame();
     void spread_and_apply_gain(int32_t channel, float out_gain, int32_t look_ahead);
 

@@ -732,6 +732,11 @@ void Clip::run_reference_lane_job(int32_t lane, int32_t channel) {
 void Clip::limit_side(ScratchPool& pool) {
     const int32_t n = fft_size;
     float* pre_mask = claim_ss_labelled(pool, "Clip::multicore_output1ch_b4divezo/0");
+    // Without a slot of its own the limiter does not run: the pool's
+    // fallback area may serve other claims of the block at once, so the
+    // copy kept there could be overwritten under the iterations. The block
+    // keeps the clipper's output, and the pool's failure flag, which the
+    // claim raised, drops the block's output anyway.
     if (pool.is_fallback(pre_mask)) {
         release_ss(pool, pre_mask);
         return;

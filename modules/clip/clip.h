@@ -118,6 +118,8 @@ public:
     // how many chains clip against a reference on channel objects of their
     // own (0 .. kMaxReferenceLanes); `reference_code`: the worker job that
     // clips a lane's channel 1 (-1: the caller clips both channels).
+    // Built without its settings record: prepare() hands it the clipper
+    // settings at every set-up, and the blocks run on that copy.
     explicit Clip(int32_t code, int32_t reference_lanes = 0, int32_t reference_code = -1);
     ~Clip() override;
     void reset() override;
@@ -305,6 +307,8 @@ public:
     // that keeps them: the last energy ratio of channels 0 and 1, then the
     // minimum of their first value and the maximum of their second since the
     // reader's latest request (which starts both anew at the next block).
+    // One request serves both pairs: their holds always restart together,
+    // so the two read flags of a display come to one here.
     std::array<MeterValue, 6> meter_stats{MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f},
                                           MeterValue{1.0f}, MeterValue{0.0f}, MeterValue{0.0f}};
     MeterRequest restart_meters;

@@ -836,6 +836,8 @@ ClipChannel::VoiceBandSums ClipChannel::voice_band_sums(float level) {
 float ClipChannel::voice_mids_level() {
     const VoiceBandLevels lv = voice_band_levels();
     const float sA = lv.deep_bass_sum, mA = lv.deep_bass_peak, sE = lv.envelope_sum;
+    // An envelope that sums to 0 or less (none laid out yet) leaves the
+    // full clip level rather than a division by 0 or a level above it.
     const float L9 = 32768.0f - (sE > 0.0f ? sA / sE : 0.0f);
     const VoiceBandSums v = voice_band_sums(L9);
     const float sY = v.mids, sV = v.clipped, sZ = v.sum, dV = v.clipped_rise, dZ = v.sum_rise;

@@ -247,6 +247,10 @@ public:
     void limit_bin_magnitudes(float* spectrum, const float* ceilings, const float* reference,
                               int32_t size, float factor, bool keep_dc);
     void spread_bin_ceilings(int32_t step);
+    // The multi-resolution limit and the bass band-ratio pass below belong
+    // to the channel, not to the second stage that runs them as its worker
+    // jobs: each works on one channel's spectra, ceilings and bass history,
+    // which the channel object holds, so the job calls them on its channel.
     int32_t spectral_limit_multires(float* scratch, int32_t step, int32_t slot, int32_t steps,
                                     int32_t overlap1024, int32_t overlap256, int32_t limit_steps,
                                     bool spectrum_ready, float weight, bool bass_ceilings_left_out);

@@ -20,6 +20,10 @@ constexpr int32_t kReferenceOffset =
 
 }  // namespace
 
+// The per-bin loops are scalar: the pull-back's excess sum adds the bins in
+// order, and a form that took four or eight bins at a time would add them
+// in another order and round differently. The loops are short (up to half
+// the frame's bins) beside the frame's transforms.
 void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* ref, int32_t n,
                                     float level) {
     const float r = rate;

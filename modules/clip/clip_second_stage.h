@@ -437,7 +437,7 @@ public:
     // mask passes of `mask`. With the demodulated-peak clip the decoded
     // channels are then low-passed below the pilot (4x) and each clipped
     // again at `COMPLimV` times the pass level.
-    void clip_16x(HalfMode mode, bool spectrum_out, const std::array<float*, 2>& channels,
+    void clip_16x_full(HalfMode mode, bool spectrum_out, const std::array<float*, 2>& channels,
                   const float* curve, const CurvePass& p, const MaskPasses& mask = {});
     // The old highs gap protection of the pair; gives each channel the
     // weight its final spectral limit takes.

@@ -353,6 +353,9 @@ void ClipSecondStage::run_job() {
         case kSubJobClip8x:
             clip_8x(HalfMode::Second, false, j.channels, split_level_curve_, j.pass);
             return;
+        // The measurement's energy is kept for the poster, which reads it
+        // after the wait: the same value the channel keeps as its last
+        // measure, handed over without a read of the channel's own record.
         case kSubJobMeasure:
             if (ch_[1] != nullptr) j.energy = ch_[1]->clip_measure_block(j.frame, j.input, j.clean).energy;
             return;
@@ -364,7 +367,7 @@ void ClipSecondStage::run_job() {
                 j.spectrum_ready, j.weight, j.bass_ceilings_left_out);
             return;
         case kSubJobClip16x:
-            clip_16x(HalfMode::Second, false, j.channels, split_level_curve_, j.pass, j.mask);
+            clip_16x_full(HalfMode::Second, false, j.channels, split_level_curve_, j.pass, j.mask);
             return;
         case kSubJobClip4x:
             if (j.series_clip) {
@@ -373,6 +376,10 @@ void ClipSecondStage::run_job() {
             }
             pair_clip(HalfMode::Second, j.pair_clip, j.pair_clip.split_curve);
             return;
+        // The hard clips at 4x and 16x are the bass protection's clips of
+        // the pair's multiplex: both run as its pair clip, whose oversampling
+        // the clip record carries, with the clamp itself on the channel
+        // object (ClipChannel::hard_clip_4x) that holds the envelope.
         case kSubJobHardClip4x:
         case kSubJobHardClip16x: pair_clip(HalfMode::Second, j.pair_clip, j.pair_clip.split_curve); return;
         case kSubJobBassLevels:
@@ -415,7 +422,7 @@ void ClipSecondStage::run_clip_16x(const std::array<float*, 2>& channels, const 
                                    const MaskPasses& mask) {
     if (block_.demodulated_peaks) ++demodulated_clips_;
     if (!split_) {
-        clip_16x(HalfMode::Whole, true, channels, level_curve_, p, mask);
+        clip_16x_full(HalfMode::Whole, true, channels, level_curve_, p, mask);
         return;
     }
     const bool worker = jobs_ != nullptr && job_code_ >= 0 && jobs_->workers_for(2) > 0;
@@ -428,7 +435,7 @@ void ClipSecondStage::run_clip_16x(const std::array<float*, 2>& channels, const 
     sub_job_.pass = p;
     sub_job_.mask = mask;
     if (worker) post_worker();
-    clip_16x(HalfMode::First, false, channels, split_level_curve_, p, mask);
+    clip_16x_full(HalfMode::First, false, channels, split_level_curve_, p, mask);
     if (worker)
         wait_worker();
     else

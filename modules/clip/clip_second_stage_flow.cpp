@@ -137,7 +137,7 @@ void ClipSecondStage::run_clip_4x(const std::array<float*, 2>& channels, const C
     if (!p.asymmetry_only) join_half_blocks(channels, level_curve_, p.level, asym);
 }
 
-void ClipSecondStage::clip_16x(HalfMode mode, bool spectrum_out,
+void ClipSecondStage::clip_16x_full(HalfMode mode, bool spectrum_out,
                                const std::array<float*, 2>& channels, const float* curve,
                                const CurvePass& p, const MaskPasses& mask) {
     if (encoder_ == nullptr || curve == nullptr || order_ < 2) return;

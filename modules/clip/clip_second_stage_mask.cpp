@@ -61,6 +61,8 @@ void ClipSecondStage::refresh_mask_tables(int32_t pass, int32_t pass_count) {
     if (a.transforms != transforms) a.transforms = transforms;
     if (a.rate != 4.0f * rate_) a.rate = 4.0f * rate_;
     if (a.fft_order != order_) a.set_fft_order(order_);
+    // The mask's width is relative to the 4x rate the composite is
+    // measured at, the carrier's rate, not to the block rate.
     a.prepare_mask(1, a.rate * 2.03125e-6f);
     if (pass == mask_first_pass)
         refresh_slew_table(pass_count - mask_first_pass, tables_.ssb_mode != 0, mask_ssb_type_);

@@ -390,6 +390,8 @@ inline void Multiband2::limit_band_sum(int32_t frame, float threshold, const Ban
             const float o = rings.c[m][2 * i + ch];
             if ((o > 0.0f && total > 0.0f) || (o < 0.0f && total < 0.0f)) same += o;
         }
+        // No band shares the total's sign: nothing to scale, and no
+        // division by 0.
         if (same == 0.0f) continue;
         const float f = 1.0f - (std::fabs(total) - threshold) / std::fabs(same);
         for (int32_t m = 0; m < kBands; ++m) {

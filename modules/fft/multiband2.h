@@ -64,8 +64,10 @@ public:
     // A band's gain as the next block starts with it.
     float gain(int32_t m, int32_t channel) const { return saved_.g[m - 1][channel]; }
     // The display meter of band m = 1..10, value 0 (left) or 1 (right): the
-    // band's gain after the latest block; before the first, -0.02, below the
-    // meter's range (an empty meter). Safe to read from any thread.
+    // band's gain after the latest block, nominally -0.01 .. 1; before the
+    // first, -0.02, below that range, so that a meter no block has reached
+    // reads empty however a display rounds its lowest cell. Safe to read
+    // from any thread.
     float meter(int32_t m, int value) const {
         return meters_[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(value & 1)].load(
             std::memory_order_relaxed);

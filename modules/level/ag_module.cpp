@@ -673,8 +673,18 @@ void AgModule::cross_over_bands(const BandRun& run, float* band_buffer, const Ba
     }
 }
 
+// A request the statistics made before the block's level processors run
+// restarts their headroom holds at once: the block's own runs start the
+// new period, so every block counts in one of them.
+void AgModule::take_meter_request() {
+    if (!restart_meters.take()) return;
+    for (int i = 0; i < 3; ++i)
+        if (processors[i] != nullptr) processors[i]->restart_headroom_hold();
+}
+
 void AgModule::measure(const AgMeasureCall& call) {
     if (call.block.format == nullptr) return;
+    take_meter_request();
     bs412_flag_ = call.bs412 ? 1 : 0;
     gate_gain_factor_ = call.gate_factor;
     measure_input(call.block.context, *call.block.format, call.block.work_area, call.measured,
@@ -684,6 +694,7 @@ void AgModule::measure(const AgMeasureCall& call) {
 
 void AgModule::process(const AgBandsCall& call) {
     if (call.block.format == nullptr) return;
+    take_meter_request();
     bs412_flag_ = call.bs412 ? 1 : 0;
     gate_gain_factor_ = call.gate_factor;
     process_bands(call.block.context, call.block.aux_area, *call.block.format, call.block.work_area,
@@ -708,11 +719,9 @@ void AgModule::publish_meters() {
         extra_meter[static_cast<std::size_t>(i)].set(extra_bass_max_[i + 2]);
         extra_meter[static_cast<std::size_t>(i + 2)].set(extra_highs_max_[i + 2]);
     }
-    const bool restart = restart_meters.take();
     for (int i = 0; i < 3; ++i) {
         if (processors[i] == nullptr) continue;
         level_meter[static_cast<std::size_t>(i)].publish(*processors[i]);
-        if (restart) processors[i]->restart_headroom_hold();
     }
     if (prepared_) {
         const float b = 1.0f / std::max(1.0f, settings_.AgRat);

@@ -218,6 +218,9 @@ private:
                            bool with_highs, const float* processed, float* output, float* bass_max,
                            float* highs_max);
     void publish_meters();
+    // Takes the statistics' request for new headroom holds before the
+    // block's level processors run.
+    void take_meter_request();
     void configure_common(PowerLevelSettings& p) const;
     void configure_members();
     void configure_band_processors(LevelSettings& level) const;

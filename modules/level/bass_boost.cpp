@@ -190,14 +190,21 @@ void BassBoostModule::process(const BassBoostCall& call) {
     const float in_r = std::sqrt(static_cast<float>(in_energy[1]) / nf);
     const float out_l = std::sqrt(static_cast<float>(out_energy[0]) / nf) * s + in_l * (1.0f - s);
     const float out_r = std::sqrt(static_cast<float>(out_energy[1]) / nf) * s + in_r * (1.0f - s);
+    update_meters({in_l, in_r, out_l, out_r}, q);
+}
+
+void BassBoostModule::update_meters(const std::array<float, 4>& levels, float q) {
+    // A request the statistics made before this block's meters starts the
+    // new hold with this block, so every block counts in one period.
+    if (restart_meters.take()) restart_held = 1;
     auto meter = [this](float& peak, float& held, float v) {
         peak = std::max(peak, v);
         held = restart_held != 0 ? v : std::max(held, v);
     };
-    meter(peak_in_left, held_in_left, kMeterScale * in_l * q);
-    meter(peak_in_right, held_in_right, kMeterScale * in_r * q);
-    meter(peak_out_left, held_out_left, kMeterScale * out_l * q);
-    meter(peak_out_right, held_out_right, kMeterScale * out_r * q);
+    meter(peak_in_left, held_in_left, kMeterScale * levels[0] * q);
+    meter(peak_in_right, held_in_right, kMeterScale * levels[1] * q);
+    meter(peak_out_left, held_out_left, kMeterScale * levels[2] * q);
+    meter(peak_out_right, held_out_right, kMeterScale * levels[3] * q);
     restart_held = 0;
     meters_new_in = meters_new_out = 1;
     publish_meters();
@@ -208,7 +215,6 @@ void BassBoostModule::publish_meters() {
     meter_held[1].set(held_in_right);
     meter_held[2].set(held_out_left);
     meter_held[3].set(held_out_right);
-    if (restart_meters.take()) restart_held = 1;
 }
 
 }  // namespace vantrel

@@ -73,6 +73,9 @@ public:
     std::array<MeterValue, 4> meter_held{};
     MeterRequest restart_meters;
     void publish_meters();
+    // The block's band levels (in left, in right, out left, out right),
+    // times `q` (1 / the clip level), into the peaks and held maxima.
+    void update_meters(const std::array<float, 4>& levels, float q);
 
 private:
     BassBoostSettings settings_{};  // as the latest set-up took them

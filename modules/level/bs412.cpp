@@ -573,6 +573,9 @@ void Bs412Module::begin_power_block(int64_t sequence, float feed_rate) {
         feed_.history_total = 0;
         feed_.reset_done = request;
     }
+    // The history spans 60 seconds of the samples measured, so its length
+    // follows their own rate, the output's, rather than a rate kept in the
+    // settings: the two could only part if the output ran at another rate.
     feed_.rate = feed_rate;
     feed_.block_energy = 0.0f;
 }

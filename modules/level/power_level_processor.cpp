@@ -717,6 +717,8 @@ void PowerLevelProcessor::process(const float* x, const float* signal, float* ou
                 }
                 e += w * w;
             }
+            // A sub-block whose window weights are all 0 (an edge table of
+            // zeros) keeps its power as it is rather than dividing by 0.
             norm_factor_[j] = e > 0.0f ? 256.0f / e : 1.0f;
         }
     }

@@ -115,7 +115,9 @@ struct PowerLevelGainState {
     // point of a block, half a chunk in a chunked block), or -1 before the
     // first run that wrote output: a run starts its baseline there, so
     // overlapping runs meet with one gain instead of restarting every run
-    // from the raw target.
+    // from the raw target. It is gain state like the rest and is restored
+    // with them after a chunked block: the next block must start from the
+    // baseline at its own hop point, not from the one the last chunk left.
     float carried_baseline[2] = {-1.0f, -1.0f};
 };
 

@@ -284,6 +284,9 @@ void DeclipperEngine::run_step(Lane& lane) {
 void DeclipperEngine::run_lane_job(int32_t lane_index, int32_t channel) {
     if (lane_index < 0 || lane_index >= kDeclipLanes) return;
     Lane& lane = *lanes_[static_cast<std::size_t>(lane_index)];
+    // Only the lane's channels beyond the first: a channel number outside
+    // them (a job posted for more channels than the block has) does
+    // nothing rather than run on records the block never filled.
     if (channel < 1 || channel >= lane.active_channels) return;
     run_channel(lane, channel, channel);
 }

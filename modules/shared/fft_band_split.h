@@ -168,6 +168,9 @@ public:
     }
     const float* sum_left() const { return sum_l_.get(); }
     const float* sum_right() const { return sum_r_.get(); }
+    // The left channel's accumulated spectrum, valid from the first band
+    // added through the spectrum until finish_sums.
+    const float* accumulated_left() const { return acc_l_.get(); }
 
 private:
     friend class FftBandSplit;

@@ -45,7 +45,8 @@ public:
     static constexpr int32_t kMaxLanes = 8;
 
     // `lanes`: how many chains split their blocks ahead on lanes of their
-    // own (0 .. kMaxLanes; 0: every block is split in process).
+    // own (0 .. kMaxLanes; 0: every block is split in process). The
+    // settings record is no argument: prepare() hands it over (below).
     explicit NoiseGate(int32_t lanes = 0);
 
     void reset() override;
@@ -53,7 +54,10 @@ public:
     // 0..6 in entries 1..7) the gate runs with until the next call, derives
     // each band's weight and level, and the transform order and band layout
     // of the geometry of `format`. The chain calls it outside the processing
-    // threads when the configuration changes.
+    // threads when the configuration changes. The gate reads this copy, not
+    // the shared record, on every call: a record rewritten while blocks run
+    // reaches no block half-way, and the levels and layout always match the
+    // settings they were derived from.
     void prepare(const StreamFormat& format, const NoiseGateSettings& gate_settings,
                  const std::array<float, 8>& gate_levels);
     // The settings as the latest set-up step took them.
@@ -100,6 +104,9 @@ public:
     // A band's gain as the next block starts with it.
     float gain(int32_t band, int32_t channel) const { return saved_.g[band][channel]; }
 
+    // Set once a block's gate law has run, before its recombination, which
+    // may follow on the chain's lane in a later section: the gains and the
+    // removed part are the block's from that point on.
     uint8_t has_processed = 0;
     // Each band's gain per channel (band 0 left, right, band 1 ...) for the
     // displays, published after every block.

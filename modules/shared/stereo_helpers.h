@@ -52,7 +52,8 @@ OverlapWindows overlap_windows(const StreamFormat* format, int32_t frames);
 
 // Runs a filter with state over one channel `r` of a block in the way
 // described above. `input_store` keeps the channel's input tail (frames L-V
-// .. L-1) for the next block's head; `step(float& q)` filters one sample in
+// .. L-1) for the next block's head, the only part of it a later block
+// reads, so the frames before the tail are not copied; `step(float& q)` filters one sample in
 // place; `save()` and `restore()` keep and bring back the filter's state.
 // The tail's output is windowed by `tail_window` (w, or w' where a module
 // wants the floored form) and every output sample gets `offset` added (a
@@ -131,7 +132,9 @@ inline float* planar_channel(float* block, int32_t k) {
 // Filters the 2^order samples of `x` in the frequency domain: forward FFT
 // in place (the module's FFT helpers), `shape(spectrum)` on the packed
 // N + 2 values, inverse FFT (scaled by 1/N). The two floats after the
-// samples, which the in-place spectrum borrows, are given back.
+// samples, which the in-place spectrum borrows, are given back: they belong
+// to whatever follows the samples in the caller's buffer (the next
+// channel's first frames, or a measurement's spare room).
 template <typename Shape>
 void filter_in_frequency(ChainModule& module, float* x, int32_t order, Shape&& shape) {
     const int32_t n = int32_t{1} << order;

@@ -59,6 +59,10 @@ void ImpulseResponseFir::process(const OverlapWindows& win, float* block, int32_
 
 // --------------------------------------------------------------- the convolver
 
+// The measurement's impulse response and the two spectra of the
+// correction are the convolver's own arrays, not scratch slots: they are
+// made once here, and the measurement runs at set-up, outside the blocks
+// and their scratch pool.
 ImpulseResponseConvolver::ImpulseResponseConvolver() {
     fir = make_module<ImpulseResponseFir>();
     response_ = make_aligned_array<float>(kMeasureSize + 2);
@@ -146,7 +150,9 @@ void ImpulseResponseConvolver::prepare(const StreamFormat& format,
     order_ = order;
     prepared_ = true;
     // Rebuild when the rotator's curve, the block's FFT size or the cut
-    // changed.
+    // changed. The test runs at the set-up step, where every one of these
+    // can change, rather than at every block: between two set-ups none of
+    // them does, so a block would only find them equal.
     const PhaseRotatorSettings& pr = rotator.curve_settings();
     const int32_t A = std::clamp(cut_settings.MbIAhead, 0, kMaxAhead);
     const int32_t B = std::clamp(cut_settings.MbIBack, 0, kMaxBack);

@@ -59,6 +59,8 @@ void StereoDelay::reset() {
 void StereoDelay::prepare(const StreamFormat& format, const StereoDelaySettings& delay_settings) {
     settings_ = delay_settings;
     set_order(format.order);
+    // A format without a rate (before the stream has one) counts as
+    // 44,100 Hz, so the band limit's bins never divide by 0.
     rate = format.rate > 0.0f ? format.rate : 44100.0f;
     build_tables();
     prepared_ = true;
@@ -139,6 +141,8 @@ StereoDelayStep StereoDelay::detector_step() const {
 // The smoothing, switch-off, width and volume from the two width quotients.
 float StereoDelayStep::finish(StereoDelayDetector& d, float W, float V2) const {
     // The smoothing speeds up after rises (index 10 .. 200 of the tables).
+    // A negative speed-up multiplier from a settings file would point below
+    // the tables: such a speed takes index 0.
     const float speed = 10.0f * std::min(20.0f, 1.0f + speedup * d.speedup_sum);
     const int32_t k = speed >= 0.0f ? std::min(200, static_cast<int32_t>(0.5f + speed)) : 0;
     const auto ki = static_cast<std::size_t>(k);

@@ -294,7 +294,11 @@ void language_step(Ctx& c, Parameter& p) {
 // A change of the protection switch applies the lock. The first time it is
 // applied whatever the record's last lock state says: before that no lock
 // state was ever applied, and a switch turned on by a settings file must
-// hide the locked items.
+// hide the locked items. Until then the interface counts as locked. The
+// lock runs at this change alone, not at every pass: a log-in has no way
+// in from the command line, and the lock's moments decide what a load
+// shows, enables and so exports, which the saved settings of every load
+// keep as they always were.
 void password_step(Ctx& c, Parameter&) {
     ConfigurationState& st = c.state.list;
     if (c.state.ui.PASS_on == st.protection_before) return;

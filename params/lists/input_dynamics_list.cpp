@@ -363,6 +363,8 @@ constexpr Row<S> kInputDynamicsRows[] = {
         .enabled_when(hear_ok<0>),
     Rows::boolean(2869, "PnDiff", "PNR", "Differenec", {"Difference|%s"}, 0, VT_FIELD(S, chain.pnr.PnDiff))
         .enabled_when(dehummer_difference),
+    // Not saved, like every Hear switch but the multiband compressor's: what
+    // the user listens to is no setting of the sound a file should carry.
     Rows::boolean(4043, "PnHear", "PNR", "Hear", {"Hear|%s"}, 0, VT_FIELD(S, chain.hear.flags[0])).not_saved()
         .enabled_when(buttons),
     Rows::boolean(2879, "PnAftDc", "PNR", "After declipper",
@@ -1564,6 +1566,7 @@ constexpr Row<S> kInputDynamicsRows[] = {
     Rows::boolean(1261, "PACDiff", "Post Agc Compressor", "Difference", {"Difference|%s"}, 0,
                   VT_FIELD(S, chain.post_agc_params.difference))
         .enabled_when(on_and_buttons<1260>),
+    // Not saved, as the dehummer's Hear switch.
     Rows::boolean(4051, "PACHear", "Post Agc Compressor", "Hear", {"Hear|%s"}, 0,
                   VT_FIELD(S, chain.hear.flags[11])).not_saved()
         .enabled_when(buttons),
@@ -1608,11 +1611,11 @@ constexpr Row<S> kInputDynamicsRows[] = {
         .enabled_when(is_on<1260>).attributes_by(shape_display<3786, &GainComputerSettings::attack_shape_factor>),
     Rows::real(3712, "S3ASlow", "Post Agc Compressor", "Attack Oil Temperature Effect",
                {"Exceed Max Attack Speed|%.1f %%", "Exceed Max Speed|%.1f %%", "Exceed|%.1f %%"}, 0.0f, 1.0f,
-               1.0f, 1, 1.0f, 100.0f, VT_FIELD(S, chain.post_agc_gain.attack_oil_effect))
+               1.0f, 1, 1.0f, 100.0f, VT_FIELD(S, chain.post_agc_gain.attack_oil_temperature_effect))
         .enabled_when(attack_oil),
     Rows::real(3713, "S3ATSpd", "Post Agc Compressor", "Attack Oil Temperature Rise Speed",
                {"Exceed Attack Rise|%8.6f", "Exceed Rise|%8.6f", "Exc.Rise|%8.6f"}, 0.0f, 1.0f, 1.0f, 3,
-               30.0f, 1.0f, VT_FIELD(S, chain.post_agc_gain.attack_oil_rise_speed))
+               30.0f, 1.0f, VT_FIELD(S, chain.post_agc_gain.attack_oil_temperature_rise_speed))
         .enabled_when(is_enabled<3712>),
     Rows::real(2456, "PACAtGa", "Post Agc Compressor", "Attack Gamma",
                {"Attack Flatness|%.2f", "Att Flat|%.2f", "A.Flat|%.2f"}, 0.5f, 5.0f, 32.0f, 2, 1.0f, 1.0f,
@@ -1663,11 +1666,11 @@ constexpr Row<S> kInputDynamicsRows[] = {
         .enabled_when(is_on<1260>).attributes_by(shape_display<3787, &GainComputerSettings::release_shape_factor>),
     Rows::real(3718, "S3RSlow", "Post Agc Compressor", "Release Oil Temperature Effect",
                {"Exceed Max Release Speed|%.1f %%", "Exceed Max Speed|%.1f %%", "Exceed|%.1f %%"}, 0.0f, 1.0f,
-               1.0f, 1, 1.0f, 100.0f, VT_FIELD(S, chain.post_agc_gain.release_oil_effect))
+               1.0f, 1, 1.0f, 100.0f, VT_FIELD(S, chain.post_agc_gain.release_oil_temperature_effect))
         .enabled_when(release_oil),
     Rows::real(3719, "S3RTSpd", "Post Agc Compressor", "Release Oil Temperature Rise Speed",
                {"Exceed Release Rise|%8.6f", "Exceed Rise|%8.6f", "Exc.Rise|%8.6f"}, 0.0f, 1.0f, 1.0f, 3,
-               30.0f, 1.0f, VT_FIELD(S, chain.post_agc_gain.release_oil_rise_speed))
+               30.0f, 1.0f, VT_FIELD(S, chain.post_agc_gain.release_oil_temperature_rise_speed))
         .enabled_when(is_enabled<3718>),
     Rows::real(3720, "S3RNonL", "Post Agc Compressor", "Exponential Release", {"Exponential Release|%.0f %%"},
                0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, VT_FIELD(S, chain.post_agc_gain.exponential_release))

@@ -367,6 +367,23 @@ TEST_F(StageDriverTest, TheHoleFillerHearsOnTheSwitchRecordsHearNotTheSharedOne)
     }
 }
 
+TEST_F(StageDriverTest, EveryBlockCopiesTheDiagnosticByteIntoTheBandContainersMonitorSwitches) {
+    auto& sl = ChainProbe(*chain).slots();
+    for (const uint8_t diagnostic : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(int(diagnostic));
+        for (BandContainer* b : {sl.nd.get(), sl.mb3.get(), sl.hiyf1.get()}) {
+            ASSERT_NE(b, nullptr);
+            b->set_monitor_switch(diagnostic != 0 ? 0 : 1);
+        }
+        ChainProbe(*chain).diagnostic() = diagnostic;
+        block = input;
+        run_block();
+        for (BandContainer* b : {sl.nd.get(), sl.mb3.get(), sl.hiyf1.get()})
+            EXPECT_EQ(b->monitor_switch(), diagnostic);
+        expect_pool_balanced();
+    }
+}
+
 TEST_F(StageDriverTest, PrechainDeclipperGetsPnRanFlagAndDequantiserKeepsOrder) {
     config.pn_on = config.dc_on = 1;
     run_block();
@@ -1118,9 +1135,12 @@ TEST_F(StageDriverTest, EndRoutesOutputsAndDeemphasisByOutputMode) {
         config.composite_clip_on = composite_clip_if(c.composite != 0);
         config.deemph_out = c.deemph_out;
         config.deemph_real = c.deemph_real;
+        settings.report.output_mode_6 = c.output_mode == 6 ? 0 : 1;
         run_block();
         EXPECT_EQ(use_a, c.use_a);
         EXPECT_EQ(use_b, c.use_b);
+        // The block tells the settings passes whether the mode is 6.
+        EXPECT_EQ(settings.report.output_mode_6.load(), c.output_mode == 6 ? 1 : 0);
         Strings got;
         auto name = [&](const float* p) -> std::string {
             if (p == block.data()) return "block";

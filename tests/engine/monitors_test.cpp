@@ -52,6 +52,9 @@ TEST(TiltFilter, SettlesAtTheWorkedGains) {
         {"+50 us, two stages", 0.00005f, 1.0f, 3.3400713},
         {"-50 us, two stages", -0.00005f, 1.0f, 0.0297265},
         {"+50 us, order 0.5: one stage", 0.00005f, 0.5f, 1.0 + p1 * A1 / (1.0 - p1)},
+        // 0.99f lies just above 0.99: the doubled time constant, two stages.
+        {"+50 us, order 0.99f: two stages", 0.00005f, 0.99f,
+         std::pow(1.0 + (1.0 - double{0.99f} * A) * A / (double{0.99f} * A), 2.0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,8 +64,9 @@ TEST(TiltFilter, SettlesAtTheWorkedGains) {
         t.order = c.order;
         t.update_coefficients();
         EXPECT_EQ(t.first_pole, 0.0);  // the second section carries it all
-        if (c.order > 0.99f) {
-            EXPECT_NEAR(t.second_pole, 1.0 - A, 1e-7);  // the time constant is a float
+        if (double{c.order} > 0.99) {
+            // the time constant is a float
+            EXPECT_NEAR(t.second_pole, 1.0 - double{c.order} * A, 1e-7);
             EXPECT_NEAR(std::fabs(t.second_gain), A, 1e-7);
         } else {
             EXPECT_NEAR(t.second_pole, p1, 1e-7);
@@ -235,8 +239,12 @@ TEST_F(TapRecorderTest, BlocksWrapAndMarkTheirChain) {
     EXPECT_EQ(r.marks[0].load(), 1000);
     EXPECT_EQ(r.marks[2].load(), 600);
     EXPECT_EQ(r.value(2399), 100);
-    r.push_block(block.data(), 1, -1);  // all marks
-    for (const auto& m : r.marks) EXPECT_EQ(m.load(), 601);
+    // A negative chain number records no mark.
+    r.push_block(block.data(), 1, -1);
+    EXPECT_EQ(r.write_index.load(), 601);
+    EXPECT_EQ(r.marks[0].load(), 1000);
+    EXPECT_EQ(r.marks[2].load(), 600);
+    EXPECT_EQ(r.marks[3].load(), 0);
 }
 
 TEST_F(TapRecorderTest, FourTimesPathInterpolatesFramesOf224Samples) {

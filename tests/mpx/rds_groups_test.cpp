@@ -627,6 +627,12 @@ TEST(RdsGroupScheduler, ChangedSingleSegmentRadioTextGoesOnAirAtTheNextBoundary)
     for (int i = 0; i < 3 && seen != "NE"; ++i) seen = first_rt();
     EXPECT_EQ(seen, "NE");
     EXPECT_FALSE(st.s.pending(1));
+    // Two calls before one bit: a text changed and changed back is still a
+    // change, as the two calls one by one would have made it.
+    st.s.set_text(1, "AWAY", false);
+    st.s.set_text(1, "NEW TEXT", false);
+    st.next_group();
+    EXPECT_TRUE(st.s.pending(1));
 }
 
 }  // namespace

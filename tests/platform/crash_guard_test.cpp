@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
 
 #include "platform/thread.h"
 
@@ -19,6 +22,9 @@ volatile int g_sink = 0;
 
 __attribute__((noinline, no_sanitize("undefined"))) void read_null() { g_sink = g_null[0]; }
 __attribute__((noinline, no_sanitize("undefined"))) void divide_by_zero() { g_zero = 10 / g_zero; }
+__attribute__((noinline, no_sanitize("undefined"))) void jump_to(void* code) {
+    reinterpret_cast<void (*)()>(code)();
+}
 
 TEST(CrashGuard, NullReadInAGuardedThreadComesBackToTheGuard) {
     Thread t;
@@ -38,6 +44,23 @@ TEST(CrashGuard, NullReadInAGuardedThreadComesBackToTheGuard) {
     EXPECT_EQ(info.access, 0) << "a read";
     EXPECT_EQ(info.location, 0u);
     EXPECT_NE(info.address, 0u);
+}
+
+// A jump into memory that may not run (a data page) is reported as an
+// execute fault, not as a read of that address.
+TEST(CrashGuard, AJumpIntoDataIsAnExecuteFault) {
+    const long page = sysconf(_SC_PAGESIZE);
+    void* data = mmap(nullptr, static_cast<std::size_t>(page), PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(data, MAP_FAILED);
+    std::memset(data, 0xC3, static_cast<std::size_t>(page));  // "ret", were it to run
+    CrashInfo info;
+    EXPECT_FALSE(run_guarded([data] { jump_to(data); }, info));
+    EXPECT_EQ(info.code, kExceptionAccessViolation);
+    EXPECT_TRUE(info.has_access);
+    EXPECT_EQ(info.access, 8);
+    EXPECT_EQ(info.location, reinterpret_cast<uint64_t>(data));
+    munmap(data, static_cast<std::size_t>(page));
 }
 
 TEST(CrashGuard, RecoversRepeatedlyAndFromArithmeticTraps) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <future>
 #include <memory>
@@ -227,10 +228,15 @@ TEST_F(TapSetTest, BuildsItsRecordersOnTheirContextsWithTheirRings) {
             EXPECT_EQ(r->factor, c.factor);
             EXPECT_EQ(r->fft_work, ctx[c.context].fft_work);
             EXPECT_EQ(r->block_memory, nullptr);
+            // Each monitoring object starts a cache line of its own (by its
+            // type, not by the allocator's luck).
+            EXPECT_GE(alignof(TapRecorder), 64u);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(r) % 64, 0u);
         }
         for (int i = 0; i < TapSet::kAnalysers; ++i) {
             SpectrumAnalyser* a = taps->analysers[i].get();
             ASSERT_NE(a, nullptr);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(a) % 64, 0u);
             EXPECT_EQ(a->fft_size, 4096);
             EXPECT_EQ(a->hop, 3072);
             EXPECT_EQ(a->history_size, 16384);

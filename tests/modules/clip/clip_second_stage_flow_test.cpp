@@ -219,7 +219,7 @@ TEST_F(ClipSecondStageFlow, FourAndSixteenTimesStepsHoldTheMultiplex) {
             if (c.rate == 4) {
                 st.run_clip_4x({b.left.data(), b.right.data()}, p);
             } else {
-                st.clip_16x(HalfMode::Whole, false, {b.left.data(), b.right.data()}, b.curve.data(),
+                st.clip_16x_full(HalfMode::Whole, false, {b.left.data(), b.right.data()}, b.curve.data(),
                             p);
             }
             got.push_back(b.peaks(st).composite);

@@ -117,6 +117,37 @@ TEST_F(AgcTest, BringsLoudAndQuietPassagesCloserTogether) {
     }
 }
 
+// The statistics' request restarts the headroom holds with the next block
+// the stage runs: after loud blocks, one quiet block asked for holds its
+// own headroom, not the loud period's smallest.
+TEST_F(AgcTest, ARequestedHeadroomHoldStartsWithTheNextBlock) {
+    s().AgDrive = 10.0f;
+    const double amp = s().AgTarget / 3.2998314 / 1.6;
+    auto run = [&](int64_t start, double a) {
+        tones(a)(in_.get(), start);
+        window_block(format_, in_.get());
+        for (int i = 0; i < 2 * kN; ++i) in_[i] *= s().AgDrive;
+        pool_->reset();
+        agc_->prepare(format_, s());
+        AgBandsCall call;
+        call.block.context = &context_;
+        call.block.format = &format_;
+        call.block.work_area = spec_.get();
+        call.block.aux_area = band_.get();
+        call.measurement = call.signal = in_.get();
+        call.output = out_.get();
+        agc_->process(call);
+        return agc_->level_meter[0].min_headroom[0].get();
+    };
+    float loud = 0.0f;
+    for (int b = 0; b < 30; ++b) loud = run(b, amp);
+    agc_->restart_meters.ask();
+    const float quiet = run(30, amp / 30.0);
+    EXPECT_FALSE(agc_->restart_meters.pending());
+    EXPECT_NE(quiet, loud);
+    EXPECT_GT(quiet, loud);
+}
+
 TEST_F(AgcTest, QuietSignalPassesAndTheBandsRecombine) {
     // Far below the target every band gain is 1.0, so the crossovers must
     // give the signal back (their fast paths drop only the Nyquist bin).

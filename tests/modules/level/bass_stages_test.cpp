@@ -249,6 +249,21 @@ TEST_F(BassBoost, LoudBassSaturatesAtTheClipLevelOverTheDrive) {
     }
 }
 
+// The statistics' request starts the held maxima anew with the next block:
+// a quiet block after a loud one, asked for in between, holds its own
+// level, not the loud block's.
+TEST_F(BassBoost, ARequestedHoldStartsWithTheNextBlock) {
+    make_block(0, {{kLow, 8000.0}, {kMid, 1000.0}});
+    run(8192.0f);
+    const float loud = boost_->held_in_left;
+    boost_->restart_meters.ask();
+    make_block(0, {{kLow, 800.0}, {kMid, 100.0}});
+    run(8192.0f);
+    EXPECT_LT(boost_->held_in_left, 0.5f * loud);
+    EXPECT_GT(boost_->held_in_left, 0.0f);
+    EXPECT_FALSE(boost_->restart_meters.pending());
+}
+
 TEST_F(BassBoost, DifferenceOutputsOnlyWhatTheStageAddsWhenTheChainAllowsIt) {
     settings_.BbDiff = 1;
     make_block(0, {{kLow, 100.0}, {kMid, 100.0}});

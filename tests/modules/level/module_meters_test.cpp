@@ -1,7 +1,8 @@
 // The modules' published meters: each module copies its meter fields for
 // other threads at the end of its block, and the statistics' request starts
-// a new hold period on the module's own thread at its next publish (the
-// value read before it is the whole period's).
+// a new hold period on the module's own thread (the value read before it is
+// the whole period's): the dynamics bands at their next publish, the bass
+// boost and the AGC with the next block they run.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -54,9 +55,12 @@ TEST(ModuleMeters, LevelOwnersRestartTheirHoldsOnRequest) {
     boost.publish_meters();
     EXPECT_FLOAT_EQ(boost.meter_held[3].get(), 0.9f);
     EXPECT_EQ(boost.restart_held, 0);
+    // The request waits for the next block's meters, which start the new
+    // hold (the bass boost's own tests run the blocks).
     boost.restart_meters.ask();
     boost.publish_meters();
-    EXPECT_EQ(boost.restart_held, 1);
+    EXPECT_EQ(boost.restart_held, 0);
+    EXPECT_TRUE(boost.restart_meters.pending());
 }
 
 }  // namespace

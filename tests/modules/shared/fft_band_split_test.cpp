@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -125,6 +126,38 @@ TEST(FftBandSplit, DirectSumsAddTheBandsInOrderBitForBit) {
                 for (int b = 0; b < kBands; ++b) sum += split.ring_c(b)[2 * i + ch];
                 ASSERT_EQ((ch == 0 ? split.sum_left() : split.sum_right())[i], sum) << ch << " " << i;
             }
+    }
+}
+
+// A band through the spectrum between two ramps: the bins from the lower
+// to the upper end at 1, bin j of each ramp (counted away from the flat
+// run) at 1 - j / width to within one unit in the last place, and nothing
+// beyond the ramps. The band is an impulse, whose spectrum is 1 in every
+// bin, so the accumulated spectrum holds the weights as they are.
+TEST(FftBandSplit, SpectralRampsFallLinearlyOverTheirWidth) {
+    init_fft_specs();
+    constexpr int kOrder = 8;
+    constexpr int n = 1 << kOrder;
+    FftBandSplit split(1);
+    split.use_transforms(test_fft_specs());
+    split.set_order(kOrder);
+    BandRecombination r(1);
+    std::fill_n(r.ring_c(0), 2 * n, 0.0f);
+    r.ring_c(0)[0] = r.ring_c(0)[1] = 1.0f;
+    constexpr int lo = 70, hi = 80;
+    for (int width = 1; width <= 64; ++width) {
+        SCOPED_TRACE(width);
+        split.clear_sums(r);
+        split.add_spectral_ramps(r, 0, lo, hi, width);
+        const float* acc = r.accumulated_left();
+        for (int k = 0; k <= n / 2; ++k) {
+            const int j = k >= hi ? k - hi : lo - 1 - k;
+            const float expected = k >= lo && k < hi ? 1.0f
+                                   : j < width
+                                       ? 1.0f - static_cast<float>(j) / static_cast<float>(width)
+                                       : 0.0f;
+            ASSERT_NEAR(acc[2 * k], expected, 1.2e-7f) << "bin " << k;
+        }
     }
 }
 
