@@ -160,7 +160,8 @@ public:
     int alignment_faults() const { return alignment_faults_; }
     void note_alignment_fault(const char* list, int32_t position);
 
-    // Settings files (settings_file.cpp).
+    // Settings files: the writer in settings_file.cpp, the import in
+    // settings_import.cpp.
     bool write_settings_file(const std::string& path, int32_t group, bool skip_remote,
                              SaveReport* report = nullptr);
     bool import_settings_file(bool embedded, const std::string& path, int32_t group, bool verbose);

@@ -5,7 +5,7 @@
 // where the slider starts at 1000). A settings file that gives such a row a
 // value up to the preset's own is taken as the presets take it, without a
 // word, so that no export of a preset reads back with a warning; any value
-// beyond is told (settings_file.cpp). A test reads every preset's export
+// beyond is told (value_text.cpp). A test reads every preset's export
 // back and fails on any line, so a body that goes further fails it.
 
 namespace vantrel {

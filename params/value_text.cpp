@@ -1,0 +1,298 @@
+#include "params/value_text.h"
+
+#include "params/display_items.h"
+#include "params/parameter_set.h"
+#include "params/preset_values_beyond_rows.h"
+#include "params/text_format.h"
+#include "params/value_parameters.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace vantrel {
+
+namespace {
+
+bool is_float_kind(ParameterKind kind) {
+    return kind == ParameterKind::Float || kind == ParameterKind::Gain ||
+           kind == ParameterKind::InverseFloat || kind == ParameterKind::Equalizer ||
+           kind == ParameterKind::Waveform;
+}
+
+// Whether a settings text reads as a number the row cannot hold: "nan",
+// "inf" or a number beyond the range of the row's type (a float for the
+// float, curve and waveform rows, a double for the integer rows and the
+// switches). A switch's own reading (atoi) would take "nan" and "inf" as 0
+// and switch a stage off; it keeps its value instead, as every other
+// number row does.
+bool non_finite_number(const Parameter& p, const char* text) {
+    const ParameterKind kind = p.kind();
+    const bool float_row = is_float_kind(kind);
+    const bool double_row = kind == ParameterKind::Int || kind == ParameterKind::HexMask ||
+                            kind == ParameterKind::Digits || kind == ParameterKind::Bool;
+    if ((!float_row && !double_row) || text == nullptr) return false;
+    // Read as the row reads it (a text without a number reads as 0).
+    const double v = read_atof(text);
+    return float_row ? !std::isfinite(static_cast<float>(v)) : !std::isfinite(v);
+}
+
+bool is_c_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The number a number row reads from its settings text. A float, curve,
+// waveform or integer row reads it by atof, a hexadecimal number among
+// them; a switch by atoi, which takes a decimal fraction or an exponent as
+// the range says (0.5 is off, 1e3 on) and of a hexadecimal number only the
+// "0" before the "x". Blanks before and after the number are no part of
+// the text's meaning; anything else after it is dropped.
+struct WrittenNumber {
+    bool found = false;   // a number starts the text
+    bool more = false;    // something other than blanks follows it
+    double value = 0.0;   // the number (0 when none)
+    int32_t whole = 0;    // a switch's reading of it: the whole part
+    std::string written;  // the number as written, blanks before it left out
+};
+
+WrittenNumber read_written_number(Parameter& p, const char* text) {
+    WrittenNumber w;
+    const char* end = text;
+    w.value = read_atof(text, &end);
+    if (parameter_as<BoolParameter>(&p) != nullptr) {
+        const char* whole_end = text;
+        w.whole = read_atoi(text, &whole_end);
+        if (*whole_end == 'x' || *whole_end == 'X') {
+            end = whole_end;
+            w.value = w.whole;
+        }
+    }
+    w.found = end != text;
+    const char* from = text;
+    while (w.found && from < end && is_c_blank(*from)) ++from;
+    w.written.assign(from, end);
+    const char* rest = end;
+    while (is_c_blank(*rest)) ++rest;
+    w.more = w.found && *rest != '\0';
+    return w;
+}
+
+// What a row makes of a number: whether it lies outside the row's range,
+// the range ("<min> to <max>") and the value used.
+struct RowReading {
+    bool outside = false;
+    std::string range;
+    std::string used;
+};
+
+// A float row keeps the number as it is written, never clamped. Its range
+// counts as reaching the value a built-in preset gives it beyond its
+// slider, so that a preset's export reads back without a word.
+RowReading read_float_row(FloatParameter& f, const char* section, const char* key,
+                          const WrittenNumber& w) {
+    RowReading r;
+    char range[96];
+    std::snprintf(range, sizeof range, "%g to %g", static_cast<double>(f.min()),
+                  static_cast<double>(f.max()));
+    r.range = range;
+    r.used = !w.found ? "0" : w.more ? w.written : "it is";
+    if (!(f.min() < f.max())) return r;
+    const float v = f.value();
+    float lo = f.min();
+    float hi = f.max();
+    for (const PresetValueBeyondRow& b : kPresetValuesBeyondRows) {
+        if (std::strcmp(b.section, section) != 0 || std::strcmp(b.key, key) != 0) continue;
+        lo = std::fmin(lo, b.value);
+        hi = std::fmax(hi, b.value);
+    }
+    r.outside = !(v >= lo && v <= hi);
+    return r;
+}
+
+// An integer row truncates the number toward zero and clamps it to the
+// range.
+RowReading read_int_row(const IntParameter& n, const WrittenNumber& w) {
+    RowReading r;
+    char range[64];
+    std::snprintf(range, sizeof range, "%lld to %lld", static_cast<long long>(n.min()),
+                  static_cast<long long>(n.max()));
+    r.range = range;
+    const double v = std::trunc(w.value);
+    const auto lo = static_cast<double>(n.min());
+    const auto hi = static_cast<double>(n.max());
+    r.outside = n.min() < n.max() && !(v >= lo && v <= hi);
+    const long long used = v < lo   ? static_cast<long long>(n.min())
+                           : v > hi ? static_cast<long long>(n.max())
+                                    : static_cast<long long>(v);
+    r.used = std::to_string(used);
+    return r;
+}
+
+// A switch is 0 or 1; it reads the number's whole part, on unless 0.
+RowReading read_switch_row(const WrittenNumber& w) {
+    RowReading r;
+    r.range = "0 to 1";
+    r.outside = !(w.value == 0.0 || w.value == 1.0);
+    r.used = w.whole != 0 ? "1 (on)" : "0 (off)";
+    return r;
+}
+
+// A waveform display holds its interval to the shortest and the longest
+// it shows.
+RowReading read_waveform_row(WaveformParameter& d, const WrittenNumber& w) {
+    RowReading r;
+    char range[64];
+    std::snprintf(range, sizeof range, "%g to %g",
+                  static_cast<double>(WaveformParameter::kShortestInterval),
+                  static_cast<double>(WaveformParameter::kLongestInterval));
+    r.range = range;
+    const auto v = static_cast<float>(w.value);
+    r.outside =
+        !(v >= WaveformParameter::kShortestInterval && v <= WaveformParameter::kLongestInterval);
+    const char* now = d.value_text(0);
+    r.used = now != nullptr ? now : "";
+    return r;
+}
+
+// A curve point keeps the number as it is written; it has no range.
+RowReading read_curve_point(const WrittenNumber& w) {
+    RowReading r;
+    r.used = !w.found ? "0" : w.written;
+    return r;
+}
+
+// What is amiss with a value, and what the row uses instead: nothing to
+// tell when `amiss` stays empty.
+struct Told {
+    std::string amiss;
+    std::string used;
+};
+
+// A text that holds no number (read as 0), more than a number (the rest is
+// dropped) or a number outside its row's range is taken as the row takes
+// it (a float or a curve point as it is written, never clamped; an integer
+// and a waveform interval held to the range; a switch on for any number
+// whose whole part is not 0).
+Told number_told(Parameter& p, int element, const char* text) {
+    const char* section = p.section_name();
+    const char* key = p.value_name(element);
+    const WrittenNumber w = read_written_number(p, text);
+    RowReading r;
+    if (auto* f = parameter_as<FloatParameter>(&p)) {
+        r = read_float_row(*f, section, key, w);
+    } else if (auto* n = parameter_as<IntParameter>(&p)) {
+        r = read_int_row(*n, w);
+    } else if (parameter_as<BoolParameter>(&p) != nullptr) {
+        r = read_switch_row(w);
+    } else if (auto* d = parameter_as<WaveformParameter>(&p)) {
+        r = read_waveform_row(*d, w);
+    } else if (parameter_as<EqualizerParameter>(&p) != nullptr) {
+        r = read_curve_point(w);
+    } else {
+        return {};
+    }
+    Told t;
+    if (!w.found || w.more) {
+        t.amiss = w.found ? "holds more than a number" : "holds no number";
+        if (r.outside) t.amiss += ", and " + (w.found ? w.written : "0") + " is outside its range";
+    } else if (r.outside) {
+        t.amiss = "is outside its range";
+    } else {
+        return {};
+    }
+    if (r.outside) t.amiss += " " + r.range;
+    t.used = r.used;
+    return t;
+}
+
+// A text longer than its row holds is cut: a text row's to its length, a
+// list's own entry to the 127 characters its value text gives.
+Told cut_told(size_t written, size_t held) {
+    if (written <= held) return {};
+    return Told{"is longer than the " + std::to_string(held) + " characters its row holds",
+                "its first " + std::to_string(held) + " characters"};
+}
+
+// A value the load's rules changed after it was read (a gate level raised
+// to its band's freeze level, say): told with the value the load ends
+// with, and its range when that lies outside it.
+Told changed_told(Parameter& p, int element, const std::string& now) {
+    Told t{"is changed by the load's rules", now};
+    RowReading r;
+    const WrittenNumber w = read_written_number(p, now.c_str());
+    if (auto* f = parameter_as<FloatParameter>(&p)) {
+        r = read_float_row(*f, p.section_name(), p.value_name(element), w);
+    } else if (auto* n = parameter_as<IntParameter>(&p)) {
+        r = read_int_row(*n, w);
+    }
+    if (r.outside) t.amiss += ", to a value outside its range " + r.range;
+    return t;
+}
+
+// Whether the load's rules moved a number row's value from what its text
+// gave. A float that comes back within its rounding (a value the settings
+// places keep in another form, as an old flat response is kept on its
+// newer scale) is the same value. Switches are not asked: some read back
+// as a constant (the profile switch, which the import has already used).
+bool changed_by_rules(Parameter& p, const std::string& read, const std::string& now) {
+    if (read == now) return false;
+    if (parameter_as<IntParameter>(&p) != nullptr) return true;
+    if (parameter_as<FloatParameter>(&p) == nullptr) return false;
+    const auto a = static_cast<float>(read_atof(read.c_str()));
+    const auto b = static_cast<float>(read_atof(now.c_str()));
+    const float rounding =
+        4.0f * std::numeric_limits<float>::epsilon() * std::fmax(std::fabs(a), std::fabs(b));
+    return !(std::fabs(a - b) <= rounding);
+}
+
+Told told_of(const NamedValue& n) {
+    Parameter& p = *n.parameter;
+    const char* now_text = p.value_text(n.element);
+    const std::string now = now_text != nullptr ? now_text : "";
+    if (auto* l = parameter_as<ListParameter>(&p)) {
+        // A text that matches no entry keeps the value (a list with an own
+        // entry takes the text as that entry).
+        if (!n.listed && !l->custom_selected()) return Told{"matches no entry", now};
+        if (!n.listed) return cut_told(n.text.size(), static_cast<size_t>(kNameSize));
+    }
+    if (auto* s = parameter_as<StringParameter>(&p))
+        return cut_told(n.text.size(), static_cast<size_t>(s->max_length()));
+    if (changed_by_rules(p, n.read, now)) return changed_told(p, n.element, now);
+    return number_told(p, n.element, n.text.c_str());
+}
+
+}  // namespace
+
+void tell_if_not_as_written(const NamedValue& n) {
+    if (n.text.empty()) return;
+    const Told t = told_of(n);
+    if (t.amiss.empty()) return;
+    Parameter& p = *n.parameter;
+    auto* s = parameter_as<StringParameter>(&p);
+    const bool hidden = s != nullptr && s->masked();
+    std::fprintf(stderr, "Settings: [%s] %s=%s %s; used as %s\n", p.section_name(),
+                 p.value_name(n.element), hidden ? "(a text not shown)" : n.text.c_str(),
+                 t.amiss.c_str(), t.used.c_str());
+}
+
+bool take_value_text(Parameter& p, int element, const char* text, bool tell) {
+    if (non_finite_number(p, text)) {
+        // Refused: a NaN or an infinity would reach every stage that reads
+        // the row, so the row keeps the value it has.
+        if (tell) {
+            std::fprintf(stderr, "Settings: [%s] %s=%s is not a finite number; ignored\n",
+                         p.section_name(), p.value_name(element), text);
+        }
+        return false;
+    }
+    p.set_value_text(element, text);
+    return true;
+}
+
+bool import_value_text(Parameter& p, int element, const char* text) {
+    return take_value_text(p, element, text, true);
+}
+
+}  // namespace vantrel

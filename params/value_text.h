@@ -1,0 +1,43 @@
+#pragma once
+// A value's text as a settings document gives it: the text given to its
+// row, a number the row cannot hold refused, and the line that tells a
+// value the row does not take as it is written.
+
+#include <string>
+
+namespace vantrel {
+
+class Parameter;
+
+// A value a settings document gives a row, as it is written, and what the
+// row made of it: its value text once the document (and the conversions
+// of older entries) are read, and for a list whether the text is one of
+// its entries.
+struct NamedValue {
+    Parameter* parameter;
+    int element;
+    std::string text;
+    std::string read;
+    bool listed = false;
+};
+
+// Gives one value of a parameter the text a settings document holds for it,
+// unless the text reads as a number the value cannot hold ("nan", "inf" or
+// beyond its type's range): such a text is refused with a message and the
+// value keeps what it has. False when refused.
+bool import_value_text(Parameter& parameter, int element, const char* text);
+
+// Gives one value its text; `tell` says whether a refusal is told (a curve
+// point named like the one before it takes the same text, told once).
+bool take_value_text(Parameter& p, int element, const char* text, bool tell);
+
+// A value the row does not take as it is written is taken as the row
+// takes it, and the reader says so: one line naming the section, the key,
+// the text, what is amiss and what is used, told as the load ends with the
+// value. Such a value can silence the output or switch a stage on or off
+// unasked while the run ends with exit code 0, so the line is the only
+// sign of it. An empty text keeps the row's value (a text row's becomes
+// empty) and is not told; a stored password is told without its text.
+void tell_if_not_as_written(const NamedValue& n);
+
+}  // namespace vantrel
