@@ -526,8 +526,9 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
                 x[k] = x[k] * s.h * a.output_gain * o;
             } else if constexpr (FamilyRules<E, D>::limiter_gain_first) {
                 x[k] = s.h * a.output_gain * o * x[k];
-            } else if constexpr (E == 1 && D == 1) {
-                // feedback 1, the per-sample rise alone: one factor
+            } else if constexpr (E == 1 && (D == 0 || D == 1)) {
+                // feedback 1 without a split or with the per-sample rise
+                // alone: one factor
                 x[k] = x[k] * (a.output_gain * s.h * o);
             } else if constexpr (E == 0 && D == 1) {
                 // without feedback, the per-sample rise alone: the output

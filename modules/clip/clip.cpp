@@ -210,6 +210,13 @@ void Clip::update_per_gain(float rate_hz, int32_t n) {
     for (ClipChannel& ch : channels) ch.per_changed = 1;
 }
 
+// Every field of channel c's record for this call. The pre-limiter's order
+// is held to the orders its list offers (4 to 12): a value past them would ask
+// for a transform the clipper's tables do not hold. The gap switch is written
+// in the final limiter's call too, not left from the call before: the value
+// left would be this chain's own last one, which in a chain's first block (and
+// the first after a change) differs from the other chains', so the block's
+// output would follow the number of chains.
 void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, int32_t presteps) {
     const ClipperSettings& s = settings_;
     ClipChannelParams& q = channels[static_cast<std::size_t>(c)].p;
@@ -266,8 +273,6 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
     q.LdMQual = s.LdMQual;
     q.LdHiPrio = s.LdHiPrio;
     q.LdPreOn = s.LdPreOn;
-    // Held to the orders its list offers (4 to 12): a value past them would
-    // ask for a transform the clipper's tables do not hold.
     q.LdPreBnd = std::clamp(s.LdPreBnd, 4, kClipMaxOrder);
     q.LdPreLvC = s.LdPreLvC;
     q.prelimit_floor = s.LdPreLvT * s.LdPreLvC;
@@ -288,11 +293,6 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
     q.LdAirSen = fc ? 0.0f : s.LdAirSen;
     q.gap_mode = fc ? 0 : gap_mode;
     q.three_passes = fc ? 0 : high_quality;
-    // Written in the final limiter's call too, not left from the call before:
-    // the value left would be this chain's own last one, which in a chain's
-    // first block (and the first after a change) differs from the other
-    // chains', so the block's output would follow the number of chains.
-    // Written, every call gives the setting that every later call keeps.
     q.LdGapSE = s.LdGapSE;
     q.composite_clip = composite_clip_if(!fc && composite);
     // The second stage finishes the bass protection of channels 0 and 1 of

@@ -469,6 +469,10 @@ float ClipChannel::raise_image_at_onset(int32_t ring_end, int32_t delay) {
 
 // ------------------------------------------------------------------ the highs' residual
 
+// Where the slopes are continued towards the edges, an edge valley so near
+// the end of the segments that the two segments past it do not exist (eL past
+// M - 4, eR below 2) has no slope to continue: it is left alone rather than
+// read outside the segments.
 void ClipChannel::limit_highs_residual(const float* Q, float* R) {
     const int32_t N = fft_size;
     const int32_t M = N / 25;
@@ -560,10 +564,6 @@ void ClipChannel::limit_highs_residual(const float* Q, float* R) {
             }
         }
     }
-    // The slopes continued towards the edges. An edge valley so near the
-    // end of the segments that the two segments past it do not exist (eL
-    // past M - 4, eR below 2) has no slope to continue, and is left alone
-    // rather than read outside the segments.
     if (eL >= 0 && eL + 2 <= M - 2 && A[eL + 1] < 1.0f && A[eL + 2] < 1.0f) {
         const float d = std::fabs(A[eL + 1] - A[eL + 2]);
         for (int32_t k = eL - 1; k >= 0; --k)

@@ -410,6 +410,11 @@ bool Bs412Module::deess(const Bs412FirstCall& call, float* x) {
 
 // ------------------------------------------------------------------ stage 2
 
+// The block's FFT order is not taken up here: the set-up step, which runs
+// before the first block and on every reconfiguration, with no block in
+// flight, sets it for both stages. Re-ordering inside a block would rebuild
+// the weightings that stage 1 of a later block may be using on another chain;
+// stage 1 passes a block of another order unchanged.
 void Bs412Module::process_stage2(const Bs412SecondCall& call) {
     const StreamFormat* format = call.block.format;
     float* x = call.pairs;
@@ -421,11 +426,6 @@ void Bs412Module::process_stage2(const Bs412SecondCall& call) {
     const float l_ref = call.levels.reference;
     reference_level = l_ref;
 
-    // The block's FFT order is not taken up here: the set-up step, which runs
-    // before the first block and on every reconfiguration, with no block in
-    // flight, sets it for both stages. Re-ordering inside a block would rebuild
-    // the weightings that stage 1 of a later block may be using on another
-    // chain; stage 1 passes a block of another order unchanged.
     block_rate = format->rate;
     if (fm != cached_mpx_rate || block_rate != cached_rate) {
         reset_history(call.sequence);

@@ -376,6 +376,11 @@ private:
 
 }  // namespace
 
+// A block of no channels has nothing to capture or count: it returns before
+// the display capture and the statistics, which would otherwise take a block
+// that never passed the module. Blocks of several chains may be in the module
+// at once, each on its own lane (the chain's lane number), with channel
+// states of its own.
 void DeclipperWrapper::process(const DeclipCall& call) {
     SectionWalk walk(call);
     const StageBlock& b = call.block;
@@ -391,13 +396,8 @@ void DeclipperWrapper::process(const DeclipCall& call) {
         format.size != (int32_t{1} << order) || ws.built_size != format.size ||
         !(format.rate > 0.0f))
         return;
-    // A block of no channels has nothing to capture or count: it returns
-    // before the display capture and the statistics, which would otherwise
-    // take a block that never passed the module.
     const int32_t n = std::clamp(b.channels, 0, kDeclipChannels);
     if (n == 0) return;
-    // Blocks of several chains may be in the module at once, each on its own
-    // lane (the chain's lane number), with channel states of its own.
     const int32_t lane = std::clamp(call.lane, 0, kDeclipLanes - 1);
     ScratchPool& pool = *format.pool;
     float* x = call.signal;

@@ -278,7 +278,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
                 x[i] = x[i] * h * a.output_gain * out;
             else if (k.e == 2 && k.d != 0)
                 x[i] = h * a.output_gain * out * x[i];
-            else if (k.e == 1 && k.d == 1)
+            else if (k.e == 1 && (k.d == 0 || k.d == 1))
                 x[i] = x[i] * (a.output_gain * h * out);
             else if (k.e == 0 && k.d == 1)
                 x[i] = x[i] * a.output_gain * h * out;
