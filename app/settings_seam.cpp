@@ -28,8 +28,8 @@ SettingsSeam::SettingsSeam(ProcessingEngine& engine) : engine_(engine) {
         std::make_unique<PresetEngine>(PresetEngine{door.settings(), door.chain_settings()});
     PresetEngine& pe = *preset_engine_;
     pe.reset_to_defaults = [door] { door.reset_to_defaults(); };
-    // The start-up phase lasts until the first block goes to the chains.
-    pe.startup_phase = [door] { return door.blocks_fed() == 0; };
+    // The start-up phase lasts until the first audio goes to a framework.
+    pe.startup_phase = [door] { return door.startup_phase(); };
     // The start level goes to the AGC of the chain, the band clear to the
     // MB3 band container (either may be missing when memory ran out).
     pe.set_agc_start_level = [door](float level) { door.set_agc_start_level(level); };

@@ -169,6 +169,8 @@ void RdsGroupBuilder::init(int source, TextSegments* model, GroupCounter* counte
 }
 
 uint32_t RdsGroupBuilder::block2_head(uint32_t type_code) const {
+    // Each value cut to its field, so that none reaches a neighbour's bits;
+    // the settings and the clock keep them in range, so no cut changes one.
     const auto pty = static_cast<uint32_t>(station.pty.load(std::memory_order_relaxed)) & 0x1F;
     return type_code + bit(station.tp.load(std::memory_order_relaxed)) * 1024 + pty * 32;
 }
@@ -216,7 +218,7 @@ bool RdsGroupBuilder::build_ps(RdsGroup& group) {
                 codes[n++] = f;
             } else {
                 codes[n++] = 250;
-                codes[n++] = (f - 204) & 0xFF;
+                codes[n++] = (f - 204) & 0xFF;  // a code byte, cut as the PTY above
             }
         }
         af_length_ = 0;
@@ -378,7 +380,7 @@ bool RdsGroupBuilder::build_clock_time(RdsGroup& group) {
     const auto hour = static_cast<uint32_t>(utc.tm_hour);
     const auto minute = static_cast<uint32_t>(utc.tm_min);
     const uint32_t sign = u < 0 ? 1 : 0;
-    const auto magnitude = static_cast<uint32_t>(u < 0 ? -u : u) & 0x1F;
+    const auto magnitude = static_cast<uint32_t>(u < 0 ? -u : u) & 0x1F;  // its 5-bit field
     group = {rds_checkword(static_cast<uint32_t>(station.pi.load(std::memory_order_relaxed)),
                            kRdsOffsetA),
              rds_checkword(block2_head(0x4000) + mjd / 32768, kRdsOffsetB),

@@ -10,6 +10,12 @@ uint8_t bit(uint8_t v) { return v != 0 ? 1 : 0; }
 
 }  // namespace
 
+// Each setter is called only when the value differs from the encoder's,
+// except the Windows-1252 switch, which the configuration list hands over
+// every time (its getter reads the PS builder only; the setter sets both
+// builders). The PI code and the PTY are held to 0..0xFFFF and 0..31 first
+// (the record holds plain ints): the encoder never holds a value its fields
+// cannot carry, and the comparison is with the value it holds.
 void apply_station_settings(RdsEncoder& e, const RdsStationSettings& s) {
     const int32_t pi = std::clamp(s.FmRdsPi, 0, 0xFFFF);
     if (e.get_pi() != pi) e.set_pi(pi, 0);
@@ -17,7 +23,7 @@ void apply_station_settings(RdsEncoder& e, const RdsStationSettings& s) {
     if (e.get_pty() != pty) e.set_pty(pty, 0);
     if (e.get_dynamic_pty() != bit(s.FmRdsDPt)) e.set_dynamic_pty(bit(s.FmRdsDPt), 0);
     if (e.get_radiotext_enabled() != bit(s.FmRdsRad)) e.set_radiotext_enabled(bit(s.FmRdsRad), 0);
-    e.set_windows1252(bit(s.FmRdsLat));  // given every time, changed or not
+    e.set_windows1252(bit(s.FmRdsLat));
     if (e.get_tp() != bit(s.FmRdsTp)) e.set_tp(bit(s.FmRdsTp), 0);
     if (e.get_ta() != bit(s.FmRdsTa)) e.set_ta(bit(s.FmRdsTa), 0);
     if (e.get_music() != bit(s.FmRdsMus)) e.set_music(bit(s.FmRdsMus), 0);

@@ -89,7 +89,10 @@ void write_band_channel(LevelHistory& h, const BandMeter* band, int c, float dur
 
 // The rows of a band container with medians: per band the two channels'
 // first values with 1 - the lower hold (which then restarts), and the two
-// histogram medians (or -1.0 where the settings hide them).
+// histogram medians (or -1.0 where the settings hide them). A container's
+// row has room for one value per channel: the band's primary gain. Its
+// combined gain (the meter's second value, published beside it) is shown
+// only in the rows of a band that stands alone.
 void write_container(std::array<LevelHistory, 18>& rows,
                      const std::array<BandMeter*, MeterSources::kBands>& bands, const uint8_t* hide,
                      float duration) {

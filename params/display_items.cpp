@@ -170,12 +170,13 @@ void PlotParameter::set_range(int32_t mode, int32_t n) {
     mark_value_changed();
 }
 
-void PlotParameter::set_caption_number(const char* format, int32_t n) {
-    if (n == caption_number_) return;
+PlotParameter& PlotParameter::set_caption_number(const char* format, int32_t n) {
+    if (n == caption_number_) return *this;
     caption_number_ = n;
     FormatArg a = FormatArg::of_int(n);
     format_variant(caption_, sizeof caption_, format, &a, 1);
     refresh_.fill(1);
+    return *this;
 }
 
 bool PlotParameter::take_changed(int c, double delay) {

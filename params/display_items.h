@@ -120,7 +120,7 @@ public:
     void set_range(int32_t mode, int32_t n);
     // A caption made of a number: when `n` is new, it is printed with
     // `format` (for example "%d Hz") and every consumer redraws.
-    void set_caption_number(const char* format, int32_t n);
+    PlotParameter& set_caption_number(const char* format, int32_t n);
     const char* caption() const { return caption_; }
     float left_indicator() const { return indicator_[0]; }
     // Gives a plot built without its histories their two sides.
@@ -293,7 +293,8 @@ private:
 // A plot that a processing module draws from its own rows: it reports the
 // module's change byte (taken and cleared at the module), kept per consumer;
 // a display linked to a master reports the master's kept byte instead. The
-// five data rows are for a drawing front end.
+// five data rows are for a drawing front end. Its number is kept; its
+// height hint stays the base's 50 (the class has no height of its own).
 class ModulePlotParameter : public Parameter {
 public:
     ModulePlotParameter(TextArea* area, int32_t id, std::atomic<uint8_t>* module_change,
@@ -411,7 +412,8 @@ public:
 
 // A readout that returns its object's change byte and clears it, with no
 // per-consumer copy: the first consumer to poll takes the change. A reset
-// does nothing. The two data rows are for a drawing front end.
+// does nothing. The two data rows are for a drawing front end. Its height
+// hint stays the base's 50 (the class has no height of its own).
 class ReadoutParameter46 : public Parameter {
 public:
     ReadoutParameter46(TextArea* area, int32_t id, std::atomic<uint8_t>* change_byte);

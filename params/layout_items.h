@@ -40,7 +40,10 @@ public:
                      int32_t caption_a, int32_t caption_b, int32_t caption_c);
     bool is_visible() const override;
     const char* format_label(int consumer, int variant) override;
-    void set_size_a(int32_t n) { caption_a_ = n; }
+    CaptionParameter& set_size_a(int32_t n) {
+        caption_a_ = n;
+        return *this;
+    }
     void set_size(int32_t n) { caption_a_ = n; }
     uint8_t caption_byte() const { return caption_byte_; }
     int32_t caption_a() const { return caption_a_; }
@@ -60,8 +63,14 @@ class SpacerParameter : public Parameter {
 public:
     SpacerParameter(TextArea* area, uint8_t spacer_a, uint8_t spacer_b, int32_t span);
     const char* format_label(int consumer, int variant) override;
-    void set_size_a(int32_t n) { span_ = n; }
-    void set_size_b(int32_t n) { span_ = n; }
+    SpacerParameter& set_size_a(int32_t n) {
+        span_ = n;
+        return *this;
+    }
+    SpacerParameter& set_size_b(int32_t n) {
+        span_ = n;
+        return *this;
+    }
     uint8_t spacer_a() const { return spacer_a_; }
     uint8_t spacer_b() const { return spacer_b_; }
     int32_t span() const { return span_; }

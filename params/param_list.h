@@ -775,6 +775,11 @@ private:
             case Pass::Read: read_field(ctx, row, *p); break;
             default: break;
         }
+        // The rule first, the row's attributes after it, in every pass: a
+        // fixed attribute (hidden, never visible, not saved) then holds over
+        // whatever the rule set. A rule that reads the item after its layout
+        // hints (the centre frequencies' ordering) sees the same either way:
+        // those rows carry hints only, which mark no change.
         if (row.rule && (row.rule_passes & pass_bit(ctx.pass))) row.rule(ctx, *p);
         if (facts.has_attributes) apply_attributes(ctx, row, *p);
     }

@@ -85,30 +85,33 @@ const char* Parameter::format_label(int consumer, int variant) {
     return slot(consumer);
 }
 
-void Parameter::set_visible(bool v) {
-    if (uint8_t(v) == visible_) return;
+Parameter& Parameter::set_visible(bool v) {
+    if (uint8_t(v) == visible_) return *this;
     visible_ = v;
     mark_value_changed();
     mark_attributes_changed();
+    return *this;
 }
 
-void Parameter::set_shown(bool v) {
+Parameter& Parameter::set_shown(bool v) {
     shown_ = v;
-    set_visible(v);
+    return set_visible(v);
 }
 
-void Parameter::set_enabled(bool v) {
-    if (uint8_t(v) == enabled_) return;
+Parameter& Parameter::set_enabled(bool v) {
+    if (uint8_t(v) == enabled_) return *this;
     mark_attributes_changed();
     enabled_ = v;
+    return *this;
 }
 
-void Parameter::set_labels(const LabelBlock& labels) {
+Parameter& Parameter::set_labels(const LabelBlock& labels) {
     working_labels_.count = labels.count;
     for (int k = 0; k < labels.count && k < 4; ++k) {
         copy_cut(working_labels_.text[k], labels.text[k], kNameSize);
         mark_attributes_changed();
     }
+    return *this;
 }
 
 }  // namespace vantrel

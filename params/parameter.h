@@ -123,14 +123,21 @@ public:
     int32_t id() const { return id_; }
     ParameterKind kind() const { return kind_; }
     bool visible() const { return visible_ != 0; }
-    void set_visible(bool v);
-    void set_shown(bool v);
+    // The attribute setters return the item, so that they chain.
+    Parameter& set_visible(bool v);
+    Parameter& set_shown(bool v);
     bool shown() const { return shown_ != 0; }
     bool enabled() const { return enabled_ != 0; }
-    void set_enabled(bool v);
+    Parameter& set_enabled(bool v);
     bool is_saved() const { return saved_ != 0; }
-    void set_saved(bool v) { saved_ = v; }
-    void set_resettable(bool v) { resettable_ = v; }
+    Parameter& set_saved(bool v) {
+        saved_ = v;
+        return *this;
+    }
+    Parameter& set_resettable(bool v) {
+        resettable_ = v;
+        return *this;
+    }
     void set_config_item(bool v) { config_item_ = v; }
     void set_remote_settable(bool v) { remote_settable_ = v; }
     const char* section_name() const { return section_; }
@@ -138,25 +145,42 @@ public:
     const KeyBlock& keys() const { return keys_; }
     const LabelBlock& labels() const { return labels_; }
     const LabelBlock& working_labels() const { return working_labels_; }
-    void set_labels(const LabelBlock& labels);
+    Parameter& set_labels(const LabelBlock& labels);
 
-    void set_width(int n) { width_ = n; }
-    void set_height(int n) { height_ = n; }
-    void set_layout_indent(int n) { indent_ = n; }
-    void set_layout_style(int n) { layout_style_ = n; }
-    void set_starts_row(bool b) { starts_row_ = b; }
+    Parameter& set_width(int n) {
+        width_ = n;
+        return *this;
+    }
+    Parameter& set_height(int n) {
+        height_ = n;
+        return *this;
+    }
+    Parameter& set_layout_indent(int n) {
+        indent_ = n;
+        return *this;
+    }
+    Parameter& set_layout_style(int n) {
+        layout_style_ = n;
+        return *this;
+    }
+    Parameter& set_starts_row(bool b) {
+        starts_row_ = b;
+        return *this;
+    }
     void set_layout_flag(bool b) { layout_flag_ = b; }
     void set_auto_height(int n) {
         height_ = 0;
         auto_height_hint_ = n;
     }
-    void set_hide_unless_relevant(bool b) {
+    Parameter& set_hide_unless_relevant(bool b) {
         hide_unless_relevant_ = b;
         force_shown_ = 0;
+        return *this;
     }
-    void set_relevance(bool b, bool f) {
+    Parameter& set_relevance(bool b, bool f) {
         hide_unless_relevant_ = b;
         force_shown_ = f;
+        return *this;
     }
     // Shows the item only at a user level of at least `required`.
     bool set_shown_for_level(int32_t required, int32_t current) {

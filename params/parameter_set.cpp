@@ -56,6 +56,9 @@ const char* ParameterSet::format_to_text_buffer(const char* format, int value) {
     return b;
 }
 
+// The lists read the layout level from the set itself (layout_level()),
+// so a pass hands them no copy of it: the level is -1 from construction
+// and nothing changes it, so every copy would hold the same.
 void ParameterSet::run_pass(Pass pass) {
     int32_t counter = 0;
     for (auto& list : lists_) list->run(*this, pass, counter);

@@ -105,11 +105,11 @@ public:
     int32_t am_category = -1;
 
 private:
-    enum class Kind : uint8_t { generic, web, fm_europe, fm_us, am, none };
+    enum class PresetCategoryKind : uint8_t { generic, web, fm_europe, fm_us, am, none };
 
     void build_catalogue();
     void free_categories();
-    Kind kind_of(int32_t category) const;
+    PresetCategoryKind kind_of(int32_t category) const;
     void set_text_at(int32_t id, int32_t element, const char* text);
     void set_halfway_fallback_clip();
     // Body, MainPosA, 75 us adaptation and the apply, with the current

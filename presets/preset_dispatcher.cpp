@@ -336,7 +336,7 @@ void write_literals(PresetEngine& engine, int column) {
     }
 }
 
-void reset_engine_defaults(PresetEngine& engine) {
+void reset_engine_defaults_for_preset(PresetEngine& engine) {
     if (engine.reset_to_defaults) engine.reset_to_defaults();
 }
 
@@ -369,25 +369,25 @@ void web_category_settings(ParameterSet& set) {
 
 // ---------------------------------------------------------------- the dispatcher
 
-PresetCatalogue::Kind PresetCatalogue::kind_of(int32_t category) const {
-    Kind kind = Kind::none;
-    if (category == generic_category) kind = Kind::generic;
-    if (category == web_category) kind = Kind::web;
-    if (category == fm_europe_category) kind = Kind::fm_europe;
-    if (category == fm_us_category) kind = Kind::fm_us;
-    if (category == am_category) kind = Kind::am;
+PresetCatalogue::PresetCategoryKind PresetCatalogue::kind_of(int32_t category) const {
+    PresetCategoryKind kind = PresetCategoryKind::none;
+    if (category == generic_category) kind = PresetCategoryKind::generic;
+    if (category == web_category) kind = PresetCategoryKind::web;
+    if (category == fm_europe_category) kind = PresetCategoryKind::fm_europe;
+    if (category == fm_us_category) kind = PresetCategoryKind::fm_us;
+    if (category == am_category) kind = PresetCategoryKind::am;
     return kind;
 }
 
 void PresetCatalogue::apply_builtin_preset(ParameterSet& set, PresetEngine& engine, int32_t category,
                                            int32_t id) {
     switch (kind_of(category)) {
-    case Kind::fm_europe:
-    case Kind::fm_us: apply_fm(set, engine, id, category == fm_us_category); break;
-    case Kind::web: apply_web_generic(set, engine, id, false); break;
-    case Kind::generic: apply_web_generic(set, engine, id, true); break;
-    case Kind::am: apply_am(set, engine, id); break;
-    case Kind::none: break;
+    case PresetCategoryKind::fm_europe:
+    case PresetCategoryKind::fm_us: apply_fm(set, engine, id, category == fm_us_category); break;
+    case PresetCategoryKind::web: apply_web_generic(set, engine, id, false); break;
+    case PresetCategoryKind::generic: apply_web_generic(set, engine, id, true); break;
+    case PresetCategoryKind::am: apply_am(set, engine, id); break;
+    case PresetCategoryKind::none: break;
     }
     set_all_default_crossovers(set, false);
     update_agc_start_level(engine);
@@ -412,22 +412,22 @@ PresetCatalogue::RowService PresetCatalogue::row_service(int32_t category, int32
     if (!entry.is_preset()) return service;
     const int32_t id = entry.id > 0 ? entry.id : row_index;
     switch (kind_of(category)) {
-    case Kind::fm_europe:
-    case Kind::fm_us:
+    case PresetCategoryKind::fm_europe:
+    case PresetCategoryKind::fm_us:
         if (const FmRow* r = find_row<FmRow>(kFmRows, id)) {
             service.body = category == fm_us_category ? r->us_body : r->body;
         }
         break;
-    case Kind::web:
-    case Kind::generic:
+    case PresetCategoryKind::web:
+    case PresetCategoryKind::generic:
         if (const WebGenericRow* r = find_row<WebGenericRow>(kWebGenericRows, id)) {
             const bool generic = category == generic_category;
             service.body = generic ? r->generic_body : r->web_body;
             service.engine_literal = ((generic ? r->generic_after : r->web_after) & kEngineLiteral) != 0;
         }
         break;
-    case Kind::am: service.engine_literal = literal_column(id, true) >= 0; break;
-    case Kind::none: break;
+    case PresetCategoryKind::am: service.engine_literal = literal_column(id, true) >= 0; break;
+    case PresetCategoryKind::none: break;
     }
     return service;
 }
@@ -470,7 +470,7 @@ void PresetCatalogue::apply_web_generic(ParameterSet& set, PresetEngine& engine,
     const BodyId body = generic ? r->generic_body : r->web_body;
     const uint8_t after = generic ? r->generic_after : r->web_after;
     if (after & kEngineLiteral) {
-        reset_engine_defaults(engine);
+        reset_engine_defaults_for_preset(engine);
         write_literals(engine, literal_column(id, false));
         return;
     }
@@ -495,7 +495,7 @@ void PresetCatalogue::apply_web_generic(ParameterSet& set, PresetEngine& engine,
 
 void PresetCatalogue::apply_am(ParameterSet& set, PresetEngine& engine, int32_t id) {
     set.reset_group(kAudioGroup, kResetSecond, false);
-    reset_engine_defaults(engine);
+    reset_engine_defaults_for_preset(engine);
     web_category_settings(set);
     const int column = literal_column(id, true);
     if (column >= 0) write_literals(engine, column);

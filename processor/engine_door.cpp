@@ -94,6 +94,7 @@ void EngineDoor::reset_to_defaults() const {
     engine_.reset_to_defaults(false);
 }
 
+bool EngineDoor::startup_phase() const { return engine_.startup_phase != 0; }
 int64_t EngineDoor::blocks_fed() const { return engine_.blocks_fed; }
 
 void EngineDoor::set_agc_start_level(float level) const {

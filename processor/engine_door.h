@@ -115,10 +115,12 @@ public:
 
     // A preset's operations: the settings' defaults written again (the
     // latency 4096, the monitors reset, then the engine's own defaults);
-    // whether no block has gone to the chains yet; the AGC's start level;
+    // whether no audio has gone to a framework yet; the blocks handed to
+    // the chains; the AGC's start level;
     // the MB3 bands' running state cleared (nothing where the module is
     // missing).
     void reset_to_defaults() const;
+    bool startup_phase() const;
     int64_t blocks_fed() const;
     void set_agc_start_level(float level) const;
     void clear_band_states() const;

@@ -74,7 +74,6 @@ ProcessingEngine::ProcessingEngine(const FftSpecs* fft_specs, const ThreadFaults
         framework1.emplace(kLiveFramework, transforms, faults);
         framework2.emplace(kTwoChainFramework, transforms, faults);
         settings.FmAlways = 0;
-        start_composite_thread();
         allocate_work_buffers();
         for (auto& name : recent_files) name[0] = '\0';
         reset_to_defaults(true);
@@ -86,6 +85,8 @@ ProcessingEngine::ProcessingEngine(const FftSpecs* fft_specs, const ThreadFaults
         composite.analyser = std::make_unique<CompositeAnalyser>(context.contexts[0]);
         composite.analysis_input = std::make_unique<float[]>(CompositeAnalyser::kInputCapacity);
         composite.flag = 0;
+        // The analysis thread starts once its analyser and input exist.
+        start_composite_thread();
         // Refined by the processor count in apply_startup_defaults.
         settings.GlobRefA = more_than_two_cores != 0 ? 0 : 1;
         settings.GlobTHRD = 1;
@@ -195,6 +196,7 @@ void ProcessingEngine::apply_startup_defaults() {
 // ------------------------------------------------------------ the composite-analysis thread
 
 void ProcessingEngine::start_composite_thread() {
+    // Cleared before the thread runs: a stop asked for at once is not lost.
     composite.stop_flag.store(0);
     composite.done_event.set();  // a first requester does not wait
     composite.request_event.reset();
@@ -221,7 +223,6 @@ void ProcessingEngine::composite_analyser_loop() {
         composite.done_event.set();
         if (composite.stop_flag.load() != 0) break;
     }
-    composite.stop_flag.store(0);
 }
 
 void ProcessingEngine::stop_composite_thread() {
@@ -525,6 +526,7 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
         fw.append_silent_side_values(side_steps);
     else
         side_channel_step(fw);
+    startup_phase = 0;
     const FrameStep step = fw.exchange_frame(in_frame.data(), out_frame.data());
     if (step.handed_on) {
         // The input recorders mark where this block's input ended, so that

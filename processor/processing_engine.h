@@ -182,7 +182,11 @@ private:
     // The engine's sub-objects.
     std::unique_ptr<RdsEncoder> rds_encoder;
     std::unique_ptr<TapSet> tap_set;
-    // The curve display's phase rotator (the chain's own is its module).
+    // The curve display's phase rotator (the chain's own is its module),
+    // built with the same "Phase Rotator" settings, held here beside the
+    // TapSet rather than in it: the TapSet belongs to the engine layer,
+    // which holds no processing module. Its readout takes the settings and
+    // refreshes the curve before each poll.
     std::unique_ptr<PhaseRotator> curve_rotator;
     std::array<std::unique_ptr<TiltFilter>, 3> tilt_filters;  // input left, input right, output
     std::array<std::unique_ptr<WindowedFftBlock>, 2> side_fft_blocks;
@@ -204,6 +208,9 @@ private:
     std::array<float, kFrameChannels> out_frame{};
     int32_t frames_since_stats = 0;
     int64_t blocks_fed = 0;  // blocks handed to the chains
+    // 1 from construction until the first frame of audio goes to a
+    // framework: presets applied before then set the AGC's start level.
+    uint8_t startup_phase = 1;
     int32_t side_steps = 1;
     uint8_t output_meter_on = 1;  // the output RMS meter is fed
     uint8_t first_output_flag = 0;

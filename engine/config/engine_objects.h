@@ -231,7 +231,9 @@ public:
     std::array<char, kLockTextSize> login_entry{};
     uint8_t PASS_on = 0;
     uint8_t logged_in = 0;
-    uint8_t last_lock_state = 0;
+    // The lock starts unlocked: a first protection change that leaves it
+    // unlocked changes nothing.
+    uint8_t last_lock_state = 1;
     uint8_t smooth_slope_flag = 0;
 
     // Owned monitoring objects.

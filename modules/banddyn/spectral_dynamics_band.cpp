@@ -226,7 +226,9 @@ bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context,
         format.windows == nullptr)
         return false;
     // The frame's copies of the records as they are now: a setting changed
-    // since the frame before takes effect here.
+    // since the frame before takes effect here. The kernel reads these, not
+    // the records: every channel of a frame (several threads) sees the same
+    // values, and the tables built from them here, before any channel runs.
     settings_ = *settings_ref_;
     params_ = *params_ref_;
     // An analysis made ahead with other settings than these is not taken:

@@ -59,7 +59,10 @@ inline constexpr int32_t kSdbHistogram = 128;   // gain classes
 inline constexpr int32_t kSdbMaxLanes = 8;      // chains that analyse ahead
 
 // The arguments of one kernel call, as the dispatcher derives them; an
-// instance reads those its switches keep.
+// instance reads those its switches keep. One record for every member, not
+// an argument list per member: the members are the instances of one
+// template, so they share one signature and the dispatcher one table of
+// them; a member's list is the fields it reads.
 struct KernelArgs {
     int32_t channel = 0;
     uint8_t store_mode = 0;

@@ -21,6 +21,26 @@
 // and of the burst value's maximum (`FamilyRules`). Included only by the
 // kernel's translation unit (and the test that checks the instances against
 // a plain form).
+//
+// The steps are function templates over the switches, not members of the
+// band, so that each instance compiles only its own terms; they carry the
+// names of what they do: frame_of and take_over (the channel's set-up),
+// fast_attack_loop (run_fast_attack_loop), hold_burst_weight
+// (hold_weight_curve), main_gain_loop (run_main_gain_loop), curve_at and
+// gain_law_lookup with the compressor's step (static_curve_gain,
+// gain_law_step), count_gain (the histogram),
+// finish_gain with lookahead_limit and slope_limit (apply_final_gain,
+// limit_gain_slope) and the band's spread_and_apply_gain, the name its own
+// description gives it (elsewhere also called spread_and_apply_bin_gain or
+// spread_and_apply_sample_gain).
+//
+// Release steps and output products are grouped as the member's family
+// gives them (the rules above), also in the blended members (feedback
+// neither 0 nor 1, no split release), whose own description writes some of
+// them in other groupings (the release step's factors, the output as
+// output gain x gain x limiter gain x sample without the tail): those
+// descriptions fix the formulas, not the rounding, and the family's order
+// keeps every member of a family on one rounding.
 
 #include <algorithm>
 #include <cmath>
@@ -276,15 +296,16 @@ inline float limit_step(float h, float J, float lim, float m, float v, float p) 
 }
 
 // The gain class of the histogram for gain g and dither bits d: 128 g
-// dithered by d / 32768, truncated; 127 and above, and below 0, count in
-// 127; a gain that is not a number in 0 or 127 as the family says.
+// dithered by d / 32768, truncated toward zero (a value between -1 and 0
+// gives class 0); a class above 127 or below 0 counts in 127; a gain that
+// is not a number in 0 or 127 as the family says.
 template <bool NanInClassZero>
 inline int32_t gain_class(float g, uint32_t d) {
     const float v = 128.0f * g + static_cast<float>(d) / 32768.0f;
     if constexpr (NanInClassZero) {
         if (v != v) return 0;
     }
-    if (!(v >= 0.0f) || v >= 127.0f) return 127;
+    if (!(v > -1.0f) || v >= 127.0f) return 127;
     return static_cast<int32_t>(v);
 }
 

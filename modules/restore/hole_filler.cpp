@@ -151,7 +151,11 @@ HoleFillerConfig hole_filler_config(const DeravovuVorezSettings& s) {
     c.follow_top = s.HiyfHpMp != 0 ? 1 : 0;
     c.peak_distance_multiplier = s.HiyfPDM;
     c.peak_distance_max_hz = s.HiyfPDX;
-    c.detect_mpeg = 0;  // the section has no switch for the MPEG detector: off
+    // The section has no switch for the MPEG detector: off, the default the
+    // channel job's own settings give this filler. It runs only in the
+    // quarter-hop frames, which this filler never uses (its framed-analysis
+    // field is clear), so nothing reads it here.
+    c.detect_mpeg = 0;
     return c;
 }
 
@@ -317,6 +321,13 @@ void SpectralHoleFiller::absolute_highs(const AbsoluteHighsCall& a) {
 
 // ------------------------------------------------------------------ the block
 
+// The frame set-up runs the one of the scheme the filler uses: the overlap
+// curve is read only by the quarter-hop frames, and each set-up writes the
+// frame scales of its own scheme. The display ring moves on by this block's
+// own measured frames, not by those of this filler's previous block: each
+// chain has a filler of its own, and a block that reserves the entries it
+// writes never writes over those of another chain's block, whose count this
+// filler does not know (display only).
 bool SpectralHoleFiller::process(const Run& run) {
     const StreamFormat& f = *run.env.format;
     const int32_t channels = run.channels;
@@ -361,8 +372,7 @@ bool SpectralHoleFiller::process(const Run& run) {
         key_frame_order_ = f.order;
         key_frame_overlap_ = f.overlap;
         key_frame_size_ = size;
-        prepare_overlap_gain(f);
-        if (!cfg_.threshold_mode) prepare_frame_norms(f);
+        cfg_.threshold_mode ? prepare_overlap_gain(f) : prepare_frame_norms(f);
     }
     block_curve_ = f.windows->inv_analysis;
     bool rebuilt = false;

@@ -87,7 +87,13 @@ void PnModule::collect(const PlanarCall& call, int32_t channels, uint8_t& toggle
     const StreamFormat& format = *call.block.format;
     const RealFft* fft = transform(format.order);
     if (collected_ >= kMaxFrames) {
-        collecting_ = 0;  // full: the analysis follows in this block
+        // Full: the analysis follows in this block. The module clears its
+        // own copy of "Collect Data", not the setting: it works from the
+        // values its set-up took, and the setting belongs to the settings
+        // reader and writer, which run beside the blocks. A change of the
+        // setting (cleared, or cleared and set again) still ends or starts
+        // a collection; the setting is never saved.
+        collecting_ = 0;
         return;
     }
     if (fft == nullptr) return;

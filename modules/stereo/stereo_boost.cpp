@@ -101,6 +101,9 @@ void StereoBoost::process(const StereoBoostCall& call) {
         bands->run_bands(run);
     }
     if (protect) {
+        // The limit takes the block, the reference and the geometry; the
+        // chain's comparison buffer is not handed along, as the limit's own
+        // arguments have no place for it and it reads none.
         reverb_guard->limit_to_reference(call.block.context, *format.pool, call.signal, before,
                                          format.order, format.overlap, format.overlap);
         release_ss(*format.pool, before);

@@ -331,6 +331,13 @@ float StereoPhaseProcessor::tracked_slope(int32_t best, float decayed, float del
         const Candidate& b = candidates[static_cast<std::size_t>(best)];
         const Candidate& lo = candidates[static_cast<std::size_t>(best - 1)];
         const Candidate& hi = candidates[static_cast<std::size_t>(best + 1)];
+        // The rises are taken as at least 0: the best is the lowest of the
+        // inner candidates, but an edge candidate's ratio (against one side
+        // only) may lie below it, and a
+        // negative rise would make l + r zero (a division by zero) or put t
+        // outside 0 .. 1, an estimate beyond both neighbours. Where both
+        // rises are positive, as the search gives inside the range, nothing
+        // changes.
         const float l = std::max(0.0f, lo.ratio - b.ratio);
         const float r = std::max(0.0f, hi.ratio - b.ratio);
         float estimate = 0.0f;

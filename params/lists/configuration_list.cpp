@@ -30,7 +30,6 @@ struct ConfigurationState {
     int32_t loaded_language = -1;   // language of the last load; -1 before the first
     int32_t language_before = 0;    // the record's language when the pass began
     uint8_t protection_before = 0;  // the record's protection switch when the pass began
-    bool lock_applied = false;      // the lock has shown or hidden its items once
 };
 
 // The places of list A: the engine settings, the shared records and the
@@ -291,19 +290,17 @@ void language_step(Ctx& c, Parameter& p) {
     st.loaded_language = m;
 }
 
-// A change of the protection switch applies the lock. The first time it is
-// applied whatever the record's last lock state says: before that no lock
-// state was ever applied, and a switch turned on by a settings file must
-// hide the locked items. Until then the interface counts as locked. The
-// lock runs at this change alone, not at every pass: a log-in has no way
-// in from the command line, and the lock's moments decide what a load
-// shows, enables and so exports, which the saved settings of every load
-// keep as they always were.
+// A change of the protection switch applies the lock when the lock state
+// changes (it starts unlocked, so a settings file that locks hides the
+// locked items, and a switch that leaves it unlocked changes nothing). The
+// lock runs at this change alone, not at every pass: a log-in has no way in
+// from the command line, and the lock's moments decide what a load shows,
+// enables and so exports, which the saved settings of every load keep as
+// they always were.
 void password_step(Ctx& c, Parameter&) {
     ConfigurationState& st = c.state.list;
     if (c.state.ui.PASS_on == st.protection_before) return;
-    apply_password_lock(c.set, c.state.ui, !st.lock_applied);
-    st.lock_applied = true;
+    apply_password_lock(c.set, c.state.ui, false);
 }
 
 // ------------------------------------------------------------ makers

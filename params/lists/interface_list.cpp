@@ -395,6 +395,8 @@ uint8_t* flag_byte(TapSet& ui, int32_t flag_id) {
     }
 }
 
+// Either edition byte: the same as the set's edition flag or the second
+// byte, since the set forms its flag from these two bytes.
 bool any_edition(const EngineSettings& e) { return e.sound_card_flags[0] != 0 || e.sound_card_flags[1] != 0; }
 
 Parameter* make_message(Ctx& c, const Row<S>&, const RowItemTexts& t) {

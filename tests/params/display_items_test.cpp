@@ -582,5 +582,39 @@ TEST(LayoutItems, CaptionsAndSpacersKeepTheirFieldsAndPrintTheirLabels) {
     EXPECT_FALSE(spacer.is_saved());
 }
 
+TEST(LayoutItems, AttributeSettersReturnTheItemSoTheyChain) {
+    TextArea area;
+    SpacerParameter spacer(&area, 1, 2, 30);
+    Parameter& chained = spacer.set_width(70)
+                             .set_height(40)
+                             .set_layout_indent(2)
+                             .set_layout_style(1)
+                             .set_starts_row(true)
+                             .set_saved(true)
+                             .set_resettable(false)
+                             .set_enabled(false)
+                             .set_relevance(true, true)
+                             .set_hide_unless_relevant(false)
+                             .set_labels(build_label_block("S|%s"))
+                             .set_shown(false)
+                             .set_visible(true);
+    EXPECT_EQ(&chained, &spacer);
+    EXPECT_EQ(spacer.width(), 70);
+    EXPECT_EQ(spacer.height(), 40);
+    EXPECT_TRUE(spacer.is_saved());
+    EXPECT_FALSE(spacer.enabled());
+    EXPECT_FALSE(spacer.hide_unless_relevant());
+    EXPECT_FALSE(spacer.shown());
+    EXPECT_TRUE(spacer.visible());
+    EXPECT_EQ(&spacer.set_size_a(6).set_size_b(5), &spacer);
+    EXPECT_EQ(spacer.span(), 5);
+    CaptionParameter caption(&area, 10400, "Bands", 3, 120, 7, -1);
+    EXPECT_EQ(&caption.set_size_a(40), &caption);
+    LevelHistory left, right;
+    PlotParameter plot(&area, 1, 18.0f, &left, &right, 0, 0, 6, "", 4);
+    EXPECT_EQ(&plot.set_caption_number("%d Hz", 120), &plot);
+    EXPECT_EQ(&plot.set_caption_number("%d Hz", 120), &plot);  // unchanged number
+}
+
 }  // namespace
 }  // namespace vantrel

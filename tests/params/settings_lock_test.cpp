@@ -83,6 +83,21 @@ TEST_F(SettingsLock, AWrongPasswordNeverUnlocks) {
     EXPECT_TRUE(set->get(237)->visible());
 }
 
+TEST_F(SettingsLock, ProtectionWithoutAPasswordLeavesTheStartingUnlockedStateAlone) {
+    // The lock starts unlocked: protection turned on with no password keeps
+    // it unlocked, so nothing is applied and the unlocked flag stays 0 (the
+    // items that follow it stay hidden until a lock and an unlock).
+    ListsPlaces p;
+    EXPECT_EQ(p.ui.last_lock_state, 1);
+    auto set = build(p);
+    const bool caption_before = set->get(10716)->visible();
+    ASSERT_TRUE(load(*set, "[Vantrel Configuration]\r\nPassword protection enabled=1\r\n"));
+    EXPECT_EQ(p.ui.PASS_on, 1);
+    EXPECT_EQ(set->interface_unlocked(), 0);
+    EXPECT_EQ(set->get(10716)->visible(), caption_before);
+    EXPECT_FALSE(apply_password_lock(*set, p.ui, false));
+}
+
 TEST_F(SettingsLock, ShowsAndHidesTheLockedItems) {
     // Protection, a stored password, logged in -> unlocked, and the
     // visibility of the log-in items and of a lockable item.

@@ -1,4 +1,5 @@
 #include "processor/processing_engine.h"
+#include "processor/engine_door.h"
 #include "tests/support/framework_probe.h"
 
 #include <gtest/gtest.h>
@@ -554,7 +555,12 @@ TEST_F(EngineTest, InputOffsetIsTinyAndSharedByThePair) {
 TEST_F(EngineTest, BlockIsHandedOnAfterOneHopOfFrames) {
     ProcessingEngine& e = make();
     FrameworkProbe live(e.live_framework());
+    // The start-up phase ends with the first frame, before any block.
+    EXPECT_EQ(EngineProbe(e).startup_phase(), 1);
+    EXPECT_TRUE(EngineDoor(e).startup_phase());
     pair(0.0f, 0.0f, 1);
+    EXPECT_EQ(EngineProbe(e).startup_phase(), 0);
+    EXPECT_FALSE(EngineDoor(e).startup_phase());
     const int32_t block = live.live.block_length;
     const int32_t hop = block - live.live.overlap;
     // The default geometry at 44100 Hz: blocks of 4096 frames.

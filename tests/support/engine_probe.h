@@ -61,6 +61,7 @@ struct EngineProbe {
     auto& out_frame() { return engine.out_frame; }
     auto& frames_since_stats() { return engine.frames_since_stats; }
     auto& blocks_fed() { return engine.blocks_fed; }
+    auto& startup_phase() { return engine.startup_phase; }
     auto& side_steps() { return engine.side_steps; }
     auto& output_meter_on() { return engine.output_meter_on; }
     auto& first_output_flag() { return engine.first_output_flag; }

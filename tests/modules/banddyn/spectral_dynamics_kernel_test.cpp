@@ -1270,6 +1270,12 @@ TEST_F(SpectralBandTest, GainHistogramClassesFollowTheFamilyRules) {
         {"not a number counts in 0", true, 1, {nan}, {0}},
         {"not a number in the general form counts in 127", false, 1, {nan}, {127}},
         {"a negative gain counts in 127", true, 2, {-0.5f}, {127}},
+        {"a dithered value between -1 and 0 truncates toward zero to 0",
+         false,
+         4,
+         {-0.5f / 128.0f, -0.5f / 128.0f, -0.5f / 128.0f},
+         {0, 0, 0}},
+        {"a dithered value of -1 or less counts in 127", true, 6, {-2.0f / 128.0f}, {127}},
     };
     for (const Case& c : cases) {
         SpectralDynamicsState state;
