@@ -150,7 +150,9 @@ TEST(RdsCharacters, Windows1252Conversion) {
     // through a look-alike.
     for (int b = 0x80; b < 0x100; ++b) {
         const auto byte = static_cast<uint8_t>(b);
-        if (rds_character_missing(byte)) EXPECT_LT(rds_character(byte), 0x80) << b;
+        if (rds_character_missing(byte)) {
+            EXPECT_LT(rds_character(byte), 0x80) << b;
+        }
     }
 }
 
