@@ -941,12 +941,11 @@ void Pass::emit(float y, int64_t n) {
     }
 }
 
+// The input's header is read and checked before the output is opened, so
+// that an input the program refuses never creates or empties an output file.
 int Pass::run() {
     reader_.reset();
     writer_.reset();
-    // The input's header is read and checked before the output is opened,
-    // so that an input the program refuses never creates or empties an
-    // output file.
     if (int code = open_input(); code != kPassOk) return code;
     if (int code = read_header(); code != kPassOk) return code;
     const bool tapped = s_.tap != nullptr && !s_.scaling_only;

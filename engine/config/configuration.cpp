@@ -126,6 +126,11 @@ void derive_bs412_levels(EngineConfig& c, const ChainSettings& cs, bool fm_on) {
 
 }  // namespace
 
+// The bass protection follows the extra-loudness switch as the loudness
+// passes leave it, not the stored setting: it belongs to the extra loudness,
+// and the chain's level factor reads the two switches together, so a
+// measuring pass without the extra loudness hears no bass protection and the
+// last pass, which forces it on, hears it.
 void derive_settings(EngineConfig& c, const EngineSettings& s, const ChainSettings& cs) {
     const FmEncoderSettings& fm = cs.fm_encoder;
     const AmTransmitterSettings& am = cs.am_transmitter;
@@ -212,11 +217,6 @@ void derive_settings(EngineConfig& c, const EngineSettings& s, const ChainSettin
     // R128 passes
     if (s.run_mode == 2) c.extra_loudness_on = 1;
     if (s.run_mode == 1) c.extra_loudness_on = 0;
-    // The bass protection follows the extra-loudness switch as the loudness
-    // passes leave it, not the stored setting: it belongs to the extra
-    // loudness, and the chain's level factor reads the two switches
-    // together, so a measuring pass without the extra loudness hears no bass
-    // protection and the last pass, which forces it on, hears it.
     c.bass_protection_on = b(cs.common.LdBsPrEn != 0 && c.extra_loudness_on != 0);
 
     c.view_rf = b(s.VwRf != 0 && fm_on && c.stereo_encoder != 0 &&

@@ -216,14 +216,13 @@ void Clip::update_per_gain(float rate_hz, int32_t n) {
 // in the final limiter's call too, not left from the call before: the value
 // left would be this chain's own last one, which in a chain's first block (and
 // the first after a change) differs from the other chains', so the block's
-// output would follow the number of chains.
+// output would follow the number of chains. Every composite call lowers the
+// bass levels by the share the pilot and RDS take of the composite's peak,
+// also with the composite clip taking the bass itself: the carriers sit in
+// the multiplex either way, so the bass must leave them their room either way.
 void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, int32_t presteps) {
     const ClipperSettings& s = settings_;
     ClipChannelParams& q = channels[static_cast<std::size_t>(c)].p;
-    // Every composite call lowers the bass levels by the share the pilot and
-    // RDS take of the composite's peak, also with the composite clip taking
-    // the bass itself: the carriers sit in the multiplex either way, so the
-    // bass must leave them their room either way.
     const float bass_scale = composite ? 1.0f - bass_reduction : 1.0f;
     // The composite call clips with its own strictness (Tarvo's under his
     // CPU load trick).
