@@ -39,6 +39,17 @@ std::string wav_of(const std::vector<int16_t>& samples) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// Everything the other end of a pipe sends until it closes; the reading end
+// is closed after.
+std::string drain(int fd) {
+    std::string out;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) out.append(buffer, n);
+    ::close(fd);
+    return out;
+}
+
 std::string text_of(std::size_t n, char seed) {
     std::string s(n, '\0');
     for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>(seed + i * 7);
@@ -300,10 +311,7 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
         std::string out;
         if (c.out == Out::Pipe) {
             ::close(ends[1]);
-            char buffer[4096];
-            ssize_t n;
-            while ((n = ::read(ends[0], buffer, sizeof buffer)) > 0) out.append(buffer, n);
-            ::close(ends[0]);
+            out = drain(ends[0]);
         } else {
             out = slurp(dir.file("out.bin"));
         }
@@ -368,10 +376,7 @@ TEST_F(AudioRun, ARiffSizeThatEndsBeforeTheAudioIsWrittenAsTheTrueSize) {
         std::string out;
         if (c.out == Out::Pipe) {
             ::close(ends[1]);
-            char buffer[4096];
-            ssize_t n;
-            while ((n = ::read(ends[0], buffer, sizeof buffer)) > 0) out.append(buffer, n);
-            ::close(ends[0]);
+            out = drain(ends[0]);
         } else {
             out = slurp(dir.file("out.wav"));
         }
@@ -929,12 +934,7 @@ TEST_F(InProcessPass, AnEngineThatStopsSaysWhatStandardOutputGot) {
         ::close(ends[1]);
         // What reached standard output.
         std::string got;
-        if (c.pipe) {
-            char buffer[4096];
-            ssize_t n;
-            while ((n = ::read(ends[0], buffer, sizeof buffer)) > 0) got.append(buffer, n);
-            ::close(ends[0]);
-        }
+        if (c.pipe) got = drain(ends[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status));

@@ -33,17 +33,8 @@ using test::fixture_lists;
 
 using TempDir = vantrel::test_support::ScratchDir;
 
-void write_bytes(const std::string& path, const std::string& bytes) {
-    std::ofstream f(path, std::ios::binary);
-    f << bytes;
-}
-
-std::string read_bytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using test_support::read_bytes;
+using test_support::write_bytes;
 
 TEST(SettingsReader, LineRules) {
     struct Case {

@@ -41,17 +41,8 @@ public:
     }
 };
 
-void write_bytes(const std::string& path, const std::string& bytes) {
-    std::ofstream f(path, std::ios::binary);
-    f << bytes;
-}
-
-std::string read_bytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using test_support::read_bytes;
+using test_support::write_bytes;
 
 std::vector<std::string> g_save_steps;
 
