@@ -502,7 +502,6 @@ void BandContainer::prepare_band_records(const StreamFormat* format) {
         if (spectral_[i] != nullptr) {
             spectral_records_[i] = spectral_settings(b);
             spectral_params_[i] = p;
-            spectral_records_[i].band_params.link(&spectral_params_[i]);
             spectral_[i]->prepare(spectral_records_[i], spectral_params_[i], format);
         }
         if (gain_[i] != nullptr) gain_[i]->prepare(settings_.gain_bands[i], p, format);

@@ -281,9 +281,6 @@ public:
     // same low-pass with the band limit the stage writes into the encoder
     // (`MpxEncoder::clipper_frequency`).
     void lowpass_asymmetry(HalfMode mode);
-    // The cut bin of that low-pass over `length` 4x samples, and the first
-    // bin of its ramp.
-    static std::array<int32_t, 2> asymmetry_cut(int32_t length, float bandwidth_hz, float rate4_hz);
     float asymmetry_bandwidth = 16000.0f;  // Hz
     float asymmetry_max_level = 1.0f;      // of the asymmetry signal: 0.707 and above, no limit
 

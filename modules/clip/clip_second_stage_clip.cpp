@@ -283,11 +283,6 @@ void ClipSecondStage::decode_composite(HalfMode mode, bool with_asymmetry, bool 
     lowpass_asymmetry(mode);
 }
 
-std::array<int32_t, 2> ClipSecondStage::asymmetry_cut(int32_t length, float bandwidth_hz,
-                                                      float rate4_hz) {
-    return vantrel::asymmetry_cut(length, bandwidth_hz, rate4_hz);
-}
-
 void ClipSecondStage::lowpass_asymmetry(HalfMode mode) {
     float* X = tables_.asymmetry;
     if (X == nullptr) return;

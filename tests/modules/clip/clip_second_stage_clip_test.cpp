@@ -10,6 +10,7 @@
 #include "tests/support/fft_tables.h"
 #include "engine/stage_call.h"
 #include "modules/clip/clip_second_stage.h"
+#include "mpx/asymmetry_lowpass.h"
 #include "mpx/composite_encoder.h"
 #include "tests/modules/clip/clip_fixture.h"
 
@@ -294,7 +295,7 @@ TEST_F(ClipSecondStageClip, AsymmetryCutFollowsItsWorkedNumbers) {
                           {2048, 15000.0f, 192000.0f, 144, 160}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
-        const auto b = ClipSecondStage::asymmetry_cut(c.length, c.bandwidth, c.rate4);
+        const auto b = asymmetry_cut(c.length, c.bandwidth, c.rate4);
         EXPECT_EQ(b[0], c.from);
         EXPECT_EQ(b[1], c.cut);
     }
