@@ -54,6 +54,7 @@ void StageDriver::bs412_and_singleband() {
         finish(sb.SiMaxVol);
     }
     if (!stage_section(ps::kSb2)) return;
+    // Hear, not the stage limit, decides (see StageDriver::hear).
     if (k.sb2_spectral_on && hear(kHearSi)) {
         label("Chain_HQ PC SB2");
         capture(band_parameters(sl.sb2.get()).difference);
@@ -76,7 +77,7 @@ void StageDriver::bs412_and_singleband() {
         a.gains = {1.0f, 1.125f, 1.25f};
         a.lane = c_;
         a.use_workers = k.multicore_on != 0 ? 1 : 0;
-        call(sl.icn2_clip, StageOp::SpectralClip, &Clip::clip_to_reference, a);
+        call(sl.icn2_clip, StageOp::SpectralClip, &Clip::spectral_clip_channels, a);
         toggle_ = 0;
         release(reference_, "incoming_copy", true);
     }

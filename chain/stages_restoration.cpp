@@ -84,7 +84,7 @@ void StageDriver::noise_reduce(const char* copy_label) {
         a.signal = block_;
         a.reference = copy;
         a.flag = 1;
-        call(sl.pn_clip, StageOp::SpectralClip, &Clip::clip_to_reference, a);
+        call(sl.pn_clip, StageOp::SpectralClip, &Clip::spectral_clip_channels, a);
     }
     release(copy, copy_label);
     finish(1.0f);

@@ -654,25 +654,37 @@ void Clip::prepare_sqrt_window() {
         std::copy_n(w0, 256, channels[static_cast<std::size_t>(c)].sqrt_window());
 }
 
-void Clip::clip_to_reference(const SpectralClipCall& call) {
+void Clip::spectral_clip_channels(const SpectralClipCall& call) {
     const StageBlock& b = call.block;
     if (b.format == nullptr || b.work_area == nullptr || call.signal == nullptr ||
         call.reference == nullptr)
         return;
     const int32_t order = b.format->order;
-    // Blocks shorter than 1024 samples pass untouched.
-    if (order < 10 || order > kClipMaxOrder || !(b.format->rate > 0.0f)) return;
+    // A block of no order, of more than the clipper's 4096 samples or of no
+    // rate is not taken at all.
+    if (order < 1 || order > kClipMaxOrder || !(b.format->rate > 0.0f)) return;
     ClipChannel* lane = call.lane >= 0 && call.lane < kMaxReferenceLanes
                             ? reference_lanes_[static_cast<std::size_t>(call.lane)].get()
                             : nullptr;
+    // The workers come with each call's block (its job set); the clipper
+    // keeps none of its own between calls. Nor does it lend each channel a
+    // context of block memory and an FFT work buffer: its transforms come
+    // from the run's set-ups, which need no work buffer, and its frames are
+    // cut in the stage's work area.
     if (lane != nullptr) {
         // The lane's own channel object: nothing of the clipper's is written.
         lane->transforms = block_transforms(b, transforms);
         if (order != lane->fft_order) lane->set_block_order(order);
+        if (order < 10) return;
     } else {
         take_transforms(b);
+        // The block's order is taken first, also by a block too short to
+        // be clipped.
         if (order != fft_order) set_block_order(order);
+        // Blocks shorter than 1024 samples pass untouched.
+        if (order < 10) return;
         rate = b.format->rate;
+        for (ClipChannel& ch : channels) ch.per_gain = per_gain_.data();
         prepare_sqrt_window();
     }
     ClipChannel& ch = lane != nullptr ? *lane : channels[0];

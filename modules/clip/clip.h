@@ -133,7 +133,7 @@ public:
     // One block through the per-channel stage of every channel.
     void process(const ClipCall& call);
     // The spectral clip against the reference (orders below 10 pass).
-    void clip_to_reference(const SpectralClipCall& call);
+    void spectral_clip_channels(const SpectralClipCall& call);
     // The worker jobs. run_reference_lane_job clips channel 1 of the block
     // that lane `lane` handed its worker (`channel` is the worker's channel).
     void run_channel_job(int32_t channel);

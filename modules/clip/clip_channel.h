@@ -526,7 +526,13 @@ private:
     ZeroedStorage<float, kClipSpectrumFloats> mid_scratch_;
     std::array<float, kPeakBins> input_peaks_{};
     std::array<float, kPeakBins> reduction_peaks_{};
-    // The spectral clip against a reference.
+    // The spectral clip against a reference. The frame ceilings keep one
+    // record of 129 bin pairs (258 floats, padded to 260) per 256-point
+    // frame and the accumulator one block: room for the 31 frames and the
+    // 4096 samples of the clipper's largest block, which is the longest a
+    // block can be (a block run holds 4608 samples). Room for longer
+    // blocks would be memory that no block reaches, in every channel of
+    // every clipper.
     alignas(64) std::array<float, 256> sqrt_window_{};
     alignas(64) std::array<float, kShortFrameRows * kShortRowFloats> reference_ceilings_{};
     alignas(64) std::array<float, kClipSpectrumFloats> accumulator_{};

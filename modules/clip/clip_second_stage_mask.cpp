@@ -6,6 +6,9 @@
 
 namespace vantrel {
 
+// The analyser is built with empty contexts: the stage lends it no FFT work
+// buffers, as it holds none, because the run's FFT set-ups transform without
+// a work buffer of the caller's.
 void ClipSecondStage::make_mask_analyser() {
     mask_analyser_ = std::make_unique<SpectrumAnalyser>(ModuleContextPair{}, ModuleContextPair{});
     mask_analyser_->enable_mask_measurement();

@@ -27,7 +27,7 @@ void clip_against(Clip& clip, StreamFormat& format, std::vector<float>& work,
     call.flag = single_pass ? 1 : 0;
     call.gains = {1.0f, single_pass ? 1.0f : 1.125f, single_pass ? 1.0f : 1.25f};
     call.lane = lane;
-    clip.clip_to_reference(call);
+    clip.spectral_clip_channels(call);
 }
 
 // Each chain's lane clips with a channel object of its own: a block gives the
@@ -119,7 +119,7 @@ TEST_F(ClipReference, LaneChannelOneOnTheWorkerGivesTheFloatsOfTheCaller) {
         a.flag = c.single_pass ? 1 : 0;
         a.gains = {1.0f, c.single_pass ? 1.0f : 1.125f, c.single_pass ? 1.0f : 1.25f};
         a.lane = c.lane;
-        alone.clip_to_reference(a);
+        alone.spectral_clip_channels(a);
         for (int k = 0; k < 2; ++k)
             EXPECT_NE(0, std::memcmp(want.data() + k * kClipRunFloats,
                                      input.data() + k * kClipRunFloats, sizeof(float) * n))
@@ -141,7 +141,7 @@ TEST_F(ClipReference, LaneChannelOneOnTheWorkerGivesTheFloatsOfTheCaller) {
         a.block.jobs = c.with_jobs ? &jobs : nullptr;
         a.use_workers = c.use_workers ? 1 : 0;
         a.signal = got.data();
-        clip.clip_to_reference(a);
+        clip.spectral_clip_channels(a);
         const bool posts = c.channels == 2 && c.use_workers && c.with_jobs && c.with_code;
         EXPECT_EQ(jobs.posts, posts ? 1 : 0);
         if (posts) {
@@ -156,7 +156,9 @@ TEST_F(ClipReference, LaneChannelOneOnTheWorkerGivesTheFloatsOfTheCaller) {
 }
 
 // A block equal to its reference comes back (one pass and two), and blocks
-// shorter than 1024 samples are left as they are.
+// shorter than 1024 samples are left as they are; the clipper takes every
+// block's order, a short one's too, and lends every channel its PER
+// allowance.
 TEST_F(ClipReference, BlockEqualToItsReferenceComesBackAndShortBlocksPass) {
     struct Case {
         int order;
@@ -177,6 +179,10 @@ TEST_F(ClipReference, BlockEqualToItsReferenceComesBackAndShortBlocksPass) {
         fill_noise(data.data() + kClipRunFloats, n, 300.0, 4);
         const auto reference = data;
         clip_against(*clip, format, work, data, reference, c.single_pass);
+        EXPECT_EQ(clip->fft_order, c.order);
+        if (!c.untouched) {
+            for (const ClipChannel& ch : clip->channels) EXPECT_EQ(ch.per_gain, clip->per_gain());
+        }
         if (c.untouched) {
             EXPECT_EQ(data, reference);
             continue;
@@ -221,7 +227,7 @@ TEST_F(ClipReference, TwoPassFormHoldsTheBlockUnderItsReference) {
         call.reference = reference.data();
         call.flag = 0;
         call.gains = {1.0f, 1.125f, c.second_factor};
-        clip->clip_to_reference(call);
+        clip->spectral_clip_channels(call);
         for (int k = 0; k < 2; ++k) {
             const auto out = bin_magnitudes(data.data() + k * kClipRunFloats, n);
             const auto ref = bin_magnitudes(reference.data() + k * kClipRunFloats, n);
