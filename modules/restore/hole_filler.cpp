@@ -176,7 +176,7 @@ struct SpectralHoleFiller::Channel {
     std::vector<float> T = std::vector<float>(kBinsArea * 2, 0.0f);
     std::vector<float> sorted = std::vector<float>(kBinsArea, 0.0f);
     std::vector<float> frame_gains = std::vector<float>(kFrameRows * kRowFloats, 0.0f);
-    float likelihood = 1.0f;
+    float mpeg_likelihood = 1.0f;
     int32_t frames_done = 0;
     float found_top = -1.0f;  // Hz, the least over this channel's frames of the block
 };
@@ -221,7 +221,7 @@ void SpectralHoleFiller::reset() {
     followed_top = -1.0f;
     for (auto& c : channels_) {
         if (!c) continue;
-        c->likelihood = 1.0f;
+        c->mpeg_likelihood = 1.0f;
         c->found_top = -1.0f;
     }
 }
@@ -424,10 +424,11 @@ bool SpectralHoleFiller::process(const Run& run) {
     // The display entries of the block, taken where the blocks come in
     // order (the fillers that share the record then write apart).
     measure_ = run.measure && !run.collection_pass && display != nullptr;
+    frames_measured = measure_ ? count_frames_measured() : 0;
     if (measure_) {
         ring_base_ = display->ring_index & (HoleFillerDisplay::kEntries - 1);
         display->ring_count = ring_base_;
-        display->ring_index = (ring_base_ + measured_frames()) & (HoleFillerDisplay::kEntries - 1);
+        display->ring_index = (ring_base_ + frames_measured) & (HoleFillerDisplay::kEntries - 1);
     }
     in_ = run.input;
     out_ = run.output;
@@ -845,7 +846,7 @@ int32_t SpectralHoleFiller::mpeg_detector(Channel& ch, int32_t c, const float* A
     float smoothed = display != nullptr ? display->values[1][c] : 0.0f;
     smoothed = 0.01f * step + 0.99f * smoothed;
     if (display != nullptr) display->values[1][c] = smoothed;
-    ch.likelihood = cfg_.detect_mpeg ? clamp01((smoothed - 1.8f) * 0.5555556f) : 1.0f;
+    ch.mpeg_likelihood = cfg_.detect_mpeg ? clamp01((smoothed - 1.8f) * 0.5555556f) : 1.0f;
     return p;
 }
 
@@ -858,7 +859,7 @@ bool SpectralHoleFiller::measured(int32_t c, int32_t start) const {
     return start >= half_hop && start <= std::min(N - half_hop - 512, N - 1280);
 }
 
-int32_t SpectralHoleFiller::measured_frames() const {
+int32_t SpectralHoleFiller::count_frames_measured() const {
     const int32_t N = fft_size;
     if (N <= kFrame) return 1;
     const bool quarter = cfg_.threshold_mode != 0;
@@ -1065,7 +1066,7 @@ void SpectralHoleFiller::fill_frame_threshold(Channel& ch, int32_t c, const floa
     for (int32_t k = 0; k <= K; ++k)
         Q2[k] = std::max({0.0f, 0.9411765f * Q1[k - 1], Q1[k], 0.9411765f * Q1[k + 1]});
     for (int32_t k = 0; k <= K; ++k) {
-        const float q = Q2[std::clamp(k - H / 2, 0, std::max(0, K - H))] * ch.likelihood;
+        const float q = Q2[std::clamp(k - H / 2, 0, std::max(0, K - H))] * ch.mpeg_likelihood;
         F[2 * k] *= q, F[2 * k + 1] *= q;
         G[k] *= q;
     }

@@ -210,7 +210,7 @@ private:
     // The display: whether frame k (starting at `start`) is measured, how
     // many of the block's frames are, and one entry's input or output half.
     bool measured(int32_t c, int32_t start) const;
-    int32_t measured_frames() const;
+    int32_t count_frames_measured() const;
     void measure_input(int32_t c, int32_t entry, const float* X, int32_t last, float scale);
     void measure_output(int32_t c, int32_t entry, const float* X, const float* F, int32_t last,
                         float scale);
@@ -246,7 +246,12 @@ private:
     bool difference_ = false;
     bool measure_ = false;
     int32_t ring_base_ = 0;  // the display entry of the block's first measured frame
-    int32_t phase_ = 0;      // 0: the whole job, 1: up to the first frame pass, 2: the rest
+    // How many of the block's frames the display measures. Which frames
+    // are measured follows from the block's geometry alone, so the count is
+    // known before any frame runs and is set where the block takes its
+    // display entries: the number the first channel's frames reach.
+    int32_t frames_measured = 0;
+    int32_t phase_ = 0;  // 0: the whole job, 1: up to the first frame pass, 2: the rest
     std::array<std::unique_ptr<Channel>, kChannels> channels_;
 };
 
