@@ -51,6 +51,10 @@ DisplayModules ProcessingChain::display_modules() {
     m.mb3 = band_curves(slots.mb3.get());
     m.hiyf1 = band_curves(slots.hiyf1.get());
     m.declip_capture = declip_capture(slots.declipper_wrapper.get());
+    // The delossifier's spectrum readouts follow the first chain's hole
+    // filler through its live record, which is the display record that
+    // every chain's filler is built with and writes: the record is taken
+    // itself, so the readouts stand whichever chain ran the latest block.
     if (slots.dl_hole_display) m.delossifier_spectra = &slots.dl_hole_display->ring_index;
     if (slots.hiyf_display) m.highs_spectra = &slots.hiyf_display->ring_index;
     return m;

@@ -143,6 +143,11 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     const ChainSettings& cs = *settings;
     auto& sl = slots;
     if (sl.noise_gate) sl.noise_gate->prepare(format, cs.noise_gate, cs.noise_gate.NoisGateLvl);
+    // The gate on the highs that "Deravovu Vorez" adds reads a record of its
+    // own, whose gate levels follow "Threshold (gate)" (`HiyfNL`), not the
+    // "Noise Gate" section's: the highs' threshold is the one setting that
+    // switches that gate on, and with "Noise level" it would gate the added
+    // highs at the input gate's levels and never at its own.
     if (sl.hiyf_noise_gate)
         sl.hiyf_noise_gate->prepare(format, cs.highs_gate, cs.deravovu_vorez.HiyfGateLvl);
     if (sl.delossifier) sl.delossifier->prepare(cs.delossifier);

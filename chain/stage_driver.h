@@ -180,7 +180,15 @@ private:
                  uint8_t* toggle, const SpectralFilterSetting& s) {
         lowpass(module.get(), signal, toggle, s);
     }
-    // The Hear test of a stage with index n.
+    // The Hear test of a stage with index n. The main chain's stages ask
+    // it, not the stage limit: the Hear buttons are how a listener stops
+    // the chain after a stage, and the chain's sequence gives each of its
+    // stages a Hear index. The stage limit below is a diagnostic that the
+    // sequence asks only at the input restoration stages of the pre-chain
+    // and at the bass and highs stages (Dovo Duze and Deravovu Vorez); the
+    // stereo stages, the multiband compressor and the band dynamics (ND,
+    // MB3, MB5, the post-AGC and singleband bands) have a Hear index and no
+    // rank, so a Hear switch set stops them and the stage limit does not.
     bool hear(int32_t n) const { return !(cfg_->hear_active != 0 && cfg_->hear_selected < n); }
     // The pre-chain's stage limit for a stage of rank r.
     bool allowed(int32_t r) const { return cfg_->stage_limit_on == 0 || cfg_->stage_limit >= r; }

@@ -104,6 +104,7 @@ void StageDriver::equaliser_and_old_multiband() {
         a.mode = 0;
         call(sl.equalizer, StageOp::EqualizerProcess, &Equalizer::process, a);
     }
+    // Hear, not the stage limit, decides (see StageDriver::hear).
     if (k.mb2_on && hear(kHearMb)) {
         label("Chain_HQ PC MB2");
         // The compressor takes "Difference" from its own copy of its
@@ -183,6 +184,7 @@ void StageDriver::multiband_compressors() {
     label("Chain_HQ PC MB3");
     mb5_statistics_ = false;
     combine_ = false;
+    // Hear, not the stage limit, decides (see StageDriver::hear).
     const bool mb3 = k.mb3_on && hear(kHearMb);
     BandContainerCall a;
     a.signal = block_;

@@ -189,6 +189,7 @@ void StageDriver::post_agc_compressor() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
     const PreCompressorSettings& ag = agc_settings(sl.ag.get());
+    // Hear, not the stage limit, decides (see StageDriver::hear).
     const bool compress = k.post_agc_spectral_on && hear(kHearPac);
     DynamicsCall a;
     a.signal = block_;

@@ -37,6 +37,8 @@ void ProcessingChain::run_multiplex_step(int c, const MultiplexStep& step) {
         }
         return;
     }
+    // The chain's copy takes the same settings and no asymmetry switch
+    // (see MultiplexSettings).
     shared_mpx->set_settings(s);
     own->set_settings(s);
     own->composite_clip_on_2 = s.composite_clip_on;

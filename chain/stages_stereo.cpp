@@ -77,6 +77,7 @@ void StageDriver::rotator_and_stereo() {
         a.image = &k.image_sets[static_cast<std::size_t>(set)];
         call(module, StageOp::StereoProcess, &StereoPhaseProcessor::process, a);
     };
+    // Hear, not the stage limit, decides (see StageDriver::hear).
     if (k.stereo_image_on && hear(kHearStImage)) {
         capture(image.StImDiff && !k.stereo_boost_image_on);
         stereo(sl.stereo, k.stereo_image_flag && !k.stereo_boost_image_on, 0);
@@ -114,6 +115,7 @@ void StageDriver::zadozer() {
     const ChainConfig& k = *cfg_;
     if (!section(pipeline_section::kZadozer)) return;
     label("Chain_HQ PC ND");
+    // Hear, not the stage limit, decides (see StageDriver::hear).
     if (k.nd_on && hear(kHearNd)) {
         const int32_t flag = module_settings(pc_.slots.nd.get()).difference;
         capture(flag);

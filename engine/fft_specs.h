@@ -22,6 +22,11 @@ struct FftSpecFaults {
     int fail_order = 0;  // the order whose set-up fails to be created (0: none)
 };
 
+// The table is an object, not process-wide state: its constructor is the
+// start-up (`init_fft_specs`), its destructor the release
+// (`release_fft_specs`), and whether set-ups exist is whether the table
+// does, so no library-started or built flag is kept. Two runs (or two tests)
+// in one process each have their own table, and none sees another's.
 class FftSpecs {
 public:
     // Builds every order. A set-up that cannot be created records

@@ -15,6 +15,11 @@ constexpr float kValueFloor = 1e-13f;
 constexpr float kFlatExponent = 1.71f;
 }  // namespace
 
+// One form on every processor: the formula in single precision. A second
+// form with fused multiply-adds for the processors that have them would
+// round some values otherwise and so make a window, and every output byte
+// built on it, follow the processor; a window is built once per geometry, so
+// a faster form gains nothing a run would notice.
 float hann_power_value(int32_t i, int32_t n, float p) {
     if (n == 0) return kValueFloor;
     // The angle as the formula writes it, pi times (2i + 1) over n. Other

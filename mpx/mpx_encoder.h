@@ -37,7 +37,10 @@ struct StreamFormat;
 class RdsEncoder;
 
 // The multiplex settings the chain thread copies into the shared and the
-// chain's encoder before every block. Plain data.
+// chain's encoder before every block. Plain data. They hold no asymmetry
+// switch: the chain thread copies none into the encoders, and the composite
+// clipper decides the asymmetry from its own `COMPQ` and the single-sideband
+// switch here (the asymmetry rides on the double-sideband composite only).
 struct MultiplexSettings {
     float pilot_volume = 0.0f;          // percent (`FmPilVol`)
     float rds_volume = 0.0f;            // percent (`FmRdsVol`)

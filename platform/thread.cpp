@@ -72,6 +72,10 @@ bool affinity_cpu_set(int code, uint32_t mask, cpu_set_t& out) {
         for (int i = 0; i < 32; ++i)
             if ((mask >> i) & 1u) CPU_SET(i, &out);
     } else if (code >= 0 && code < CPU_SETSIZE) {
+        // Processor n itself. Every code a settings file can hold (the
+        // list offers processors 0 to 15) names the processor of the mask
+        // record's n & 31; past 31 the machine's wider sets name processor
+        // n, where the mask record, 32 bits wide, wraps.
         CPU_SET(code, &out);
     }
     CPU_AND(&out, &out, &all);
