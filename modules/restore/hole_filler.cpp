@@ -328,6 +328,17 @@ void SpectralHoleFiller::absolute_highs(const AbsoluteHighsCall& a) {
 // chain has a filler of its own, and a block that reserves the entries it
 // writes never writes over those of another chain's block, whose count this
 // filler does not know (display only).
+// The display entries of the block, taken where the blocks come in order
+// (the fillers that share the record then write apart).
+void SpectralHoleFiller::take_display_entries(const Run& run) {
+    measure_ = run.measure && !run.collection_pass && display != nullptr;
+    frames_measured = measure_ ? count_frames_measured() : 0;
+    if (!measure_) return;
+    ring_base_ = display->ring_index & (HoleFillerDisplay::kEntries - 1);
+    display->ring_count = ring_base_;
+    display->ring_index = (ring_base_ + frames_measured) & (HoleFillerDisplay::kEntries - 1);
+}
+
 bool SpectralHoleFiller::process(const Run& run) {
     const StreamFormat& f = *run.env.format;
     const int32_t channels = run.channels;
@@ -421,15 +432,7 @@ bool SpectralHoleFiller::process(const Run& run) {
         fill_high_ = std::max(fill_high_, 0.9f * followed_top);
     }
     noise_run_ = run.collection_pass;
-    // The display entries of the block, taken where the blocks come in
-    // order (the fillers that share the record then write apart).
-    measure_ = run.measure && !run.collection_pass && display != nullptr;
-    frames_measured = measure_ ? count_frames_measured() : 0;
-    if (measure_) {
-        ring_base_ = display->ring_index & (HoleFillerDisplay::kEntries - 1);
-        display->ring_count = ring_base_;
-        display->ring_index = (ring_base_ + frames_measured) & (HoleFillerDisplay::kEntries - 1);
-    }
+    take_display_entries(run);
     in_ = run.input;
     out_ = run.output;
     difference_ = run.difference;

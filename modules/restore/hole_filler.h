@@ -187,6 +187,7 @@ private:
     // The filler's block: set-up, shape collection, the channel jobs.
     // False when the pipeline was released while it waited.
     bool process(const Run& run);
+    void take_display_entries(const Run& run);
     void collect_shape(const Run& run);
     void run_channels(const Run& run, int32_t phase);
     // The frame set-up: the quarter-hop frames' overlap gain curve and
