@@ -540,6 +540,9 @@ R128Outcome Normaliser::run() {
     R128Outcome outcome;
     for (;;) {
         ++pass_number_;
+        // Whether this pass writes the output: the pass's end may choose
+        // the final pass before its last write to the temporary file fails.
+        const bool writes_output = final_pass_;
         true_peak_gain_ = std::pow(10.0f, (o_.true_peak - 1.0f) / 20.0f);
         precision_gain_ = std::pow(10.0f, o_.precision / 20.0f);
         if (!o_.quiet) {
@@ -593,7 +596,7 @@ R128Outcome Normaliser::run() {
         // processing that stops or a stop signal before it leaves the
         // output untouched.
         if (code == kPassOk && stop_signal() != 0) code = kPassStopped;
-        if (!final_pass_ && code != kPassOk) {
+        if (!writes_output && code != kPassOk) {
             std::fprintf(console_, "Nothing is written to %s.\n",
                          o_.output_name == "-" ? "<stdout>" : o_.output_name.c_str());
         }
