@@ -904,6 +904,18 @@ TEST_F(FmTapRun, WithoutACompositeTheToolSaysWhatItWrote) {
     const char* fm_always_cure =
         "The FM transmitter (\"Enabled\" in [FM Transmitter]) with \"Calculate FM signal even if "
         "no FM high samplerate output is generated\" gives a composite.";
+    const char* fm_cure_elsewhere =
+        "The FM transmitter (\"Enabled\" in [FM Transmitter]) gives a composite at an input rate "
+        "from 30 kHz to below 120 kHz (there with \"Calculate FM signal even if no FM high "
+        "samplerate output is generated\") or of 126 kHz or more, not at 22050 Hz.";
+    const auto only_setting_at = [](const char* rate) {
+        return std::string("(at ") + rate +
+               " Hz only \"Calculate FM signal even if no FM high samplerate output is "
+               "generated\" does that)";
+    };
+    const std::string only_44100 = only_setting_at("44100");
+    const std::string only_88200 = only_setting_at("88200");
+    const std::string only_96000 = only_setting_at("96000");
     const Case cases[] = {
         {"44.1 kHz", 44100, "1", "0", "0", 44100, Holds::Left, "holds the FM output's left channel of programme audio at 44100 Hz", nullptr, true},
         {"transmitter off", 44100, "0", "0", "0", 44100, Holds::Silence, "the FM transmitter is off, so out.wav holds silence", nullptr, false},
@@ -913,6 +925,21 @@ TEST_F(FmTapRun, WithoutACompositeTheToolSaysWhatItWrote) {
         {"AM path, 192 kHz", 192000, "0", "0", "1", 192000, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 192000 Hz", fm_cure, false},
         {"AM path, 44.1 kHz", 44100, "0", "0", "1", 44100, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 44100 Hz", fm_always_cure, true},
         {"AM path, 44.1 kHz forced", 44100, "0", "1", "1", 44100, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 44100 Hz", fm_cure, false},
+        // What oversamples the FM output, rate band by rate band: the
+        // setting from 30 kHz to below 120 kHz; nothing below 30 kHz or
+        // from 120 to 126 kHz; from 126 kHz it always is.
+        {"44.1 kHz names the setting", 44100, "1", "0", "0", 44100, Holds::Left, only_44100.c_str(), nullptr, true},
+        {"22.05 kHz", 22050, "1", "0", "0", 22050, Holds::Left, "(at 22050 Hz no setting does that: it takes an input rate from 30 kHz to below 120 kHz, with \"Calculate FM signal even if no FM high samplerate output is generated\", or of 126 kHz or more)", nullptr, true},
+        {"22.05 kHz forced", 22050, "1", "1", "0", 22050, Holds::Left, "(at 22050 Hz no setting does that", nullptr, true},
+        {"32 kHz forced", 32000, "1", "1", "0", 128000, Holds::Composite, nullptr, nullptr, false},
+        {"88.2 kHz", 88200, "1", "0", "0", 88200, Holds::Left, only_88200.c_str(), nullptr, true},
+        {"88.2 kHz forced", 88200, "1", "1", "0", 176400, Holds::Composite, nullptr, nullptr, false},
+        {"96 kHz", 96000, "1", "0", "0", 96000, Holds::Left, only_96000.c_str(), nullptr, true},
+        {"96 kHz forced", 96000, "1", "1", "0", 192000, Holds::Composite, nullptr, nullptr, false},
+        {"122 kHz forced", 122000, "1", "1", "0", 122000, Holds::Left, "(at 122000 Hz no setting does that", nullptr, true},
+        {"126 kHz", 126000, "1", "0", "0", 126000, Holds::Composite, nullptr, nullptr, false},
+        {"AM path, 96 kHz", 96000, "0", "0", "1", 96000, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 96000 Hz", fm_always_cure, true},
+        {"AM path, 22.05 kHz", 22050, "0", "0", "1", 22050, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 22050 Hz", fm_cure_elsewhere, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
