@@ -216,6 +216,9 @@ private:
     bool done_ = false;
     bool target_reached_ = false;
     bool odd_byte_left_out_ = false;  // the input ended in a byte no word holds
+    // The first pass's line on what the output gets of an input that ended
+    // early, told by the pass that writes the output.
+    std::string output_note_;
     char report_end_[96] = {};
 
     double measured_loudness() const;
@@ -580,6 +583,7 @@ R128Outcome Normaliser::run() {
             pass.output_stream_name = store.path();
             pass.float_output = true;
         }
+        pass.output_note = &output_note_;
         pass.scaling_only = scaling_pass_;
         pass.scaling_gain = static_cast<float>(scaling_gain_);
         pass.meter = scaling_pass_ ? nullptr : &feed_;

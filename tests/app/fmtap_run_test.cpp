@@ -995,6 +995,113 @@ TEST_F(FmTapRun, WithoutACompositeTheToolSaysWhatItWrote) {
     }
 }
 
+// The tool's file is its own: its header tells its own size and frames.
+// The RIFF size counts the chunks copied after the samples (it counted the
+// made header and samples alone, 32 bytes short with a LIST of 24 after
+// the data), into a file and into a pipe alike, the input's RIFF size a
+// true one or 0; an input shorter than its header declares is told in the
+// file's frames, so many to each frame read (it counted the input's).
+TEST_F(FmTapRun, TheFileTellsItsOwnSizeAndFrames) {
+    std::vector<int16_t> samples(2 * 4410);  // 0.1 s
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<int16_t>(3000.0 * std::sin(kTwoPi * 1000.0 * double(i / 2) / 44100));
+    const std::string pcm(reinterpret_cast<const char*>(samples.data()), 2 * samples.size());
+    const std::string trailer = chunk("LIST", "INFOICMT" + le32(4) + std::string("abc\0", 4));
+    ASSERT_EQ(trailer.size(), 24u);
+    struct Case {
+        const char* name;
+        bool composite;  // the FM composite (four frames a frame); else the AM path's
+        bool zero_riff;  // the input's RIFF size is 0
+        bool shorter;    // the data chunk declares 400 bytes more than the input holds
+        bool pipe;       // the output is a pipe
+        bool from_pipe = false;  // the input is a pipe (its size unknown)
+    };
+    const Case cases[] = {
+        {"composite, into a file", true, false, false, false},
+        {"composite, into a pipe", true, false, false, true},
+        {"composite, from a pipe, into a file", true, false, false, false, true},
+        {"composite, RIFF size 0, into a pipe", true, true, false, true},
+        {"AM path, into a file", false, false, false, false},
+        {"AM path, RIFF size 0, into a pipe", false, true, false, true},
+        {"composite, a short input, into a file", true, false, true, false},
+        {"composite, a short input, into a pipe", true, false, true, true},
+        {"AM path, a short input, into a file", false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t declared = static_cast<uint32_t>(pcm.size() + (c.shorter ? 400 : 0));
+        const std::string body =
+            fmt_chunk() + "data" + le32(declared) + pcm + (c.shorter ? "" : trailer);
+        const std::string input = "RIFF" + le32(c.zero_riff ? 0 : 4 + body.size()) + "WAVE" + body;
+        spill(dir.file("in.wav"), input);
+        std::string s = fm_settings(true, false);
+        if (!c.composite) {
+            s = with_setting(s, "FM Transmitter", "Enabled", "0");
+            s += kvs({"[AM Transmitter]", "AM Enabled=1"});
+        }
+        spill(dir.file("s.kvs"), s);
+        RunStreams streams;
+        streams.program = VANTREL_FMTAP_BINARY;
+        int ends[2] = {-1, -1};
+        if (c.pipe) {
+            ASSERT_EQ(::pipe(ends), 0);
+            // The output (some 70 KB) fits in the pipe.
+            ASSERT_GE(::fcntl(ends[1], F_SETPIPE_SZ, 1 << 20), 1 << 18);
+            streams.stdout_fd = ends[1];
+        }
+        int from[2] = {-1, -1};
+        if (c.from_pipe) {
+            ASSERT_EQ(::pipe(from), 0);  // the input (18 KB) fits in the pipe
+            ASSERT_EQ(::write(from[1], input.data(), input.size()),
+                      static_cast<ssize_t>(input.size()));
+            ::close(from[1]);
+            streams.stdin_fd = from[0];
+        }
+        const RunResult r = run_vantrel(
+            dir, {"-q", "-s", "s.kvs", c.from_pipe ? "-" : "in.wav", c.pipe ? "-" : "out.wav"},
+            streams);
+        if (c.from_pipe) ::close(from[0]);
+        std::string out;
+        if (c.pipe) {
+            ::close(ends[1]);
+            char buffer[65536];
+            for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+                out.append(buffer, static_cast<std::size_t>(n));
+            ::close(ends[0]);
+        } else {
+            out = slurp(dir.file("out.wav"));
+        }
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        const std::size_t ratio = c.composite ? 4 : 1;
+        const std::size_t frames = ratio * samples.size() / 2;
+        ASSERT_EQ(out.size(), 44 + 4 * frames + (c.shorter ? 0 : trailer.size()));
+        EXPECT_EQ(size_field(out, 24), 44100 * ratio);
+        EXPECT_TRUE(out.substr(44 + 4 * frames) == (c.shorter ? "" : trailer));
+        const std::string shown = c.pipe ? "<stdout>" : "out.wav";
+        const std::string made_of = c.composite ? " made of the 4410" : "";
+        const std::string head =
+            shown + (c.pipe ? " gets" : " holds") + " the " + std::to_string(frames) +
+            " frames (0.10 s)" + made_of + " that in.wav has, of the 4510 its header declares";
+        if (!c.shorter) {
+            EXPECT_EQ(size_field(out, 4), out.size() - 8);
+            EXPECT_EQ(size_field(out, 40), 4 * frames);
+            EXPECT_EQ(r.err.find("Unexpected end"), std::string::npos) << r.err;
+        } else if (!c.pipe) {
+            EXPECT_EQ(size_field(out, 4), out.size() - 8);
+            EXPECT_EQ(size_field(out, 40), 4 * frames);
+            EXPECT_NE(r.err.find(head + ", and a header that says so.\n"), std::string::npos)
+                << r.err;
+        } else {
+            // The header went out first, with what the input declared.
+            EXPECT_EQ(size_field(out, 40), ratio * 4510 * 4);
+            EXPECT_NE(r.err.find(head + "; the header sent before them still declares " +
+                                 std::to_string(ratio * 4510) + ".\n"),
+                      std::string::npos)
+                << r.err;
+        }
+    }
+}
+
 // "Composite clipping - Single Side Band mode" changes the composite, and
 // with it the composite is the same on 1 and 4 chains.
 TEST_F(FmCompositeClip, SingleSidebandChangesTheCompositeAlikeOnEveryChainCount) {
