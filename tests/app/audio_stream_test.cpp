@@ -377,6 +377,7 @@ TEST_F(AudioRun, ARiffSizeThatEndsBeforeTheAudioIsWrittenAsTheTrueSize) {
         uint32_t riff_size;
         std::string after;  // chunks after the audio
         Out out;
+        bool loudness = false;  // -1: the last pass reads the temporary file of floats
     };
     const uint32_t short_size = 36;  // the header alone, without the audio
     const Case cases[] = {
@@ -386,6 +387,7 @@ TEST_F(AudioRun, ARiffSizeThatEndsBeforeTheAudioIsWrittenAsTheTrueSize) {
         {"0, into standard output on a file", 0, trailer, Out::OwnStdout},
         {"0, into a pipe", 0, "", Out::Pipe},
         {"0, with a trailer, into a pipe", 0, trailer, Out::Pipe},
+        {"0, with a trailer, the loudness mode, into a pipe", 0, trailer, Out::Pipe, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -399,8 +401,9 @@ TEST_F(AudioRun, ARiffSizeThatEndsBeforeTheAudioIsWrittenAsTheTrueSize) {
             ASSERT_EQ(::pipe(ends), 0);  // the output (18 KB) fits in the pipe
             streams.stdout_fd = ends[1];
         }
-        const RunResult r =
-            run_vantrel(dir, {"-q", "in.wav", c.out == Out::File ? "out.wav" : "-"}, streams);
+        std::vector<std::string> args = {"-q", "in.wav", c.out == Out::File ? "out.wav" : "-"};
+        if (c.loudness) args.insert(args.begin(), "-1");
+        const RunResult r = run_vantrel(dir, args, streams);
         std::string out;
         if (c.out == Out::Pipe) {
             ::close(ends[1]);
@@ -409,9 +412,12 @@ TEST_F(AudioRun, ARiffSizeThatEndsBeforeTheAudioIsWrittenAsTheTrueSize) {
             out = slurp(dir.file("out.wav"));
         }
         EXPECT_EQ(r.exit_code, 0) << r.err;
-        EXPECT_EQ(after_start(r.err), "");
         ASSERT_EQ(out.size(), input.size());
-        EXPECT_TRUE(out.substr(8) == input.substr(8)) << "the bytes are the input's";
+        if (!c.loudness) {
+            EXPECT_EQ(after_start(r.err), "");
+            EXPECT_TRUE(out.substr(8) == input.substr(8)) << "the bytes are the input's";
+        }
+        EXPECT_TRUE(out.substr(out.size() - c.after.size()) == c.after);
         EXPECT_EQ(size_field(out, 4), out.size() - 8);
     }
 }
