@@ -177,6 +177,10 @@ private:
     bool feed_silence(int64_t n, int32_t count);
     // The tapped output's own header: 16-bit stereo at the tapped rate.
     void make_tap_header();
+    // The bytes after the input's samples (the chunks after its data) that
+    // the pass copies after its own, as far as they are known before the
+    // samples: those of an input file of known size; 0 otherwise.
+    int64_t trailer_bytes_ahead() const;
     void show_progress(int64_t bytes);
     // The progress line of all the samples, then wiped for what follows.
     void show_last_progress();
@@ -257,6 +261,8 @@ private:
     bool created_output_ = false;  // the output file did not exist before this pass
     bool sized_input_ = false;     // a file: its size is known
     int64_t input_size_ = 0;       // bytes, when sized
+    // Where the input's samples end, a pad byte with them.
+    int64_t input_samples_end_ = 0;
     WavHeader header_;
     bool bounded_ = false;  // the sample count is known (file size or "data" chunk)
     int64_t expected_ = 0;  // expected interleaved samples
@@ -373,6 +379,11 @@ int Pass::read_header() {
     }
     bounded_ = true;
     expected_ = header_.data_size / 2;
+    // A temporary file of the loudness passes holds each 16-bit sample as
+    // a float, its size even.
+    const int64_t data_bytes = header_.data_size;
+    input_samples_end_ = 2 * static_cast<int64_t>(header_.words.size()) +
+                         (s_.float_input ? 2 * data_bytes : data_bytes + data_bytes % 2);
     if (header_.data_size % 2 == 1 && !length_unknown()) leave_out_half_sample();
     const auto file_rate = static_cast<float>(header_.sample_rate);
     if (!s_.sample_rate_given) {
@@ -583,25 +594,43 @@ void Pass::report_short_input(int64_t read) const {
     std::fprintf(console_, "Unexpected end of file encountered, c=%d\n", static_cast<int>(read));
     const char* output = shown_name(s_.output_name, "<stdout>");
     const char* input = shown_name(s_.input_name, "<stdin>");
-    const auto frames = static_cast<long long>(read / 2);
+    // A tapped output has its own frames, so many to each frame read.
+    const int64_t ratio = s_.tap != nullptr ? std::clamp(s_.tap->frames_per_frame(), 1, 4) : 1;
+    const auto frames = static_cast<long long>(read / 2 * ratio);
     const double seconds = static_cast<double>(read / 2) / std::max(1.0f, s_.sample_rate);
-    const bool set = output_header_is_set();
+    char made_of[64] = "";
+    if (ratio > 1)
+        std::snprintf(made_of, sizeof made_of, " made of the %lld",
+                      static_cast<long long>(read / 2));
+    // The loudness passes' first pass writes the temporary file: the line
+    // is kept for the last pass, which writes the output, its header then
+    // set to what the temporary file holds (a stream's too).
+    const bool kept = s_.output_stream != nullptr && s_.output_note != nullptr;
+    const bool set = kept || output_header_is_set();
+    const bool stream = kept ? s_.output_name == "-" && !standard_output_is_own_file() : !set;
+    const char* verb = stream ? "gets" : "holds";
+    char line[1024];
     if (header_.kind != WavHeader::Kind::Wave) {
-        std::fprintf(console_, "%s %s the %lld frames (%.2f s) read from %s.\n", output,
-                     set ? "holds" : "gets", frames, seconds, input);
-        return;
-    }
-    const auto declared = static_cast<long long>(expected_ / 2);
-    if (set) {
-        std::fprintf(console_,
-                     "%s holds the %lld frames (%.2f s) that %s has, of the %lld its header "
-                     "declares, and a header that says so.\n",
-                     output, frames, seconds, input, declared);
+        std::snprintf(line, sizeof line, "%s %s the %lld frames (%.2f s)%s read from %s.\n", output,
+                      verb, frames, seconds, made_of, input);
+    } else if (set) {
+        std::snprintf(line, sizeof line,
+                      "%s %s the %lld frames (%.2f s)%s that %s has, of the %lld its header "
+                      "declares, and a header that says so.\n",
+                      output, verb, frames, seconds, made_of, input,
+                      static_cast<long long>(expected_ / 2));
     } else {
-        std::fprintf(console_,
-                     "%s gets the %lld frames (%.2f s) that %s has, of the %lld its header "
-                     "declares; the header sent before them still declares %lld.\n",
-                     output, frames, seconds, input, declared, declared);
+        std::snprintf(line, sizeof line,
+                      "%s gets the %lld frames (%.2f s)%s that %s has, of the %lld its header "
+                      "declares; the header sent before them still declares %lld.\n",
+                      output, frames, seconds, made_of, input,
+                      static_cast<long long>(expected_ / 2),
+                      static_cast<long long>(header_.data_size / 4));
+    }
+    if (kept) {
+        *s_.output_note = line;
+    } else {
+        std::fputs(line, console_);
     }
 }
 
@@ -734,7 +763,8 @@ void Pass::write_header() {
         // leave it) is no size: a stream, whose header cannot be set
         // afterwards, is sent the size of the header and the declared
         // audio. Any other output gets its true size at the end.
-        const int64_t declared_end = wave_data_start() + int64_t{header_.data_size};
+        const int64_t declared_end =
+            wave_data_start() + int64_t{header_.data_size} + trailer_bytes_ahead();
         if (!out_.seekable && !length_unknown() && riff_size_is_none(header_.data_size) &&
             declared_end - 8 <= kMaxChunkSize) {
             std::vector<uint16_t> sent = w;
@@ -787,6 +817,9 @@ bool Pass::write_final_sizes() {
     // A copied size that holds none of the audio (0, as some writers leave
     // it) is no size at all: the output gets its true one.
     if (riff_size_is_none(2 * samples_out_) && stateable) riff = static_cast<uint32_t>(held - 8);
+    // The tapped output's header is the pass's own, made before the chunks
+    // after the samples were read: its RIFF size is what the file holds.
+    if (s_.tap != nullptr && stateable) riff = static_cast<uint32_t>(held - 8);
     return patch_size(out_, data_start - 4, copied_data_size_) &&
            patch_size(out_, kRiffSizeOffset, riff);
 }
@@ -810,6 +843,12 @@ int Pass::finish() {
     // The sizes are those of 16-bit samples, as in the input.
     if (!write_final_sizes()) return output_failure(errno);
     if (!close_files()) return output_failure(errno);
+    // What the output got of an input that ended early, kept from the
+    // pass that read it, now that the output is written.
+    if (s_.output_stream == nullptr && s_.output_note != nullptr && !s_.output_note->empty()) {
+        std::fputs(s_.output_note->c_str(), console_);
+        s_.output_note->clear();
+    }
     report_unprocessed_data();
     return kPassOk;
 }
@@ -894,15 +933,27 @@ int64_t Pass::prime() {
     return delay;
 }
 
+int64_t Pass::trailer_bytes_ahead() const {
+    if (!sized_input_ || header_.kind != WavHeader::Kind::Wave || length_unknown() ||
+        input_size_ <= input_samples_end_)
+        return 0;
+    // Copied a word at a time: an odd last byte is left out.
+    const int64_t after = input_size_ - input_samples_end_;
+    return after - after % 2;
+}
+
 void Pass::make_tap_header() {
     const int64_t ratio = std::clamp<int64_t>(s_.tap->frames_per_frame(), 1, 4);
     const int64_t rate = static_cast<int64_t>(s_.sample_rate) * ratio;
     // The data size the input's samples give; a seekable output is put
     // right at the end when fewer (or more) come.
     const int64_t data = std::clamp<int64_t>(2 * expected_ * ratio, 0, kMaxChunkSize - 36);
+    // The RIFF size counts the chunks copied after the samples too (a
+    // stream is sent it before them).
+    const int64_t riff = std::min<int64_t>(36 + data + trailer_bytes_ahead(), kMaxChunkSize);
     // clang-format off
     const uint32_t fields[] = {
-        0x46464952u, static_cast<uint32_t>(36 + data), 0x45564157u,  // "RIFF" size "WAVE"
+        0x46464952u, static_cast<uint32_t>(riff), 0x45564157u,       // "RIFF" size "WAVE"
         0x20746d66u, 16u,                                             // "fmt " 16
         0x00020001u,                                                  // PCM, 2 channels
         static_cast<uint32_t>(rate), static_cast<uint32_t>(rate * 4),

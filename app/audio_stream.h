@@ -219,6 +219,10 @@ struct PassSettings {
     // name; empty: `output_name`). Its owner says what the output holds.
     std::string output_stream_name;
     bool float_output = false;
+    // When set, a pass that writes `output_stream` keeps here the line on
+    // what the output gets of an input that ends early, and a pass that
+    // writes the output tells the line kept, once the output is written.
+    std::string* output_note = nullptr;
     bool scaling_only = false;  // multiply by the gain instead of processing
     float scaling_gain = 1.0f;
     float output_factor = 1.0f;  // multiplies every value before it is written

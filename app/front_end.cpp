@@ -320,7 +320,9 @@ private:
 // base rate. The AM path (the AM transmitter on, the FM transmitter off)
 // never carries the multiplex, at any rate: the FM transmitter gives it,
 // below 120 kHz only with "Calculate FM signal even if no FM high samplerate
-// output is generated", which oversamples the FM path (never the AM path).
+// output is generated", which oversamples the FM path (never the AM path),
+// and not at all below 30 kHz or from 120 to 126 kHz, where nothing reaches
+// four times the base rate.
 void report_tap_without_composite(const EngineDoor& engine, const char* output_name,
                                   std::FILE* con) {
     const TransmitterState feed = engine.transmitter_state();
@@ -337,22 +339,48 @@ void report_tap_without_composite(const EngineDoor& engine, const char* output_n
         // What the FM transmitter needs besides its own switch.
         std::string with;
         if (!feed.encoders) with = " with the stereo or the RDS encoder";
-        if (feed.input_rate < 120000.0f && !feed.fm_always)
+        if (feed.input_rate < 120000.0f && !feed.fm_always && feed.four_times_with_fm_always)
             with += std::string(with.empty() ? " with" : " and") +
                     " \"Calculate FM signal even if no FM high samplerate output is generated\"";
+        // At a rate where nothing oversamples the FM output, the rates
+        // where it is.
+        char where[256] = "";
+        if (!feed.four_times_with_fm_always) {
+            std::snprintf(where, sizeof where,
+                          " at an input rate from 30 kHz to below 120 kHz (there with \"Calculate "
+                          "FM signal even if no FM high samplerate output is generated\") or of "
+                          "126 kHz or more, not at %d Hz",
+                          static_cast<int>(feed.input_rate + 0.5f));
+        }
         std::fprintf(con,
                      "No FM composite: the AM transmitter is on and the FM transmitter is off, and "
                      "the AM path carries no multiplex, so %s holds the AM output's left channel "
                      "of programme audio at %d Hz, without pilot, stereo subcarrier or RDS. The "
-                     "FM transmitter (\"Enabled\" in [FM Transmitter])%s gives a composite.\n",
-                     name.c_str(), rate, with.c_str());
+                     "FM transmitter (\"Enabled\" in [FM Transmitter])%s gives a composite%s.\n",
+                     name.c_str(), rate, with.c_str(), where);
         return;
     }
-    const char* why = !feed.encoders
-                          ? "neither the stereo nor the RDS encoder is on"
-                          : "the FM output is not oversampled for the multiplex (below 63 kHz "
-                            "only \"Calculate FM signal even if no FM high samplerate output is "
-                            "generated\" does that)";
+    // What oversamples the FM output at the input's rate: the setting from
+    // 30 kHz to below 120 kHz, nothing below 30 kHz or from 120 to 126 kHz
+    // (from 126 kHz it always is).
+    char why[320];
+    const int input_rate = static_cast<int>(feed.input_rate + 0.5f);
+    if (!feed.encoders) {
+        std::snprintf(why, sizeof why, "neither the stereo nor the RDS encoder is on");
+    } else if (feed.four_times_with_fm_always) {
+        std::snprintf(why, sizeof why,
+                      "the FM output is not oversampled for the multiplex (at %d Hz only "
+                      "\"Calculate FM signal even if no FM high samplerate output is generated\" "
+                      "does that)",
+                      input_rate);
+    } else {
+        std::snprintf(why, sizeof why,
+                      "the FM output is not oversampled for the multiplex (at %d Hz no setting "
+                      "does that: it takes an input rate from 30 kHz to below 120 kHz, with "
+                      "\"Calculate FM signal even if no FM high samplerate output is generated\", "
+                      "or of 126 kHz or more)",
+                      input_rate);
+    }
     std::fprintf(con,
                  "No FM composite: %s, so %s holds the FM output's left channel of programme "
                  "audio at %d Hz, without pilot, stereo subcarrier or RDS.\n",

@@ -216,6 +216,9 @@ private:
     bool done_ = false;
     bool target_reached_ = false;
     bool odd_byte_left_out_ = false;  // the input ended in a byte no word holds
+    // The first pass's line on what the output gets of an input that ended
+    // early, told by the pass that writes the output.
+    std::string output_note_;
     char report_end_[96] = {};
 
     double measured_loudness() const;
@@ -540,6 +543,9 @@ R128Outcome Normaliser::run() {
     R128Outcome outcome;
     for (;;) {
         ++pass_number_;
+        // Whether this pass writes the output: the pass's end may choose
+        // the final pass before its last write to the temporary file fails.
+        const bool writes_output = final_pass_;
         true_peak_gain_ = std::pow(10.0f, (o_.true_peak - 1.0f) / 20.0f);
         precision_gain_ = std::pow(10.0f, o_.precision / 20.0f);
         if (!o_.quiet) {
@@ -577,6 +583,7 @@ R128Outcome Normaliser::run() {
             pass.output_stream_name = store.path();
             pass.float_output = true;
         }
+        pass.output_note = &output_note_;
         pass.scaling_only = scaling_pass_;
         pass.scaling_gain = static_cast<float>(scaling_gain_);
         pass.meter = scaling_pass_ ? nullptr : &feed_;
@@ -593,7 +600,7 @@ R128Outcome Normaliser::run() {
         // processing that stops or a stop signal before it leaves the
         // output untouched.
         if (code == kPassOk && stop_signal() != 0) code = kPassStopped;
-        if (!final_pass_ && code != kPassOk) {
+        if (!writes_output && code != kPassOk) {
             std::fprintf(console_, "Nothing is written to %s.\n",
                          o_.output_name == "-" ? "<stdout>" : o_.output_name.c_str());
         }

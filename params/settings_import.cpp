@@ -340,11 +340,14 @@ DocumentValues read_document_values(ParameterSet& set, const SettingsDocument& d
                 }
             }
             const bool tell = named_here && !same_name;
-            if (!take_value_text(*p, i, text.c_str(), tell)) continue;
+            // A refused text is told as the load ends, with the value the
+            // row keeps then.
+            const bool taken = take_value_text(*p, i, text.c_str(), false);
             if (tell) {
-                const bool listed = list != nullptr && list->has_entry_text(text.c_str());
-                out.named.push_back(NamedValue{p, i, text, std::string(), listed});
+                const bool listed = taken && list != nullptr && list->has_entry_text(text.c_str());
+                out.named.push_back(NamedValue{p, i, text, std::string(), listed, !taken});
             }
+            if (!taken) continue;
             if (verbose) list_value(*p, i, n);
         }
     }

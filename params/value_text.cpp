@@ -247,8 +247,20 @@ bool changed_by_rules(Parameter& p, const std::string& read, const std::string& 
     return !(std::fabs(a - b) <= rounding);
 }
 
+// The value a row keeps, as a told line names it: a switch's with what
+// it means.
+std::string kept_value(Parameter& p, int element) {
+    const char* text = p.value_text(element);
+    const std::string now = text != nullptr ? text : "";
+    if (auto* b = parameter_as<BoolParameter>(&p)) return b->value() != 0 ? "1 (on)" : "0 (off)";
+    return now;
+}
+
 Told told_of(const NamedValue& n) {
     Parameter& p = *n.parameter;
+    // A refused number leaves the value the row had (for a settings file,
+    // read over reset values, the reset value), which the line names.
+    if (n.not_finite) return Told{"is not a finite number", kept_value(p, n.element)};
     const char* now_text = p.value_text(n.element);
     const std::string now = now_text != nullptr ? now_text : "";
     if (auto* l = parameter_as<ListParameter>(&p)) {
@@ -280,10 +292,12 @@ void tell_if_not_as_written(const NamedValue& n) {
 bool take_value_text(Parameter& p, int element, const char* text, bool tell) {
     if (non_finite_number(p, text)) {
         // Refused: a NaN or an infinity would reach every stage that reads
-        // the row, so the row keeps the value it has.
+        // the row, so the row keeps the value it has, and the line says
+        // which.
         if (tell) {
-            std::fprintf(stderr, "Settings: [%s] %s=%s is not a finite number; ignored\n",
-                         p.section_name(), p.value_name(element), text);
+            std::fprintf(stderr, "Settings: [%s] %s=%s is not a finite number; used as %s\n",
+                         p.section_name(), p.value_name(element), text,
+                         kept_value(p, element).c_str());
         }
         return false;
     }

@@ -19,6 +19,9 @@ struct NamedValue {
     std::string text;
     std::string read;
     bool listed = false;
+    // The text reads as a number the row cannot hold: refused, the row
+    // keeping its value.
+    bool not_finite = false;
 };
 
 // Gives one value of a parameter the text a settings document holds for it,
@@ -27,8 +30,10 @@ struct NamedValue {
 // value keeps what it has. False when refused.
 bool import_value_text(Parameter& parameter, int element, const char* text);
 
-// Gives one value its text; `tell` says whether a refusal is told (a curve
-// point named like the one before it takes the same text, told once).
+// Gives one value its text; `tell` says whether a refusal is told at once,
+// with the value kept (a curve point named like the one before it takes
+// the same text, told once). A settings document's load tells its refusals
+// as the load ends instead, with the rest of its lines.
 bool take_value_text(Parameter& p, int element, const char* text, bool tell);
 
 // A value the row does not take as it is written is taken as the row

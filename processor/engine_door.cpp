@@ -37,6 +37,7 @@ TransmitterState EngineDoor::transmitter_state() const {
     state.multiplex = feed.multiplex;
     state.four_times = engine_.config.internal_factor == 4;
     state.fm_always = engine_.config.fm_always_copy != 0;
+    state.four_times_with_fm_always = fm_path_four_times(engine_.config.stored_rate);
     state.input_rate = engine_.config.stored_rate;
     state.internal_rate = engine_.config.internal_rate;
     return state;

@@ -63,6 +63,9 @@ struct TransmitterState {
     bool four_times = false;
     // "Calculate FM signal even if no FM high samplerate output is generated"
     bool fm_always = false;
+    // Whether that setting gives the transmitter four times the base rate
+    // at the input rate.
+    bool four_times_with_fm_always = false;
     float input_rate = 0.0f;
     float internal_rate = 0.0f;
 };

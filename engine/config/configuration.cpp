@@ -291,6 +291,28 @@ bool derive_latency_and_floor(EngineConfig& config, const EngineSettings& settin
     return changed;
 }
 
+}  // namespace
+
+int32_t fm_path_oversampling_factor(float rate) {
+    int32_t factor = 1;
+    if (rate > 0.0f && rate < 120000.0f) {
+        while (static_cast<float>(factor) * rate < 120000.0f && factor <= 4) factor *= 2;
+        if (factor > 4) factor = 1;
+    }
+    return factor;
+}
+
+int32_t base_rate_decimation_factor(float rate) {
+    if (!(rate >= 63000.0f)) return 1;
+    return rate / 2.0f >= 63000.0f ? 4 : 2;
+}
+
+bool fm_path_four_times(float rate) {
+    return std::min(fm_path_oversampling_factor(rate) * base_rate_decimation_factor(rate), 4) == 4;
+}
+
+namespace {
+
 // The oversampling factor, the stream slots' rates and transmitter byte, the tap rate and the
 // hard-limit switch (the output analyser takes the rate of what it is fed
 // on the collect thread, the one thread that writes its fields, from the
@@ -301,12 +323,9 @@ void derive_oversampling_and_taps(EngineConfig& config, const EngineSettings& se
     const bool fm_on = chain_settings.fm_encoder.FmEnab != 0;
     const uint8_t no_oversampling =
         targets.stream_slots != nullptr ? targets.stream_slots->no_oversampling() : 0;
-    int32_t factor = 1;
-    if (fm_on && config.fm_path_on != 0 && no_oversampling == 0 && rate > 0.0f &&
-        rate < 120000.0f) {
-        while (static_cast<float>(factor) * rate < 120000.0f && factor <= 4) factor *= 2;
-        if (factor > 4) factor = 1;
-    }
+    const int32_t factor = fm_on && config.fm_path_on != 0 && no_oversampling == 0
+                               ? fm_path_oversampling_factor(rate)
+                               : 1;
     config.oversampling_factor = factor;
     config.oversampled_rate = factor == 1 ? rate : static_cast<float>(factor) * rate;
 
@@ -328,19 +347,10 @@ void derive_oversampling_and_taps(EngineConfig& config, const EngineSettings& se
 // The decimation down to the base rate (below 63 kHz), the reciprocals of
 // the rates and the internal rate.
 void derive_decimation_and_internal_rate(EngineConfig& config, float rate) {
-    float base;
-    if (!(rate >= 63000.0f)) {
-        config.decimation_factor = 1;
-        base = rate;
-    } else {
-        base = rate / 2.0f;
-        if (base >= 63000.0f) {
-            config.decimation_factor = 4;
-            base = rate / 4.0f;
-        } else {
-            config.decimation_factor = 2;
-        }
-    }
+    config.decimation_factor = base_rate_decimation_factor(rate);
+    const float base = config.decimation_factor == 1   ? rate
+                       : config.decimation_factor == 2 ? rate / 2.0f
+                                                       : rate / 4.0f;
     config.base_rate = base;
 
     if (rate > 0.0f && std::isfinite(rate)) {

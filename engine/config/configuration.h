@@ -474,6 +474,18 @@ struct TransmitterFeed {
 TransmitterFeed transmitter_feed(const ChainSettings* chain_settings,
                                  const StreamSlots* stream_slots, bool fm_chain);
 
+// The rates of the FM path at an input rate of `rate` Hz. With the path on
+// (the FM transmitter with a high-rate output, or "Calculate FM signal even
+// if no FM high samplerate output is generated"), an input below 120 kHz is
+// oversampled by doubling it until it reaches 120 kHz, at most four times
+// (none when four times fall short: below 30 kHz); the chain runs at a
+// base rate below 63 kHz, the input rate divided by 1, 2 or 4. Whether the
+// path on reaches four times the base rate, which the multiplex needs
+// (from 30 to below 120 kHz, and from 126 kHz).
+int32_t fm_path_oversampling_factor(float rate);
+int32_t base_rate_decimation_factor(float rate);
+bool fm_path_four_times(float rate);
+
 // For each of the 24 tap recorders: its rate, and its length in samples =
 // its configured count x that rate. Slots 11 and 12 run at the internal
 // rate, 17 to 19 at the tap rate, 20 at the processing rate, all others at

@@ -271,7 +271,10 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
         "Unexpected end of file encountered, c=" + std::to_string(samples.size()) + "\n";
     const std::string frames = std::to_string(samples.size() / 2) + " frames (0.20 s)";
     const std::string declared = std::to_string((pcm.size() + 400) / 4);
-    enum class Out { File, Pipe, Loudness };
+    // The loudness mode tells the output's line once it writes the output,
+    // after the passes that measure (it told it in the first pass, before
+    // the output was made).
+    enum class Out { File, Pipe, Loudness, LoudnessPipe };
     struct Case {
         const char* what;
         uint32_t data_size;
@@ -291,6 +294,12 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
              ".\n"},
         {"400 bytes declared beyond the end, the loudness mode", long_by_400, true, Out::Loudness,
          file_line},
+        {"400 bytes declared beyond the end, the loudness mode, not quiet", long_by_400, false,
+         Out::Loudness, file_line},
+        {"400 bytes declared beyond the end, the loudness mode, into a pipe", long_by_400, true,
+         Out::LoudnessPipe,
+         "<stdout> gets the " + frames + " that in.bin has, of the " + declared +
+             " its header declares, and a header that says so.\n"},
         {"a stream's placeholder size", 0xFFFFFFFFu, true, Out::File, ""},
         {"a stream's placeholder size, not quiet", 0xFFFFFFFFu, false, Out::File, ""},
     };
@@ -298,25 +307,41 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
         SCOPED_TRACE(c.what);
         const std::string input = riff(fmt_chunk() + "data" + le32(c.data_size) + pcm);
         spill(dir.file("in.bin"), input);
-        std::vector<std::string> args = {"in.bin", c.out == Out::Pipe ? "-" : "out.bin"};
+        const bool pipe = c.out == Out::Pipe || c.out == Out::LoudnessPipe;
+        const bool loudness = c.out == Out::Loudness || c.out == Out::LoudnessPipe;
+        std::vector<std::string> args = {"in.bin", pipe ? "-" : "out.bin"};
         if (c.quiet) args.insert(args.begin(), "-q");
-        if (c.out == Out::Loudness) args.insert(args.begin(), "-1");
+        if (loudness) args.insert(args.begin(), "-1");
         RunStreams streams;
         int ends[2] = {-1, -1};
-        if (c.out == Out::Pipe) {
+        if (pipe) {
             ASSERT_EQ(::pipe(ends), 0);  // the output (35 KB) fits in the pipe
             streams.stdout_fd = ends[1];
         }
         const RunResult r = run_vantrel(dir, args, streams);
         std::string out;
-        if (c.out == Out::Pipe) {
+        if (pipe) {
             ::close(ends[1]);
             out = drain(ends[0]);
         } else {
             out = slurp(dir.file("out.bin"));
         }
         EXPECT_EQ(r.exit_code, 0) << r.err;
-        if (!c.told.empty()) {
+        if (!c.told.empty() && loudness) {
+            // The note in the first pass, the line once, after the last
+            // pass's lines: the measuring passes' last line, and in a run
+            // that is not quiet the final pass's.
+            const std::size_t at_note = r.err.find(note);
+            const std::size_t at_line = r.err.find(c.told);
+            EXPECT_NE(at_note, std::string::npos) << r.err;
+            ASSERT_NE(at_line, std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find(c.told, at_line + 1), std::string::npos) << r.err;
+            EXPECT_GT(at_line, r.err.rfind("R128 ")) << r.err;
+            if (!c.quiet) {
+                EXPECT_GT(at_line, r.err.find("R128 final pass: Writing output to out.bin"))
+                    << r.err;
+            }
+        } else if (!c.told.empty()) {
             EXPECT_NE(r.err.find(note + c.told), std::string::npos) << r.err;
         } else {
             EXPECT_EQ(r.err.find("Unexpected end of file"), std::string::npos) << r.err;
@@ -329,6 +354,8 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
         } else if (c.out == Out::Pipe) {
             EXPECT_TRUE(out == input);
         } else {
+            // The final pass's header is the temporary file's, set to what
+            // it holds, a stream's too.
             ASSERT_EQ(out.size(), 44 + pcm.size());
             EXPECT_EQ(size_field(out, 40), pcm.size());
             EXPECT_EQ(size_field(out, 4), out.size() - 8);
@@ -338,8 +365,9 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
 
 // A RIFF size of 0 (or any that ends before the audio does) is no size:
 // a file gets its true size, chunks after the audio counted, and a stream,
-// whose header goes out first, the size of the header and the audio. (The
-// 0 was copied, a header claiming 8 bytes.)
+// whose header goes out first, the size of the header, the audio and the
+// chunks after it that the input file holds. (The 0 was copied, a header
+// claiming 8 bytes; a stream's then left out the chunks after the audio.)
 TEST_F(AudioRun, ARiffSizeThatEndsBeforeTheAudioIsWrittenAsTheTrueSize) {
     const std::string pcm = pcm_bytes(siggen::sine(44100, 0.1, 440, 0.5));
     const std::string trailer = chunk("LIST", text_of(21, 'q'));
@@ -349,6 +377,7 @@ TEST_F(AudioRun, ARiffSizeThatEndsBeforeTheAudioIsWrittenAsTheTrueSize) {
         uint32_t riff_size;
         std::string after;  // chunks after the audio
         Out out;
+        bool loudness = false;  // -1: the last pass reads the temporary file of floats
     };
     const uint32_t short_size = 36;  // the header alone, without the audio
     const Case cases[] = {
@@ -358,6 +387,7 @@ TEST_F(AudioRun, ARiffSizeThatEndsBeforeTheAudioIsWrittenAsTheTrueSize) {
         {"0, into standard output on a file", 0, trailer, Out::OwnStdout},
         {"0, into a pipe", 0, "", Out::Pipe},
         {"0, with a trailer, into a pipe", 0, trailer, Out::Pipe},
+        {"0, with a trailer, the loudness mode, into a pipe", 0, trailer, Out::Pipe, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -371,8 +401,9 @@ TEST_F(AudioRun, ARiffSizeThatEndsBeforeTheAudioIsWrittenAsTheTrueSize) {
             ASSERT_EQ(::pipe(ends), 0);  // the output (18 KB) fits in the pipe
             streams.stdout_fd = ends[1];
         }
-        const RunResult r =
-            run_vantrel(dir, {"-q", "in.wav", c.out == Out::File ? "out.wav" : "-"}, streams);
+        std::vector<std::string> args = {"-q", "in.wav", c.out == Out::File ? "out.wav" : "-"};
+        if (c.loudness) args.insert(args.begin(), "-1");
+        const RunResult r = run_vantrel(dir, args, streams);
         std::string out;
         if (c.out == Out::Pipe) {
             ::close(ends[1]);
@@ -381,11 +412,13 @@ TEST_F(AudioRun, ARiffSizeThatEndsBeforeTheAudioIsWrittenAsTheTrueSize) {
             out = slurp(dir.file("out.wav"));
         }
         EXPECT_EQ(r.exit_code, 0) << r.err;
-        EXPECT_EQ(after_start(r.err), "");
         ASSERT_EQ(out.size(), input.size());
-        EXPECT_TRUE(out.substr(8) == input.substr(8)) << "the bytes are the input's";
-        const std::size_t counted = c.out == Out::Pipe ? out.size() - c.after.size() : out.size();
-        EXPECT_EQ(size_field(out, 4), counted - 8);
+        if (!c.loudness) {
+            EXPECT_EQ(after_start(r.err), "");
+            EXPECT_TRUE(out.substr(8) == input.substr(8)) << "the bytes are the input's";
+        }
+        EXPECT_TRUE(out.substr(out.size() - c.after.size()) == c.after);
+        EXPECT_EQ(size_field(out, 4), out.size() - 8);
     }
 }
 

@@ -904,6 +904,18 @@ TEST_F(FmTapRun, WithoutACompositeTheToolSaysWhatItWrote) {
     const char* fm_always_cure =
         "The FM transmitter (\"Enabled\" in [FM Transmitter]) with \"Calculate FM signal even if "
         "no FM high samplerate output is generated\" gives a composite.";
+    const char* fm_cure_elsewhere =
+        "The FM transmitter (\"Enabled\" in [FM Transmitter]) gives a composite at an input rate "
+        "from 30 kHz to below 120 kHz (there with \"Calculate FM signal even if no FM high "
+        "samplerate output is generated\") or of 126 kHz or more, not at 22050 Hz.";
+    const auto only_setting_at = [](const char* rate) {
+        return std::string("(at ") + rate +
+               " Hz only \"Calculate FM signal even if no FM high samplerate output is "
+               "generated\" does that)";
+    };
+    const std::string only_44100 = only_setting_at("44100");
+    const std::string only_88200 = only_setting_at("88200");
+    const std::string only_96000 = only_setting_at("96000");
     const Case cases[] = {
         {"44.1 kHz", 44100, "1", "0", "0", 44100, Holds::Left, "holds the FM output's left channel of programme audio at 44100 Hz", nullptr, true},
         {"transmitter off", 44100, "0", "0", "0", 44100, Holds::Silence, "the FM transmitter is off, so out.wav holds silence", nullptr, false},
@@ -913,6 +925,21 @@ TEST_F(FmTapRun, WithoutACompositeTheToolSaysWhatItWrote) {
         {"AM path, 192 kHz", 192000, "0", "0", "1", 192000, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 192000 Hz", fm_cure, false},
         {"AM path, 44.1 kHz", 44100, "0", "0", "1", 44100, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 44100 Hz", fm_always_cure, true},
         {"AM path, 44.1 kHz forced", 44100, "0", "1", "1", 44100, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 44100 Hz", fm_cure, false},
+        // What oversamples the FM output, rate band by rate band: the
+        // setting from 30 kHz to below 120 kHz; nothing below 30 kHz or
+        // from 120 to 126 kHz; from 126 kHz it always is.
+        {"44.1 kHz names the setting", 44100, "1", "0", "0", 44100, Holds::Left, only_44100.c_str(), nullptr, true},
+        {"22.05 kHz", 22050, "1", "0", "0", 22050, Holds::Left, "(at 22050 Hz no setting does that: it takes an input rate from 30 kHz to below 120 kHz, with \"Calculate FM signal even if no FM high samplerate output is generated\", or of 126 kHz or more)", nullptr, true},
+        {"22.05 kHz forced", 22050, "1", "1", "0", 22050, Holds::Left, "(at 22050 Hz no setting does that", nullptr, true},
+        {"32 kHz forced", 32000, "1", "1", "0", 128000, Holds::Composite, nullptr, nullptr, false},
+        {"88.2 kHz", 88200, "1", "0", "0", 88200, Holds::Left, only_88200.c_str(), nullptr, true},
+        {"88.2 kHz forced", 88200, "1", "1", "0", 176400, Holds::Composite, nullptr, nullptr, false},
+        {"96 kHz", 96000, "1", "0", "0", 96000, Holds::Left, only_96000.c_str(), nullptr, true},
+        {"96 kHz forced", 96000, "1", "1", "0", 192000, Holds::Composite, nullptr, nullptr, false},
+        {"122 kHz forced", 122000, "1", "1", "0", 122000, Holds::Left, "(at 122000 Hz no setting does that", nullptr, true},
+        {"126 kHz", 126000, "1", "0", "0", 126000, Holds::Composite, nullptr, nullptr, false},
+        {"AM path, 96 kHz", 96000, "0", "0", "1", 96000, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 96000 Hz", fm_always_cure, true},
+        {"AM path, 22.05 kHz", 22050, "0", "0", "1", 22050, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 22050 Hz", fm_cure_elsewhere, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -964,6 +991,113 @@ TEST_F(FmTapRun, WithoutACompositeTheToolSaysWhatItWrote) {
             case Holds::Composite:
                 EXPECT_NEAR(pilot, 327.67 * 9.0, 2.0);
                 break;
+        }
+    }
+}
+
+// The tool's file is its own: its header tells its own size and frames.
+// The RIFF size counts the chunks copied after the samples (it counted the
+// made header and samples alone, 32 bytes short with a LIST of 24 after
+// the data), into a file and into a pipe alike, the input's RIFF size a
+// true one or 0; an input shorter than its header declares is told in the
+// file's frames, so many to each frame read (it counted the input's).
+TEST_F(FmTapRun, TheFileTellsItsOwnSizeAndFrames) {
+    std::vector<int16_t> samples(2 * 4410);  // 0.1 s
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<int16_t>(3000.0 * std::sin(kTwoPi * 1000.0 * double(i / 2) / 44100));
+    const std::string pcm(reinterpret_cast<const char*>(samples.data()), 2 * samples.size());
+    const std::string trailer = chunk("LIST", "INFOICMT" + le32(4) + std::string("abc\0", 4));
+    ASSERT_EQ(trailer.size(), 24u);
+    struct Case {
+        const char* name;
+        bool composite;  // the FM composite (four frames a frame); else the AM path's
+        bool zero_riff;  // the input's RIFF size is 0
+        bool shorter;    // the data chunk declares 400 bytes more than the input holds
+        bool pipe;       // the output is a pipe
+        bool from_pipe = false;  // the input is a pipe (its size unknown)
+    };
+    const Case cases[] = {
+        {"composite, into a file", true, false, false, false},
+        {"composite, into a pipe", true, false, false, true},
+        {"composite, from a pipe, into a file", true, false, false, false, true},
+        {"composite, RIFF size 0, into a pipe", true, true, false, true},
+        {"AM path, into a file", false, false, false, false},
+        {"AM path, RIFF size 0, into a pipe", false, true, false, true},
+        {"composite, a short input, into a file", true, false, true, false},
+        {"composite, a short input, into a pipe", true, false, true, true},
+        {"AM path, a short input, into a file", false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t declared = static_cast<uint32_t>(pcm.size() + (c.shorter ? 400 : 0));
+        const std::string body =
+            fmt_chunk() + "data" + le32(declared) + pcm + (c.shorter ? "" : trailer);
+        const std::string input = "RIFF" + le32(c.zero_riff ? 0 : 4 + body.size()) + "WAVE" + body;
+        spill(dir.file("in.wav"), input);
+        std::string s = fm_settings(true, false);
+        if (!c.composite) {
+            s = with_setting(s, "FM Transmitter", "Enabled", "0");
+            s += kvs({"[AM Transmitter]", "AM Enabled=1"});
+        }
+        spill(dir.file("s.kvs"), s);
+        RunStreams streams;
+        streams.program = VANTREL_FMTAP_BINARY;
+        int ends[2] = {-1, -1};
+        if (c.pipe) {
+            ASSERT_EQ(::pipe(ends), 0);
+            // The output (some 70 KB) fits in the pipe.
+            ASSERT_GE(::fcntl(ends[1], F_SETPIPE_SZ, 1 << 20), 1 << 18);
+            streams.stdout_fd = ends[1];
+        }
+        int from[2] = {-1, -1};
+        if (c.from_pipe) {
+            ASSERT_EQ(::pipe(from), 0);  // the input (18 KB) fits in the pipe
+            ASSERT_EQ(::write(from[1], input.data(), input.size()),
+                      static_cast<ssize_t>(input.size()));
+            ::close(from[1]);
+            streams.stdin_fd = from[0];
+        }
+        const RunResult r = run_vantrel(
+            dir, {"-q", "-s", "s.kvs", c.from_pipe ? "-" : "in.wav", c.pipe ? "-" : "out.wav"},
+            streams);
+        if (c.from_pipe) ::close(from[0]);
+        std::string out;
+        if (c.pipe) {
+            ::close(ends[1]);
+            char buffer[65536];
+            for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+                out.append(buffer, static_cast<std::size_t>(n));
+            ::close(ends[0]);
+        } else {
+            out = slurp(dir.file("out.wav"));
+        }
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        const std::size_t ratio = c.composite ? 4 : 1;
+        const std::size_t frames = ratio * samples.size() / 2;
+        ASSERT_EQ(out.size(), 44 + 4 * frames + (c.shorter ? 0 : trailer.size()));
+        EXPECT_EQ(size_field(out, 24), 44100 * ratio);
+        EXPECT_TRUE(out.substr(44 + 4 * frames) == (c.shorter ? "" : trailer));
+        const std::string shown = c.pipe ? "<stdout>" : "out.wav";
+        const std::string made_of = c.composite ? " made of the 4410" : "";
+        const std::string head =
+            shown + (c.pipe ? " gets" : " holds") + " the " + std::to_string(frames) +
+            " frames (0.10 s)" + made_of + " that in.wav has, of the 4510 its header declares";
+        if (!c.shorter) {
+            EXPECT_EQ(size_field(out, 4), out.size() - 8);
+            EXPECT_EQ(size_field(out, 40), 4 * frames);
+            EXPECT_EQ(r.err.find("Unexpected end"), std::string::npos) << r.err;
+        } else if (!c.pipe) {
+            EXPECT_EQ(size_field(out, 4), out.size() - 8);
+            EXPECT_EQ(size_field(out, 40), 4 * frames);
+            EXPECT_NE(r.err.find(head + ", and a header that says so.\n"), std::string::npos)
+                << r.err;
+        } else {
+            // The header went out first, with what the input declared.
+            EXPECT_EQ(size_field(out, 40), ratio * 4510 * 4);
+            EXPECT_NE(r.err.find(head + "; the header sent before them still declares " +
+                                 std::to_string(ratio * 4510) + ".\n"),
+                      std::string::npos)
+                << r.err;
         }
     }
 }

@@ -331,25 +331,44 @@ TEST_F(R128Run, AnOutputTheFinalPassCannotOpenFailsBeforeTheFirstPass) {
 // written to the output, a new one or an existing one alike. (It named the
 // output as the file that failed, and never said what the output held.)
 TEST_F(R128Run, AFullTemporaryFolderIsNamedWithTheReason) {
-    // Four seconds of floats (1.4 MB) under a limit of 100,000 bytes.
+    // Four seconds of floats (1.4 MB) under a limit of 100,000 bytes, or
+    // under one a byte short of the whole temporary file: its last write
+    // fails, once the pass has chosen what follows it (a target far below
+    // the programme's loudness: the output is written scaled down next).
     ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
                                    siggen::wav_bytes(siggen::programme(44100, 4.0, 6), 44100)));
-    RunStreams limited = streams;
-    limited.file_size_limit = 100000;
     const std::string temp = tmp_path() + "/_vantrel_ (unnamed)";
+    const int64_t whole_temp = 44 + 4 * int64_t{2 * 4 * 44100};
     struct Case {
         const char* name;
         bool existing;  // the output exists before the run
+        int64_t limit;
+        bool first_lines;  // nothing comes before the error's lines
     };
-    const Case cases[] = {{"a new output", false}, {"an existing output", true}};
+    const Case cases[] = {{"a new output", false, 100000, true},
+                          {"an existing output", true, 100000, true},
+                          {"the last write, a new output", false, whole_temp - 1, false},
+                          {"the last write, an existing output", true, whole_temp - 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        RunStreams limited = streams;
+        limited.file_size_limit = c.limit;
         std::filesystem::remove(dir.file("out.wav"));
         if (c.existing) spill(dir.file("out.wav"), "an earlier run's output");
-        const RunResult r = run_vantrel(dir, {"-q", "-1", "in.wav", "out.wav"}, limited);
+        std::vector<std::string> args = {"-q", "-1", "in.wav", "out.wav"};
+        if (!c.first_lines) args.insert(args.begin() + 2, {"--r128-target", "40"});
+        const RunResult r = run_vantrel(dir, args, limited);
         EXPECT_EQ(r.exit_code, 2) << r.err;
-        EXPECT_EQ(r.err, "Error writing file " + temp + "\n'" + temp +
-                             "': File too large.\nNothing is written to out.wav.\n");
+        // The pass ends as it chose what follows it.
+        EXPECT_EQ(r.err.find("needs to be reduced") != std::string::npos, !c.first_lines) << r.err;
+        const std::string told = "Error writing file " + temp + "\n'" + temp +
+                                 "': File too large.\nNothing is written to out.wav.\n";
+        if (c.first_lines) {
+            EXPECT_EQ(r.err, told);
+        } else {
+            ASSERT_GE(r.err.size(), told.size()) << r.err;
+            EXPECT_EQ(r.err.substr(r.err.size() - told.size()), told) << r.err;
+        }
         if (c.existing)
             EXPECT_EQ(slurp(dir.file("out.wav")), "an earlier run's output");
         else

@@ -136,10 +136,13 @@ TEST_F(LoadResult, VariedDocumentsLeaveTheStateTheyAlwaysLeft) {
         // Document 2's console also holds the lines of its two integers
         // outside their rows' ranges, and document 4's the line of its
         // quality outside the row's range; their states are what they
-        // always were. The BS.412 headroom starts at 0.15 in every state;
+        // always were. Document 2's numbers that are not finite are told as
+        // the load ends, with the values their rows keep (they were told at
+        // once, as ignored); the state is what it always was. The BS.412
+        // headroom starts at 0.15 in every state;
         // with it at 0, as it once started, the states give the hashes they
         // gave before.
-        0x3e4e70e339fb5dc5, 0xa98f0ade91ca495e, 0x3db7e65be8123fb4,
+        0x3e4e70e339fb5dc5, 0xa98f0ade91ca495e, 0x3fa87820e9cb869b,
         0xd7c8969e031d8ab3, 0x885b2fca69e8b668, 0xac068fd9ac7409c7,
     };
     EngineSettings engine;

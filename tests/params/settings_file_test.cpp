@@ -455,8 +455,8 @@ TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
          10, 0},
         {"[Other]\r\nPEQ 10 Hz=1.5abc",
          "Settings: [Other] PEQ 10 Hz=1.5abc holds more than a number; used as 1.5\n", 10, 1.5},
-        {"[Other]\r\nPEQ 10 Hz=nan", "Settings: [Other] PEQ 10 Hz=nan is not a finite number; ignored\n",
-         10, 0},
+        {"[Other]\r\nPEQ 10 Hz=nan",
+         "Settings: [Other] PEQ 10 Hz=nan is not a finite number; used as 0\n", 10, 0},
         // A list text that matches no entry keeps the value: case and blanks
         // count. A list with an own entry takes it as that, up to the 127
         // characters its value text gives.
@@ -470,11 +470,15 @@ TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
              " is longer than the 127 characters its row holds; used as its first 127 characters\n",
          8, kCustomEntryValue},
         // A number that is not finite leaves a switch as it is, as it leaves
-        // every number row.
-        {"[Bands]\r\nBand 2 on=nan", "Settings: [Bands] Band 2 on=nan is not a finite number; ignored\n",
-         101, 1},
+        // every number row, and the line names the value kept.
+        {"[Bands]\r\nBand 2 on=nan",
+         "Settings: [Bands] Band 2 on=nan is not a finite number; used as 1 (on)\n", 101, 1},
         {"[Bands]\r\nBand 2 on=-inf",
-         "Settings: [Bands] Band 2 on=-inf is not a finite number; ignored\n", 101, 1},
+         "Settings: [Bands] Band 2 on=-inf is not a finite number; used as 1 (on)\n", 101, 1},
+        {"Switch=1e399", "Settings: [Fixture] Switch=1e399 is not a finite number; used as 0 (off)\n",
+         1, 0},
+        {"Real=inf", "Settings: [Fixture] Real=inf is not a finite number; used as 0.5\n", 2, 0.5},
+        {"Count=nan", "Settings: [Fixture] Count=nan is not a finite number; used as 7\n", 5, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);

@@ -380,7 +380,7 @@ TEST(WholeLists, ValuesNotTakenAsWrittenAreToldAsTheLoadEndsWithThem) {
         {"a waveform interval that is no finite number",
          "[Vantrel Configuration]\nMain waveform displays interval time=nan",
          "Settings: [Vantrel Configuration] Main waveform displays interval time=nan is not a "
-         "finite number; ignored\n",
+         "finite number; used as 0.012500\n",
          "Vantrel Configuration", "Main waveform displays interval time", "0.012500"},
         {"a PS text longer than its row", "[FM Transmitter]\nRDS PS text=" + long_ps,
          "Settings: [FM Transmitter] RDS PS text=" + long_ps +
@@ -411,8 +411,35 @@ TEST(WholeLists, ValuesNotTakenAsWrittenAreToldAsTheLoadEndsWithThem) {
          "to 24000; used as it is\n",
          "Multiband Compressor 3", "Center frequency band 4", "659.5"},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // A number no row can hold leaves the row its value, which the line
+    // names: a settings file is read over the reset values, so a switch
+    // keeps its reset (off for the equaliser, on for the stereo stage) and
+    // a number row its own (the low-pass's 20000).
+    struct Kept {
+        const char* section;
+        const char* key;
+        const char* told;
+        const char* exported;
+    };
+    const Kept kept[] = {
+        {"Equalizer", "Enabled", "0 (off)", "0"},
+        {"Stereo", "Enabled", "1 (on)", "1"},
+        {"Output Filter", "Lowpass filter", "20000", "20000"},
+    };
+    for (const Kept& k : kept) {
+        for (const char* text : {"nan", "inf", "1e399"}) {
+            const std::string entry = std::string(k.key) + "=" + text;
+            all.push_back({"a number that is not finite",
+                           std::string("[") + k.section + "]\n" + entry,
+                           std::string("Settings: [") + k.section + "] " + entry +
+                               " is not a finite number; used as " + k.told + "\n",
+                           k.section, k.key, k.exported});
+        }
+    }
+    for (const Case& c : all) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.file);
         ListWorld w;
         testing::internal::CaptureStderr();
         ASSERT_TRUE(w.load(c.file));
