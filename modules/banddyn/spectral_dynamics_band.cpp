@@ -599,22 +599,22 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     build_ratio_tables(a);
 }
 
-// The attack entries 1 / (1 + c u) are true quotients for the members with
-// feedback 1 and gass mode 0 or 1, and for the blended members without a
-// split, whose tables are built as those of the members with feedback 1 and
-// a split release: the table build is no per-sample work, and only the
-// per-sample quotients of those members may take the processor's estimate.
-// The other members take the reciprocal estimate refined by one Newton step
-// (the two differ by a last bit, up to 2 steps of a 16-bit output). A frame
-// whose members take the other kind rebuilds both attack tables, also where
-// gamma and coefficients match the keys: the keys alone would leave the band
-// reading entries of the family it came from.
+// The attack entries 1 / (1 + c u) are true quotients for every member with
+// feedback 1 and for the blended members without a split, whose tables are
+// built as those of the members with feedback 1 and a split release: the
+// table build is no per-sample work, and only the per-sample quotients of
+// those members may take the processor's estimate. The other members take
+// the reciprocal estimate refined by one Newton step, which their laws leave
+// open for the entries (the two differ by a last bit, up to 2 steps of a
+// 16-bit output). A frame whose members take the other kind rebuilds both
+// attack tables, also where gamma and coefficients match the keys: the keys
+// alone would leave the band reading entries of the family it came from.
 void SpectralDynamicsBand::build_ratio_tables(const KernelArgs& a) {
     const SpectralDynamicsSettings& s = settings_;
     // The kind of the attack entries depends on feedback and split only, so
     // the store mode (the tail switch) cannot change it.
     const KernelSwitches family = kernel_switches(0);
-    const bool exact = (family.e == 1 && family.d != 2) || (family.e == 2 && family.d == 0);
+    const bool exact = family.e == 1 || (family.e == 2 && family.d == 0);
     const bool kind_changed = exact != state_.attack_tables_exact;
     state_.attack_tables_exact = exact;
     const float ga = std::max(0.000001f, s.attack_gamma);

@@ -199,8 +199,8 @@ struct SpectralDynamicsState {
     GainTableSet main_tables;  // the main compressor's
     GainTableSet fast_tables;  // the fast compressor's
     // The attack entries were last built as true quotients (the members with
-    // feedback 1 and gass mode 0 or 1, the blended members without a split),
-    // else by the refined estimate.
+    // feedback 1, the blended members without a split), else by the refined
+    // estimate.
     bool attack_tables_exact = false;
 
     // ----- coefficients the dispatcher stores for the kernel

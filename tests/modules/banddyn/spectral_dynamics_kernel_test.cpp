@@ -1182,13 +1182,13 @@ TEST_F(SpectralBandTest, AttackEntriesAreTheRefinedReciprocalEstimate) {
     EXPECT_GT(differs_from_quotient, 0);
 }
 
-// The members with feedback 1 and gass mode 0 or 1, and the blended members
-// without a split, read attack tables of true quotients 1 / (1 + c u), so
+// The members with feedback 1, and the blended members without a split,
+// read attack tables of true quotients 1 / (1 + c u), so
 // entry 64 is 1 exactly and entry 128 is 1 / (1 + c); the other members read
 // the refined estimate. The kind follows the frame's members: a band whose
 // feedback or split changes between frames, with the same gamma and
 // coefficients, rebuilds its attack tables in the other kind.
-TEST_F(SpectralBandTest, AttackEntriesAreTrueQuotientsWhereFeedbackIsOneWithoutASplit) {
+TEST_F(SpectralBandTest, AttackEntriesAreTrueQuotientsWhereFeedbackIsOneOrBlendsWithoutASplit) {
     struct Frame {
         float feedback, gass_mode;
         bool exact;
@@ -1196,7 +1196,7 @@ TEST_F(SpectralBandTest, AttackEntriesAreTrueQuotientsWhereFeedbackIsOneWithoutA
     const Frame frames[] = {{0.0f, 0.0f, false}, {1.0f, 0.0f, true}, {0.0f, 0.0f, false},
                             {1.0f, 1.0f, true},  {1.0f, 0.0f, true}, {0.5f, 0.0f, true},
                             {0.5f, 0.5f, false}, {0.5f, 0.0f, true}, {0.5f, 1.0f, false},
-                            {1.0f, 0.5f, false}};
+                            {1.0f, 0.5f, true},  {0.0f, 0.5f, false}};
     settings_.attack_gamma = 2.5f;
     params_.attack_ms = 0.01f;
     auto band = make_band();
