@@ -20,12 +20,12 @@ const PreCompressorSettings& agc_settings(const AgModule* agc) {
 }  // namespace
 
 // The AGC (AG), the level budget with the reference (ICN1) and the bass AGC
-// (AG2). AG2 runs on its switch and the Hear selection of the AGC, as the
-// main chain's own sequence gives it; the stage limit, which gates the input
+// (AG2). AG2 runs when its switch is on and the Hear selection lets the AGC
+// through. It does not ask the stage limit: this driver decides for every
+// stage whether it runs, and it tests the limit only before the input
 // restoration stages and the bass and highs stages (Dovo Duze and Deravovu
-// Vorez), is not asked here, though the bass AGC's own description has it
-// run only from limit 10 on: when and whether a stage runs is the chain's
-// sequence to say.
+// Vorez), so a chain whose limit is below 10 still runs its bass AGC, as it
+// runs its AGC and level budget.
 void StageDriver::agc_and_level_budget() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;

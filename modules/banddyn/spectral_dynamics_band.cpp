@@ -513,6 +513,16 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     const BandDynamicsParams& p = params_;
     const double fs = rate;
     const double t = 1000.0 / std::max(1.0, fs);
+    // The frame's values are formed here once, before any channel runs,
+    // since channels of a band in a container run at the same time and may
+    // only read them (and the tables built from them). The store mode is the
+    // caller's argument of each channel's call, not known yet; it only adds
+    // the tail switch, which changes no value here but the attack time of
+    // the members without feedback whose release is the per-sample rise
+    // alone. The frame takes the member the settings pick without the store
+    // mode: a container that stores the gains of such a band without a
+    // look-ahead or slope limit runs it with the tail and this frame's
+    // values.
     const KernelSwitches k = kernel_switches(0);
     const double A = attack_samples(p, s, fs, k);
     const double F = static_cast<double>(s.fast_attack) * 0.001 * fs;
@@ -540,14 +550,13 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     };
     if (split_release_without_feedback(k)) {
         // Every step of the rises in double, rounded once at the end. These
-        // members are the exception to the release steps in single
-        // precision that the other members take: their own call gives the
-        // powers of the rises and the products that lead to them in double,
-        // each value rounded to single once it is formed, where the general
-        // dispatch gives single precision for what it does not mark. So the
-        // release step C (1 - d) and the drift d C are each the float nearest
-        // their exact share of the rise, which rounding C first and
-        // multiplying in single precision would not give.
+        // members form their times, the powers of their rises and the
+        // products that lead from a rise to what the kernel reads in double,
+        // and round each value to single only once it is formed: the release
+        // step C (1 - d) and the drift d C are products of the rise C, so
+        // each is the float nearest its exact share of the rise. Rounding C
+        // first and multiplying in single precision, as the other members
+        // do, would round twice and move a share by a last bit.
         auto rise_double = [t](double ms) {
             return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, ms)), t) - 1.0);
         };
@@ -562,8 +571,14 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     } else {
         // The release steps (1 - d) C and the drifts d C in single precision,
         // as the rises themselves end. Feedback 1 with a split release takes
-        // the exponent 1000 / rate in single precision, the other members
-        // (the blended ones too) in double, the precision the powers take.
+        // the exponent 1000 / rate in single precision, its own law's one
+        // exception to the dispatcher's rule. By that rule every other member
+        // takes the exponent in double with the powers: the dispatcher forms
+        // the same values for whichever member it picks. The blended members
+        // without a split keep the rule, not their twins' exception: they
+        // differ from the members with feedback 1 and a split release only in
+        // their loops (the blended levels, no per-sample rise), and take from
+        // the dispatcher what every blended member takes.
         const double e = (k.e == 1 && k.d == 2) ? double{1000.0f / std::max(1.0f, rate)} : t;
         const float split = s.gass_mode;
         const float C = rise(static_cast<float>(Tr.main), e);
@@ -584,19 +599,22 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     build_ratio_tables(a);
 }
 
-// The attack entries 1 / (1 + c u) are true quotients for the members with
-// feedback 1 and gass mode 0 or 1, and the reciprocal estimate refined by one
-// Newton step for the others (the blended members without a split among
-// them, which build on the split members' tables and keep their kind: the
-// two differ by a last bit, up to 2 steps of a 16-bit output); a frame
-// whose members take the other kind
-// rebuilds both attack tables, also where gamma and coefficients match the
-// keys: the keys alone would leave the band reading entries of the family
-// it came from.
+// The attack entries 1 / (1 + c u) are true quotients for every member with
+// feedback 1 and for the blended members without a split, whose tables are
+// built as those of the members with feedback 1 and a split release: the
+// table build is no per-sample work, and only the per-sample quotients of
+// those members may take the processor's estimate. The other members take
+// the reciprocal estimate refined by one Newton step, which their laws leave
+// open for the entries (the two differ by a last bit, up to 2 steps of a
+// 16-bit output). A frame whose members take the other kind rebuilds both
+// attack tables, also where gamma and coefficients match the keys: the keys
+// alone would leave the band reading entries of the family it came from.
 void SpectralDynamicsBand::build_ratio_tables(const KernelArgs& a) {
     const SpectralDynamicsSettings& s = settings_;
+    // The kind of the attack entries depends on feedback and split only, so
+    // the store mode (the tail switch) cannot change it.
     const KernelSwitches family = kernel_switches(0);
-    const bool exact = family.e == 1 && family.d != 2;
+    const bool exact = family.e == 1 || (family.e == 2 && family.d == 0);
     const bool kind_changed = exact != state_.attack_tables_exact;
     state_.attack_tables_exact = exact;
     const float ga = std::max(0.000001f, s.attack_gamma);

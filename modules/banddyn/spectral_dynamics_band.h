@@ -166,6 +166,9 @@ struct SpectralDynamicsState {
     // Added to on the chain threads, read by the block statistics.
     std::array<std::array<SharedCount, kSdbHistogram>, kSdbChannels> gain_histogram{};
     std::array<SharedCount, kSdbChannels> histogram_total{};
+    // The histogram's median, kept per channel by median_gain: its call count
+    // (the median's refresh count) and its cached value (the median cache).
+    // The histogram total is the histogram's own count of entries.
     std::array<int32_t, kSdbChannels> median_calls{};
     ChannelFloats gain_median{};
     // The histogram's dither generator, shared by the channels: each call
@@ -196,7 +199,8 @@ struct SpectralDynamicsState {
     GainTableSet main_tables;  // the main compressor's
     GainTableSet fast_tables;  // the fast compressor's
     // The attack entries were last built as true quotients (the members with
-    // feedback 1 and gass mode 0 or 1), else by the refined estimate.
+    // feedback 1, the blended members without a split), else by the refined
+    // estimate.
     bool attack_tables_exact = false;
 
     // ----- coefficients the dispatcher stores for the kernel
@@ -454,7 +458,9 @@ public:
 
     // The median class of the channel's gain histogram / 128, recomputed on
     // every ninth call (the block statistics call it once per display tick;
-    // only they and clear_channel_states touch its count and cache).
+    // only they and clear_channel_states touch its count and cache). It is
+    // the band's gain histogram median: the gain computer band answers the
+    // same call of the statistics under this one name, so both keep it.
     float median_gain(int32_t channel) override;
 
     // Display meter, published as each frame is released: per channel the

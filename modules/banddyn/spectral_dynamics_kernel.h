@@ -23,24 +23,42 @@
 // a plain form).
 //
 // The steps are function templates over the switches, not members of the
-// band, so that each instance compiles only its own terms; they carry the
-// names of what they do: frame_of and take_over (the channel's set-up),
-// fast_attack_loop (run_fast_attack_loop), hold_burst_weight
-// (hold_weight_curve), main_gain_loop (run_main_gain_loop), curve_at and
-// gain_law_lookup with the compressor's step (static_curve_gain,
-// gain_law_step), count_gain (the histogram),
-// finish_gain with lookahead_limit and slope_limit (apply_final_gain,
-// limit_gain_slope) and the band's spread_and_apply_gain, the name its own
-// description gives it (elsewhere also called spread_and_apply_bin_gain or
-// spread_and_apply_sample_gain).
+// band, so that each instance compiles only its own terms. The kernel's
+// steps go by several names; the templates stand for them as follows:
+//   frame_of, take_over     the entry: the frame's constants and the
+//                           channel's carried state through the gain guard
+//   build_peak_envelopes    the two-way peak envelope (downward and upward
+//                           passes across the samples)
+//   fast_attack_loop        the fast-attack loop, also called the secondary
+//                           loop (run_fast_attack_loop)
+//   hold_burst_weight       the burst hold pass, also the post pass
+//                           (hold_weight_curve)
+//   main_gain_loop          the per-sample gain loop, also the primary loop
+//                           (run_main_gain_loop), with its split step
+//   combined_gain           the blend of the fast gain into the main gain
+//   step                    one sample's gain movement (attack, release or
+//                           hold; move_gain, gain_law_step)
+//   static_gain, curve_at   the static curve (curve_gain,
+//                           static_curve_lookup, static_curve_gain)
+//   gain_law_lookup         the table lookup (movement_table_lookup)
+//   count_gain              the histogram entry at the split point
+//   limit_step              the limiter stage (the limiter step)
+//   finish_gain, lookahead_limit, slope_limit, apply_gain_row
+//                           the hand-off tail, also the spreading step
+//                           (apply_final_gain, limit_gain_slope)
+// and the band's spread_and_apply_gain is the look-ahead spreading and
+// application, also named spread_and_apply_bin_gain and
+// spread_and_apply_sample_gain. The gain-law tables are refreshed by the
+// band before its channels run (build_ratio_tables, the refresh of the
+// movement tables).
 //
-// Release steps and output products are grouped as the member's family
-// gives them (the rules above), also in the blended members (feedback
-// neither 0 nor 1, no split release), whose own description writes some of
-// them in other groupings (the release step's factors, the output as
-// output gain x gain x limiter gain x sample without the tail): those
-// descriptions fix the formulas, not the rounding, and the family's order
-// keeps every member of a family on one rounding.
+// Release steps and output products are multiplied in the order each
+// family's law writes them (the rules above): float products round at every
+// step, so the order is part of a member's result. The blended members
+// without a split take those of the members with feedback 1 and a split
+// release, on whose law theirs is built: the release step
+// y (s1 w w (1 + inertia z) law + (1 - s1) rate) and, without the tail, the
+// output as output gain x limiter gain x gain x sample, left to right.
 
 #include <algorithm>
 #include <cmath>
@@ -104,13 +122,13 @@ template <bool Exact>
 template <int E, int D>
 inline constexpr bool kLawOrder = E == 0 && D == 2;
 
-// The members with feedback 1 and a split release, the blended members
-// without a split, whose laws build on theirs, the blended members with a
-// split release and the members without feedback whose whole release is the
-// per-sample rise, without the look-ahead tail, form the combined gain as
+// The members with feedback 1 and a split release, every blended member
+// (without a split, with a split, and with the whole release done by the
+// per-sample rise) and the members without feedback whose whole release is
+// the per-sample rise, without the look-ahead tail, form the combined gain as
 // g + w (ratio f - g), as their laws write it.
 template <int E, int D, bool S>
-inline constexpr bool kCombinedTowardFast = (E == 1 && D == 2) || (E == 2 && D != 1) ||
+inline constexpr bool kCombinedTowardFast = (E == 1 && D == 2) || E == 2 ||
                                             (E == 0 && D == 1 && !S);
 
 // The members with feedback 1 and a split release, and the blended members
@@ -181,12 +199,15 @@ template <bool Hold, bool Exact = false>
     }
 }
 
-// What one compressor's step reads.
+// What one compressor's step reads, taken before the loop starts (the
+// inertia from the settings too, so that no per-sample step reads the
+// settings record).
 struct StepTables {
     const float* attack;
     const float* release;
     float release_rate;
     float gass_rise;
+    float inertia;
 };
 
 // One sample of one compressor: gain G with its ramp y and release sum z,
@@ -199,10 +220,9 @@ struct StepTables {
 // without feedback and with a split release form it as theirs orders it:
 // y (rate + s1 ((1 + z inertia) law w w - rate)).
 template <int E, int D, bool X, bool Hold, bool Exact>
-[[gnu::always_inline]] inline void step(const SpectralDynamicsState& state,
-                                        const SpectralDynamicsSettings& settings,
-                                        const KernelArgs& a, const StepTables& t, float& G,
-                                        float& y, float& z, float A, float B, float w) {
+[[gnu::always_inline]] inline void step(const SpectralDynamicsState& state, const KernelArgs& a,
+                                        const StepTables& t, float& G, float& y, float& z, float A,
+                                        float B, float w) {
     constexpr bool kSplitFeedback = kReleaseAsSplitFeedback<E, D>;
     const float Ga = static_gain<Exact>(state, A, a.knee_low, a.knee_high, a.effective_threshold);
     if (G > Ga) {
@@ -226,7 +246,7 @@ template <int E, int D, bool X, bool Hold, bool Exact>
             const float law = gain_law_lookup<Hold>(t.release, rho);
             float delta;
             if constexpr (kSplitFeedback) {
-                const float inert = 1.0f + settings.inertia * z;
+                const float inert = 1.0f + t.inertia * z;
                 float release_step = w * w * inert * law;
                 if constexpr (X) {
                     const float s1 = state.stored_release_speed;
@@ -234,7 +254,7 @@ template <int E, int D, bool X, bool Hold, bool Exact>
                 }
                 delta = y * release_step;
             } else if constexpr (kLawOrder<E, D>) {
-                const float shaped = (1.0f + z * settings.inertia) * law * (w * w);
+                const float shaped = (1.0f + z * t.inertia) * law * (w * w);
                 if constexpr (X) {
                     const float s1 = state.stored_release_speed;
                     delta = y * (t.release_rate + s1 * (shaped - t.release_rate));
@@ -244,15 +264,14 @@ template <int E, int D, bool X, bool Hold, bool Exact>
             } else if constexpr (X) {
                 const float s1 = state.stored_release_speed;
                 const float q2 = w * w;
-                delta = y * ((1.0f - s1) * t.release_rate +
-                             s1 * q2 * (1.0f + settings.inertia * z) * law);
+                delta = y * ((1.0f - s1) * t.release_rate + s1 * q2 * (1.0f + t.inertia * z) * law);
             } else {
                 const float q2 = w * w;
                 if constexpr (E == 2 && D != 0) {
                     // the ramp times the whole rate, as in the two-factor form
-                    delta = y * (q2 * (1.0f + settings.inertia * z) * law);
+                    delta = y * (q2 * (1.0f + t.inertia * z) * law);
                 } else {
-                    delta = y * q2 * (1.0f + settings.inertia * z) * law;
+                    delta = y * q2 * (1.0f + t.inertia * z) * law;
                 }
             }
             z = z + delta;
@@ -336,7 +355,6 @@ struct Frame {
     float fb = 0.0f;           // feedback
     float lim = 1.0f;          // limiter ceiling on the band's scale
     float J = 1.0f;            // limiter rise per sample
-    float pc = 0.0f;           // envelope closing factor per sample
     int32_t la = 0;            // look-ahead in samples (members with the tail)
 };
 
@@ -363,8 +381,6 @@ inline Frame frame_of(SpectralDynamicsState& state, const SpectralDynamicsSettin
         const float n = 0.001f * st.look_ahead_ms * a.sample_rate + 0.5f;
         f.la = n >= 1.0f ? static_cast<int32_t>(bmin(n, 1.0e6f)) : 0;
     }
-    f.pc =
-        1.0f - std::pow(1.0f - st.limiter_attack_distortion, 44100.0f / bmax(1.0f, a.sample_rate));
     return f;
 }
 
@@ -395,21 +411,33 @@ inline Carried take_over(SpectralDynamicsState& state, int32_t c) {
     return s;
 }
 
-// The raw peak released backward (the limiter's look-ahead envelope, which
-// rises ahead of every peak) and then forward from where the backward pass
-// ended (raising the smooth peak so that it also holds after every peak; a
-// smooth peak that is not a number takes the envelope). The envelope closes
-// the fraction pc of its distance to a lower level, and jumps to a level
-// above it.
-inline void build_peak_envelopes(const Frame& f) {
+// The raw peak of channel c released backward (the limiter's look-ahead
+// envelope, which rises ahead of every peak) and then forward from where the
+// backward pass ended (raising the smooth peak so that it also holds after
+// every peak; a smooth peak that is not a number takes the envelope). The
+// envelope closes the fraction k of its distance to a lower level, and jumps
+// to a level above it; k comes from the limiter attack distortion at
+// 44.1 kHz, carried to the band's rate, once per call. The band is passed as
+// the kernel sees it (its state, settings and the frame's fields in the
+// call's arguments), with the channel as the step's own argument.
+inline void build_peak_envelopes(SpectralDynamicsState& state,
+                                 const SpectralDynamicsSettings& settings, const KernelArgs& a,
+                                 int32_t c) {
+    const int32_t N = a.frame_length;
+    const std::size_t run = static_cast<std::size_t>(c) * kSdbRun;
+    const float* r = state.raw_peak_per_sample + run;
+    float* p = state.smooth_peak_per_sample + run;
+    float* v = state.smoothed_raw_peak_per_sample_limiter + run;
+    const float k = 1.0f - std::pow(1.0f - settings.limiter_attack_distortion,
+                                    44100.0f / bmax(1.0f, a.sample_rate));
     float e = 0.0f;
-    for (int32_t k = f.N - 1; k >= 0; --k) {
-        e = bmax(e - f.pc * bmax(0.0f, e - f.r[k]), f.r[k]);
-        f.v[k] = e;
+    for (int32_t i = N - 1; i >= 0; --i) {
+        e = bmax(e - k * bmax(0.0f, e - r[i]), r[i]);
+        v[i] = e;
     }
-    for (int32_t k = 0; k < f.N; ++k) {
-        e = bmax(e - f.pc * bmax(0.0f, e - f.r[k]), f.r[k]);
-        f.p[k] = f.p[k] > e ? f.p[k] : e;
+    for (int32_t i = 0; i < N; ++i) {
+        e = bmax(e - k * bmax(0.0f, e - r[i]), r[i]);
+        p[i] = p[i] > e ? p[i] : e;
     }
 }
 
@@ -422,7 +450,7 @@ template <int E, int D, bool X, bool Hold, bool Exact>
                                                     const KernelArgs& a, const Frame& fr,
                                                     Carried& s) {
     const StepTables t{state.fast_tables.attack.data(), state.fast_tables.release.data(),
-                       a.fast_release_rate, state.fast_gass_rise};
+                       a.fast_release_rate, state.fast_gass_rise, settings.inertia};
     const float drop = settings.loud_burst_min_drop;
     const float* r = fr.r;
     const float* p = fr.p;
@@ -437,7 +465,7 @@ template <int E, int D, bool X, bool Hold, bool Exact>
             B = fed<E>(bmax(1.0f, p[k]), m);
             gq = bmin(1.0f, p[k] * a.gate_reciprocal);
         }
-        step<E, D, X, Hold, Exact>(state, settings, a, t, s.f, s.yf, s.zf, A, B, gq);
+        step<E, D, X, Hold, Exact>(state, a, t, s.f, s.yf, s.zf, A, B, gq);
         const float u = 2.0f * bmin(0.5f, bmax(0.0f, divide<Exact>(s.fp, drop * s.f) - 1.0f));
         const float held = FamilyRules<E, D>::burst_held_first ? bmax(s.cb, u) : bmax(u, s.cb);
         s.cb = bmax(0.0f, bmin(held, divide<Exact>(s.g0, s.f) - 1.0f));
@@ -505,7 +533,7 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
                                                   const KernelArgs& a, const Frame& fr,
                                                   Carried& s) {
     const StepTables t{state.main_tables.attack.data(), state.main_tables.release.data(),
-                       a.release_rate, state.gass_rise};
+                       a.release_rate, state.gass_rise, settings.inertia};
     const float ratio = settings.fast_attack_ratio;
     const bool in_loop_limiter = !S || fr.la == 0;
     const float* r = fr.r;
@@ -527,7 +555,7 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
             B = fed<E>(bmax(1.0f, p[k]), m);
             gq = bmin(1.0f, p[k] * a.gate_reciprocal);
         }
-        step<E, D, X, Hold, Exact>(state, settings, a, t, s.g, s.y, s.z, A, B, gq);
+        step<E, D, X, Hold, Exact>(state, a, t, s.g, s.y, s.z, A, B, gq);
         float o = s.g;
         if constexpr (C && (kLawOrder<E, D> || kCombinedTowardFast<E, D, S>)) {
             o = combined_gain(s.g, w[k], ratio, q[k]);
@@ -604,11 +632,13 @@ inline void lookahead_limit(SpectralDynamicsState& state, const Frame& fr) {
 // it is.
 //
 // Applied without a look-ahead and with the slope limit, the gain reaches
-// the signal as (sample x output gain) x gain, the kernel's own order for its
-// slope-limited tail; the spreading's description writes the same product
-// as sample x (output gain x gain), but fixes the formula and not its
-// rounding, so the members keep the kernel's order (the blended members and
-// those with feedback 0 or 1 and a split release form the one factor).
+// the signal as (output gain x gain) x sample in the members that apply a
+// gain row as one factor (every blended member, feedback 1 with a split
+// release) and in those without feedback with a split release, whose laws
+// form that factor first. The others (feedback 0 or 1 without a split or
+// with the per-sample rise alone) multiply the sample by the output gain and
+// then by the gain, as their own loops begin every sample's product with the
+// sample; the two orders differ at most in the last bit.
 template <bool Apply, bool OneFactor = false>
 inline void slope_limit(const Frame& fr, float output_gain) {
     if (fr.N <= 0) return;
@@ -632,10 +662,10 @@ inline void slope_limit(const Frame& fr, float output_gain) {
 
 // The gain row q applied as it stands: each sample times the output gain and
 // its gain, or (with `OneFactor`) times the one factor output gain x gain.
-// This is the case without a look-ahead and without the slope limit: as for
-// the slope-limited tail, (sample x output gain) x gain is the kernel's own
-// order, and the spreading's sample x (output gain x gain) gives the formula,
-// not the rounding.
+// This is the case without a look-ahead and without the slope limit. The
+// members with the one factor (every blended member, feedback 1 with a split
+// release) form output gain x gain first; the others take the sample first,
+// as their own loops begin every sample's product with the sample.
 template <bool OneFactor>
 inline void apply_gain_row(const Frame& fr, float output_gain) {
     if constexpr (OneFactor) {
@@ -676,7 +706,7 @@ void kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& settin
     constexpr bool Exact = kExactDivisions<E, D, S>;
     const Frame fr = frame_of<S>(state, settings, params, a);
     Carried s = take_over(state, fr.c);
-    build_peak_envelopes(fr);
+    build_peak_envelopes(state, settings, a, fr.c);
     if constexpr (C) {
         fast_attack_loop<E, D, X, Rules::holds_last_entry, Exact>(state, settings, a, fr, s);
         hold_burst_weight(fr);

@@ -66,12 +66,42 @@ float plain_ratio(const KernelSwitches& k, const float* t, float rho) {
 // step, blend and applied gains in the order their law writes them.
 bool law_order(const KernelSwitches& k) { return k.e == 0 && k.d == 2; }
 
-// The members with feedback 1 and a split release, the blended members
-// without the per-sample rise alone, and the members without feedback whose
-// release is the per-sample rise alone, without the tail: the combined gain
-// as g + w (ratio f - g).
-bool toward_fast(const KernelSwitches& k) {
-    return (k.e == 1 && k.d == 2) || (k.e == 2 && k.d != 1) || (k.e == 0 && k.d == 1 && !k.s);
+// The combined gain of a sample, from the compressor gain g, the burst
+// weight w, the fast gain f and the fast attack ratio, each family as its
+// law writes it. Every blended member (whatever its split), the members
+// with feedback 1 and a split release, and the members without feedback
+// with a split release or with the whole release done by the per-sample rise
+// and no tail move g toward ratio f: min(g, g + w (ratio f - g)). The others
+// mix the two: min(g, w ratio f + (1 - w) g).
+float plain_blend(const KernelSwitches& k, float g, float w, float ratio, float f) {
+    const float toward = lmin(g, g + w * (ratio * f - g));
+    const float mixed = lmin(g, w * ratio * f + (1.0f - w) * g);
+    switch (k.e) {
+        case 2: return toward;
+        case 1: return k.d == 2 ? toward : mixed;
+        default: return (k.d == 2 || (k.d == 1 && !k.s)) ? toward : mixed;
+    }
+}
+
+// The output of a sample without the tail, from the output gain o, the
+// limiter gain h and the gain m (the compressor gain, or the combined gain),
+// multiplied left to right in the order each family's law writes them.
+float plain_output(const KernelSwitches& k, float o, float h, float m, float x) {
+    switch (k.e) {
+        case 2:
+            // blended without a split: output gain x limiter gain x gain x
+            // sample; with a split or the rise: ((limiter gain x output gain)
+            // x gain) x sample
+            return k.d == 0 ? o * h * m * x : h * o * m * x;
+        case 1:
+            // with a split: output gain x limiter gain x gain x sample; else
+            // the sample times the one factor
+            return k.d == 2 ? o * h * m * x : x * (o * h * m);
+        default:
+            if (k.d == 2) return x * h * o * m;
+            if (k.d == 1) return x * o * h * m;
+            return x * o * m * h;
+    }
 }
 
 // The members with feedback 1 and a split release, and the blended members
@@ -262,9 +292,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
                    state.main_tables.release.data(), a.release_rate, state.gass_rise, g, y, z, A, B,
                    gq);
         float out = g;
-        if (k.c) out = lmin(g, w[i] * st.fast_attack_ratio * q[i] + (1.0f - w[i]) * g);
-        if (k.c && (law_order(k) || toward_fast(k)))
-            out = lmin(g, g + w[i] * (st.fast_attack_ratio * q[i] - g));
+        if (k.c) out = plain_blend(k, g, w[i], st.fast_attack_ratio, q[i]);
         if (k.s && la != 0) {
             w[i] = out;
         } else {
@@ -272,18 +300,8 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
             mlg = lmin(mlg, h);
             if (k.s)
                 q[i] = out * h;
-            else if (split_feedback_release(k))
-                x[i] = a.output_gain * h * out * x[i];
-            else if (law_order(k))
-                x[i] = x[i] * h * a.output_gain * out;
-            else if (k.e == 2 && k.d != 0)
-                x[i] = h * a.output_gain * out * x[i];
-            else if (k.e == 1 && (k.d == 0 || k.d == 1))
-                x[i] = x[i] * (a.output_gain * h * out);
-            else if (k.e == 0 && k.d == 1)
-                x[i] = x[i] * a.output_gain * h * out;
             else
-                x[i] = x[i] * a.output_gain * out * h;
+                x[i] = plain_output(k, a.output_gain, h, out, x[i]);
         }
         y = lmin(y + a.soft_release_step, 1.0f);
         last = out;
@@ -790,6 +808,55 @@ TEST_F(SpectralBandTest, SplitReleaseWithoutFeedbackTakesItsTimesInDouble) {
     }
 }
 
+// The members without feedback with a split release round each share of a
+// rise once: the release steps C (1 - d) and G (1 - d) and the drifts d C
+// and d G are the floats nearest the products of the rises in double, not
+// the single-precision products of the rises rounded first. The fixture's
+// release time, split and speed-up make the two roundings differ in all
+// four values.
+TEST_F(SpectralBandTest, SplitReleaseWithoutFeedbackRoundsEachShareOfTheRiseOnce) {
+    const float release_ms = 57.3f, release_multiplier = 0.9f, aggressiveness = 1.1f;
+    const float split = 0.4f, speedup = 2.3f;
+    const double t = 1000.0 / 44100.0;
+    auto rise = [t](double ms) {
+        return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, ms)), t) - 1.0);
+    };
+    params_.feedback = 0.0f;
+    settings_.gass_mode = split;
+    params_.release_ms = release_ms;
+    params_.release_multiplier = release_multiplier;
+    params_.aggressiveness = aggressiveness;
+    settings_.fast_release_speedup = speedup;
+    auto band = make_band();
+    ASSERT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 1));
+    const KernelArgs a = band->kernel_args(0, 0);
+    const float drift = band->state().gass_rise;
+    const float fast_drift = band->state().fast_gass_rise;
+    band->release_frame();
+    const double time = double{release_ms} * double{release_multiplier} *
+                        (1.0 / std::max(0.01, double{aggressiveness}));
+    const double C = rise(time);
+    const double G = rise(time / double{speedup});
+    const double d = split;
+    struct Value {
+        const char* what;
+        float got;
+        double rise;
+        bool drift;
+    };
+    const Value values[] = {{"release step", a.release_rate, C, false},
+                            {"fast release step", a.fast_release_rate, G, false},
+                            {"drift", drift, C, true},
+                            {"fast drift", fast_drift, G, true}};
+    for (const Value& v : values) {
+        const float once = static_cast<float>(v.drift ? d * v.rise : v.rise * (1.0 - d));
+        const float rounded_first = v.drift ? split * static_cast<float>(v.rise)
+                                            : (1.0f - split) * static_cast<float>(v.rise);
+        ASSERT_NE(once, rounded_first) << v.what;
+        EXPECT_EQ(v.got, once) << v.what;
+    }
+}
+
 // The per-sample rises that lift a gain by 10 dB in a time x, min(1,
 // (10^(0.5 / max(1e-10, x)))^t - 1) with t = 1000 / fs: the release rate of
 // a release split 0, the per-sample rise of a split 1 and the limiter's
@@ -1115,22 +1182,21 @@ TEST_F(SpectralBandTest, AttackEntriesAreTheRefinedReciprocalEstimate) {
     EXPECT_GT(differs_from_quotient, 0);
 }
 
-// The members with feedback 1 and gass mode 0 or 1 read attack tables of
-// true quotients 1 / (1 + c u), so entry 64 is 1 exactly and entry 128 is
-// 1 / (1 + c); the other members read the refined estimate. The kind follows
-// the frame's members: a band whose feedback changes between frames, with
-// the same gamma and coefficients, rebuilds its attack tables in the other
-// kind.
-TEST_F(SpectralBandTest, AttackEntriesAreTrueQuotientsWhereFeedbackIsOneWithoutASplit) {
+// The members with feedback 1, and the blended members without a split,
+// read attack tables of true quotients 1 / (1 + c u), so
+// entry 64 is 1 exactly and entry 128 is 1 / (1 + c); the other members read
+// the refined estimate. The kind follows the frame's members: a band whose
+// feedback or split changes between frames, with the same gamma and
+// coefficients, rebuilds its attack tables in the other kind.
+TEST_F(SpectralBandTest, AttackEntriesAreTrueQuotientsWhereFeedbackIsOneOrBlendsWithoutASplit) {
     struct Frame {
         float feedback, gass_mode;
         bool exact;
     };
-    const Frame frames[] = {{0.0f, 0.0f, false},
-                            {1.0f, 0.0f, true},
-                            {0.0f, 0.0f, false},
-                            {1.0f, 1.0f, true},
-                            {1.0f, 0.0f, true}};
+    const Frame frames[] = {{0.0f, 0.0f, false}, {1.0f, 0.0f, true}, {0.0f, 0.0f, false},
+                            {1.0f, 1.0f, true},  {1.0f, 0.0f, true}, {0.5f, 0.0f, true},
+                            {0.5f, 0.5f, false}, {0.5f, 0.0f, true}, {0.5f, 1.0f, false},
+                            {1.0f, 0.5f, true},  {0.0f, 0.5f, false}};
     settings_.attack_gamma = 2.5f;
     params_.attack_ms = 0.01f;
     auto band = make_band();
@@ -1199,23 +1265,33 @@ TEST(PeakEnvelopes, BackwardThenForwardWithTheWorkedNumbers) {
          {2, 4, 8, 0},
          {1, 0.5f, 8, 4}},
     };
+    // Channel 1's rows, after channel 0's run; a limiter attack distortion
+    // of 0.5 at 44.1 kHz closes half the distance per sample.
+    constexpr int kChannel = 1;
+    const std::size_t at = static_cast<std::size_t>(kChannel) * kRun;
     for (const Case& c : cases) {
-        std::vector<float> raw = c.raw, smooth = c.smooth_in, look(4, -1.0f);
-        sdk::Frame f;
-        f.N = 4;
-        f.r = raw.data();
-        f.p = smooth.data();
-        f.v = look.data();
-        f.pc = 0.5f;
-        sdk::build_peak_envelopes(f);
-        for (int k = 0; k < 4; ++k) {
-            EXPECT_FLOAT_EQ(look[static_cast<std::size_t>(k)],
-                            c.lookahead[static_cast<std::size_t>(k)])
-                << c.what << " sample " << k;
-            EXPECT_FLOAT_EQ(smooth[static_cast<std::size_t>(k)],
-                            c.smooth_out[static_cast<std::size_t>(k)])
-                << c.what << " sample " << k;
+        std::vector<float> raw(2 * kRun, 100.0f), smooth(2 * kRun, -7.0f), look(2 * kRun, -1.0f);
+        std::copy(c.raw.begin(), c.raw.end(), raw.begin() + static_cast<std::ptrdiff_t>(at));
+        std::copy(c.smooth_in.begin(), c.smooth_in.end(),
+                  smooth.begin() + static_cast<std::ptrdiff_t>(at));
+        auto state = std::make_unique<SpectralDynamicsState>();
+        state->raw_peak_per_sample = raw.data();
+        state->smooth_peak_per_sample = smooth.data();
+        state->smoothed_raw_peak_per_sample_limiter = look.data();
+        SpectralDynamicsSettings settings;
+        settings.limiter_attack_distortion = 0.5f;
+        KernelArgs a;
+        a.frame_length = 4;
+        a.sample_rate = 44100.0f;
+        sdk::build_peak_envelopes(*state, settings, a, kChannel);
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_FLOAT_EQ(look[at + k], c.lookahead[k]) << c.what << " sample " << k;
+            EXPECT_FLOAT_EQ(smooth[at + k], c.smooth_out[k]) << c.what << " sample " << k;
         }
+        // Nothing past the frame, nor of channel 0, is touched.
+        EXPECT_EQ(look[at + 4], -1.0f) << c.what;
+        EXPECT_EQ(look[0], -1.0f) << c.what;
+        EXPECT_EQ(smooth[0], -7.0f) << c.what;
     }
 }
 
@@ -1465,7 +1541,7 @@ TEST_F(SpectralBandTest, AReleaseStepIsTheRampTimesTheWholeRate) {
     for (int j = 64; j < kSdbRatioTable; ++j)
         release[static_cast<std::size_t>(j)] = c * (static_cast<float>(j - 64) / 64.0f);
     const std::vector<float> attack(kSdbRatioTable, 1.0f);
-    const sdk::StepTables t{attack.data(), release.data(), c, 0.0f};
+    const sdk::StepTables t{attack.data(), release.data(), c, 0.0f, settings_.inertia};
     // A level whose static gain is the lower bound 0.8 (100 / 0.64).
     const float B = 156.25f;
     const float Gb = sdk::static_gain<false>(st, B, a.knee_low, a.knee_high, a.effective_threshold);
@@ -1479,7 +1555,7 @@ TEST_F(SpectralBandTest, AReleaseStepIsTheRampTimesTheWholeRate) {
     int other_order_differs = 0;
     for (const Case& k : cases) {
         float G = k.G, y = k.ramp, z = k.accum;
-        sdk::step<2, 2, false, false, false>(st, settings_, a, t, G, y, z, 1.0f, B, k.gate);
+        sdk::step<2, 2, false, false, false>(st, a, t, G, y, z, 1.0f, B, k.gate);
         const float law = sdk::gain_law_lookup<false>(release.data(), Gb * fast_reciprocal(k.G));
         const float weight = k.gate * k.gate;
         const float r = weight * (1.0f + 0.9f * k.accum) * law;
@@ -1491,7 +1567,7 @@ TEST_F(SpectralBandTest, AReleaseStepIsTheRampTimesTheWholeRate) {
     }
     EXPECT_GT(other_order_differs, 0) << "no case tells the orders apart";
     float G = 0.5f, y = 1.0f, z = 0.0f;
-    sdk::step<2, 2, false, false, false>(st, settings_, a, t, G, y, z, 1.0f, B, 1.0f);
+    sdk::step<2, 2, false, false, false>(st, a, t, G, y, z, 1.0f, B, 1.0f);
     EXPECT_NEAR(G, 0.5003f, 3e-7f);
     EXPECT_NEAR(z, 0.0006f, 5e-7f);
 }
