@@ -542,6 +542,8 @@ int Pass::output_failure(int error) {
     // A stream handed to the pass (the loudness passes' temporary file) is
     // the file that failed: the message names it, and its owner then says
     // what the output holds.
+    // The error starts a line of its own, never the progress line, and
+    // standard output is called "<stdout>" here as in every other line.
     end_open_line();
     const bool handed = s_.output_stream != nullptr && !s_.output_stream_name.empty();
     const char* shown =
@@ -1014,8 +1016,9 @@ int Pass::run() {
             if (reader_.failed()) return input_failure();
             // An input of unknown length (a stream's placeholder size, a
             // raw stream) may end anywhere; one whose length is known (a
-            // file's size, a header's "data" size, from a pipe too) is
-            // told.
+            // file's size, a header's "data" size) is told, from standard
+            // input too: a pipe that ends before its header's count has
+            // lost audio as a cut file has, and the user is told so.
             if (bounded_ && !length_unknown()) report_short_input(n);
         } else if ((n - 1) % kProgressInterval == 0) {
             if (!s_.scaling_only && engine_.stopped_reason() != nullptr) {
