@@ -1014,11 +1014,10 @@ int Pass::run() {
         if (input_ended) {
             if (stop_signal() != 0) return stopped();
             if (reader_.failed()) return input_failure();
-            // An input of unknown length (a stream's placeholder size, a
-            // raw stream) may end anywhere; one whose length is known (a
-            // file's size, a header's "data" size) is told, from standard
-            // input too: a pipe that ends before its header's count has
-            // lost audio as a cut file has, and the user is told so.
+            // An input of unknown length (a placeholder size, a raw stream)
+            // may end anywhere; one whose length is known is told, a pipe
+            // too: one that ends before its header's "data" size has lost
+            // audio as a cut file has.
             if (bounded_ && !length_unknown()) report_short_input(n);
         } else if ((n - 1) % kProgressInterval == 0) {
             if (!s_.scaling_only && engine_.stopped_reason() != nullptr) {
