@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -37,6 +38,9 @@ constexpr double kDitherScale = 0.95;   // |d| < 0.475: an integer sample never 
 constexpr int64_t kRiffSizeOffset = 4;  // bytes
 constexpr int64_t kMaxChunkSize = 0xFFFFFFFFLL;
 constexpr uint32_t kUnknownDataSize = 0xFFFFFFFFu;  // a stream's placeholder: length unknown
+// How long a stream may take nothing after a stop signal before the run
+// ends without the rest (see OutputBuffer::write_block).
+constexpr int kStopDrainMilliseconds = 5000;
 
 const char* shown_name(const std::string& name, const char* stream_name) {
     return name == "-" ? stream_name : name.c_str();
@@ -532,6 +536,7 @@ void Pass::show_last_progress() {
 // exit code, rather than going on as if the stream had ended: an output cut
 // short must not be taken for a whole one.
 int Pass::input_failure() {
+    end_open_line();
     const char* shown = shown_name(s_.input_name, "<stdin>");
     std::fprintf(console_, "Error reading file %s\n", shown);
     report_file_reason(console_, shown, reader_.error());
@@ -541,13 +546,20 @@ int Pass::input_failure() {
 }
 
 int Pass::output_failure(int error) {
+    // A write that failed after a stop signal (a reader that went with the
+    // same signal, a stream that took nothing more) ends the pass by the
+    // stop, which then says what the output got.
+    if (stop_signal() != 0) return stopped();
     // A stream handed to the pass (the loudness passes' temporary file) is
     // the file that failed: the message names it, and its owner then says
     // what the output holds.
+    // The error starts a line of its own, never the progress line, and
+    // standard output is called "<stdout>" here as in every other line.
+    end_open_line();
     const bool handed = s_.output_stream != nullptr && !s_.output_stream_name.empty();
     const char* shown =
         handed ? s_.output_stream_name.c_str() : shown_name(s_.output_name, "<stdout>");
-    std::fprintf(console_, "Error writing file %s\n", handed ? shown : s_.output_name.c_str());
+    std::fprintf(console_, "Error writing file %s\n", shown);
     report_file_reason(console_, shown, error != 0 ? error : writer_.error());
     end_early();
     report_what_is_left();
@@ -639,6 +651,7 @@ int Pass::processing_failure(const char* reason) {
     // (a new file that got no audio is removed, an existing one never
     // written to is left as it was, a stream handed to the pass is told of
     // by its owner: the output is no part of it).
+    end_open_line();
     end_early();
     if (s_.output_stream == nullptr && (left_ == Left::Kept || left_ == Left::Sent)) {
         std::fprintf(console_, "Error: processing stopped, %s is incomplete: %s\n",
@@ -701,12 +714,17 @@ void Pass::end_early() {
         ::ftruncate(descriptor(out_), static_cast<off_t>(data_start + kept * unit)) == 0) {
         patch_sizes(kept, 0);
     }
-    // What the output holds now, for the console.
+    // What the output holds now, for the console. A stream whose write
+    // failed (its reader went away, a full device) got the whole frames
+    // that went out before.
     if (!out_.seekable) {
-        left_ = writer_.failed()           ? Left::Nothing
-                : writer_.wrote_anything() ? Left::Sent
-                                           : Left::NoneSent;
+        left_ = writer_.wrote_anything() ? Left::Sent : Left::NoneSent;
         kept_frames_ = samples_out_ / 2;
+        if (writer_.failed()) {
+            const int64_t sent =
+                std::max<int64_t>(0, writer_.written_end() - data_start) / (2 * unit);
+            kept_frames_ = std::min(kept_frames_, sent);
+        }
     } else if (remove) {
         left_ = Left::Removed;
     } else if (!writer_.wrote_anything()) {
@@ -1047,11 +1065,11 @@ int Pass::run() {
         if (input_ended) {
             if (stop_signal() != 0) return stopped();
             if (reader_.failed()) return input_failure();
-            // An input of unknown length (a stream's placeholder size) may
-            // end anywhere; one that declared its length is told.
-            if (sized_input_ && !length_unknown()) {
-                report_short_input(n);
-            }
+            // An input of unknown length (a placeholder size, a raw stream)
+            // may end anywhere; one whose length is known is told, a pipe
+            // too: one that ends before its header's "data" size has lost
+            // audio as a cut file has.
+            if (bounded_ && !length_unknown()) report_short_input(n);
         } else if ((n - 1) % kProgressInterval == 0) {
             if (!s_.scaling_only && engine_.stopped_reason() != nullptr) {
                 return processing_failure(engine_.stopped_reason());
@@ -1199,13 +1217,24 @@ void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
     const int64_t size = 2 * static_cast<int64_t>(words);
     int64_t done = 0;
     while (done < size) {
+        auto most = static_cast<std::size_t>(size - done);
         // After a stop a stream still takes what the pass hands it (whole
-        // frames); a second stop signal ends the program at once.
-        if (!sink.seekable && !wait_ready_or_stop(fd, true)) wait_ready(fd, true);
-        const ssize_t w = sink.seekable
-                              ? ::pwrite(fd, bytes + done, static_cast<std::size_t>(size - done),
-                                         static_cast<off_t>(file_offset_ + done))
-                              : ::write(fd, bytes + done, static_cast<std::size_t>(size - done));
+        // frames), but only while it takes it: one that takes nothing for
+        // kStopDrainMilliseconds (a reader that stopped reading) is left
+        // with what it got, so that the stop ends the run whatever the
+        // output waits for. A write after the wait is one the stream has
+        // room for, so it never blocks. A second stop signal ends the
+        // program at once.
+        if (!sink.seekable && !wait_ready_or_stop(fd, true)) {
+            if (!wait_ready(fd, true, kStopDrainMilliseconds)) {
+                fail(ETIMEDOUT);
+                return;
+            }
+            most = std::min<std::size_t>(most, PIPE_BUF);
+        }
+        const ssize_t w = sink.seekable ? ::pwrite(fd, bytes + done, most,
+                                                   static_cast<off_t>(file_offset_ + done))
+                                        : ::write(fd, bytes + done, most);
         if (w > 0) {
             done += w;
             wrote_ = true;

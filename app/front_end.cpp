@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/audio_stream.h"
 #include "app/engine_adapter.h"
@@ -140,6 +142,18 @@ struct Run {
     RdsStreamClock rds_clock;              // read by the engine's RDS encoder
 };
 
+// Whether the export and the audio output name one stream of the caller's
+// (standard output and /dev/stdout, /dev/fd/1 for it, on a pipe, a
+// terminal, a socket or a file): the settings text and the audio would go
+// out mixed, as one stream to one reader.
+bool same_stream_as_output(const std::string& output, const std::string& export_path) {
+    if (output == "-") return same_stream(STDOUT_FILENO, export_path);
+    const int output_fd = descriptor_named(output);
+    const int export_fd = descriptor_named(export_path);
+    if (output_fd >= 0) return same_stream(output_fd, export_path);
+    return export_fd >= 0 && same_stream(export_fd, output);
+}
+
 // The output or the export must not name the input, nor the export the
 // output: refused before anything is written (exit code 2, as for any file
 // that cannot be written).
@@ -156,12 +170,19 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
                              : same_regular_file(output, name);
     };
     auto refuse = [con](const std::string& name, const char* why) {
-        std::fprintf(con, "Error writing file %s\n%s\n", name.c_str(), why);
+        std::fprintf(con, "Error writing file %s\n%s\n", name == "-" ? "<stdout>" : name.c_str(),
+                     why);
         return 2;
     };
     const bool two_files = o.file_name_count == 2;
-    if (two_files && (output == "-" ? input != "-" && same_regular_file(STDOUT_FILENO, input)
-                                    : names_input(output))) {
+    // Standard input and standard output opened on one file (`- - <f 1<>f`,
+    // `>>f`) are refused as their names are: the output would overwrite the
+    // recording, or grow it by what the run reads back.
+    const bool output_is_input = output == "-"
+                                     ? input == "-" ? same_regular_file(STDIN_FILENO, STDOUT_FILENO)
+                                                    : same_regular_file(STDOUT_FILENO, input)
+                                     : names_input(output);
+    if (two_files && output_is_input) {
         return refuse(output, "The output file is the input file; it is left unchanged.");
     }
     // The settings file read for this run is kept as the input is.
@@ -176,7 +197,7 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
             return refuse(o.export_path,
                           "The settings file to export is the input file; it is left unchanged.");
         }
-        if (names_output(o.export_path)) {
+        if (names_output(o.export_path) || same_stream_as_output(output, o.export_path)) {
             return refuse(o.export_path,
                           "The settings file to export is the output file; nothing is written.");
         }
@@ -184,41 +205,49 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
     return 0;
 }
 
-// A standard stream that was closed when the program started cannot carry
-// the audio or an export: the start-up put /dev/null in its place, which
-// would swallow what is written and give nothing to read. So "-" for it is
-// refused, and so is a name that stands for it (/dev/stdout, /dev/fd/1,
-// /proc/self/fd/1, and the same for the other two): exit code 1 for the
-// input, 2 for the output and the export.
-int refuse_closed_streams(const CommandLineOptions& o, int closed, std::FILE* con) {
+// The descriptors open when the program started, before it opened any of
+// its own: the streams its caller gave it.
+struct StartStreams {
+    std::vector<int> open;  // in increasing order
+    bool was_open(int fd) const { return std::binary_search(open.begin(), open.end(), fd); }
+};
+
+// A name that stands for a descriptor that was not open when the program
+// started is no stream of the caller's: a standard stream that was closed
+// then has the /dev/null the start-up put in its place, which would swallow
+// what is written and give nothing to read, and any other descriptor is
+// one the program opened itself (the stop signals' wake-up pipe, the
+// loudness passes' temporary files), which a run must never read or write
+// as the user's. "-" for a closed standard stream is refused, and so is
+// every name of such a descriptor (/dev/stdout, /dev/fd/N,
+// /proc/self/fd/N, a link to one): for the input (exit code 1), the output
+// and the exports (exit code 2); a settings file so named is not read
+// (load_settings). The line that says why, or empty for a name of the
+// caller's (`dash`: the descriptor "-" stands for, -1 where "-" is no
+// stream).
+std::string why_not_a_given_stream(const char* name, int dash, const StartStreams& given) {
     static const char* const kStream[] = {"input", "output", "error output"};
-    // The closed stream `name` stands for ("-" for `dash`), or -1.
-    auto closed_stream = [closed](const char* name, int dash) {
-        const int fd = std::strcmp(name, "-") == 0 ? dash : standard_descriptor_named(name);
-        return fd >= 0 && (closed & (1 << fd)) != 0 ? fd : -1;
+    const int fd = std::strcmp(name, "-") == 0 ? dash : descriptor_named(name);
+    if (fd < 0 || given.was_open(fd)) return {};
+    if (fd <= 2) return std::string("The standard ") + kStream[fd] + " is closed.";
+    return "Descriptor " + std::to_string(fd) + " was not open when the program started.";
+}
+
+int refuse_streams_not_given(const CommandLineOptions& o, const StartStreams& given,
+                             std::FILE* con) {
+    auto refused = [con, &given](const char* verb, const char* name, const char* dash_shown,
+                                 int dash) {
+        const std::string why = why_not_a_given_stream(name, dash, given);
+        if (why.empty()) return false;
+        const bool is_dash = std::strcmp(name, "-") == 0;
+        std::fprintf(con, "Error %s file %s\n%s\n", verb, is_dash ? dash_shown : name, why.c_str());
+        return true;
     };
-    auto refuse = [con](const char* verb, const char* name, const char* dash_shown, int fd) {
-        const bool dash = std::strcmp(name, "-") == 0;
-        std::fprintf(con, "Error %s file %s\nThe standard %s is closed.\n", verb,
-                     dash ? dash_shown : name, kStream[fd]);
-    };
-    const bool two_files = o.file_name_count == 2;
-    if (two_files) {
-        if (const int fd = closed_stream(o.input_name, 0); fd >= 0) {
-            refuse("reading", o.input_name, "<stdin>", fd);
-            return 1;
-        }
-        if (const int fd = closed_stream(o.output_name, 1); fd >= 0) {
-            refuse("writing", o.output_name, "<stdout>", fd);
-            return 2;
-        }
+    if (o.file_name_count == 2) {
+        if (refused("reading", o.input_name, "<stdin>", 0)) return 1;
+        if (refused("writing", o.output_name, "<stdout>", 1)) return 2;
     }
-    if (o.export_path != nullptr) {
-        if (const int fd = closed_stream(o.export_path, -1); fd >= 0) {
-            refuse("writing", o.export_path, "", fd);
-            return 2;
-        }
-    }
+    if (o.export_path != nullptr && refused("writing", o.export_path, "", -1)) return 2;
     return 0;
 }
 
@@ -545,7 +574,7 @@ bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, 
 // default preset where there is none or it cannot be read; the console is
 // told what was used instead of what, and a verbose run gets the summary.
 void load_settings(const CommandLineOptions& options, const std::string& settings_path, Run& run,
-                   std::FILE* con) {
+                   const StartStreams& given, std::FILE* con) {
     // Without -s a missing default settings file is the normal case: a quiet
     // run does not mention it.
     const bool quietly_missing =
@@ -555,6 +584,13 @@ void load_settings(const CommandLineOptions& options, const std::string& setting
         run.settings->apply_preset_by_index(*run.catalogue, options.preset_category,
                                             options.preset_row);
     } else if (settings_path.empty() || quietly_missing) {
+        run.settings->apply_default_preset(*run.catalogue);
+    } else if (const std::string why = why_not_a_given_stream(settings_path.c_str(), -1, given);
+               !why.empty()) {
+        // No stream of the caller's: told as a file that cannot be read.
+        std::fprintf(con, "Error: Could not open KVS file '%s'\n%s\n", settings_path.c_str(),
+                     why.c_str());
+        loaded = SettingsLoad::Unreadable;
         run.settings->apply_default_preset(*run.catalogue);
     } else {
         loaded = run.settings->load_settings_file(settings_path, options.full_verbose);
@@ -589,7 +625,7 @@ int run_loudness_passes(const CommandLineOptions& options, Run& run, ConsoleProg
     return 0;
 }
 
-int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput output,
+int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutput output,
         const ThreadFaults* faults) {
     std::FILE* const con = stderr;
     const char* program = argc > 0 ? argv[0] : "vantrel";
@@ -614,7 +650,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
     }
     const std::string settings_path =
         options.settings_path != nullptr ? options.settings_path : default_settings_path();
-    if (int code = refuse_closed_streams(options, closed_streams, con); code != 0) return code;
+    if (int code = refuse_streams_not_given(options, given, con); code != 0) return code;
     if (int code = refuse_overwrites(options, settings_path, con); code != 0) return code;
 
     if (!options.quiet) {
@@ -626,7 +662,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
     const std::string rule(76, '=');
     if (options.full_verbose) std::fprintf(con, "VERBOSE INFO:\n%s\n", rule.c_str());
 
-    load_settings(options, settings_path, run, con);
+    load_settings(options, settings_path, run, given, con);
     tell_rds_look_alikes(engine, con);
 
     const bool exported =
@@ -677,9 +713,11 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
 int run_program(int argc, char** argv, ProgramOutput output, const ThreadFaults* faults) {
     // Before any thread starts (see platform/memory.h).
     bound_heap_arenas();
-    // Before anything opens a file: a closed standard descriptor would
-    // otherwise be taken by the program's own pipes and files.
-    const int closed_streams = reopen_closed_standard_descriptors();
+    // Before anything opens a file: the streams the caller gave the
+    // program, and a closed standard descriptor, which would otherwise be
+    // taken by the program's own pipes and files.
+    const StartStreams given{open_descriptors()};
+    reopen_closed_standard_descriptors();
     // Before any file is made, so that a stop signal always finds its
     // handler.
     install_stop_handlers();
@@ -706,7 +744,7 @@ int run_program(int argc, char** argv, ProgramOutput output, const ThreadFaults*
         };
         try {
             owned = std::make_unique<Run>();
-            code = run(argc, argv, *owned, closed_streams, output, faults);
+            code = run(argc, argv, *owned, given, output, faults);
         } catch (const std::exception& e) {
             code = failed(failure_text(e));
         } catch (...) {

@@ -147,6 +147,64 @@ std::string link_destination(const std::string& path) {
     return {};
 }
 
+int descriptor_named(const std::string& name) {
+    const std::string link = link_destination(name);
+    const std::size_t slash = link.find_last_of('/');
+    if (slash == std::string::npos) return -1;
+    const std::string number = link.substr(slash + 1);
+    // The process file system writes no leading zero: "03" names nothing.
+    if (number.empty() || number.size() > 9 || (number.size() > 1 && number[0] == '0') ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    // The folder is this process's own folder of descriptors (or its
+    // thread's), whether or not the descriptor is open.
+    struct stat folder {};
+    if (::stat(folder_of(link).c_str(), &folder) != 0) return -1;
+    for (const char* mine : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+        struct stat st {};
+        if (::stat(mine, &st) == 0 && st.st_dev == folder.st_dev && st.st_ino == folder.st_ino)
+            return std::atoi(number.c_str());
+    }
+    return -1;
+}
+
+std::vector<int> open_descriptors() {
+    std::vector<int> open;
+    if (DIR* d = ::opendir("/proc/self/fd")) {
+        const int own = ::dirfd(d);
+        while (const dirent* e = ::readdir(d)) {
+            char* end = nullptr;
+            const long fd = std::strtol(e->d_name, &end, 10);
+            if (end != e->d_name && *end == '\0' && fd != own && fd >= 0 && fd <= INT_MAX)
+                open.push_back(static_cast<int>(fd));
+        }
+        ::closedir(d);
+    } else {
+        // Without the process file system no name stands for a descriptor
+        // but the standard ones' (see descriptor_named): those are asked.
+        for (int fd = 0; fd <= 2; ++fd) {
+            if (::fcntl(fd, F_GETFD) != -1) open.push_back(fd);
+        }
+    }
+    std::sort(open.begin(), open.end());
+    return open;
+}
+
+bool same_regular_file(int a, int b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && S_ISREG(sa.st_mode) &&
+           S_ISREG(sb.st_mode) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool same_stream(int fd, const std::string& name) {
+    struct stat a {};
+    struct stat b {};
+    if (::fstat(fd, &a) != 0 || ::stat(name.c_str(), &b) != 0) return false;
+    if (a.st_dev != b.st_dev || a.st_ino != b.st_ino) return false;
+    return !S_ISCHR(a.st_mode) || ::isatty(fd) == 1;
+}
+
 int standard_descriptor_named(const std::string& name) {
     const std::string link = link_destination(name);
     if (link.empty()) return -1;

@@ -44,6 +44,29 @@ bool is_descriptor_link(const std::string& link);
 // name (another process's descriptor among them).
 int own_descriptor(const std::string& link);
 
+// The descriptor of this process that `name` stands for, whether it is open
+// now or not: N for "/dev/fd/N" and "/proc/self/fd/N" (a number as the
+// process file system writes it), 0 to 2 for "/dev/stdin", "/dev/stdout" and
+// "/dev/stderr", the same for any link that leads to one of them; -1 for
+// any other name (another process's descriptor among them).
+int descriptor_named(const std::string& name);
+
+// The descriptors open in this process now, in increasing order (not the
+// one they are read through). Taken when the program starts, before it
+// opens any of its own, they are the streams its caller gave it.
+std::vector<int> open_descriptors();
+
+// Whether the two open descriptors stand for one regular file (device and
+// inode).
+bool same_regular_file(int a, int b);
+
+// Whether an open descriptor and a name stand for one open file of any
+// kind (device and inode): a pipe, a terminal, a socket or a regular
+// file, where what is written through either goes to the same place. A
+// device that is no terminal never counts (/dev/null, which swallows
+// whatever it gets, may well take two streams).
+bool same_stream(int fd, const std::string& name);
+
 // The standard descriptor (0, 1 or 2) of this process that `name` stands
 // for: "/dev/stdin", "/dev/stdout", "/dev/stderr", "/dev/fd/N",
 // "/proc/self/fd/N" and any link that leads to one of them; -1 for any

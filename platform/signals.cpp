@@ -6,7 +6,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 
 namespace vantrel {
@@ -75,9 +77,17 @@ bool wait_ready_or_stop(int fd, bool for_writing) {
     }
 }
 
-void wait_ready(int fd, bool for_writing) {
-    pollfd one{fd, static_cast<short>(for_writing ? POLLOUT : POLLIN), 0};
-    while (::poll(&one, 1, -1) < 0 && errno == EINTR) {}
+bool wait_ready(int fd, bool for_writing, int milliseconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              until - std::chrono::steady_clock::now())
+                              .count();
+        pollfd one{fd, static_cast<short>(for_writing ? POLLOUT : POLLIN), 0};
+        const int n = ::poll(&one, 1, static_cast<int>(std::max<long long>(0, left)));
+        if (n > 0 || (n < 0 && errno != EINTR)) return true;  // an error the write will tell
+        if (n == 0) return false;
+    }
 }
 
 void end_by_stop_signal() {

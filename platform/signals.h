@@ -28,8 +28,9 @@ int stop_signal();
 bool wait_ready_or_stop(int fd, bool for_writing);
 
 // Waits until `fd` can be read (or written) without blocking, stop signals
-// or not (a second one ends the program, see above).
-void wait_ready(int fd, bool for_writing);
+// or not (a second one ends the program, see above), but at most
+// `milliseconds`; false when that time passed first.
+bool wait_ready(int fd, bool for_writing, int milliseconds);
 
 // Ends the program by the recorded stop signal, with its default action.
 // Returns only when no stop signal was recorded.

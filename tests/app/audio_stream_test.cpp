@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/audio_stream.h"
@@ -484,21 +485,59 @@ TEST_F(AudioRun, UnwritableOutputEndsWithCodeTwo) {
     EXPECT_NE(full.err.find("Error writing file /dev/full\n"), std::string::npos) << full.err;
     EXPECT_EQ(full.err.find("Done."), std::string::npos);
 
+    // Standard output has one name in every line, the line on what it got
+    // follows the reason, and in a run that is not quiet the error starts a
+    // line of its own after the progress line.
+    // Two seconds: long enough for progress lines before the first block.
+    spill(dir.file("long.wav"), wav_of(siggen::programme(44100, 2.0, 2)));
     RunStreams to_full;
     to_full.stdout_path = "/dev/full";
-    const RunResult full_stdout = run_vantrel(dir, {"in.wav", "-"}, to_full);
+    const RunResult full_stdout = run_vantrel(dir, {"long.wav", "-"}, to_full);
     EXPECT_EQ(full_stdout.exit_code, 2);
-    EXPECT_NE(full_stdout.err.find("Error writing file -\n"), std::string::npos) << full_stdout.err;
+    EXPECT_NE(full_stdout.err.find("\nError writing file <stdout>\n'<stdout>': No space left on "
+                                   "device.\nNothing was sent to <stdout>.\n"),
+              std::string::npos)
+        << full_stdout.err;
+    EXPECT_EQ(full_stdout.err.find("file -"), std::string::npos) << full_stdout.err;
+    const std::size_t error_at = full_stdout.err.find("Error writing");
+    ASSERT_NE(error_at, std::string::npos);
+    EXPECT_EQ(full_stdout.err[error_at - 1], '\n') << full_stdout.err;
+    EXPECT_EQ(full_stdout.err.find("\r", error_at), std::string::npos) << "no progress after it";
 
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     ::close(fds[0]);  // nobody will ever read
     RunStreams closed;
     closed.stdout_fd = fds[1];
-    const RunResult broken_pipe = run_vantrel(dir, {"in.wav", "-"}, closed);
+    const RunResult broken_pipe = run_vantrel(dir, {"-q", "in.wav", "-"}, closed);
     ::close(fds[1]);
     EXPECT_EQ(broken_pipe.exit_code, 2);
-    EXPECT_NE(broken_pipe.err.find("Error writing file -\n"), std::string::npos) << broken_pipe.err;
+    EXPECT_EQ(broken_pipe.err,
+              "Error writing file <stdout>\n'<stdout>': Broken pipe.\nNothing was sent to "
+              "<stdout>.\n");
+
+    // A reader that goes away after its first bytes (`| head -c 100`): the
+    // first block (the header and 16373 frames) filled the pipe, which
+    // takes exactly one block here; the next write finds no reader.
+    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    ASSERT_EQ(::fcntl(fds[1], F_SETPIPE_SZ, 65536), 65536);
+    std::thread head([&fds] {
+        char first[100];
+        std::size_t got = 0;
+        for (ssize_t r;
+             got < sizeof first && (r = ::read(fds[0], first + got, sizeof first - got)) > 0;)
+            got += static_cast<std::size_t>(r);
+        ::close(fds[0]);
+    });
+    RunStreams early;
+    early.stdout_fd = fds[1];
+    const RunResult gone = run_vantrel(dir, {"-q", "in.wav", "-"}, early);
+    ::close(fds[1]);
+    head.join();
+    EXPECT_EQ(gone.exit_code, 2);
+    EXPECT_EQ(gone.err,
+              "Error writing file <stdout>\n'<stdout>': Broken pipe.\n<stdout> got the 16373 "
+              "frames written before the error.\n");
 
     const RunResult no_folder = run_vantrel(dir, {"in.wav", "no/such/folder/out.wav"});
     EXPECT_EQ(no_folder.exit_code, 2);

@@ -301,6 +301,78 @@ TEST(HostileRun, ClosedStandardStreamsAreRefusedNotReadForever) {
     }
 }
 
+TEST(HostileRun, NamesOfTheProgramsOwnDescriptorsAreRefusedNotWrittenTo) {
+    // The caller gives only 0 to 2. Descriptors 3 and up are the program's
+    // own (the stop signals' wake-up pipe, the input it opened): a name
+    // of one is no stream of the caller's and is refused as a closed
+    // stream is, in both programs, for the input, the output, the exports
+    // and the settings file, which is then not read. Writing into the
+    // wake-up pipe used to fill it and hang the run past every stop
+    // signal. Each run is bounded; a descriptor the caller did give works.
+    struct Case {
+        std::vector<std::string> args;
+        int exit_code;
+        std::string message;
+    };
+    for (const char* program : {VANTREL_BINARY, VANTREL_FMTAP_BINARY}) {
+        for (const char* folder : {"/dev/fd/", "/proc/self/fd/"}) {
+            for (int n = 3; n <= 6; ++n) {
+                const std::string name = folder + std::to_string(n);
+                const std::string why =
+                    "Descriptor " + std::to_string(n) + " was not open when the program started.\n";
+                const Case cases[] = {
+                    {{"-q", name, "out.wav"}, 1, "Error reading file " + name + "\n" + why},
+                    {{"-q", "in.wav", name}, 2, "Error writing file " + name + "\n" + why},
+                    {{"-q", "-1", "in.wav", name}, 2, "Error writing file " + name + "\n" + why},
+                    {{"-q", "-s", "", "-x", name}, 2, "Error writing file " + name + "\n" + why},
+                    {{"-q", "-s", "", "-X", name, "in.wav", "out.wav"},
+                     2,
+                     "Error writing file " + name + "\n" + why},
+                    {{"-q", "-s", name, "-x", "s.kvs"},
+                     0,
+                     "Error: Could not open KVS file '" + name + "'\n" + why +
+                         "Settings: the default preset GENERIC PRESETS/Generic preset 0x1007 "
+                         "(soft) is used instead.\n"},
+                };
+                for (const Case& c : cases) {
+                    std::string shown = program;
+                    for (const std::string& a : c.args) shown += " " + a;
+                    SCOPED_TRACE(shown);
+                    Scene s;
+                    s.write("in.wav", tone_wav(0.25));
+                    s.write("dsp_vantrel.ini", "");
+                    s.streams.program = program;
+                    s.streams.only_standard = true;
+                    bool hung = false;
+                    const RunResult r = s.run(c.args, hung, kClosedStreamGuardSeconds * 6);
+                    EXPECT_FALSE(hung) << "the run did not end";
+                    EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+                    EXPECT_EQ(r.err, c.message);
+                    EXPECT_FALSE(std::filesystem::exists(s.file("out.wav"))) << "nothing is written";
+                    if (c.exit_code == 0) {
+                        EXPECT_EQ(s.read("s.kvs").rfind("[AM Transmitter]\r\n", 0), 0u)
+                            << "the default preset is exported";
+                    }
+                }
+            }
+        }
+    }
+    // Descriptor 3 given by the caller is the caller's stream.
+    Scene s;
+    s.write("in.wav", tone_wav(0.25));
+    s.write("dsp_vantrel.ini", "");
+    const int given = ::open(s.file("given.wav").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(given, 0);
+    s.streams.only_standard = true;
+    s.streams.fd3 = given;
+    bool hung = false;
+    const RunResult r = s.run({"-q", "in.wav", "/dev/fd/3"}, hung);
+    ::close(given);
+    EXPECT_FALSE(hung);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_TRUE(s.read("given.wav") == s.read("in.wav")) << "every stage off: the input itself";
+}
+
 // ------------------------------------------------------------ odd data sizes
 
 TEST(HostileRun, TheHeaderSaysWhatTheOutputHolds) {

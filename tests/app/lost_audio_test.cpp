@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -36,6 +38,53 @@ namespace {
 
 constexpr const char* kPrecious = "the user's own file, not to be touched";
 
+// What a pipe's reader got, read on a thread of its own until the last
+// writer has gone; `size` can be watched while it reads.
+class PipeReader {
+public:
+    PipeReader() {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) return;
+        read_end_ = fds[0];
+        write_end = fds[1];
+        thread_ = std::thread([this] {
+            char buf[65536];
+            ssize_t n;
+            while ((n = ::read(read_end_, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)) {
+                if (n <= 0) continue;
+                std::lock_guard<std::mutex> hold(mutex_);
+                got_.append(buf, static_cast<std::size_t>(n));
+            }
+        });
+    }
+    ~PipeReader() {
+        close_write_end();
+        if (thread_.joinable()) thread_.join();
+        if (read_end_ >= 0) ::close(read_end_);
+    }
+    void close_write_end() {
+        if (write_end >= 0) ::close(write_end);
+        write_end = -1;
+    }
+    std::size_t size() {
+        std::lock_guard<std::mutex> hold(mutex_);
+        return got_.size();
+    }
+    // Once every writer has gone.
+    std::string finish() {
+        close_write_end();
+        if (thread_.joinable()) thread_.join();
+        return got_;
+    }
+    int write_end = -1;
+
+private:
+    int read_end_ = -1;
+    std::mutex mutex_;
+    std::string got_;
+    std::thread thread_;
+};
+
 // What one case has made and holds while the program runs.
 struct Scene {
     ScratchDir dir;
@@ -43,6 +92,7 @@ struct Scene {
     std::string input;             // the input's bytes
     int feed = -1;                 // the write end of the program's standard input, when a pipe
     RunStreams streams;
+    std::unique_ptr<PipeReader> out_pipe;  // standard output, when a pipe
 
     Scene() { spill(dir.file("dsp_vantrel.ini"), ""); }
     ~Scene() {
@@ -67,6 +117,18 @@ struct Scene {
         ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
         streams.stdin_fd = fds[0];
         feed = fds[1];
+    }
+    // Standard output is a pipe read while the program runs.
+    void piped_output() {
+        out_pipe = std::make_unique<PipeReader>();
+        streams.stdout_fd = out_pipe->write_end;
+    }
+    // Standard input reads in.wav, and standard output writes `name`
+    // opened with `flags` (as `1<>name` or `>>name`).
+    void standard_streams_on(const std::string& name, int flags) {
+        streams.stdin_path = file("in.wav");
+        streams.stdout_fd = ::open(file(name).c_str(), flags | O_CLOEXEC);
+        ASSERT_GE(streams.stdout_fd, 0);
     }
     void write_feed(const std::string& bytes) const {
         std::size_t done = 0;
@@ -245,6 +307,81 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
          0,
          "The output file is the input file; it is left unchanged.",
          input_and_output_untouched},
+        // Standard input and standard output on one file: refused as the
+        // names of the two are. A file-size limit ends a run that reads
+        // back what it writes.
+        {"standard output opened read-write on the input overwrote it (1<>)",
+         [&](Scene& s) {
+             with(whole)(s);
+             s.standard_streams_on("in.wav", O_RDWR);
+         },
+         {"-q", "-", "-"},
+         nullptr,
+         2,
+         0,
+         "Error writing file <stdout>\nThe output file is the input file; it is left unchanged.\n",
+         input_and_output_untouched},
+        {"the loudness mode overwrote its input through its standard streams (1<>)",
+         [&](Scene& s) {
+             with(whole)(s);
+             s.standard_streams_on("in.wav", O_RDWR);
+         },
+         {"-q", "-1", "-", "-"},
+         nullptr,
+         2,
+         0,
+         "Error writing file <stdout>\nThe output file is the input file; it is left unchanged.\n",
+         input_and_output_untouched},
+        {"standard output appended to the input grew it without end (>>)",
+         [&](Scene& s) {
+             with(whole)(s);
+             s.standard_streams_on("in.wav", O_WRONLY | O_APPEND);
+             s.streams.file_size_limit = 4 * static_cast<int64_t>(whole.size());
+         },
+         {"-q", "-", "-"},
+         nullptr,
+         2,
+         0,
+         "Error writing file <stdout>\nThe output file is the input file; it is left unchanged.\n",
+         input_and_output_untouched},
+        {"standard output on a hard link of the input overwrote it",
+         [&](Scene& s) {
+             with(whole)(s);
+             ASSERT_EQ(::link(s.file("in.wav").c_str(), s.file("link.wav").c_str()), 0);
+             s.standard_streams_on("link.wav", O_RDWR);
+         },
+         {"-q", "-", "-"},
+         nullptr,
+         2,
+         0,
+         "Error writing file <stdout>\nThe output file is the input file; it is left unchanged.\n",
+         input_and_output_untouched},
+        // The export and the audio output on one stream of any kind: the
+        // settings text would go down the pipe before the audio.
+        {"settings text and audio went down one pipe",
+         [&](Scene& s) {
+             with(whole)(s);
+             s.piped_output();
+         },
+         {"-q", "in.wav", "-", "-x", "/dev/stdout"},
+         nullptr,
+         2,
+         0,
+         "Error writing file /dev/stdout\nThe settings file to export is the output file; nothing "
+         "is written.\n",
+         [](const Scene& s) { EXPECT_EQ(s.out_pipe->finish(), "") << "the pipe got nothing"; }},
+        {"settings text and audio went down one pipe, both named",
+         [&](Scene& s) {
+             with(whole)(s);
+             s.piped_output();
+         },
+         {"-q", "in.wav", "/dev/stdout", "-X", "/proc/self/fd/1"},
+         nullptr,
+         2,
+         0,
+         "Error writing file /proc/self/fd/1\nThe settings file to export is the output file; "
+         "nothing is written.\n",
+         [](const Scene& s) { EXPECT_EQ(s.out_pipe->finish(), "") << "the pipe got nothing"; }},
 
         // A run that stops early keeps what it wrote, with sizes that say so.
         {"a stop signal left a header claiming the full length",
@@ -420,6 +557,42 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
          nullptr,
          [&](const Scene& s) { EXPECT_TRUE(s.read("out.wav") == truncated_as_it_is); }},
 
+        // A piped input that ends before its "data" chunk says is told as
+        // a file is.
+        {"a piped input shorter than its data chunk was not told",
+         [&](Scene& s) {
+             s.input_file(truncated);
+             s.streams.stdin_path = s.file("in.wav");
+         },
+         {"-q", "-", "out.wav"},
+         nullptr,
+         0,
+         0,
+         "Unexpected end of file encountered, c=500\nout.wav holds the 250 frames (0.01 s) that "
+         "<stdin> has, of the 25000 its header declares, and a header that says so.\n",
+         [&](const Scene& s) { EXPECT_TRUE(s.read("out.wav") == truncated_as_it_is); }},
+        {"a piped input shorter than its data chunk was not told (piped output)",
+         [&](Scene& s) {
+             s.input_file(truncated);
+             s.streams.stdin_path = s.file("in.wav");
+             s.piped_output();
+         },
+         {"-q", "-", "-"},
+         nullptr,
+         0,
+         0,
+         "Unexpected end of file encountered, c=500\n<stdout> gets the 250 frames (0.01 s) that "
+         "<stdin> has, of the 25000 its header declares; the header sent before them still "
+         "declares 25000.\n",
+         [&](const Scene& s) {
+             // The header as copied, but for its RIFF size, which held no
+             // audio: a stream gets the declared one.
+             const std::string got = s.out_pipe->finish();
+             ASSERT_EQ(got.size(), truncated.size());
+             EXPECT_EQ(size_field(got, 4), 36u + 100000u);
+             EXPECT_TRUE(got.compare(8, std::string::npos, truncated, 8) == 0);
+         }},
+
         // A piped RIFF/WAVE input gives the audio its header declares.
         {"loudness mode wrote float words for a piped data chunk of size 0",
          [&](Scene& s) {
@@ -575,6 +748,11 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
         c.prepare(scene);
         const Started run = start_vantrel(scene.dir, c.args, scene.streams);
         if (scene.streams.stdin_fd >= 0) ::close(scene.streams.stdin_fd);
+        if (scene.out_pipe) {
+            scene.out_pipe->close_write_end();
+        } else if (scene.streams.stdout_fd >= 0) {
+            ::close(scene.streams.stdout_fd);
+        }
         if (c.during) c.during(scene, run);
         if (scene.feed >= 0) {
             ::close(scene.feed);
@@ -589,53 +767,6 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
         if (c.check) c.check(scene);
     }
 }
-
-// What a pipe's reader got, read on a thread of its own until the last
-// writer has gone; `size` can be watched while it reads.
-class PipeReader {
-public:
-    PipeReader() {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0) return;
-        read_end_ = fds[0];
-        write_end = fds[1];
-        thread_ = std::thread([this] {
-            char buf[65536];
-            ssize_t n;
-            while ((n = ::read(read_end_, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)) {
-                if (n <= 0) continue;
-                std::lock_guard<std::mutex> hold(mutex_);
-                got_.append(buf, static_cast<std::size_t>(n));
-            }
-        });
-    }
-    ~PipeReader() {
-        close_write_end();
-        if (thread_.joinable()) thread_.join();
-        if (read_end_ >= 0) ::close(read_end_);
-    }
-    void close_write_end() {
-        if (write_end >= 0) ::close(write_end);
-        write_end = -1;
-    }
-    std::size_t size() {
-        std::lock_guard<std::mutex> hold(mutex_);
-        return got_.size();
-    }
-    // Once every writer has gone.
-    std::string finish() {
-        close_write_end();
-        if (thread_.joinable()) thread_.join();
-        return got_;
-    }
-    int write_end = -1;
-
-private:
-    int read_end_ = -1;
-    std::mutex mutex_;
-    std::string got_;
-    std::thread thread_;
-};
 
 TEST(LostOrCorruptedAudio, AStopSignalSaysWhatTheOutputHolds) {
     // Each stop signal ends the run by itself, after a line that says what
@@ -779,6 +910,39 @@ TEST(LostOrCorruptedAudio, AStopSignalSaysWhatTheOutputHolds) {
         // (rewritten in place), the console line is ended first.
         EXPECT_NE(r.err.find("\n" + line), std::string::npos) << line << "\n" << r.err;
     }
+}
+
+TEST(LostOrCorruptedAudio, AStopEndsARunWhoseReaderStoppedReading) {
+    // The reader of the piped output stops reading (it is stopped, or
+    // asleep) once the pipe is full. A stop signal still ends the run: the
+    // pipe keeps the first block (the header and 16373 frames), the line
+    // says so, and the program ends by the signal. Without a bound on
+    // the wait the run waits for the reader forever.
+    ::signal(SIGPIPE, SIG_IGN);
+    Scene s;
+    s.input_file(wav_file(siggen::programme(44100, 2.0, 17)));
+    int fds[2];
+    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    ASSERT_EQ(::fcntl(fds[1], F_SETPIPE_SZ, 65536), 65536);
+    s.streams.stdout_fd = fds[1];
+    const Started run = start_vantrel(s.dir, {"-q", "in.wav", "-"}, s.streams);
+    ::close(fds[1]);
+    EXPECT_TRUE(wait_while_running(run, [&] {
+        int held = 0;
+        return ::ioctl(fds[0], FIONREAD, &held) == 0 && held >= 65536;
+    }));
+    ::kill(run.pid, SIGTERM);
+    bool hung = false;
+    const RunResult r = finish_vantrel_within(run, 120, hung);
+    EXPECT_FALSE(hung) << "the stop signal did not end the run";
+    EXPECT_EQ(r.signal, SIGTERM) << r.err;
+    std::string got;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        got.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    EXPECT_EQ(got.size(), 65536u);
+    EXPECT_EQ(r.err, "<stdout> got the 16373 frames written before the stop signal.\n");
 }
 
 TEST(LostOrCorruptedAudio, AudioAfterADataChunkOfSizeZeroIsCopiedAndTold) {

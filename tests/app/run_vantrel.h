@@ -59,6 +59,8 @@ struct RunStreams {
     bool close_stdin = false;      // the program starts with descriptor 0 closed
     bool close_stdout = false;     // ... descriptor 1
     bool close_stderr = false;     // ... descriptor 2 (standard error is then not read back)
+    bool only_standard = false;    // the program starts with no descriptor open but 0 to 2
+    int fd3 = -1;                  // when >= 0, given to the program as descriptor 3
     std::string program;           // empty: the program itself; else this binary
     // >= 0: the program runs as this user, with `as_group` and no other
     // groups (only the superuser may ask it). It starts in the scratch
@@ -163,6 +165,13 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
             if (streams.close_stdin) ::close(0);
             if (streams.close_stdout) ::close(1);
             if (streams.close_stderr) ::close(2);
+            if (streams.only_standard) {
+                for (int fd = 3; fd < 1024; ++fd) {
+                    if (fd != binary && fd != streams.fd3) ::close(fd);
+                }
+            }
+            if (streams.fd3 == 3) ::fcntl(3, F_SETFD, 0);  // kept open across the exec
+            if (streams.fd3 >= 0 && streams.fd3 != 3) ::dup2(streams.fd3, 3);
             if (::chdir(dir.path().c_str()) != 0) ::_exit(127);
             if (streams.as_user >= 0) {
                 const auto uid = static_cast<uid_t>(streams.as_user);

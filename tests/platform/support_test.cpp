@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/env.h"
@@ -180,6 +181,23 @@ TEST_F(TempDir, LinksEndAtTheLinkOfAnOpenDescriptor) {
     // A descriptor closed has no link any more.
     EXPECT_FALSE(is_descriptor_link(own));
     EXPECT_EQ(own_descriptor(own), -1);
+    // Yet its names still name it, to be refused as no stream of the
+    // caller's when it was not open at the start (a later file of the
+    // program's own may take its number).
+    const std::pair<std::string, int> named[] = {
+        {own, fd},
+        {"/dev/fd/" + n, fd},
+        {join_path(dir_, "to_fd"), fd},
+        {"/dev/stdout", 1},
+        {"/proc/self/fd/0" + n, -1},  // no such name: the number has no leading zero
+        {join_path(dir_, "to_file"), -1},
+        {"/dev/null", -1},
+        {"/proc/self/fd", -1},
+    };
+    for (const auto& [path, descriptor] : named) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(descriptor_named(path), descriptor);
+    }
 }
 
 TEST_F(TempDir, NamesBesideAFileFitTheFolder) {
