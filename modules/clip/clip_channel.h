@@ -239,9 +239,12 @@ public:
     void clamp_to_segment_levels(float* block) const;
     void clamp_highs_band(float* scratch, float* block);
     // The time signal of `spectrum` weighted by a trapezoid (bins of the
-    // four frequencies; a negative one is the top bin) into `output`.
-    void band_to_block(const float* spectrum, float* output, float f1, float f2, float f3,
-                       float f4) const;
+    // four frequencies; a negative one is the top bin) into `output`. The
+    // splits' ramps divide each bin's place by the ramp's width; the bass
+    // level curve's band signals multiply it by the width's reciprocal.
+    enum class BandRamp : uint8_t { quotient, step };
+    void band_to_block(const float* spectrum, float* output, float f1, float f2, float f3, float f4,
+                       BandRamp ramp = BandRamp::quotient) const;
 
     // ------------------------------------------------------------ spectral limits
     void limit_bin_magnitudes(float* spectrum, const float* ceilings, const float* reference,
