@@ -434,6 +434,10 @@ public:
                            int32_t steps, int32_t first4x, int32_t limit_steps, float weight,
                            bool bass_ceilings_left_out);
     void copy_block_energy(float* output, int32_t slot, float energy);
+    // After a pre-step of the series: the low band of the block `x` (N
+    // samples, in place, N + 2 floats) put back twice from the spectrum
+    // `start` the series began with.
+    void restore_low_band(float* x, const float* start) const;
 
     // ------------------------------------------------------------ per-block inputs
     ClipChannelParams p;
