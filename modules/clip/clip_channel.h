@@ -424,9 +424,10 @@ public:
     // louder than `reference` had it around that bin; the two-pass form also
     // holds the whole block at `block_factor` times the reference's spectrum
     // and runs the frames again at `second_factor`. N samples each; the
-    // result replaces data.
+    // result replaces data, and the two-pass form leaves the reference's
+    // spectrum (N + 2 floats) in place of the reference.
     void spectral_clip(float* scratch, bool single_pass, float block_factor, float second_factor,
-                       float* data, const float* reference, bool compute_ceilings);
+                       float* data, float* reference, bool compute_ceilings);
     void compute_frame_ceilings(float* scratch, const float* reference, bool two_pass);
     float* sqrt_window() { return sqrt_window_.data(); }
 
@@ -537,9 +538,6 @@ private:
     alignas(64) std::array<float, 256> sqrt_window_{};
     alignas(64) std::array<float, kShortFrameRows * kShortRowFloats> reference_ceilings_{};
     alignas(64) std::array<float, kClipSpectrumFloats> accumulator_{};
-    alignas(64) std::array<
-        float,
-        kClipSpectrumFloats> reference_spectrum_{};  // the highs clamp's levels, 25 samples apart
     std::array<float, kAirySegments> airy_levels_{};
     std::array<int32_t, kAirySegments> airy_centres_{};
 };
