@@ -468,9 +468,11 @@ void Clip::process(const ClipCall& call) {
     // starts them afresh.
     if (stats_enabled && restart_meters.take()) stat_first = {1, 1};
     write_output(call, channel_count);
-    // The buffers go back in the ranges they were claimed in; the pool hands
-    // out the same buffers whatever order they return in.
-    release_buffers(pool, kInput, kHigh1chBass);
+    // The highs gap copy goes back first, then the input, clean and output
+    // runs. The pool hands out the last buffer returned first, so this order
+    // decides which buffer the next claims of the chain get.
+    release_buffers(pool, kNewHighsGap, kNewHighsGap + 1);
+    release_buffers(pool, kInput, kNewHighsGap);
     if (stats_enabled) {
         stat_published_4 = stat_last_4;
         for (std::size_t c = 0; c < 2; ++c) {
