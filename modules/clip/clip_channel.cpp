@@ -84,15 +84,17 @@ bool ClipChannel::process_block(float* scratch, const float* input, const float*
     if (bass && !p.LdPreAB) advanced_bass_protection(scratch, block, oversample);
     if (fc) split_clip_bass(scratch, block);
     if (is_on(p.composite_clip)) return false;
-    // The band gains reach the ceilings here, after the bass protection and
+    // The band gains scale the ceilings here, after the bass protection and
     // the pre-limiter and past the composite call's exit, not straight after
-    // the measurement: the bass protection sets the mid and high gains of
-    // this block (the voice vibrations, the highs' share) and limits its own
-    // bands against the ceilings as measured, and the composite call leaves
-    // its ceilings to the second stage, which scales them once after its own
-    // measurement. The per-channel stage's sequence gives this place; the
-    // gains' own description, which names the place after the measurement,
-    // does not specify the stage.
+    // the measurement. The measurement sets all three gains to the base
+    // ceiling gain and the bass protection then adjusts the mid and high
+    // gains of this block (by the voice vibrations and the highs' share):
+    // scaled before it, the ceilings would miss that adjustment. The bass
+    // protection also limits its own bands against the ceilings as measured,
+    // unscaled. The composite call leaves its ceilings to the second stage,
+    // which scales them once after its own measurement: scaled here as well,
+    // they would be scaled twice. The highs gap protection and the clip steps
+    // below are the first readers of the scaled ceilings.
     apply_band_gains(m.overlap256, m.overlap1024);
     const float weight = protect_highs_gap(scratch, oversample, m.overlap256, m.overlap1024);
     const int32_t result = run_clip_steps(scratch, oversample, m.overlap256, m.overlap1024, m.steps,
