@@ -1273,9 +1273,10 @@ void GainComputerBand::publish_meters() {
         meter.first[i].set(state_.min_compressor_gain[i]);
         meter.second[i].set(state_.min_total_gain[i]);
         meter.hold[i].set(state_.held_min_gain[i]);
-        // A reader's restart request starts the held minimum afresh, as it
-        // does every module's held values, so that after a restart they all
-        // cover the same blocks; otherwise only a reset raises it.
+        // The block statistics start the channel's minimum-gain hold again
+        // from 1.0 after each reading of it (through this request, so that
+        // only the chain thread writes it): a hold covers the blocks since
+        // the display last read it. Otherwise only a reset raises it.
         if (restart) state_.held_min_gain[i] = 1.0f;
     }
     meter.published();

@@ -461,16 +461,18 @@ void Clip::process(const ClipCall& call) {
     }
     release_buffers(pool, kHigh1chBass, kClaimCount);
     if (side_limit && channel_count == 2 && !composite) limit_side(pool);
-    // A reader's restart request (the statistics display restarting its
-    // held values) restarts the clipper's minima and maxima too, as it does
-    // every other module's, so that after a restart all held values cover
-    // the same blocks; without a request only the first block after a reset
-    // starts them afresh.
+    // The two first-block flags are the display's read flags as well: the
+    // block statistics set them after each reading of the clipper's values
+    // (through this request, so that only the chain thread writes them), and
+    // the next update then takes the block's values as they are. A reset
+    // sets them too; without either the minima and maxima keep running.
     if (stats_enabled && restart_meters.take()) stat_first = {1, 1};
     write_output(call, channel_count);
-    // The buffers go back in the ranges they were claimed in; the pool hands
-    // out the same buffers whatever order they return in.
-    release_buffers(pool, kInput, kHigh1chBass);
+    // The highs gap copy goes back first, then the input, clean and output
+    // runs. The pool hands out the last buffer returned first, so this order
+    // decides which buffer the next claims of the chain get.
+    release_buffers(pool, kNewHighsGap, kNewHighsGap + 1);
+    release_buffers(pool, kInput, kNewHighsGap);
     if (stats_enabled) {
         stat_published_4 = stat_last_4;
         for (std::size_t c = 0; c < 2; ++c) {

@@ -84,11 +84,12 @@ struct ClipCall {
 // Spectral clipping of `signal` against `reference` (channels 0 and 1), in
 // 256-point frames; `flag` set: one pass; clear: two passes with the whole
 // block held at gains[1] times the reference's spectrum and the second frame
-// pass at gains[2] times the frame ceilings. gains[0] is not read.
+// pass at gains[2] times the frame ceilings. gains[0] is not read. The
+// two-pass form leaves the reference's spectrum in place of the reference.
 struct SpectralClipCall {
     StageBlock block;
     float* signal = nullptr;
-    const float* reference = nullptr;
+    float* reference = nullptr;
     int32_t flag = 0;
     std::array<float, 3> gains{{1.0f, 1.0f, 1.0f}};
     // The chain's lane whose channel object clips the block (-1: the
@@ -290,7 +291,7 @@ private:
         alignas(64) std::array<float, kScratchFloats> scratch{};
         std::unique_ptr<ClipChannel> channel;
         float* signal = nullptr;
-        const float* reference = nullptr;
+        float* reference = nullptr;
         bool single = false;
         float block_factor = 1.0f;
         float second_factor = 1.0f;

@@ -56,7 +56,7 @@ void ClipChannel::move_highs(float* a, float* b, float f3, float f4) {
 
 void ClipChannel::band_signal(const float* S, float* dst, float f1, float f2, float f3,
                               float f4) const {
-    band_to_block(S, dst, f1, f2, f3, f4);
+    band_to_block(S, dst, f1, f2, f3, f4, BandRamp::step);
 }
 
 void ClipChannel::weighted_band_signal(const float* S, float* dst, float f1, float f2, float f3,

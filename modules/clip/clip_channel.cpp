@@ -84,15 +84,17 @@ bool ClipChannel::process_block(float* scratch, const float* input, const float*
     if (bass && !p.LdPreAB) advanced_bass_protection(scratch, block, oversample);
     if (fc) split_clip_bass(scratch, block);
     if (is_on(p.composite_clip)) return false;
-    // The band gains reach the ceilings here, after the bass protection and
+    // The band gains scale the ceilings here, after the bass protection and
     // the pre-limiter and past the composite call's exit, not straight after
-    // the measurement: the bass protection sets the mid and high gains of
-    // this block (the voice vibrations, the highs' share) and limits its own
-    // bands against the ceilings as measured, and the composite call leaves
-    // its ceilings to the second stage, which scales them once after its own
-    // measurement. The per-channel stage's sequence gives this place; the
-    // gains' own description, which names the place after the measurement,
-    // does not specify the stage.
+    // the measurement. The measurement sets all three gains to the base
+    // ceiling gain and the bass protection then adjusts the mid and high
+    // gains of this block (by the voice vibrations and the highs' share):
+    // scaled before it, the ceilings would miss that adjustment. The bass
+    // protection also limits its own bands against the ceilings as measured,
+    // unscaled. The composite call leaves its ceilings to the second stage,
+    // which scales them once after its own measurement: scaled here as well,
+    // they would be scaled twice. The highs gap protection and the clip steps
+    // below are the first readers of the scaled ceilings.
     apply_band_gains(m.overlap256, m.overlap1024);
     const float weight = protect_highs_gap(scratch, oversample, m.overlap256, m.overlap1024);
     const int32_t result = run_clip_steps(scratch, oversample, m.overlap256, m.overlap1024, m.steps,
@@ -105,8 +107,6 @@ int32_t ClipChannel::run_clip_steps(float* scratch, bool oversample, int32_t ove
                                     int32_t overlap1024, int32_t steps, int32_t first4x,
                                     int32_t limit_steps, float weight,
                                     bool bass_ceilings_left_out) {
-    const int32_t n = fft_size;
-    const int32_t half = n / 2;
     const int32_t P = p.new_gap_presteps;
     float* start = w.new_highs_gap;
     const bool restore = P >= 1 && start != nullptr;
@@ -160,32 +160,41 @@ int32_t ClipChannel::run_clip_steps(float* scratch, bool oversample, int32_t ove
         slot_index =
             spectral_limit_multires(scratch, J, slot_index, steps, overlap1024, overlap256,
                                     limit_steps, spectrum_ready, weight, bass_ceilings_left_out);
-        if (J < 0 && restore) {
-            // The band below 2400-4800 Hz back from the block as it was before
-            // the series. Put back twice over, the processed part of the
-            // crossfade weighs t^2: one pass with that weight gives the same.
-            // Both edges stop at the last bin, N/2: the spectrum holds no bin
-            // above it, and below 9.6 kHz an edge limited to N alone would
-            // read and write past the spectrum's end.
-            const int32_t q24 =
-                std::min(nearest8(trunc_limited(static_cast<float>(n) * 2400.0f / rate, n)), half);
-            const int32_t q48 =
-                std::min(nearest8(trunc_limited(static_cast<float>(n) * 4800.0f / rate, n)), half);
-            float* x = slot(slot_index);
-            forward_in_place(x, fft_order);
-            std::copy_n(start, 2 * q24 + 2, x);
-            const float R = static_cast<float>(q48 - q24 + 1);
-            for (int32_t j = 0; j <= q48 - q24; ++j) {
-                const float t = static_cast<float>(j + 1) / R;
-                const float t2 = t * t;
-                const int32_t k = q24 + j;
-                x[2 * k] = x[2 * k] * t2 + start[2 * k] * (1.0f - t2);
-                x[2 * k + 1] = x[2 * k + 1] * t2 + start[2 * k + 1] * (1.0f - t2);
-            }
-            inverse_in_place(x, fft_order);
-        }
+        if (J < 0 && restore) restore_low_band(slot(slot_index), start);
     }
     return slot_index;
+}
+
+// The band below 2400-4800 Hz of the block in `x` back from the spectrum
+// `start` of the block as it was before the series, put back twice in a
+// row. Each pass transforms the block, copies bins 0 .. q24 from the start
+// spectrum, crossfades bins q24 .. q48 from the start spectrum to the
+// block's own over R = q48 - q24 + 1 steps and transforms back; twice over,
+// the block's own part of the crossfade weighs t^2, as one pass with that
+// weight would give but for the rounding of the extra transforms. Both
+// edges are the multiples of 8 nearest to 2400 and 4800 Hz, at most N. The
+// spectrum holds no bin above N/2, so below 9.6 kHz the crossfade stops at
+// N/2 on the same ramp: its bins weigh what they would weigh if the
+// spectrum went on to 4800 Hz (and below 4.8 kHz the copy stops at N/2).
+void ClipChannel::restore_low_band(float* x, const float* start) const {
+    const int32_t n = fft_size;
+    const int32_t half = n / 2;
+    const int32_t q24 =
+        std::min(nearest8(trunc_limited(static_cast<float>(n) * 2400.0f / rate, n)), n);
+    const int32_t q48 =
+        std::min(nearest8(trunc_limited(static_cast<float>(n) * 4800.0f / rate, n)), n);
+    const float R = static_cast<float>(q48 - q24 + 1);
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        forward_in_place(x, fft_order);
+        std::copy_n(start, 2 * std::min(q24, half) + 2, x);
+        for (int32_t j = 0; j <= q48 - q24 && q24 + j <= half; ++j) {
+            const float t = static_cast<float>(j + 1) / R;
+            const int32_t k = q24 + j;
+            x[2 * k] = x[2 * k] * t + start[2 * k] * (1.0f - t);
+            x[2 * k + 1] = x[2 * k + 1] * t + start[2 * k + 1] * (1.0f - t);
+        }
+        inverse_in_place(x, fft_order);
+    }
 }
 
 }  // namespace vantrel

@@ -239,9 +239,12 @@ public:
     void clamp_to_segment_levels(float* block) const;
     void clamp_highs_band(float* scratch, float* block);
     // The time signal of `spectrum` weighted by a trapezoid (bins of the
-    // four frequencies; a negative one is the top bin) into `output`.
-    void band_to_block(const float* spectrum, float* output, float f1, float f2, float f3,
-                       float f4) const;
+    // four frequencies; a negative one is the top bin) into `output`. The
+    // splits' ramps divide each bin's place by the ramp's width; the bass
+    // level curve's band signals multiply it by the width's reciprocal.
+    enum class BandRamp : uint8_t { quotient, step };
+    void band_to_block(const float* spectrum, float* output, float f1, float f2, float f3, float f4,
+                       BandRamp ramp = BandRamp::quotient) const;
 
     // ------------------------------------------------------------ spectral limits
     void limit_bin_magnitudes(float* spectrum, const float* ceilings, const float* reference,
@@ -421,9 +424,10 @@ public:
     // louder than `reference` had it around that bin; the two-pass form also
     // holds the whole block at `block_factor` times the reference's spectrum
     // and runs the frames again at `second_factor`. N samples each; the
-    // result replaces data.
+    // result replaces data, and the two-pass form leaves the reference's
+    // spectrum (N + 2 floats) in place of the reference.
     void spectral_clip(float* scratch, bool single_pass, float block_factor, float second_factor,
-                       float* data, const float* reference, bool compute_ceilings);
+                       float* data, float* reference, bool compute_ceilings);
     void compute_frame_ceilings(float* scratch, const float* reference, bool two_pass);
     float* sqrt_window() { return sqrt_window_.data(); }
 
@@ -431,6 +435,10 @@ public:
                            int32_t steps, int32_t first4x, int32_t limit_steps, float weight,
                            bool bass_ceilings_left_out);
     void copy_block_energy(float* output, int32_t slot, float energy);
+    // After a pre-step of the series: the low band of the block `x` (N
+    // samples, in place, N + 2 floats) put back twice from the spectrum
+    // `start` the series began with.
+    void restore_low_band(float* x, const float* start) const;
 
     // ------------------------------------------------------------ per-block inputs
     ClipChannelParams p;
@@ -536,9 +544,6 @@ private:
     alignas(64) std::array<float, 256> sqrt_window_{};
     alignas(64) std::array<float, kShortFrameRows * kShortRowFloats> reference_ceilings_{};
     alignas(64) std::array<float, kClipSpectrumFloats> accumulator_{};
-    alignas(64) std::array<
-        float,
-        kClipSpectrumFloats> reference_spectrum_{};  // the highs clamp's levels, 25 samples apart
     std::array<float, kAirySegments> airy_levels_{};
     std::array<int32_t, kAirySegments> airy_centres_{};
 };

@@ -146,7 +146,7 @@ void ClipChannel::hard_clip_into(const float* src, float* dst, const float* e, f
 }
 
 void ClipChannel::band_to_block(const float* spectrum, float* output, float f1, float f2, float f3,
-                                float f4) const {
+                                float f4, BandRamp ramp) const {
     const int32_t n = fft_size;
     const int32_t half = n / 2;
     const int32_t k1 = bin_of_frequency(f1, n, rate), k2 = bin_of_frequency(f2, n, rate);
@@ -160,15 +160,25 @@ void ClipChannel::band_to_block(const float* spectrum, float* output, float f1, 
     const int32_t t2 = std::max(k1, k2), t3 = std::max(t2, k3), t4 = std::max(t3, k4);
     const int32_t e1 = std::clamp(k1, 0, top), e2 = std::clamp(t2, 0, top);
     const int32_t e3 = std::clamp(t3, 0, top), e4 = std::clamp(t4, 0, top);
+    // Bin j of a ramp of width w (its bins and one more) is j / w, or
+    // j x (1 / w) with the step form; the two differ in the last place for
+    // some j and w.
+    const float rise_width = static_cast<float>(k2 - k1 + 1);
+    const float fall_width = static_cast<float>(k4 - k3 + 1);
+    const float rise_step = 1.0f / rise_width, fall_step = 1.0f / fall_width;
+    const auto part = [ramp](int32_t j, float width, float step) {
+        return ramp == BandRamp::step ? static_cast<float>(j) * step
+                                      : static_cast<float>(j) / width;
+    };
     scale_bin_run(spectrum, output, 0, e1, 0.0f);
     for (int32_t k = e1; k < e2; ++k) {
-        const float g = static_cast<float>(k - k1) / static_cast<float>(k2 - k1 + 1);
+        const float g = part(k - k1, rise_width, rise_step);
         output[2 * k] = spectrum[2 * k] * g;
         output[2 * k + 1] = spectrum[2 * k + 1] * g;
     }
     scale_bin_run(spectrum, output, e2, e3, 1.0f);
     for (int32_t k = e3; k < e4; ++k) {
-        const float g = 1.0f - static_cast<float>(k - k3) / static_cast<float>(k4 - k3 + 1);
+        const float g = 1.0f - part(k - k3, fall_width, fall_step);
         output[2 * k] = spectrum[2 * k] * g;
         output[2 * k + 1] = spectrum[2 * k + 1] * g;
     }

@@ -39,7 +39,7 @@ void ClipChannel::compute_frame_ceilings(float* scratch, const float* reference,
 }
 
 void ClipChannel::spectral_clip(float* scratch, bool single_pass, float block_factor,
-                                float second_factor, float* data, const float* reference,
+                                float second_factor, float* data, float* reference,
                                 bool compute_ceilings) {
     const int32_t n = fft_size;
     if (n < kFrame) return;
@@ -66,13 +66,12 @@ void ClipChannel::spectral_clip(float* scratch, bool single_pass, float block_fa
         std::copy_n(acc, n, data);
         return;
     }
-    // The whole block held at block_factor times the reference's spectrum
-    // (the reference is transformed in a copy of its own), then the frames
-    // again, from the accumulator into data.
-    float* ref = reference_spectrum_.data();
-    forward_into(reference, ref, fft_order);
+    // The whole block held at block_factor times the reference's spectrum,
+    // then the frames again, from the accumulator into data. The reference
+    // is transformed in place: its spectrum is what it holds afterwards.
+    forward_in_place(reference, fft_order);
     forward_in_place(acc, fft_order);
-    hold_bins_to_reference(acc, ref, n, block_factor);
+    hold_bins_to_reference(acc, reference, n, block_factor);
     inverse_in_place(acc, fft_order);
     frame_pass(acc, data, second_factor);
 }

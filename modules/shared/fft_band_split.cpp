@@ -444,12 +444,10 @@ void FftBandSplit::add_spectral_ramps(const Sums& s, int32_t b, int32_t lo, int3
     hi = std::clamp(hi, lo, half + 1);
     for (int32_t k = lo; k < hi; ++k) accumulate(s, k, 1.0f);
     // The ramps stop at the last bin the spectrum has; bin j of a ramp
-    // weighs 1 - j x (1 / width): one reciprocal per ramp. That is 1 - j /
-    // width to within one unit in the last place (the quotient itself
-    // differs in about one weight in six), and the programme of four of the
-    // built-in presets rests on this form: the quotient moves their output.
-    const float step = width > 0 ? 1.0f / static_cast<float>(width) : 0.0f;
-    const auto weight = [step](int32_t j) { return 1.0f - static_cast<float>(j) * step; };
+    // (counted away from the flat run) weighs 1 - j / width.
+    const auto weight = [width](int32_t j) {
+        return 1.0f - static_cast<float>(j) / static_cast<float>(width);
+    };
     for (int32_t j = 0; j < std::min(n_ - hi, width) && hi + j <= half; ++j)
         accumulate(s, hi + j, weight(j));
     for (int32_t j = 0; j < std::min(lo, width); ++j) accumulate(s, lo - 1 - j, weight(j));

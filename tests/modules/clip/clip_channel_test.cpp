@@ -452,6 +452,89 @@ TEST_F(ChannelFixture, BassSplitClip) {
     }
 }
 
+// The low band put back after a pre-step: bins 0 .. q24 from the start
+// spectrum and a crossfade over bins q24 .. q48 (the multiples of 8 nearest
+// 2400 and 4800 Hz), put back twice, so that a block restored on silence
+// holds the start spectrum up to bin q24 (which the crossfade finds copied
+// already) and the start spectrum times 1 - t^2 above it, t = (j + 1) /
+// (q48 - q24 + 1) at bin q24 + j. Below 9.6 kHz q48 lies beyond the last bin, N/2, and the
+// ramp stops there with the steps it has up to 4800 Hz; below 4.8 kHz the
+// whole spectrum is the start's.
+TEST_F(ChannelFixture, ThePreStepRestoreCrossfadesTwiceOnTheRampTo4800Hz) {
+    struct Case {
+        int32_t order;
+        float rate;
+    };
+    const Case cases[] = {
+        {12, 44100.0f}, {11, 32000.0f}, {12, 8000.0f}, {10, 8000.0f}, {12, 4000.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "order " << c.order << " at " << c.rate);
+        geometry(c.order, c.rate);
+        const int32_t N = n(), half = N / 2;
+        const auto edge = [&](float hz) {
+            return std::min(nearest8(static_cast<int32_t>(static_cast<float>(N) * hz / c.rate)), N);
+        };
+        const int32_t q24 = edge(2400.0f), q48 = edge(4800.0f);
+        std::vector<float> start(static_cast<std::size_t>(N) + 2);
+        for (int32_t k = 0; k <= half; ++k) {
+            start[2 * static_cast<std::size_t>(k)] = 1000.0f + static_cast<float>(k % 7);
+            start[2 * static_cast<std::size_t>(k) + 1] = k == 0 || k == half ? 0.0f : -500.0f;
+        }
+        std::vector<float> x(static_cast<std::size_t>(N) + 2, 0.0f);
+        ch->restore_low_band(x.data(), start.data());
+        forward_in_place(test_fft_specs(), x.data(), c.order);
+        const float R = static_cast<float>(q48 - q24 + 1);
+        for (int32_t k = 0; k <= half; ++k) {
+            const double t = k <= q24 ? 0.0 : k > q48 ? 1.0 : (k - q24 + 1) / double{R};
+            for (int32_t part = 0; part < 2; ++part) {
+                const std::size_t i = 2 * static_cast<std::size_t>(k) + part;
+                ASSERT_NEAR(x[i], start[i] * (1.0 - t * t), 0.02)
+                    << "bin " << k << " part " << part;
+            }
+        }
+    }
+}
+
+// The restore is two passes of a transform of the block, the copy and
+// crossfade of its bins and the transform back: the same floats as two such
+// passes written out here, which round otherwise than one pass weighted by
+// t^2.
+TEST_F(ChannelFixture, ThePreStepRestoreIsTwoWholePasses) {
+    for (const float rate : {44100.0f, 8000.0f}) {
+        SCOPED_TRACE(rate);
+        geometry(12, rate);
+        const int32_t N = n(), half = N / 2;
+        const auto edge = [&](float hz) {
+            return std::min(nearest8(static_cast<int32_t>(static_cast<float>(N) * hz / rate)), N);
+        };
+        const int32_t q24 = edge(2400.0f), q48 = edge(4800.0f);
+        std::vector<float> block(static_cast<std::size_t>(N) + 2, 0.0f), start(block.size());
+        for (int32_t i = 0; i < N; ++i) {
+            block[static_cast<std::size_t>(i)] =
+                tone(i, 3100.0, 9000.0, rate) + tone(i, 700.0, 5000.0, rate);
+            start[static_cast<std::size_t>(i)] = tone(i, 1900.0, 12000.0, rate);
+        }
+        forward_in_place(test_fft_specs(), start.data(), 12);
+        std::vector<float> plain = block;
+        for (int pass = 0; pass < 2; ++pass) {
+            forward_in_place(test_fft_specs(), plain.data(), 12);
+            std::copy_n(start.begin(), 2 * std::min(q24, half) + 2, plain.begin());
+            const float R = static_cast<float>(q48 - q24 + 1);
+            for (int32_t j = 0; j <= q48 - q24 && q24 + j <= half; ++j) {
+                const float t = static_cast<float>(j + 1) / R;
+                for (int32_t part = 0; part < 2; ++part) {
+                    const std::size_t i = 2 * static_cast<std::size_t>(q24 + j) + part;
+                    plain[i] = plain[i] * t + start[i] * (1.0f - t);
+                }
+            }
+            inverse_in_place(test_fft_specs(), plain.data(), 12);
+        }
+        ch->restore_low_band(block.data(), start.data());
+        for (int32_t i = 0; i < N; ++i)
+            ASSERT_EQ(block[static_cast<std::size_t>(i)], plain[static_cast<std::size_t>(i)]) << i;
+    }
+}
+
 // The clamp to segment levels: 12 samples at the first level, then 25-sample
 // segments from sample 37 on; samples 12 to 36 and those after the last
 // segment are never changed.

@@ -446,6 +446,47 @@ TEST(ClipKernels, BandToBlockGivesThePerBinFormsFloats) {
     }
 }
 
+// The band signals of the bass level curve: bin j of a ramp whose bins run
+// k1 .. k2 - 1 weighs j x d with d = 1 / (k2 - k1 + 1), and of the fall
+// 1 - j x d', for ramps of 2 to 59 bins (the quotient j / (k2 - k1 + 1) is
+// one unit in the last place off for some of them), then back to the block.
+TEST(ClipKernels, BandSignalRampsStepByTheReciprocalOfTheirWidth) {
+    init_fft_specs();
+    constexpr int32_t kOrder = 12, n = 1 << kOrder;
+    constexpr float kRate = 44100.0f;
+    const auto at_bin = [](int32_t k) {
+        return (static_cast<float>(k) + 0.5f) * kRate / static_cast<float>(n);
+    };
+    ClipChannel ch;
+    ch.transforms = test_fft_specs();
+    ch.set_block_order(kOrder);
+    ch.rate = kRate;
+    const std::vector<float> spectrum = generated(static_cast<std::size_t>(n) + 2, 1e4f, 900);
+    for (int32_t span = 2; span <= 59; ++span) {
+        SCOPED_TRACE(span);
+        const int32_t k1 = 40, k2 = k1 + span, k3 = 700, k4 = k3 + span;
+        ASSERT_EQ(bin_of_frequency(at_bin(k1), n, kRate), k1);
+        ASSERT_EQ(bin_of_frequency(at_bin(k4), n, kRate), k4);
+        std::vector<float> out(static_cast<std::size_t>(n) + 8, 0.0f);
+        ch.band_signal(spectrum.data(), out.data(), at_bin(k1), at_bin(k2), at_bin(k3), at_bin(k4));
+        const float d = 1.0f / static_cast<float>(span + 1);
+        std::vector<float> plain(out.size(), 0.0f);
+        for (int32_t k = 0; k <= n / 2; ++k) {
+            float g = 0.0f;
+            if (k >= k1 && k < k2)
+                g = static_cast<float>(k - k1) * d;
+            else if (k >= k2 && k < k3)
+                g = 1.0f;
+            else if (k >= k3 && k < k4)
+                g = 1.0f - static_cast<float>(k - k3) * d;
+            plain[2 * k] = spectrum[2 * k] * g;
+            plain[2 * k + 1] = spectrum[2 * k + 1] * g;
+        }
+        inverse_in_place(test_fft_specs(), plain.data(), kOrder);
+        EXPECT_EQ(first_difference(out, plain), -1);
+    }
+}
+
 // The AVX2 form of each kernel that has one against its portable form, bit
 // for bit, over lengths around both vector widths and run starts off the
 // vector grid, on values with the edges a clip meets. The processor running

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/fft_resample.h"
 #include "tests/modules/clip/clip_fixture.h"
 #include "tests/support/lane_thread_jobs.h"
 
@@ -14,8 +15,10 @@ namespace {
 
 using ClipReference = ClipFixture;
 
+// The reference is the call's own copy: the two-pass form leaves its
+// spectrum there.
 void clip_against(Clip& clip, StreamFormat& format, std::vector<float>& work,
-                  std::vector<float>& data, const std::vector<float>& reference, bool single_pass,
+                  std::vector<float>& data, std::vector<float> reference, bool single_pass,
                   int32_t lane = -1) {
     SpectralClipCall call;
     call.block.format = &format;
@@ -109,13 +112,14 @@ TEST_F(ClipReference, LaneChannelOneOnTheWorkerGivesTheFloatsOfTheCaller) {
         fill_noise(input.data() + kClipRunFloats, n, 700.0 * c.over, 34);
 
         auto want = input;
+        auto reference_for_alone = reference;
         SpectralClipCall a;
         a.block.format = &format;
         a.block.work_area = work.data();
         a.block.channels = c.channels;
         a.block.frames = n;
         a.signal = want.data();
-        a.reference = reference.data();
+        a.reference = reference_for_alone.data();
         a.flag = c.single_pass ? 1 : 0;
         a.gains = {1.0f, c.single_pass ? 1.0f : 1.125f, c.single_pass ? 1.0f : 1.25f};
         a.lane = c.lane;
@@ -141,6 +145,7 @@ TEST_F(ClipReference, LaneChannelOneOnTheWorkerGivesTheFloatsOfTheCaller) {
         a.block.jobs = c.with_jobs ? &jobs : nullptr;
         a.use_workers = c.use_workers ? 1 : 0;
         a.signal = got.data();
+        a.reference = reference.data();
         clip.spectral_clip_channels(a);
         const bool posts = c.channels == 2 && c.use_workers && c.with_jobs && c.with_code;
         EXPECT_EQ(jobs.posts, posts ? 1 : 0);
@@ -197,6 +202,52 @@ TEST_F(ClipReference, BlockEqualToItsReferenceComesBackAndShortBlocksPass) {
     }
 }
 
+// The two-pass form transforms the reference in place, on the clipper's
+// channel and on a lane (whose channel 1 has a channel object of its own):
+// each channel's run then holds the reference's spectrum, the floats of an
+// in-place forward transform; the one-pass form leaves the reference alone.
+TEST_F(ClipReference, TheTwoPassFormLeavesTheReferencesSpectrumInItsPlace) {
+    struct Case {
+        int order;
+        bool single_pass;
+        int32_t lane;
+    };
+    const Case cases[] = {{12, false, -1}, {11, false, 2}, {12, true, -1}, {10, true, 2}};
+    Clip lanes(-1, 4);
+    lanes.transforms = test_fft_specs();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "order " << c.order << " lane " << c.lane
+                                          << (c.single_pass ? " one pass" : " two passes"));
+        geometry(c.order);
+        const int n = 1 << c.order;
+        auto reference = planar(2);
+        fill_noise(reference.data(), n, 2000.0, 51);
+        fill_noise(reference.data() + kClipRunFloats, n, 600.0, 52);
+        auto data = planar(2);
+        fill_noise(data.data(), n, 6000.0, 53);
+        fill_noise(data.data() + kClipRunFloats, n, 1800.0, 54);
+        auto want = reference;
+        if (!c.single_pass)
+            for (int k = 0; k < 2; ++k)
+                forward_in_place(test_fft_specs(), want.data() + k * kClipRunFloats, c.order);
+        SpectralClipCall call;
+        call.block.format = &format;
+        call.block.work_area = work.data();
+        call.block.channels = 2;
+        call.block.frames = n;
+        call.signal = data.data();
+        call.reference = reference.data();
+        call.flag = c.single_pass ? 1 : 0;
+        call.gains = {1.0f, 1.125f, 1.25f};
+        call.lane = c.lane;
+        (c.lane < 0 ? *clip : lanes).spectral_clip_channels(call);
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(0, std::memcmp(reference.data() + k * kClipRunFloats,
+                                     want.data() + k * kClipRunFloats, sizeof(float) * (n + 2)))
+                << "channel " << k;
+    }
+}
+
 // At stage ICN2 a block louder than its reference: between the two frame
 // passes its whole-block spectrum is held at 1.125 times the reference's,
 // bin by bin (seen with a second pass that lets everything through); after
@@ -223,8 +274,9 @@ TEST_F(ClipReference, TwoPassFormHoldsTheBlockUnderItsReference) {
         call.block.format = &format;
         call.block.work_area = work.data();
         call.block.channels = 2;
+        auto spectrum = reference;  // the call leaves the reference's spectrum here
         call.signal = data.data();
-        call.reference = reference.data();
+        call.reference = spectrum.data();
         call.flag = 0;
         call.gains = {1.0f, 1.125f, c.second_factor};
         clip->spectral_clip_channels(call);

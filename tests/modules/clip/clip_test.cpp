@@ -395,6 +395,29 @@ TEST_F(ClipEntry, ScratchClaimsFitThePoolAndAFailedClaimDropsTheClip) {
     }
 }
 
+// The 22 slots of a call, claimed from an empty pool, are slots 0 .. 21 in
+// claim order: input, clean input, output, highs gap copy, then the work
+// buffers. The work buffers go back first, the highs gap copy next and the
+// input, clean and output runs last, so the pool, which hands out the last
+// slot returned first, serves the next claims with the output, clean, input
+// and highs gap slots, then the last work buffer.
+TEST_F(ClipEntry, TheChannelRunsGoBackAfterTheHighsGapCopy) {
+    for (bool final_stage : {false, true}) {
+        SCOPED_TRACE(final_stage);
+        geometry(11);
+        auto block = planar(2);
+        fill_noise(block.data(), 2048, 30000.0, 7);
+        fill_noise(block.data() + kClipRunFloats, 2048, 30000.0, 8);
+        pool.reset();
+        ClipCall call = block_call(block.data(), 2048, nullptr, final_stage ? 1 : 0);
+        clip->prepare(format, settings);
+        clip->process(call);
+        ASSERT_FALSE(pool.take_claim_failure());
+        for (int i = 0; i < kScratchSlotCount; ++i) ASSERT_FALSE(pool.in_use(i)) << i;
+        for (int expected : {2, 1, 0, 3, 21, 20}) EXPECT_EQ(claim_ss(pool), pool.slot(expected));
+    }
+}
+
 // Values of 400000 or more and NaN never leave the clipper, and a channel
 // whose block carries a value that is not finite comes out silent rather
 // than clipped to full scale; the other channels are clipped as usual.

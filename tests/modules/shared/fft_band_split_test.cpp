@@ -131,9 +131,11 @@ TEST(FftBandSplit, DirectSumsAddTheBandsInOrderBitForBit) {
 
 // A band through the spectrum between two ramps: the bins from the lower
 // to the upper end at 1, bin j of each ramp (counted away from the flat
-// run) at 1 - j / width to within one unit in the last place, and nothing
-// beyond the ramps. The band is an impulse, whose spectrum is 1 in every
-// bin, so the accumulated spectrum holds the weights as they are.
+// run) at exactly 1 - j / width, and nothing beyond the ramps. A weight
+// formed as 1 - j x (1 / width) is one unit in the last place off for some
+// bins of widths such as 6, 7, 10 and 12, which the widths 1 to 64 cover.
+// The band is an impulse, whose spectrum is 1 in every bin, so the
+// accumulated spectrum holds the weights as they are.
 TEST(FftBandSplit, SpectralRampsFallLinearlyOverTheirWidth) {
     init_fft_specs();
     constexpr int kOrder = 8;
@@ -156,7 +158,7 @@ TEST(FftBandSplit, SpectralRampsFallLinearlyOverTheirWidth) {
                                    : j < width
                                        ? 1.0f - static_cast<float>(j) / static_cast<float>(width)
                                        : 0.0f;
-            ASSERT_NEAR(acc[2 * k], expected, 1.2e-7f) << "bin " << k;
+            ASSERT_EQ(acc[2 * k], expected) << "bin " << k;
         }
     }
 }
