@@ -31,6 +31,7 @@
 #include "platform/env.h"
 #include "platform/files.h"
 #include "platform/fpu.h"
+#include "platform/safe_save.h"
 #include "platform/memory.h"
 #include "platform/signals.h"
 #include "presets/preset_catalogue.h"

@@ -18,8 +18,6 @@ constexpr int32_t kMbEnEqBf = 92, kAgBands = 254, kLdEnab = 539, kLdVal = 8;
 constexpr int32_t kLdBsClSt = 311, kLdBsDeMx = 546, kMb3FlatOld = 1866, kMb3FlatNew = 2480;
 constexpr int32_t kLdBsSlop = 2880, kFmEnab = 109, kLdBsEnab = 420;
 constexpr int32_t kXpSmRFirst = 2414, kXpSmRLast = 2422;
-// "External PNR data available", which the writer sets too (settings_file.cpp).
-constexpr int32_t kPnExtern = 2878;
 
 bool present(const SettingsDocument& d, const char* section, const char* key) {
     auto s = d.find(section);

@@ -65,7 +65,7 @@ bool failed_at(SaveReport* report, const std::string& file, int reason,
     return false;
 }
 
-// The same after the side file was written whole: the new settings stay
+// The same after the side file was written whole: the new text stays
 // in it, which the report notes too.
 bool failed_keeping(SaveReport* report, const std::string& side, const std::string& file,
                     int reason, const std::string& renamed_to = {}) {
@@ -137,7 +137,7 @@ bool write_in_place(const std::string& path, const std::string& text, bool regul
 // stands for. This process's own descriptor, open for writing, is written
 // where it stands: at its offset (at the end when it appends), with what
 // the file held before and what comes after left as it is, and it stays
-// open, so that /dev/stdout on `>> file` adds the settings to the file.
+// open, so that /dev/stdout on `>> file` adds the text to the file.
 // Another process's descriptor, or one not open for writing, is opened
 // through the link (write_in_place).
 bool write_descriptor(const std::string& link, const std::string& text, bool regular,
@@ -235,11 +235,11 @@ bool write_side_file(const std::string& target, std::string& side, const std::st
 }
 
 // A file of more than one name (hard links) is written in place once the
-// new settings are whole in the side file, as editors' safe saves do, so
+// new text is whole in the side file, as editors' safe saves do, so
 // that every name still leads to it; the side file then goes. Room for the
 // new text is taken first, so that a full disk stops the save before any
 // byte of the file changes. When the file cannot be written (it may not be,
-// or a write fails), the new settings stay in the side file.
+// or a write fails), the new text stays in the side file.
 bool rewrite_linked_file(const std::string& target, const std::string& side,
                          const std::string& text, SaveReport* report, SaveStepHook on_step) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
@@ -299,8 +299,8 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
     std::string side;
     if (!write_side_file(target, side, text, had_target ? &st : nullptr, report, on_step))
         return failed_untouched(report);
-    // From here on the new settings are whole in the side file: a step that
-    // fails leaves them there, beside the old file.
+    // From here on the new text is whole in the side file: a step that
+    // fails leaves it there, beside the old file.
     if (had_target && st.st_nlink > 1)
         return rewrite_linked_file(target, side, text, report, on_step);
     // A name without room for ".bak" has no backup: the side file is
@@ -321,7 +321,7 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
     }
     if (::rename(side.c_str(), target.c_str()) != 0) {
         const int reason = errno;
-        // Put the old file back: the settings' own name is never left empty.
+        // Put the old file back: the name saved to is never left empty.
         const bool back = !backup || ::rename(bak.c_str(), target.c_str()) == 0;
         failed_keeping(report, side, side, reason, target);
         if (back) failed_untouched(report);
@@ -329,8 +329,8 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
     }
     save_step(on_step, "rename side file");
     if (had_target) note_owner(report, target, st);
-    // The new name is durable before the backup goes: until then the reader
-    // finds the old settings in the backup.
+    // The new name is durable before the backup goes: until then the old
+    // text is in the backup.
     if (!sync_folder_of(target, on_step)) return false;
     if (!no_room) {
         ::unlink(bak.c_str());
@@ -341,7 +341,7 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
 
 }  // namespace
 
-std::string settings_save_target(const std::string& path) {
+std::string file_save_target(const std::string& path) {
     const std::string target = link_destination(path);
     return target.empty() ? path : target;
 }

@@ -27,8 +27,8 @@ struct SaveReport {
     // Whether `file` is a side file in the way that could not be removed
     // (an immutable file, a folder that may not be changed).
     bool not_removed = false;
-    // "<target>.NEW" when this save wrote the new settings into it whole
-    // and they stay there (they could not be put in place), else empty.
+    // "<target>.NEW" when this save wrote the new text into it whole
+    // and it stays there (it could not be put in place), else empty.
     std::string kept;
     // "made" or "written" when `file` is the side file and could not be
     // made or written whole, else null.
@@ -51,9 +51,9 @@ struct SaveReport {
 // replaces), written and synced to the disk, the old file moved to
 // "<path>.bak" while the new one is renamed into place, the folder synced,
 // then the ".bak" removed. So a power loss at any moment leaves the old
-// settings or the new ones under the name or in the backup, never none.
+// text or the new one under the name or in the backup, never none.
 // A file of more than one name (hard links) is instead written in place
-// once the side file holds the new settings whole, so that each of its
+// once the side file holds the new text whole, so that each of its
 // names keeps leading to it (as editors' safe saves do); the side file then
 // goes. A file that the process may not write (its mode, an immutable
 // file) is refused (errno EACCES, EPERM), as a copy refuses it, though its
@@ -64,11 +64,11 @@ struct SaveReport {
 // under its name (but for such a file whose write in place failed midway),
 // and once the side file was written whole (a rename failed: the old file
 // could not be moved aside, or the new one not renamed into place; or the
-// file of several names could not be written) the new settings stay in
+// file of several names could not be written) the new text stays in
 // ".NEW". `report`, when given, receives what the failure was about.
 // A name that is a link is written through: the file it leads to is
 // replaced so, with the ".NEW" and ".bak" beside that file
-// (settings_save_target), and the link stays. A link that leads nowhere is
+// (file_save_target), and the link stays. A link that leads nowhere is
 // refused (errno ENOENT), as the audio output refuses it. A name of an open
 // descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N) is that descriptor:
 // the program's own, open for writing, gets the text where it stands (at
@@ -89,8 +89,7 @@ bool safe_save(const std::string& path, const std::string& text, SaveStepHook on
                SaveReport* report = nullptr);
 
 // The file that a save of `path` replaces: the one its links lead to, or
-// `path` itself. Its ".NEW" and ".bak" are the save's side files, and the
-// reader falls back to that ".bak" too.
-std::string settings_save_target(const std::string& path);
+// `path` itself. Its ".NEW" and ".bak" are the save's side files.
+std::string file_save_target(const std::string& path);
 
 }  // namespace vantrel
