@@ -289,7 +289,7 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
     const bool had_target = ::lstat(target.c_str(), &st) == 0;
     if (had_target && !S_ISREG(st.st_mode)) {
         errno = ENOTSUP;
-        return false;
+        return failed_untouched(report);
     }
     // As a copy would, the save refuses a file that its user may not write
     // (its mode, an immutable file), though the folder would let the
@@ -349,15 +349,17 @@ std::string file_save_target(const std::string& path) {
 bool safe_save(const std::string& path, const std::string& text, SaveStepHook on_step,
                SaveReport* report) {
     if (report != nullptr) *report = SaveReport{};
+    // A refusal before anything is opened leaves the name as it was.
     struct stat named {};
     const bool named_exists = ::stat(path.c_str(), &named) == 0;
-    if (!named_exists && errno != ENOENT) return false;  // a loop of links, a file as folder
+    if (!named_exists && errno != ENOENT)  // a loop of links, a file as folder
+        return failed_untouched(report);
     if (named_exists && S_ISDIR(named.st_mode)) {
         errno = EISDIR;
-        return false;
+        return failed_untouched(report);
     }
     const std::string target = link_destination(path);
-    if (target.empty()) return false;
+    if (target.empty()) return failed_untouched(report);
     // A name of an open descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N)
     // is that descriptor, never the name of the file it has open.
     if (named_exists && is_descriptor_link(target))
@@ -368,7 +370,7 @@ bool safe_save(const std::string& path, const std::string& text, SaveStepHook on
         // it: the name it gives is not made.
         if (target != path) {
             errno = ENOENT;
-            return false;
+            return failed_untouched(report);
         }
         return replace_file(path, text, report, on_step);
     }

@@ -425,7 +425,8 @@ TEST_F(SettingsRun, ExportThroughLinksAndIntoNamesThatAreNoRegularFile) {
          Reader::None,
          2,
          "Error writing file dangling.kvs\n'dangling.kvs': No such file or directory.\n"
-         "'dangling.kvs' is a link to 'store/missing.kvs', which does not exist.\n",
+         "'dangling.kvs' is a link to 'store/missing.kvs', which does not exist.\nNothing is "
+         "written to dangling.kvs.\n",
          {{"dangling.kvs", "-> store/missing.kvs"},
           {"store/missing.kvs", ""},
           {"store/missing.kvs.NEW", ""},
