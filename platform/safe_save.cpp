@@ -4,10 +4,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace vantrel {
@@ -37,14 +39,18 @@ bool write_all(int fd, const std::string& text) {
     return true;
 }
 
-// Makes the folder's entries (a rename) durable.
+// Makes the folder's entries (a rename) durable. A folder that cannot be
+// opened for that (one the process may write but not read, mode 0300: no
+// other kind of opening lets a folder be synced) is left unsynced, as a
+// copy into it leaves it: that is no failure of the save (true). False
+// when the sync itself failed.
 bool sync_folder_of(const std::string& path, SaveStepHook on_step) {
     const size_t slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "."
                                : slash == 0               ? "/"
                                                           : path.substr(0, slash);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return true;
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     save_step(on_step, "sync folder");
@@ -171,6 +177,76 @@ void keep_owner_and_mode(int fd, const struct stat& old) {
     if (::fchmod(fd, old.st_mode & (same_owner ? 07777 : 0777)) != 0) errno = 0;
 }
 
+// The names of the extended attributes of the file `path` (each ended by
+// a zero byte); false when they cannot be listed (errno), true and none
+// where its file system has no such attributes.
+bool attribute_names(const std::string& path, std::string& names) {
+    names.clear();
+    for (;;) {
+        const ssize_t size = ::llistxattr(path.c_str(), nullptr, 0);
+        if (size < 0) return errno == ENOTSUP;
+        names.resize(size_t(size));
+        const ssize_t got = size == 0 ? 0 : ::llistxattr(path.c_str(), names.data(), names.size());
+        if (got >= 0) {
+            names.resize(size_t(got));
+            return true;
+        }
+        if (errno != ERANGE) return false;  // ERANGE: the list grew meanwhile
+    }
+}
+
+// The value of the extended attribute `name` of `path`; false when it
+// cannot be read (errno; ENODATA: it went meanwhile).
+bool attribute_value(const std::string& path, const char* name, std::string& value) {
+    for (;;) {
+        const ssize_t size = ::lgetxattr(path.c_str(), name, nullptr, 0);
+        if (size < 0) return false;
+        value.resize(size_t(size));
+        const ssize_t got =
+            size == 0 ? 0 : ::lgetxattr(path.c_str(), name, value.data(), value.size());
+        if (got >= 0) {
+            value.resize(size_t(got));
+            return true;
+        }
+        if (errno != ERANGE) return false;
+    }
+}
+
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// The side file `fd` of a save over the file `old_path` gets that file's
+// extended attributes, its access list among them, after its owner and
+// mode, so that the mode's group bits and the list's mask agree as they
+// did in the old file, and after its text, whose writing would clear some
+// (a file's capabilities). An access list the side file got from its
+// folder's default list, where the old file has none, goes, so that the
+// new file lets in whom the old one did. The report notes each attribute
+// that could not be given (the process may not set it, no room for it).
+void keep_attributes(int fd, const std::string& old_path, SaveReport* report) {
+    auto not_kept = [report](const char* name, int reason) {
+        if (report != nullptr) report->attributes_not_kept.push_back({name, reason});
+    };
+    std::string names;
+    if (!attribute_names(old_path, names)) {
+        not_kept("", errno);
+        return;
+    }
+    bool access_list = false;
+    std::string value;
+    for (size_t at = 0; at < names.size(); at += std::strlen(names.c_str() + at) + 1) {
+        const char* name = names.c_str() + at;
+        if (std::strcmp(name, kAccessList) == 0) access_list = true;
+        if (!attribute_value(old_path, name, value)) {
+            if (errno != ENODATA) not_kept(name, errno);
+            continue;
+        }
+        if (::fsetxattr(fd, name, value.data(), value.size(), 0) != 0) not_kept(name, errno);
+    }
+    // The side file's own, which its owner may always remove.
+    if (!access_list) ::fremovexattr(fd, kAccessList);
+    errno = 0;
+}
+
 constexpr int kMostCutSideNames = 100;
 
 // Makes the side file and opens it for writing: "<target>.NEW" (after a
@@ -218,6 +294,7 @@ bool write_side_file(const std::string& target, std::string& side, const std::st
     if (fd < 0) return false;
     if (old != nullptr) keep_owner_and_mode(fd, *old);
     bool ok = write_all(fd, text);
+    if (ok && old != nullptr) keep_attributes(fd, target, report);
     save_step(on_step, "write side file");
     ok = ok && ::fsync(fd) == 0;
     save_step(on_step, "sync side file");

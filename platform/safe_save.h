@@ -7,11 +7,20 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace vantrel {
 
+// An extended attribute of a replaced file (its access list among them)
+// that the new file could not be given, and why (errno). An empty name:
+// the old file's attributes could not be read.
+struct AttributeNotKept {
+    std::string name;
+    int reason = 0;
+};
+
 // What a save that failed leaves to be told beyond errno, and what one that
-// succeeded must tell (an owner it could not keep).
+// succeeded must tell (an owner or extended attributes it could not keep).
 struct SaveReport {
     // The file the failed step was about when it is not the name saved to:
     // a side file in the way or one that could not be made or written, the
@@ -44,14 +53,20 @@ struct SaveReport {
     gid_t old_group = 0;
     uid_t new_owner = 0;
     gid_t new_group = 0;
+    // After a save that replaced a file: the old file's extended
+    // attributes that the new one lacks.
+    std::vector<AttributeNotKept> attributes_not_kept;
 };
 
 // Writes `text` to `path` through "<path>.NEW": exclusive create of the side
-// file (with the mode, and where the process may the owner, of the file it
-// replaces), written and synced to the disk, the old file moved to
-// "<path>.bak" while the new one is renamed into place, the folder synced,
-// then the ".bak" removed. So a power loss at any moment leaves the old
-// text or the new one under the name or in the backup, never none.
+// file (with the mode, where the process may the owner, and the extended
+// attributes, its access list among them, of the file it replaces), written
+// and synced to the disk, the old file moved to "<path>.bak" while the new
+// one is renamed into place, the folder synced, then the ".bak" removed.
+// So a power loss at any moment leaves the old text or the new one under
+// the name or in the backup, never none. A folder that the process may
+// write but not read cannot be opened to be synced: the save goes on
+// without that sync, as a copy into it does (it syncs no folder at all).
 // A file of more than one name (hard links) is instead written in place
 // once the side file holds the new text whole, so that each of its
 // names keeps leading to it (as editors' safe saves do); the side file then
