@@ -1,3 +1,9 @@
+// The import of a settings file into the parameters of a group
+// (ParameterSet::import_settings_file, through the document the reader
+// makes of it): the conversions of keys from older files, the values set
+// by their rows' rules and told where they differ from the file, the
+// affinity lists, the noise-reduction profiles, and the derived defaults
+// and engine settings after them.
 #include "params/noise_profiles.h"
 #include "params/parameter_set.h"
 #include "params/settings_file.h"
