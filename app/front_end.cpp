@@ -33,6 +33,7 @@
 #include "platform/env.h"
 #include "platform/files.h"
 #include "platform/fpu.h"
+#include "platform/safe_save.h"
 #include "platform/memory.h"
 #include "platform/signals.h"
 #include "presets/preset_catalogue.h"
@@ -547,6 +548,31 @@ void tell_owner_not_kept(std::FILE* con, const char* path, const SaveReport& rep
                  user_name(report.old_owner).c_str(), group_name(report.old_group).c_str());
 }
 
+// An export that replaced a file whose extended attributes (its access
+// list among them) the new file could not all be given says which, in a
+// quiet run too.
+void tell_attributes_not_kept(std::FILE* con, const char* path, const SaveReport& report) {
+    for (const AttributeNotKept& a : report.attributes_not_kept) {
+        const char* reason = std::strerror(a.reason);
+        if (a.name.empty()) {
+            std::fprintf(con,
+                         "'%s' may lack extended attributes of the file it replaced: they could "
+                         "not be read (%s).\n",
+                         path, reason);
+        } else if (a.name == "system.posix_acl_access") {
+            std::fprintf(con,
+                         "'%s' lacks the access list of the file it replaced: it could not be "
+                         "kept (%s).\n",
+                         path, reason);
+        } else {
+            std::fprintf(con,
+                         "'%s' lacks the extended attribute %s of the file it replaced: it could "
+                         "not be kept (%s).\n",
+                         path, a.name.c_str(), reason);
+        }
+    }
+}
+
 // The export of -x and -X; false when the file could not be written (the
 // console says so).
 bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, std::FILE* con) {
@@ -567,6 +593,7 @@ bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, 
         return false;
     }
     tell_owner_not_kept(con, options.export_path, report);
+    tell_attributes_not_kept(con, options.export_path, report);
     return true;
 }
 

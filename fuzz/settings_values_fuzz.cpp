@@ -28,6 +28,7 @@
 #include "params/settings_file.h"
 #include "params/settings_io.h"
 #include "params/value_parameters.h"
+#include "params/value_text.h"
 
 namespace {
 

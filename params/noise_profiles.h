@@ -9,12 +9,19 @@
 // bounded before it is used, so a hostile or damaged file can neither reach
 // outside the profile tables nor keep the reader busy for long.
 
+#include <cstdint>
+
 #include "settings/engine_settings.h"
 #include "params/settings_document.h"
 
 namespace vantrel {
 
 inline constexpr int kNoiseProfiles = 2;
+
+// The switch "External PNR data available" (section "PNR"): a settings
+// file holds the profiles. The export sets it from the engine before it
+// writes them; the import reads the profiles only where the file sets it.
+inline constexpr int32_t kPnExtern = 2878;
 
 // Enters the sections of both profiles (`profiles` points to two).
 void write_noise_profiles(const NoiseProfileSet* profiles, SettingsDocument& document);

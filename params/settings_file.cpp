@@ -3,6 +3,7 @@
 #include "params/noise_profiles.h"
 #include "params/parameter_set.h"
 #include "params/value_parameters.h"
+#include "platform/safe_save.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -163,7 +164,7 @@ bool read_settings_file(bool embedded, const std::string& name, SettingsDocument
     std::string reason;
     std::string backup_reason;
     // A save through links keeps its backup beside the file they lead to.
-    const std::string beside_target = settings_save_target(name) + ".bak";
+    const std::string beside_target = file_save_target(name) + ".bak";
     if (!read_bounded_file(name, text, reason) &&
         !read_bounded_file(name + ".bak", text, backup_reason) &&
         (beside_target == name + ".bak" ||
@@ -180,7 +181,7 @@ bool read_settings_file(bool embedded, const std::string& name, SettingsDocument
 
 bool settings_file_or_backup_exists(const std::string& path) {
     return !path.empty() && (path_exists(path) || path_exists(path + ".bak") ||
-                             path_exists(settings_save_target(path) + ".bak"));
+                             path_exists(file_save_target(path) + ".bak"));
 }
 
 std::string settings_text(const SettingsDocument& document) {
@@ -216,8 +217,6 @@ bool is_pnr_export_group(int32_t g) {
            g == kGroupAllSettings || g == kGroupConfiguration || g == kSectionDehummer ||
            g == kGroupRepair || g == kGroupDeclipperToRepairEnd;
 }
-
-constexpr int32_t kPnExtern = 2878;
 
 }  // namespace
 

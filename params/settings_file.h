@@ -2,22 +2,23 @@
 // Settings files: ".kvs" exports, ".kvp" presets and the default settings
 // file share one text format of "[section]" lines and "key=value" lines,
 // keyed by section and display name. Lines end with CR LF; numbers use the
-// "C" form. A save goes through "<path>.NEW" and "<path>.bak" so that an
-// interrupted save never leaves the user without a readable file.
+// "C" form. This file reads them into a document (falling back to the
+// backup an interrupted save leaves), turns a document into file text, and
+// exports the settings, which the platform's safe save writes
+// (platform/safe_save.h). The import into the parameters is
+// settings_import.cpp's.
 
 #include <sys/types.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "params/settings_document.h"
-#include "params/value_text.h"
-#include "platform/safe_save.h"
 
 namespace vantrel {
 
 class ParameterSet;
+struct SaveReport;
 
 inline constexpr size_t kSettingsLineMax = 65535;
 // The largest settings file read, so that every export reads back. The
@@ -68,7 +69,8 @@ std::string settings_text(const SettingsDocument& document);
 // Main's export step: group 10387 (everything up to the end of the
 // configuration range) to `path`. The configuration choice is not used:
 // both forms write group 10387. False when the file could not be written
-// (`report`, when given, says more, as for safe_save).
+// (`report`, when given, says more, as for safe_save: it writes through
+// "<path>.NEW" and "<path>.bak").
 bool save_settings_file(ParameterSet& set, const std::string& path, bool with_configuration,
                         SaveReport* report = nullptr);
 bool write_all_settings(ParameterSet& set, const std::string& path, SaveReport* report = nullptr);

@@ -1,3 +1,9 @@
+// The import of a settings file into the parameters of a group
+// (ParameterSet::import_settings_file, through the document the reader
+// makes of it): the conversions of keys from older files, the values set
+// by their rows' rules and told where they differ from the file, the
+// affinity lists, the noise-reduction profiles, and the derived defaults
+// and engine settings after them.
 #include "params/noise_profiles.h"
 #include "params/parameter_set.h"
 #include "params/settings_file.h"
@@ -18,8 +24,6 @@ constexpr int32_t kMbEnEqBf = 92, kAgBands = 254, kLdEnab = 539, kLdVal = 8;
 constexpr int32_t kLdBsClSt = 311, kLdBsDeMx = 546, kMb3FlatOld = 1866, kMb3FlatNew = 2480;
 constexpr int32_t kLdBsSlop = 2880, kFmEnab = 109, kLdBsEnab = 420;
 constexpr int32_t kXpSmRFirst = 2414, kXpSmRLast = 2422;
-// "External PNR data available", which the writer sets too (settings_file.cpp).
-constexpr int32_t kPnExtern = 2878;
 
 bool present(const SettingsDocument& d, const char* section, const char* key) {
     auto s = d.find(section);

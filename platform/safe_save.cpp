@@ -4,10 +4,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace vantrel {
@@ -37,14 +39,18 @@ bool write_all(int fd, const std::string& text) {
     return true;
 }
 
-// Makes the folder's entries (a rename) durable.
+// Makes the folder's entries (a rename) durable. A folder that cannot be
+// opened for that (one the process may write but not read, mode 0300: no
+// other kind of opening lets a folder be synced) is left unsynced, as a
+// copy into it leaves it: that is no failure of the save (true). False
+// when the sync itself failed.
 bool sync_folder_of(const std::string& path, SaveStepHook on_step) {
     const size_t slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "."
                                : slash == 0               ? "/"
                                                           : path.substr(0, slash);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return true;
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     save_step(on_step, "sync folder");
@@ -65,7 +71,7 @@ bool failed_at(SaveReport* report, const std::string& file, int reason,
     return false;
 }
 
-// The same after the side file was written whole: the new settings stay
+// The same after the side file was written whole: the new text stays
 // in it, which the report notes too.
 bool failed_keeping(SaveReport* report, const std::string& side, const std::string& file,
                     int reason, const std::string& renamed_to = {}) {
@@ -137,7 +143,7 @@ bool write_in_place(const std::string& path, const std::string& text, bool regul
 // stands for. This process's own descriptor, open for writing, is written
 // where it stands: at its offset (at the end when it appends), with what
 // the file held before and what comes after left as it is, and it stays
-// open, so that /dev/stdout on `>> file` adds the settings to the file.
+// open, so that /dev/stdout on `>> file` adds the text to the file.
 // Another process's descriptor, or one not open for writing, is opened
 // through the link (write_in_place).
 bool write_descriptor(const std::string& link, const std::string& text, bool regular,
@@ -169,6 +175,76 @@ void keep_owner_and_mode(int fd, const struct stat& old) {
     // system without modes keeps its own.
     if (!same_owner && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) errno = 0;
     if (::fchmod(fd, old.st_mode & (same_owner ? 07777 : 0777)) != 0) errno = 0;
+}
+
+// The names of the extended attributes of the file `path` (each ended by
+// a zero byte); false when they cannot be listed (errno), true and none
+// where its file system has no such attributes.
+bool attribute_names(const std::string& path, std::string& names) {
+    names.clear();
+    for (;;) {
+        const ssize_t size = ::llistxattr(path.c_str(), nullptr, 0);
+        if (size < 0) return errno == ENOTSUP;
+        names.resize(size_t(size));
+        const ssize_t got = size == 0 ? 0 : ::llistxattr(path.c_str(), names.data(), names.size());
+        if (got >= 0) {
+            names.resize(size_t(got));
+            return true;
+        }
+        if (errno != ERANGE) return false;  // ERANGE: the list grew meanwhile
+    }
+}
+
+// The value of the extended attribute `name` of `path`; false when it
+// cannot be read (errno; ENODATA: it went meanwhile).
+bool attribute_value(const std::string& path, const char* name, std::string& value) {
+    for (;;) {
+        const ssize_t size = ::lgetxattr(path.c_str(), name, nullptr, 0);
+        if (size < 0) return false;
+        value.resize(size_t(size));
+        const ssize_t got =
+            size == 0 ? 0 : ::lgetxattr(path.c_str(), name, value.data(), value.size());
+        if (got >= 0) {
+            value.resize(size_t(got));
+            return true;
+        }
+        if (errno != ERANGE) return false;
+    }
+}
+
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// The side file `fd` of a save over the file `old_path` gets that file's
+// extended attributes, its access list among them, after its owner and
+// mode, so that the mode's group bits and the list's mask agree as they
+// did in the old file, and after its text, whose writing would clear some
+// (a file's capabilities). An access list the side file got from its
+// folder's default list, where the old file has none, goes, so that the
+// new file lets in whom the old one did. The report notes each attribute
+// that could not be given (the process may not set it, no room for it).
+void keep_attributes(int fd, const std::string& old_path, SaveReport* report) {
+    auto not_kept = [report](const char* name, int reason) {
+        if (report != nullptr) report->attributes_not_kept.push_back({name, reason});
+    };
+    std::string names;
+    if (!attribute_names(old_path, names)) {
+        not_kept("", errno);
+        return;
+    }
+    bool access_list = false;
+    std::string value;
+    for (size_t at = 0; at < names.size(); at += std::strlen(names.c_str() + at) + 1) {
+        const char* name = names.c_str() + at;
+        if (std::strcmp(name, kAccessList) == 0) access_list = true;
+        if (!attribute_value(old_path, name, value)) {
+            if (errno != ENODATA) not_kept(name, errno);
+            continue;
+        }
+        if (::fsetxattr(fd, name, value.data(), value.size(), 0) != 0) not_kept(name, errno);
+    }
+    // The side file's own, which its owner may always remove.
+    if (!access_list) ::fremovexattr(fd, kAccessList);
+    errno = 0;
 }
 
 constexpr int kMostCutSideNames = 100;
@@ -218,6 +294,7 @@ bool write_side_file(const std::string& target, std::string& side, const std::st
     if (fd < 0) return false;
     if (old != nullptr) keep_owner_and_mode(fd, *old);
     bool ok = write_all(fd, text);
+    if (ok && old != nullptr) keep_attributes(fd, target, report);
     save_step(on_step, "write side file");
     ok = ok && ::fsync(fd) == 0;
     save_step(on_step, "sync side file");
@@ -235,11 +312,11 @@ bool write_side_file(const std::string& target, std::string& side, const std::st
 }
 
 // A file of more than one name (hard links) is written in place once the
-// new settings are whole in the side file, as editors' safe saves do, so
+// new text is whole in the side file, as editors' safe saves do, so
 // that every name still leads to it; the side file then goes. Room for the
 // new text is taken first, so that a full disk stops the save before any
 // byte of the file changes. When the file cannot be written (it may not be,
-// or a write fails), the new settings stay in the side file.
+// or a write fails), the new text stays in the side file.
 bool rewrite_linked_file(const std::string& target, const std::string& side,
                          const std::string& text, SaveReport* report, SaveStepHook on_step) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
@@ -289,7 +366,7 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
     const bool had_target = ::lstat(target.c_str(), &st) == 0;
     if (had_target && !S_ISREG(st.st_mode)) {
         errno = ENOTSUP;
-        return false;
+        return failed_untouched(report);
     }
     // As a copy would, the save refuses a file that its user may not write
     // (its mode, an immutable file), though the folder would let the
@@ -299,8 +376,8 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
     std::string side;
     if (!write_side_file(target, side, text, had_target ? &st : nullptr, report, on_step))
         return failed_untouched(report);
-    // From here on the new settings are whole in the side file: a step that
-    // fails leaves them there, beside the old file.
+    // From here on the new text is whole in the side file: a step that
+    // fails leaves it there, beside the old file.
     if (had_target && st.st_nlink > 1)
         return rewrite_linked_file(target, side, text, report, on_step);
     // A name without room for ".bak" has no backup: the side file is
@@ -321,7 +398,7 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
     }
     if (::rename(side.c_str(), target.c_str()) != 0) {
         const int reason = errno;
-        // Put the old file back: the settings' own name is never left empty.
+        // Put the old file back: the name saved to is never left empty.
         const bool back = !backup || ::rename(bak.c_str(), target.c_str()) == 0;
         failed_keeping(report, side, side, reason, target);
         if (back) failed_untouched(report);
@@ -329,8 +406,8 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
     }
     save_step(on_step, "rename side file");
     if (had_target) note_owner(report, target, st);
-    // The new name is durable before the backup goes: until then the reader
-    // finds the old settings in the backup.
+    // The new name is durable before the backup goes: until then the old
+    // text is in the backup.
     if (!sync_folder_of(target, on_step)) return false;
     if (!no_room) {
         ::unlink(bak.c_str());
@@ -341,7 +418,7 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
 
 }  // namespace
 
-std::string settings_save_target(const std::string& path) {
+std::string file_save_target(const std::string& path) {
     const std::string target = link_destination(path);
     return target.empty() ? path : target;
 }
@@ -349,15 +426,17 @@ std::string settings_save_target(const std::string& path) {
 bool safe_save(const std::string& path, const std::string& text, SaveStepHook on_step,
                SaveReport* report) {
     if (report != nullptr) *report = SaveReport{};
+    // A refusal before anything is opened leaves the name as it was.
     struct stat named {};
     const bool named_exists = ::stat(path.c_str(), &named) == 0;
-    if (!named_exists && errno != ENOENT) return false;  // a loop of links, a file as folder
+    if (!named_exists && errno != ENOENT)  // a loop of links, a file as folder
+        return failed_untouched(report);
     if (named_exists && S_ISDIR(named.st_mode)) {
         errno = EISDIR;
-        return false;
+        return failed_untouched(report);
     }
     const std::string target = link_destination(path);
-    if (target.empty()) return false;
+    if (target.empty()) return failed_untouched(report);
     // A name of an open descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N)
     // is that descriptor, never the name of the file it has open.
     if (named_exists && is_descriptor_link(target))
@@ -368,7 +447,7 @@ bool safe_save(const std::string& path, const std::string& text, SaveStepHook on
         // it: the name it gives is not made.
         if (target != path) {
             errno = ENOENT;
-            return false;
+            return failed_untouched(report);
         }
         return replace_file(path, text, report, on_step);
     }

@@ -7,11 +7,20 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace vantrel {
 
+// An extended attribute of a replaced file (its access list among them)
+// that the new file could not be given, and why (errno). An empty name:
+// the old file's attributes could not be read.
+struct AttributeNotKept {
+    std::string name;
+    int reason = 0;
+};
+
 // What a save that failed leaves to be told beyond errno, and what one that
-// succeeded must tell (an owner it could not keep).
+// succeeded must tell (an owner or extended attributes it could not keep).
 struct SaveReport {
     // The file the failed step was about when it is not the name saved to:
     // a side file in the way or one that could not be made or written, the
@@ -27,8 +36,8 @@ struct SaveReport {
     // Whether `file` is a side file in the way that could not be removed
     // (an immutable file, a folder that may not be changed).
     bool not_removed = false;
-    // "<target>.NEW" when this save wrote the new settings into it whole
-    // and they stay there (they could not be put in place), else empty.
+    // "<target>.NEW" when this save wrote the new text into it whole
+    // and it stays there (it could not be put in place), else empty.
     std::string kept;
     // "made" or "written" when `file` is the side file and could not be
     // made or written whole, else null.
@@ -44,16 +53,22 @@ struct SaveReport {
     gid_t old_group = 0;
     uid_t new_owner = 0;
     gid_t new_group = 0;
+    // After a save that replaced a file: the old file's extended
+    // attributes that the new one lacks.
+    std::vector<AttributeNotKept> attributes_not_kept;
 };
 
 // Writes `text` to `path` through "<path>.NEW": exclusive create of the side
-// file (with the mode, and where the process may the owner, of the file it
-// replaces), written and synced to the disk, the old file moved to
-// "<path>.bak" while the new one is renamed into place, the folder synced,
-// then the ".bak" removed. So a power loss at any moment leaves the old
-// settings or the new ones under the name or in the backup, never none.
+// file (with the mode, where the process may the owner, and the extended
+// attributes, its access list among them, of the file it replaces), written
+// and synced to the disk, the old file moved to "<path>.bak" while the new
+// one is renamed into place, the folder synced, then the ".bak" removed.
+// So a power loss at any moment leaves the old text or the new one under
+// the name or in the backup, never none. A folder that the process may
+// write but not read cannot be opened to be synced: the save goes on
+// without that sync, as a copy into it does (it syncs no folder at all).
 // A file of more than one name (hard links) is instead written in place
-// once the side file holds the new settings whole, so that each of its
+// once the side file holds the new text whole, so that each of its
 // names keeps leading to it (as editors' safe saves do); the side file then
 // goes. A file that the process may not write (its mode, an immutable
 // file) is refused (errno EACCES, EPERM), as a copy refuses it, though its
@@ -64,11 +79,11 @@ struct SaveReport {
 // under its name (but for such a file whose write in place failed midway),
 // and once the side file was written whole (a rename failed: the old file
 // could not be moved aside, or the new one not renamed into place; or the
-// file of several names could not be written) the new settings stay in
+// file of several names could not be written) the new text stays in
 // ".NEW". `report`, when given, receives what the failure was about.
 // A name that is a link is written through: the file it leads to is
 // replaced so, with the ".NEW" and ".bak" beside that file
-// (settings_save_target), and the link stays. A link that leads nowhere is
+// (file_save_target), and the link stays. A link that leads nowhere is
 // refused (errno ENOENT), as the audio output refuses it. A name of an open
 // descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N) is that descriptor:
 // the program's own, open for writing, gets the text where it stands (at
@@ -89,8 +104,7 @@ bool safe_save(const std::string& path, const std::string& text, SaveStepHook on
                SaveReport* report = nullptr);
 
 // The file that a save of `path` replaces: the one its links lead to, or
-// `path` itself. Its ".NEW" and ".bak" are the save's side files, and the
-// reader falls back to that ".bak" too.
-std::string settings_save_target(const std::string& path);
+// `path` itself. Its ".NEW" and ".bak" are the save's side files.
+std::string file_save_target(const std::string& path);
 
 }  // namespace vantrel

@@ -257,7 +257,7 @@ TEST(FileErrors, EachIsToldWithItsReasonAndLeavesWhatTheReadmeSays) {
          [](Scene& s) { std::filesystem::create_directory(s.file("isdir")); },
          {"-x", "isdir"},
          2,
-         {"Error writing file isdir\n'isdir': Is a directory.\n"},
+         {"Error writing file isdir\n'isdir': Is a directory.\nisdir is left as it was.\n"},
          [](const Scene& s, const RunResult&) {
              EXPECT_TRUE(std::filesystem::is_directory(s.file("isdir")));
          }},
@@ -280,6 +280,13 @@ TEST(FileErrors, EachIsToldWithItsReasonAndLeavesWhatTheReadmeSays) {
          {"Error writing file nodir/f.kvs\n'nodir/f.kvs': No such file or directory.\nNothing is "
           "written to nodir/f.kvs.\n"},
          no_output("nodir")},
+        {"a settings export through a link that leads nowhere",
+         dangling_link,
+         {"-x", "link.wav"},
+         2,
+         {"Error writing file link.wav\n'link.wav': No such file or directory.\n",
+          "which does not exist.\nNothing is written to link.wav.\n"},
+         told_where_it_leads(no_output("nodir"))},
 
         // The loudness mode checks both files before its first pass.
         {"the loudness mode into a missing folder",

@@ -13,6 +13,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -425,7 +427,8 @@ TEST_F(SettingsRun, ExportThroughLinksAndIntoNamesThatAreNoRegularFile) {
          Reader::None,
          2,
          "Error writing file dangling.kvs\n'dangling.kvs': No such file or directory.\n"
-         "'dangling.kvs' is a link to 'store/missing.kvs', which does not exist.\n",
+         "'dangling.kvs' is a link to 'store/missing.kvs', which does not exist.\nNothing is "
+         "written to dangling.kvs.\n",
          {{"dangling.kvs", "-> store/missing.kvs"},
           {"store/missing.kvs", ""},
           {"store/missing.kvs.NEW", ""},
@@ -762,14 +765,81 @@ TEST_F(SettingsRun, AnExportToANameOfAnyValidLengthIsMade) {
     }
 }
 
+// The extended attributes of a file (its access list among them), by name.
+std::map<std::string, std::string> attributes_of(const std::string& path) {
+    std::map<std::string, std::string> out;
+    std::string names(65536, '\0');
+    const ssize_t size = ::llistxattr(path.c_str(), names.data(), names.size());
+    if (size <= 0) return out;
+    names.resize(static_cast<std::size_t>(size));
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.c_str() + at) + 1) {
+        std::string value(65536, '\0');
+        const ssize_t n = ::lgetxattr(path.c_str(), names.c_str() + at, value.data(), value.size());
+        value.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+        out[names.c_str() + at] = value;
+    }
+    return out;
+}
+
+// An access list as the system stores it: the owner rw, another user
+// (12345) rw, the group r, the mask rw, the others r, which a file's mode
+// shows as 0664.
+std::string access_list_664() {
+    std::string bytes;
+    auto put = [&bytes](uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    put(2, 4);  // the format's version
+    const uint32_t none = 0xffffffffu;
+    const uint32_t entries[][3] = {
+        {0x01, 6, none}, {0x02, 6, 12345}, {0x04, 4, none}, {0x10, 6, none}, {0x20, 4, none}};
+    for (const auto& e : entries) {
+        put(e[0], 2);
+        put(e[1], 2);
+        put(e[2], 4);
+    }
+    return bytes;
+}
+
+// What an export over a file with extended attributes finds there.
+enum class Attributes {
+    None,
+    // An access list and a user attribute, which the user may give its own
+    // file.
+    AccessListAndNote,
+    // Those and an attribute of the security namespace, which only the
+    // superuser may set: the user's new file cannot get it.
+    OneTheUserMayNotSet,
+};
+
+// Gives the file the attributes of `kind`; false where its file system
+// takes neither an access list nor a user attribute.
+bool give_attributes(const std::string& path, Attributes kind) {
+    if (kind == Attributes::None) return true;
+    const std::string list = access_list_664();
+    const bool listed =
+        ::setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
+    EXPECT_TRUE(listed || errno == ENOTSUP || errno == EOPNOTSUPP) << std::strerror(errno);
+    const bool noted = ::setxattr(path.c_str(), "user.note", "x", 1, 0) == 0;
+    EXPECT_TRUE(noted || errno == ENOTSUP || errno == EOPNOTSUPP) << std::strerror(errno);
+    if (kind == Attributes::OneTheUserMayNotSet) {
+        EXPECT_EQ(::setxattr(path.c_str(), "security.vantrel_test", "y", 1, 0), 0)
+            << "the superuser sets a security attribute: " << std::strerror(errno);
+    }
+    return listed || noted;
+}
+
 TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
     // As cp does, an export refuses a file that its user may not write,
     // though the folder is the user's and would let the renames through;
     // a file of another user that the user may write is replaced, and the
-    // console says that its owner could not be kept. The superuser may
-    // write anything: it runs the program as the user "nobody" (65534), in
-    // a folder of that user's; another user tests as itself, where files of
-    // another owner cannot be made.
+    // console says that its owner could not be kept. The new file keeps the
+    // old one's extended attributes, its access list among them, and the
+    // console names one that could not be kept. A folder that its user may
+    // write but not read takes the export as it takes a copy. The superuser
+    // may write anything: it runs the program as the user "nobody" (65534),
+    // in a folder of that user's; another user tests as itself, where files
+    // of another owner cannot be made.
     const bool root = ::geteuid() == 0;
     constexpr int64_t kNobody = 65534;
     const std::string exported = defaults();
@@ -779,7 +849,10 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         mode_t mode;
         bool other_owner;  // the file is the superuser's, not the running user's
         int exit_code;
-        const char* told;  // the console, "%s" for the running user's name
+        const char* told;           // the console, "%s" for the running user's name
+        mode_t folder_mode = 0700;  // of the folder that holds r.kvs
+        bool old_file = true;       // r.kvs is there before the run
+        Attributes attributes = Attributes::None;
     };
     const Case cases[] = {
         {"the user's own read-only file", 0444, false, 2,
@@ -790,27 +863,45 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         {"another user's file that anyone may write", 0666, true, 0,
          "'r.kvs' now belongs to user %s: its owner (user root, group root) could not be "
          "kept.\n"},
+        {"a file in a folder its user may write but not read", 0644, false, 0, "", 0300},
+        {"a new file in a folder its user may write but not read", 0644, false, 0, "", 0300, false},
+        {"a file with an access list and a user attribute", 0664, false, 0, "", 0700, true,
+         Attributes::AccessListAndNote},
+        {"a file with an attribute its user may not set", 0664, false, 0,
+         "'r.kvs' lacks the extended attribute security.vantrel_test of the file it replaced: "
+         "it could not be kept (Operation not permitted).\n",
+         0700, true, Attributes::OneTheUserMayNotSet},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.other_owner && !root) continue;  // only the superuser makes another's file
+        if (c.attributes == Attributes::OneTheUserMayNotSet && !root) {
+            ADD_FAILURE() << "only the superuser sets an attribute its user may not";
+            continue;
+        }
         ScratchDir place;
         ASSERT_FALSE(place.path().empty());
         RunStreams streams;
         const std::string target = place.file("r.kvs");
-        spill(target, "old\n");
+        if (c.old_file) spill(target, "old\n");
         if (root) {
             streams.as_user = kNobody;
             streams.as_group = kNobody;
             ASSERT_EQ(::chown(place.path().c_str(), kNobody, kNobody), 0);
-            if (!c.other_owner) {
+            if (!c.other_owner && c.old_file) {
                 ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
             }
         }
-        ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+        if (c.old_file) {
+            ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+            if (!give_attributes(target, c.attributes)) continue;  // a file system without any
+        }
+        const std::map<std::string, std::string> attributes = attributes_of(target);
         struct stat before {};
-        ASSERT_EQ(::stat(target.c_str(), &before), 0);
+        ASSERT_EQ(::stat(target.c_str(), &before) == 0, c.old_file);
+        ASSERT_EQ(::chmod(place.path().c_str(), c.folder_mode), 0);
         const RunResult r = run_vantrel(place, {"-q", "-s", "", "-x", "r.kvs"}, streams);
+        ASSERT_EQ(::chmod(place.path().c_str(), 0700), 0);
         EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
         std::string told = c.told;
         if (const std::size_t at = told.find("%s"); at != std::string::npos) {
@@ -822,11 +913,16 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         EXPECT_EQ(r.err, told);
         struct stat after {};
         ASSERT_EQ(::stat(target.c_str(), &after), 0);
-        EXPECT_EQ(after.st_mode & 07777, c.mode) << "the mode is kept";
+        if (c.old_file) {
+            EXPECT_EQ(after.st_mode & 07777, c.mode) << "the mode is kept";
+        }
+        std::map<std::string, std::string> kept = attributes;
+        if (c.attributes == Attributes::OneTheUserMayNotSet) kept.erase("security.vantrel_test");
+        EXPECT_TRUE(attributes_of(target) == kept) << "the attributes are kept";
+        const uid_t user = root ? static_cast<uid_t>(kNobody) : ::geteuid();
         if (c.exit_code == 0) {
             EXPECT_TRUE(slurp(target) == exported);
-            const uid_t user = root ? static_cast<uid_t>(kNobody) : ::geteuid();
-            EXPECT_EQ(after.st_uid, c.other_owner ? user : before.st_uid);
+            EXPECT_EQ(after.st_uid, c.other_owner || !c.old_file ? user : before.st_uid);
         } else {
             EXPECT_EQ(slurp(target), "old\n") << "the file is left as it was";
             EXPECT_EQ(after.st_uid, before.st_uid);

@@ -7,6 +7,7 @@
 
 #include "params/parameter_set.h"
 #include "params/settings_file.h"
+#include "platform/safe_save.h"
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>

@@ -162,8 +162,8 @@ TEST(SettingsWriter, SaveThroughALinkReplacesItsTargetBesideIt) {
 }
 
 TEST(SettingsWriter, LinkThatLeadsNowhereIsRefused) {
-    // As the audio output refuses it: nothing is made where it leads, and
-    // the link stays.
+    // As the audio output refuses it: nothing is made where it leads, the
+    // link stays, and the report says so.
     TempDir dir;
     ASSERT_EQ(mkdir(dir.file("store").c_str(), 0700), 0);
     ASSERT_EQ(symlink("store/missing.kvs", dir.file("link.kvs").c_str()), 0);
@@ -171,8 +171,10 @@ TEST(SettingsWriter, LinkThatLeadsNowhereIsRefused) {
     for (const char* name : {"link.kvs", "far.kvs"}) {
         SCOPED_TRACE(name);
         errno = 0;
-        EXPECT_FALSE(safe_save(dir.file(name), "[A]\r\nk=1\r\n"));
+        SaveReport report;
+        EXPECT_FALSE(safe_save(dir.file(name), "[A]\r\nk=1\r\n", nullptr, &report));
         EXPECT_EQ(errno, ENOENT);
+        EXPECT_TRUE(report.untouched) << "the report says that nothing was written";
     }
     EXPECT_EQ(tree_of(dir.path()), (std::map<std::string, std::string>{
                                        {"link.kvs", "-> store/missing.kvs"},
