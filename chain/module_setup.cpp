@@ -76,7 +76,7 @@ void ProcessingChain::configure(const ChainSetup& setup) {
     // one (every chain's blocks share it).
     const StreamFormat* shared = first_format(setup);
     if (shared != nullptr) configure_shared_modules(*shared);
-    if (shared != nullptr) configure_deessers(*shared);
+    if (shared != nullptr) configure_deessers();
     if (shared != nullptr) configure_true_bass_tables(*shared);
     if (shared != nullptr) configure_shared_spectral_filters(*shared);
     configure_band_containers(shared);
@@ -276,12 +276,12 @@ void ProcessingChain::configure_dynamics_bands(const StreamFormat* format) {
     if (sl.icn2) sl.icn2->prepare(cs.singleband2_gain, cs.singleband2_params, singleband2);
 }
 
-// The de-essers, both forms: the "Common" record's limit and slope; the
-// high band form's crossover takes the rate and order of `format`.
-void ProcessingChain::configure_deessers(const StreamFormat& format) {
+// The de-essers, both forms: the "Common" record's limit and slope (the
+// high band form's crossover takes each block's geometry).
+void ProcessingChain::configure_deessers() {
     if (settings == nullptr) return;
     if (slots.es) slots.es->prepare(settings->common);
-    if (slots.es_high) slots.es_high->prepare(format, settings->common);
+    if (slots.es_high) slots.es_high->prepare(settings->common);
 }
 
 // The FM pre-emphasis filters read only the copy of the pre-emphasis

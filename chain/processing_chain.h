@@ -713,9 +713,8 @@ private:
     // The emphasis slots' settings for the configuration's switch record, and
     // their filters' responses for the stream's geometry (`format`, if known).
     void configure_emphasis_slots(const StreamFormat* format);
-    // The de-essers: copies of their settings, the high band form's
-    // crossover for the stream's geometry.
-    void configure_deessers(const StreamFormat& format);
+    // The de-essers: copies of their settings.
+    void configure_deessers();
     // "Dovo Duze"'s bands' tables for the stream's geometry (after the
     // shared modules' settings).
     void configure_true_bass_tables(const StreamFormat& format);

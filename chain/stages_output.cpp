@@ -124,7 +124,11 @@ void StageDriver::am_mono_fold(float* signal) {
     // and a side of width 0), so the two come out a hundredth of an LSB
     // apart, and the clipper's airy highs after this step make hundreds of
     // LSB of that. A mono output carries one signal: both channels take
-    // their mean.
+    // their mean, which prefers neither channel, so they leave the chain
+    // equal. The 16-bit output's dither then draws for each channel on its
+    // own (a rectangular draw 0.95 LSB wide), so the written words of the two
+    // differ by 1 LSB in about a third of the samples (0.95 / 3, near 32 %),
+    // never by more.
     float* l = ch(signal, 0);
     float* r = ch(signal, 1);
     for (int32_t i = 0; i < frames_; ++i) l[i] = r[i] = 0.5f * (l[i] + r[i]);

@@ -13,13 +13,15 @@ constexpr const char* kNanText = "TILT: GOT NAN INPUT.";
 constexpr float kOffLimit = 4.5f;
 
 // One stage: adds the previous integrator value times the pole, then the
-// integrator takes pole x previous + gain x input. The product is rounded
-// to single precision once and that one value serves both the output and
-// the integrator, so the state follows exactly what the stage added.
+// integrator takes pole x previous + gain x input. The integrator is a
+// double and keeps the product t in double; t is rounded to single
+// precision only where it is added to the single-precision sample, as the
+// sum is single. A state rounded through the sample's precision at every
+// step would make the double integrator no finer than a float one.
 inline float stage(float y, double& s, double pole, double gain) {
-    const float t = static_cast<float>(s * pole);
-    s = static_cast<double>(y) * gain + static_cast<double>(t);
-    return y + t;
+    const double t = s * pole;
+    s = static_cast<double>(y) * gain + t;
+    return y + static_cast<float>(t);
 }
 
 // Pole and gain of a section of time constant `tau` (0 and 0 when off).

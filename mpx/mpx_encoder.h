@@ -93,7 +93,11 @@ public:
     void copy_state(const StreamFormat* format, const MpxEncoder& shared);
 
     // The composite over `left` (mode 3 the whole block of frames x factor
-    // samples, 1 its first half, 2 its second half); `right` is kept.
+    // samples, 1 its first half, 2 its second half); `right` is kept. The
+    // name is the encoder's own for its one composite step, which the output
+    // conversion and the oversampled level step call by it; the clipper's
+    // second stage reaches the same step through its `build_composite`,
+    // which only hands its 4x buffers on, so the clipper's name stays its own.
     void encode_composite(int32_t mode, float* left, float* right, int32_t frames, int32_t factor,
                           uint8_t quadrature_insert) override;
     uint8_t quadrature_switch() const override { return quadrature_used_; }

@@ -258,10 +258,11 @@ void FloatParameter::set_display_text(const char* text) {
     if (min_ <= x && x <= max_) set_value(x);
 }
 
-void FloatParameter::set_display_factor(float x) {
-    if (!floats_differ(x, factor2_)) return;
+FloatParameter& FloatParameter::set_display_factor(float x) {
+    if (!floats_differ(x, factor2_)) return *this;
     factor2_ = x;
     mark_value_changed();
+    return *this;
 }
 
 // ---------------------------------------------------------------- Gain
@@ -815,11 +816,12 @@ const char* EqualizerParameter::format_label(int consumer, int variant) {
     return Parameter::format_label(consumer, variant);
 }
 
-void EqualizerParameter::set_level(float x) {
-    if (!floats_differ(x, value_.level)) return;
+EqualizerParameter& EqualizerParameter::set_level(float x) {
+    if (!floats_differ(x, value_.level)) return *this;
     value_.level = x;
     ++value_.change_counter;
     mark_value_changed();
+    return *this;
 }
 
 }  // namespace vantrel

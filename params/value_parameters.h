@@ -86,7 +86,7 @@ public:
     void set_position(float p);
     virtual const char* format_value(int consumer, int variant);
     virtual void set_display_text(const char* text);
-    void set_display_factor(float x);
+    FloatParameter& set_display_factor(float x);
 
     float value() const { return value_; }
     float default_value() const { return default_value_; }
@@ -339,7 +339,7 @@ public:
     // The curve mode word copied from the source curve.
     int32_t band_setting() const { return value_.mode; }
     const EqualizerCurve& reference_curve() const { return reference_; }
-    void set_level(float x);
+    EqualizerParameter& set_level(float x);
     // Kept for the interface: the style byte and the extra number given at
     // construction, and the flag byte of the source curve.
     uint8_t style() const { return style_; }

@@ -112,17 +112,9 @@ EsHighModule::EsHighModule()
 
 EsHighModule::~EsHighModule() = default;
 
-// The crossover's rate, order and edges are set here, at the configuration
-// step, not at the start of every block: nothing else writes them, so every
-// block would set the same values, and a set-up with no block in flight
-// keeps the crossover from being rebuilt while another chain filters with it.
-void EsHighModule::prepare(const StreamFormat& format, const CommonSettings& common_settings) {
+void EsHighModule::prepare(const CommonSettings& common_settings) {
     settings_ = common_settings;
     has_settings_ = true;
-    crossover->rate = format.rate;
-    if (format.order != crossover->fft_order) crossover->set_fft_order_subblocks(format.order);
-    crossover->band_window->upper_ramp_start = kHighRampStart;
-    crossover->band_window->upper_edge = kHighCutoff;
 }
 
 void EsHighModule::process(const DeesserCall& call) {
@@ -132,12 +124,17 @@ void EsHighModule::process(const DeesserCall& call) {
         return;
     const StreamFormat& format = *call.block.format;
     const int32_t frames = format.size;
-    // The crossover runs at the set-up's FFT order; a block of another order
-    // would be split over the wrong number of frames, so it passes unchanged.
-    if (format.order != crossover->fft_order) return;
+    // Each block gives the crossover its own rate and order, and the 4-8 kHz
+    // transition: the de-esser is one section of the chains' pipeline, so
+    // no other chain splits with the crossover while a block sets it, and a
+    // block of another rate or order is split at its own.
+    crossover->rate = format.rate;
+    if (format.order != crossover->fft_order) crossover->set_fft_order_subblocks(format.order);
     ScopedSlot s_low(*format.pool, "deesser_high");
     float* low = s_low.get();
     if (low == nullptr) return;
+    crossover->band_window->upper_ramp_start = kHighRampStart;
+    crossover->band_window->upper_edge = kHighCutoff;
     // The block keeps the part above the crossover, `low` the rest.
     split_bands(*crossover, call.block.context, call.block.aux_area, call.block.work_area, x, low,
                 nullptr, frames, 3, 2, 1);

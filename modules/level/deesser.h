@@ -78,12 +78,10 @@ public:
     EsHighModule();
     ~EsHighModule() override;
     void reset() override {}
-    // The set-up step: a copy of the de-esser's settings (for every block
-    // until the next set-up), and the crossover at the rate and order of
-    // `format` with its 4-8 kHz transition and its transforms planned, so
-    // that a block only splits and limits. A block of another FFT order
-    // than the set-up's passes unchanged.
-    void prepare(const StreamFormat& format, const CommonSettings& common_settings);
+    // The set-up step: a copy of the de-esser's settings, for every block
+    // until the next set-up. Each block then sets the crossover to its own
+    // rate and order with the 4-8 kHz transition, splits and limits.
+    void prepare(const CommonSettings& common_settings);
     // The record as the latest set-up took it (the driver's de-esser limit).
     const CommonSettings& settings() const { return settings_; }
 

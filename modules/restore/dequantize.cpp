@@ -81,24 +81,24 @@ int32_t order_rounded_up(int32_t n) {
 }  // namespace
 
 void clamp_bins_to_reference(float* s, const float* r, int32_t n, float k) {
-    // Two bins at a time with the same IEEE operations as the single-bin form.
-    // The quotient is a true division, not the processor's 12-bit reciprocal
-    // estimate: the estimate's bits differ between processor makers, and the
-    // output must not depend on the machine it runs on.
+    // Two bins at a time with the same operations as the single-bin form.
+    // The quotient k |r| / |s| is taken through the processor's reciprocal
+    // estimate of |s| (about 12 bits), as the band kernels divide: a gain
+    // that only holds a bin under its reference needs no more.
     const __m128 kv = _mm_set1_ps(k), one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
     int32_t j = 0;
     for (; j + 1 <= n / 2; j += 2) {
         const __m128 v = _mm_loadu_ps(s + 2 * j);
         const __m128 ms = magnitudes2(v);
-        const __m128 g =
-            _mm_min_ps(_mm_div_ps(_mm_mul_ps(kv, magnitudes2(_mm_loadu_ps(r + 2 * j))), ms), one);
+        const __m128 g = _mm_min_ps(
+            _mm_mul_ps(_mm_mul_ps(kv, magnitudes2(_mm_loadu_ps(r + 2 * j))), _mm_rcp_ps(ms)), one);
         const __m128 keep = _mm_cmpeq_ps(ms, zero);
         _mm_storeu_ps(s + 2 * j, _mm_mul_ps(v, select_lanes(keep, one, g)));
     }
     for (; j <= n / 2; ++j) {
         const float m = bin_magnitude(s, j);
         if (m == 0.0f) continue;
-        const float g = std::min(1.0f, k * bin_magnitude(r, j) / m);
+        const float g = std::min(1.0f, k * bin_magnitude(r, j) * fast_reciprocal(m));
         s[2 * j] *= g;
         s[2 * j + 1] *= g;
     }

@@ -152,6 +152,10 @@ public:
 
     // Whether the shape collection is complete (the gains are in use).
     bool shape_ready() const { return collection_counter < 0; }
+    // The quarter-hop frames' overlap gain curve (one value per block
+    // sample) as the latest frame set-up left it: all 1.0 until a set-up of
+    // that scheme builds it.
+    const std::vector<float>& overlap_gain_curve() const { return overlap_curve_; }
     // The filler's settings as the latest set-up took them (the driver's
     // switch and "Difference").
     const HoleFillerConfig& settings() const { return cfg_; }

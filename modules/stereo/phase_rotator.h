@@ -1,9 +1,12 @@
 #pragma once
 // The phase rotator ("Phase Rotator"): it turns the phase of every frequency
 // of the programme by a curve that grows from nothing at the start
-// frequency towards a number of full turns at high frequencies, and leaves
-// every level as it was. Peaky material (speech, brass) comes out with a
-// more even peak-to-RMS ratio.
+// frequency towards a number of full turns at high frequencies. Within one
+// block it leaves the level of every frequency as it was; on a stream the
+// blocks are rotated one by one, so a steady tone comes out with weak side
+// lines at the block rate and a ripple of a few tenths of a dB (the class
+// comment gives the figures). Peaky material (speech, brass) comes out with
+// a more even peak-to-RMS ratio.
 //
 // Glossary of the curve (the "Phase Rotator" settings): F0 = `PrFrq` (start
 // frequency, Hz, at least 1), S = `PrSpd` (Hz above F0 where half the turn
@@ -44,8 +47,10 @@ inline constexpr int32_t kRotatorMaxHalf = 2048;
 // In the chain its set-up step takes the stream's rate and order and builds
 // the curve from a copy of the settings; each block then rotates every
 // channel of a block whose length is that FFT size (other blocks pass
-// unchanged).
-class PhaseRotator : public ChainModule {
+// unchanged). Each rotator starts a cache line of its own, as the
+// engine's other monitoring objects do (the curve display's copy sits beside
+// the TapSet's recorders and analysers).
+class alignas(64) PhaseRotator : public ChainModule {
 public:
     // `rotator_settings`: the "Phase Rotator" settings the first curve is
     // built from (copied, not kept; may be null).

@@ -290,13 +290,14 @@ void language_step(Ctx& c, Parameter& p) {
     st.loaded_language = m;
 }
 
-// A change of the protection switch applies the lock when the lock state
-// changes (it starts unlocked, so a settings file that locks hides the
-// locked items, and a switch that leaves it unlocked changes nothing). The
-// lock runs at this change alone, not at every pass: a log-in has no way in
-// from the command line, and the lock's moments decide what a load shows,
-// enables and so exports, which the saved settings of every load keep as
-// they always were.
+// The protection row's own step: the switch is read before the row and
+// compared after it, and only a switch the row changed within the pass (in
+// practice the pass that writes the values to the records) runs the lock,
+// which applies it when the lock state changes (it starts unlocked, so a
+// settings file that locks hides the locked items, and a switch that leaves
+// it unlocked changes nothing). A pass that leaves the switch as it found it
+// runs no lock: the lists after this one read only the unlocked flag the
+// lock sets, and a lock that did not run leaves that flag as it was.
 void password_step(Ctx& c, Parameter&) {
     ConfigurationState& st = c.state.list;
     if (c.state.ui.PASS_on == st.protection_before) return;

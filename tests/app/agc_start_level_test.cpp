@@ -77,6 +77,34 @@ TEST(AgcStartLevel, APresetAppliedAtStartUpStartsTheAgcFromItsLevel) {
     }
 }
 
+TEST(AgcStartLevel, APresetAppliedAfterTheFirstFrameLeavesTheAgcAlone) {
+    // One frame has gone to the framework, no whole block to the chains:
+    // start-up is over, so a preset applied by its row now leaves the AGC
+    // at the level it holds (a fresh processor's 1.0).
+    init_fft_specs();
+    auto engine = make_processing_engine(test_fft_specs());
+    ASSERT_TRUE(engine.get() != nullptr);
+    float left = 0.0f, right = 0.0f;
+    engine->process_sample(left, 44100.0f, 1, 0);
+    engine->process_sample(right, 44100.0f, 0, 1);
+    ASSERT_EQ(EngineProbe(*engine).blocks_fed(), 0);
+    SettingsSeam seam(*engine);
+    PresetCatalogue catalogue;
+    const int row = row_named(catalogue, 2, "FM Europe preset 0x2017");
+    ASSERT_GE(row, 0);
+    seam.apply_preset_by_index(catalogue, 2, row);
+    seam.read_from_state();
+    const AgModule& ag = *ChainProbe(*EngineProbe(*engine).owned_chain()).slots().ag;
+    for (int i = 0; i < 7; ++i) {
+        const PowerLevelProcessor* p = ag.level_processor(i);
+        ASSERT_TRUE(p != nullptr);
+        for (int ch = 0; ch < 2; ++ch) {
+            EXPECT_EQ(p->gain_state().gain[ch], 1.0f) << i;
+            EXPECT_EQ(p->gain_state().jump_gain[ch], 1.0f) << i;
+        }
+    }
+}
+
 TEST(AgcStartLevel, APresetByRowClearsTheMb3GainHistograms) {
     init_fft_specs();
     auto engine = make_processing_engine(test_fft_specs());

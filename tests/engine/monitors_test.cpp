@@ -75,6 +75,21 @@ TEST(TiltFilter, SettlesAtTheWorkedGains) {
     }
 }
 
+TEST(TiltFilter, OneStepKeepsTheIntegratorInDoubleAndRoundsWhatItAdds) {
+    // One stage (order 0.5) of the second section on a state of 1.0: the
+    // product t = 0.3 is no float. The sample takes t rounded to a float,
+    // the integrator gain x input + t with t as it was.
+    TiltFilter t;
+    t.order = 0.5f;
+    t.second_pole = 0.3;
+    t.second_gain = 0.25;
+    t.state[2][0] = 1.0;
+    ASSERT_NE(double{static_cast<float>(0.3)}, 0.3);
+    EXPECT_EQ(t.process(1.0f, 0), 1.0f + static_cast<float>(0.3));
+    EXPECT_EQ(t.state[2][0], 1.0 * 0.25 + 0.3);
+    EXPECT_EQ(t.state[0][0], 0.0);  // the first section is off
+}
+
 TEST(TiltFilter, SlewSplitsTheTimeConstant) {
     TiltFilter t;
     t.second_follows_target = 0;

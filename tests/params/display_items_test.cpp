@@ -4,6 +4,7 @@
 #include "params/display_items.h"
 #include "engine/tap_recorder.h"
 #include "params/layout_items.h"
+#include "params/value_parameters.h"
 #include "settings/rds_settings.h"
 
 #include <gtest/gtest.h>
@@ -614,6 +615,17 @@ TEST(LayoutItems, AttributeSettersReturnTheItemSoTheyChain) {
     PlotParameter plot(&area, 1, 18.0f, &left, &right, 0, 0, 6, "", 4);
     EXPECT_EQ(&plot.set_caption_number("%d Hz", 120), &plot);
     EXPECT_EQ(&plot.set_caption_number("%d Hz", 120), &plot);  // unchanged number
+    const KeyBlock keys = build_key_block("Key");
+    FloatParameter speed(&area, 2, 0.0f, 100.0f, 1.0f, 10.0f, 1, 1.0f, keys, "S", "F",
+                         build_label_block("F|%.1f"), 1.0f);
+    EXPECT_EQ(&speed.set_display_factor(3.0f).set_display_factor(3.0f).set_visible(false), &speed);
+    EXPECT_FALSE(speed.visible());
+    EXPECT_FLOAT_EQ(speed.value(), 10.0f);  // the factor shows, the value stays
+    EqualizerParameter curve(&area, 3, 0, EqualizerCurve{}, 0, keys, "Equalizer", "PEQ",
+                             build_label_block("PEQ|"));
+    EXPECT_EQ(&curve.set_level(-2.0f).set_level(-2.0f).set_shown(false), &curve);
+    EXPECT_FLOAT_EQ(curve.curve().level, -2.0f);
+    EXPECT_FALSE(curve.shown());
 }
 
 }  // namespace

@@ -121,6 +121,27 @@ TEST_F(EngineTest, TheCompositeThreadServesARequest) {
     EngineProbe(e).composite().done_event.set();  // as the thread leaves it for the next requester
 }
 
+// The composite-analysis thread's stop: the flag is cleared when the
+// thread is started, before it runs, and a stopped thread leaves it set,
+// so a stop stays asked for until the next start. A thread started again
+// serves requests.
+TEST_F(EngineTest, TheCompositeThreadsStopStaysAskedForUntilTheNextStart) {
+    ProcessingEngine& e = make();
+    EngineProbe probe(e);
+    ASSERT_TRUE(probe.composite().thread.running());
+    EXPECT_EQ(probe.composite().stop_flag.load(), 0);
+    probe.stop_composite_thread();
+    EXPECT_FALSE(probe.composite().thread.running());
+    EXPECT_EQ(probe.composite().stop_flag.load(), 1);
+    probe.start_composite_thread();
+    EXPECT_EQ(probe.composite().stop_flag.load(), 0);
+    request_silence_analysis(probe, 500, 192000.0f);
+    EXPECT_EQ(probe.rds_encoder()->queued_locked_carriers(), 500);
+    probe.composite().done_event.set();  // as the thread leaves it for the next requester
+    probe.stop_composite_thread();
+    EXPECT_EQ(probe.composite().stop_flag.load(), 1);
+}
+
 // The analyser queues the 38 kHz subcarrier's cosine only when the shared
 // multiplex encoder needs it: single sideband, composite clipping and
 // sideband type 4 all set. Silence leaves the clock free, so the expected
@@ -211,6 +232,10 @@ TEST_F(EngineTest, ConstructionBuildsItsObjectsAndHandsThemToTheFrameworks) {
     EXPECT_EQ(EngineProbe(e).curve_rotator()->fft_order, 12);
     EXPECT_EQ(EngineProbe(e).curve_rotator()->bins_below_10k(), 928);
     EXPECT_EQ(EngineProbe(e).curve_rotator()->curve_changed, 1);
+    // It starts a cache line of its own, as the TapSet's objects beside it
+    // do (by its type, not by the allocator's luck).
+    EXPECT_GE(alignof(PhaseRotator), 64u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(EngineProbe(e).curve_rotator().get()) % 64, 0u);
     for (const auto& t : EngineProbe(e).tilt_filters()) EXPECT_NE(t, nullptr);
     for (const auto& f : EngineProbe(e).stream_formats()) ASSERT_NE(f, nullptr);
     ASSERT_NE(EngineProbe(e).composite().analyser, nullptr);

@@ -53,6 +53,8 @@ struct EngineProbe {
     auto& stream_formats() { return engine.stream_formats; }
     auto& second_timer() { return engine.second_timer; }
     auto& composite() { return engine.composite; }
+    void start_composite_thread() { engine.start_composite_thread(); }
+    void stop_composite_thread() { engine.stop_composite_thread(); }
     auto& config() { return engine.config; }
     auto& chain_config() { return engine.chain_config; }
     auto& offset_random() { return engine.offset_random; }

@@ -61,7 +61,7 @@ TEST_F(Deesser, HighsAboveTheLimitComeDownAndTheMidsStay) {
         SCOPED_TRACE(c.name);
         settings_.LdHiDees = 8000.0f;
         EsHighModule m;
-        m.prepare(format_, settings_);
+        m.prepare(settings_);
         for (int64_t b = 0; b < 10; ++b) run_high(m, b, c.sibilant, c.loudness_offset);
         EXPECT_LT(gain_at(kSibilant), c.high_max);
         EXPECT_GT(gain_at(kSibilant), c.high_min);
@@ -82,9 +82,9 @@ TEST_F(Deesser, RunsWithTheLimitItsSetUpStepTook) {
         SCOPED_TRACE(c.set_up);
         settings_.LdHiDees = 8000.0f;
         EsHighModule m;
-        m.prepare(format_, settings_);
+        m.prepare(settings_);
         settings_.LdHiDees = 190000.0f;
-        if (c.set_up) m.prepare(format_, settings_);
+        if (c.set_up) m.prepare(settings_);
         EXPECT_EQ(m.settings().LdHiDees, c.set_up ? 190000.0f : 8000.0f);
         for (int64_t b = 0; b < 10; ++b) run_high(m, b, 16384.0);
         EXPECT_LT(gain_at(kSibilant), c.high_max);
@@ -92,12 +92,12 @@ TEST_F(Deesser, RunsWithTheLimitItsSetUpStepTook) {
     }
 }
 
-TEST_F(Deesser, TheHighBandSetUpGivesTheCrossoverItsGeometry) {
-    // The set-up gives the crossover the format's rate and order and its
-    // 4-8 kHz transition before any block; blocks only split with it. A
-    // block of another rate runs on the set-up's crossover, one of another
-    // order passes unchanged, one before any set-up too, and the next
-    // set-up takes the new geometry.
+TEST_F(Deesser, EachBlockGivesTheCrossoverItsGeometry) {
+    // Every block sets the crossover to its own rate and order and the 4-8
+    // kHz transition before it splits; the set-up step only copies the
+    // settings. A block before any set-up passes unchanged; blocks of
+    // another rate or order than the one before are split at their own and
+    // their loud highs come down, the mids staying.
     settings_.LdHiDees = 8000.0f;
     EsHighModule m;
     const auto geometry = [&m] {
@@ -105,29 +105,27 @@ TEST_F(Deesser, TheHighBandSetUpGivesTheCrossoverItsGeometry) {
         return std::vector<double>{c.rate, static_cast<double>(c.fft_order),
                                    c.band_window->upper_ramp_start, c.band_window->upper_edge};
     };
-    const auto run = [&](int64_t b) { run_high(m, b, 16384.0); };
     const auto unchanged = [&] { return std::equal(input_.begin(), input_.end(), x_.get()); };
     set_format(11, 2048, 1024, 48000.0f);
-    run(0);
+    const std::vector<double> built = geometry();
+    run_high(m, 0, 16384.0);
     EXPECT_TRUE(unchanged()) << "before the set-up";
+    m.prepare(settings_);
+    EXPECT_EQ(geometry(), built) << "the set-up leaves the crossover alone";
 
-    m.prepare(format_, settings_);
-    const std::vector<double> set_up{48000.0, 11.0, 4000.0, 8000.0};
-    EXPECT_EQ(geometry(), set_up) << "set up, no block yet";
-    set_format(11, 2048, 1024, 32000.0f);
-    for (int64_t b = 0; b < 3; ++b) run(b);
-    EXPECT_EQ(geometry(), set_up) << "after blocks of another rate";
-    EXPECT_LT(gain_at(kSibilant), 0.6) << "the loud highs come down";
-    set_format(12, 4096, 2048, 48000.0f);
-    run(3);
-    EXPECT_EQ(geometry(), set_up) << "after a block of another order";
-    EXPECT_TRUE(unchanged()) << "a block of another order";
-
-    m.prepare(format_, settings_);
-    EXPECT_EQ(geometry(), (std::vector<double>{48000.0, 12.0, 4000.0, 8000.0})) << "set up again";
-    for (int64_t b = 0; b < 10; ++b) run(b);
-    EXPECT_LT(gain_at(kSibilant), 0.6);
-    EXPECT_NEAR(gain_at(kMid), 1.0, 0.001);
+    struct Case {
+        int32_t order;
+        float rate;
+    };
+    const Case cases[] = {{11, 48000.0f}, {11, 32000.0f}, {12, 48000.0f}, {10, 44100.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "order " << c.order << ", " << c.rate << " Hz");
+        set_format(c.order, 1 << c.order, 1 << (c.order - 1), c.rate);
+        for (int64_t b = 0; b < 10; ++b) run_high(m, b, 16384.0);
+        EXPECT_EQ(geometry(), (std::vector<double>{c.rate, double(c.order), 4000.0, 8000.0}));
+        EXPECT_LT(gain_at(kSibilant), 0.6) << "the loud highs come down";
+        EXPECT_NEAR(gain_at(kMid), 1.0, 0.001);
+    }
 }
 
 TEST(DeessMix, KneeAtOneLessTheSlope) {

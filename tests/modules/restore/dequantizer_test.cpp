@@ -1,9 +1,12 @@
 // The dequantiser: the declipper engine in dequantize mode and its stage.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
+#include "engine/dsp/small_maths.h"
+#include "modules/restore/declip_channel.h"
 #include "modules/restore/declipper.h"
 #include "tests/modules/restore/declip_fixture.h"
 
@@ -27,6 +30,50 @@ double snr_db(const std::vector<float>& x, const std::vector<float>& ref) {
         e += (static_cast<double>(x[i]) - ref[i]) * (static_cast<double>(x[i]) - ref[i]);
     }
     return 10.0 * std::log10(s / e);
+}
+
+TEST(BinClamp, HoldsEachBinAtItsReferenceThroughTheReciprocalEstimate) {
+    // A 16-point packed spectrum (bins 0 .. 8, the pairs and the last bin
+    // alone): each bin is scaled by min(1, k |ref| rcp(|bin|)), rcp the
+    // processor's estimate; a zero bin stays zero. The fixture's quotients
+    // are ones where the estimate and a true division give other floats.
+    struct Bin {
+        float re, im, ref_re, ref_im;
+    };
+    const std::array<Bin, 9> bins{{
+        {3.0f, 0.0f, 1.0f, 0.0f},     // 1/3 of it kept
+        {3.0f, 4.0f, 0.0f, 1.0f},     // |5| held at 1
+        {0.0f, 0.0f, 2.0f, 2.0f},     // zero stays zero
+        {-7.0f, 1.0f, 0.5f, -0.25f},  // far under
+        {1.0f, 1.0f, 1.0f, 1.0f},     // equal magnitudes
+        {0.25f, 0.0f, 4.0f, 0.0f},    // under its reference: kept
+        {6.0f, -2.0f, 0.0f, 0.0f},    // a zero reference takes it away
+        {-11.0f, 5.0f, 3.0f, 3.0f},   // the last pair's second bin
+        {9.0f, 0.0f, 2.0f, 0.0f},     // the last bin, taken alone
+    }};
+    for (float k : {1.0f, 1.125f}) {
+        SCOPED_TRACE(k);
+        std::array<float, 18> s{}, r{};
+        for (std::size_t j = 0; j < bins.size(); ++j) {
+            s[2 * j] = bins[j].re;
+            s[2 * j + 1] = bins[j].im;
+            r[2 * j] = bins[j].ref_re;
+            r[2 * j + 1] = bins[j].ref_im;
+        }
+        clamp_bins_to_reference(s.data(), r.data(), 16, k);
+        int estimated_otherwise = 0;
+        for (std::size_t j = 0; j < bins.size(); ++j) {
+            SCOPED_TRACE(j);
+            const Bin& b = bins[j];
+            const float m = std::sqrt(b.re * b.re + b.im * b.im);
+            const float ref = std::sqrt(b.ref_re * b.ref_re + b.ref_im * b.ref_im);
+            const float g = m == 0.0f ? 1.0f : std::min(1.0f, k * ref * fast_reciprocal(m));
+            if (m != 0.0f && g != std::min(1.0f, k * ref / m)) ++estimated_otherwise;
+            EXPECT_EQ(s[2 * j], b.re * g);
+            EXPECT_EQ(s[2 * j + 1], b.im * g);
+        }
+        EXPECT_GE(estimated_otherwise, 3);
+    }
 }
 
 TEST(DequantizerStage, EightBitSineComesCloserToTheOriginal) {

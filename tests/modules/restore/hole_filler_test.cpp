@@ -311,6 +311,10 @@ TEST_F(HoleFillerTest, DelossifierFillStaysAbove600HzAndRisesTo750Hz) {
     EXPECT_GT(above, 0.0);
     EXPECT_LT(below, 1e-9 * above);
     EXPECT_LT(ramp_lo, ramp_hi);
+    // Its quarter-hop frames' set-up built the overlap gain curve, which
+    // falls below 1 where the frames' weights overlap more than the window.
+    const std::vector<float>& curve = filler->overlap_gain_curve();
+    EXPECT_LT(*std::min_element(curve.begin(), curve.begin() + 4096), 0.999f);
 }
 
 // The delossifier's filler runs its channels in two passes around the
@@ -470,6 +474,10 @@ TEST_F(HoleFillerTest, HalfOverlapFramesShowASteadyBlockAtOneLevel) {
     a.lowpass_cut = 100000.0f;
     filler->absolute_highs(a);
     ASSERT_TRUE(filler->shape_ready());
+    // Only the set-up of the half-overlap scheme ran: the quarter-hop
+    // frames' overlap gain curve is as construction left it.
+    const std::vector<float>& curve = filler->overlap_gain_curve();
+    EXPECT_TRUE(std::all_of(curve.begin(), curve.end(), [](float g) { return g == 1.0f; }));
     for (int c = 0; c < 2; ++c) {
         const float first = display()->history_a[c * HoleFillerDisplay::kEntries][0];
         EXPECT_GT(first, levels[c]) << "channel " << c;
