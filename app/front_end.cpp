@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -743,7 +744,15 @@ int run_program(int argc, char** argv, ProgramOutput output, const ThreadFaults*
     // Before anything opens a file: the streams the caller gave the
     // program, and a closed standard descriptor, which would otherwise be
     // taken by the program's own pipes and files.
-    const StartStreams given{open_descriptors()};
+    // Its list is the run's first allocation: memory that runs out here
+    // ends the run as it would while the processing objects are built.
+    StartStreams given;
+    bool listed = true;
+    try {
+        given.open = open_descriptors();
+    } catch (const std::bad_alloc&) {
+        listed = false;
+    }
     reopen_closed_standard_descriptors();
     // Before any file is made, so that a stop signal always finds its
     // handler.
@@ -770,6 +779,7 @@ int run_program(int argc, char** argv, ProgramOutput output, const ThreadFaults*
             return 1;
         };
         try {
+            if (!listed) throw std::bad_alloc();
             owned = std::make_unique<Run>();
             code = run(argc, argv, *owned, given, output, faults);
         } catch (const std::exception& e) {
