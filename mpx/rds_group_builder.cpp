@@ -253,13 +253,21 @@ bool RdsGroupBuilder::build_radiotext(RdsGroup& group) {
     const char* text = current_segment();
     if (position >= 64) return false;
     if (position < 0) return build_rt_plus(group);
+    // The text ends at its first carriage return: it goes out as the end
+    // code 0x0D that receivers wait for, the rest of its group as blanks,
+    // and that group is the segment's last. (Sent as a blank, it gave the
+    // receivers no end, and they never showed a text shorter than 64
+    // characters.)
     uint8_t c[4];
     bool last = false;
     for (int i = 0; i < 4; ++i) {
-        c[i] = convert(text[position + i]);
-        if (text[position + i] == '\r') {
+        if (last) {
             c[i] = ' ';
+        } else if (text[position + i] == '\r') {
+            c[i] = 0x0D;
             last = true;
+        } else {
+            c[i] = convert(text[position + i]);
         }
     }
     if (position == 0 && std::memcmp(text, last_radiotext_.data(), 64) != 0) {

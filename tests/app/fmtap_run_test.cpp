@@ -287,7 +287,7 @@ TEST_F(FmTapRun, RdsOnThreeTimesThePilotDecodesWithItsStationData) {
         EXPECT_EQ(r.bad_groups, 0);
         EXPECT_EQ(r.pi, 0x1234u);
         EXPECT_EQ(r.ps, "ABCDEFGH");
-        EXPECT_EQ(r.radiotext.substr(0, 12), "HELLO RADIO ");
+        EXPECT_EQ(r.radiotext.substr(0, 12), "HELLO RADIO\r");
         if (!c.clock_time) {
             EXPECT_TRUE(r.clock_groups.empty());
             continue;
@@ -835,7 +835,7 @@ TEST_F(FmCompositeClip, TheRdsTextsOnAirAreTheExportedOnes) {
     const Case cases[] = {
         {"preset", nullptr, nullptr, kDefaultPsSpec, kDefaultRtSpec, "  VAN   ", "vantrel broad"},
         {"own texts", "RADIO 1", "Morning show", "RADIO 1", "Morning show", "RADIO 1 ",
-         "Morning show "},
+         "Morning show\r"},
         {"empty texts", "", "", "", "", "        ", " "},
         {"a colon", "RADIO 1", "Now playing: battle theme", "RADIO 1", "Now playing: battle theme",
          "RADIO 1 ", " battle theme"},

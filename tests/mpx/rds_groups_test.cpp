@@ -275,7 +275,7 @@ TEST(RdsGroupBuilder, RadioTextEndsAtTheCarriageReturnAndFlipsAB) {
     EXPECT_EQ(groups[0][2], 'H' * 256u + 'E');
     EXPECT_EQ(groups[0][3], 'L' * 256u + 'L');
     EXPECT_EQ(groups[1][1], 0x2000u + 1024 + 320 + 0 * 16 + 1);
-    EXPECT_EQ(groups[1][2], 'O' * 256u + ' ');
+    EXPECT_EQ(groups[1][2], 'O' * 256u + 0x0D);  // the end code, then blanks
     EXPECT_EQ(groups[1][3], ' ' * 256u + ' ');
     // The same text again keeps the flag; a new one flips it.
     f.load(d, "HELLO");
@@ -283,18 +283,32 @@ TEST(RdsGroupBuilder, RadioTextEndsAtTheCarriageReturnAndFlipsAB) {
     f.load(d, "WORLD");
     EXPECT_EQ((f.pass()[0][1] >> 4) & 1u, 1u);
 
-    // 64 characters: 16 groups, addresses 0 to 15.
+    // Ten characters: three groups, the third with the end code in its
+    // third place and a blank behind it; no later address goes out.
+    f.load(d, "0123456789");
+    groups = f.pass();
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[2][1] & 15u, 2u);
+    EXPECT_EQ(groups[2][2], '8' * 256u + '9');
+    EXPECT_EQ(groups[2][3], 0x0Du * 256u + ' ');
+
+    // 64 characters: 16 groups, addresses 0 to 15, and no end code.
     f.load(d, std::string(64, 'x').c_str());
     groups = f.pass();
     ASSERT_EQ(groups.size(), 16u);
-    EXPECT_EQ(groups[15][1] & 15u, 15u);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        EXPECT_EQ(groups[i][1] & 15u, i);
+        EXPECT_EQ(groups[i][2], 'x' * 257u);
+        EXPECT_EQ(groups[i][3], 'x' * 257u);
+    }
 }
 
 // The item toggle of the 12A group: a receiver takes a change of its state
 // as a new item, so it flips when the tagged item changes (another tag, or
 // the same tag over another text) and holds while the same item goes out
-// again: on a second pass over the segment and when the same part is
-// expanded again.
+// again: on a second pass over the segment, when the same part is
+// expanded again, when only the tags' places move, and when one song's
+// title and artist go out in two RadioTexts of one template.
 TEST(RdsGroupBuilder, TheItemToggleFlipsForANewItemOnly) {
     RtFixture f;
     DynamicText d(true, &fixed_now);
