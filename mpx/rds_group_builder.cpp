@@ -79,6 +79,7 @@ constexpr int code_stands_for(int code) {
 // The lowest code that stands for Windows-1252 byte b (b itself when its
 // own code does); -1 when none does.
 constexpr int code_for(int b) {
+    if (b == 0x09) return -1;  // code 0x09 is a control code, no tab a display shows
     if (code_stands_for(b) == b) return b;
     for (int code = 0; code < 256; ++code) {
         if (code_stands_for(code) == b) return code;
@@ -88,8 +89,9 @@ constexpr int code_for(int b) {
 
 // What a Windows-1252 byte the table cannot show goes out as: a look-alike
 // where one exists (quotation marks, dashes, the ellipsis as one full stop,
-// so that every character keeps its one place on the display), else a
-// blank.
+// so that every character keeps its one place on the display; Y and y for
+// their forms with diaeresis, f for the florin sign), else a blank (a tab
+// among them).
 constexpr uint8_t look_alike(int b) {
     switch (b) {
         case 0x60:
@@ -114,6 +116,9 @@ constexpr uint8_t look_alike(int b) {
         case 0x85:
         case 0xB7: return '.';
         case 0xD7: return 'x';
+        case 0x83: return 'f';
+        case 0x9F: return 'Y';
+        case 0xFF: return 'y';
         default: return ' ';
     }
 }

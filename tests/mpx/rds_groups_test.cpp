@@ -141,6 +141,10 @@ TEST(RdsCharacters, Windows1252Conversion) {
         {0xD7, 'x', true},
         {0xA0, ' ', true},
         {0x99, ' ', true},
+        {0x83, 'f', true},
+        {0x9F, 'Y', true},
+        {0xFF, 'y', true},
+        {'\t', ' ', true},  // not the control code 0x09
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rds_character(c.byte), c.code) << int(c.byte);
