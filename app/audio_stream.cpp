@@ -932,6 +932,7 @@ int64_t Pass::prime() {
         const int count = std::min(kRunSamples, kPrimingSamples - i);
         std::fill_n(run_.begin(), count, 0.0f);
         engine_.process_run(run_.data(), count, rate, i, kPrimingSamples);
+        if (i == 0) hooks_.priming_begins(rate, kPrimingSamples);
     }
     hooks_.input_begins(rate, kPrimingSamples);
     const int64_t delay = std::max<int32_t>(0, engine_.chain_delay());

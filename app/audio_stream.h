@@ -249,6 +249,10 @@ public:
     virtual void after_header(PassSettings& settings) {}
     // The text that ends the "DELAY: ..." report.
     virtual const char* delay_report_end() { return "\n"; }
+    // After the first run of the priming (the engine has configured itself
+    // for the stream): `primed_samples` silent samples at `rate` Hz go in
+    // before the input's first sample.
+    virtual void priming_begins(float rate, int64_t primed_samples) {}
     // After the chain has been primed: the input's first sample goes in
     // next, after `primed_samples` silent samples at `rate` Hz.
     virtual void input_begins(float rate, int64_t primed_samples) {}

@@ -30,6 +30,7 @@
 #include "app/settings_seam.h"
 #include "params/settings_file.h"
 #include "processor/engine_door.h"
+#include "mpx/rds_dynamic_text.h"
 #include "mpx/rds_group_builder.h"
 #include "platform/env.h"
 #include "platform/files.h"
@@ -58,43 +59,40 @@ std::string default_settings_path() {
 }
 
 // The RDS clock of a run: its start, and the groups its encoder has sent
-// since (read on the thread that sends them). A single pass tells it where
-// the input begins (`input_begins`): the groups built while the chain is
-// primed with silence never reach the output, so until the input's first
-// sample the clock stands at the second before the start, and a group built
-// after it reads the start plus its air time since then (less `kHeldBack`,
-// below). A run started on a whole minute so sends that minute's clock-time
-// group among its first groups, and each minute's group goes out at that
-// minute's edge.
+// since (read on the thread that sends them). A single pass tells it, as
+// soon as its priming has begun, how long the priming runs and how far the
+// composite carries a group behind the encoder's count of it
+// (`priming_begins`): the groups built while the chain is primed with
+// silence never reach the output, so the clock reads the start plus the
+// time from the input's first sample to where the group's first bit lies
+// in the composite, and the second before the start for a group that the
+// composite carries before that sample. So the clock follows the
+// composite: a run started on a whole minute sends that minute's
+// clock-time group among its first groups, and each minute's group begins
+// in the composite at that minute's edge or within one group's time after
+// it, at every latency and rate. (Held back by a fixed 35 ms and counted
+// from the input's first sample only, the group began up to 11 ms before
+// the edge and up to 178 ms after it: the composite runs from 52 ms ahead
+// of the count to 65 ms behind it, by the latency, the rate and the stages
+// that hold the programme back.) Only the groups of the priming's first
+// run are built before it is told, and those reach no output.
 //
-// The composite leaves the chain with the programme, a little before or
-// after the RDS encoder's count says its groups go on air: the share of
-// the chain delay that holds the composite against the encoder depends on
-// the latency, the rate and the block overlap (measured with a latency of
-// 4096 samples and more: the composite 23 ms ahead at 48, 96 and 192 kHz,
-// 25 ms at 44.1 and 88.2 kHz, 32 ms at 32 kHz; below it, 36 to 58 ms
-// behind). No rule of the engine's geometry gives it, so the clock is held
-// back by `kHeldBack`, a little more than the most the composite was
-// measured ahead: no clock-time group then goes out before its minute, and
-// one for a run started on a whole minute never falls before the first
-// sample, at the cost of up to one group more behind the edge.
-//
-// Without `input_begins` (the loudness passes, which write no composite)
-// it counts every group.
+// Without `priming_begins` (the loudness passes, which write no
+// composite) it counts every group.
 struct RdsStreamClock {
     std::time_t start = 0;
     const GroupCounter* groups = nullptr;
     // Set before the engine's first sample: whether a pass will tell where
     // the input begins.
     bool follows_input = false;
-    // The air time of the groups built before the input's first sample
-    // went in; negative until `input_begins` (which runs before that
-    // sample goes in, and so before any group built after it).
+    // The air time of the priming, and the composite's delay behind the
+    // encoder's count; negative until `priming_begins`.
     std::atomic<double> primed_air{-1.0};
-    static constexpr double kHeldBack = 0.035;  // seconds
+    std::atomic<double> composite_delay{0.0};
 
-    void input_begins(float rate, int64_t primed_samples) {
+    void priming_begins(float rate, int64_t primed_samples, double delay) {
         if (rate <= 0.0f) return;
+        composite_delay.store(delay, std::memory_order_relaxed);
         primed_air.store(static_cast<double>(primed_samples) / (2.0 * static_cast<double>(rate)),
                          std::memory_order_release);
     }
@@ -102,25 +100,27 @@ struct RdsStreamClock {
         const int sent = groups != nullptr ? groups->count : 0;
         const double air = static_cast<double>(sent) * GroupCounter::kSecondsPerGroup;
         if (!follows_input) return start + static_cast<std::time_t>(air);
-        // A group built in the last blocks of the priming may be built
-        // before or after `input_begins`: it reads the second before the
-        // start either way.
         const double primed = primed_air.load(std::memory_order_acquire);
-        if (primed < 0.0 || air < primed) return start - 1;
-        return start + static_cast<std::time_t>(std::floor(air - primed - kHeldBack));
+        if (primed < 0.0) return start - 1;
+        const double on_air = air - primed + composite_delay.load(std::memory_order_relaxed);
+        if (on_air < 0.0) return start - 1;
+        return start + static_cast<std::time_t>(std::floor(on_air));
     }
 };
 
-// Tells the RDS clock where the input begins.
+// Tells the RDS clock how long the priming runs, and how far the composite
+// carries the RDS groups behind the encoder's count.
 class RdsClockHooks final : public PassHooks {
 public:
-    explicit RdsClockHooks(RdsStreamClock& clock) : clock_(clock) {}
-    void input_begins(float rate, int64_t primed_samples) override {
-        clock_.input_begins(rate, primed_samples);
+    RdsClockHooks(RdsStreamClock& clock, ProcessingEngine& engine)
+        : clock_(clock), engine_(engine) {}
+    void priming_begins(float rate, int64_t primed_samples) override {
+        clock_.priming_begins(rate, primed_samples, engine_.rds_air_delay());
     }
 
 private:
     RdsStreamClock& clock_;
+    const EngineDoor engine_;
 };
 
 // Everything the run owns. Released in this order when it ends: the
@@ -301,10 +301,52 @@ void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock, std::FILE*
     door.set_rds_time_source([&clock] { return clock.now(); });
 }
 
+// A Windows-1252 character as UTF-8, for the console; a tab by name.
+std::string console_character(uint8_t byte) {
+    // U+20AC, U+201A, ... for 0x80 to 0x9F (0: none).
+    static constexpr uint16_t kHigh[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    if (byte == '\t') return "<tab>";
+    uint32_t u = byte;
+    if (byte >= 0x80 && byte < 0xA0) u = kHigh[byte - 0x80];
+    if (u == 0) u = 0xFFFD;  // a byte Windows-1252 leaves undefined
+    std::string out;
+    if (u < 0x80) {
+        out += static_cast<char>(u);
+    } else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+    return out;
+}
+
+// The characters of a text the RDS character set cannot show, each once, as
+// the console writes them; empty when there are none.
+std::string rds_missing_characters(const std::string& text) {
+    std::string seen;
+    std::string named;
+    for (const char c : text) {
+        const auto byte = static_cast<uint8_t>(c);
+        if (byte == 0xAD || !rds_character_missing(byte) || seen.find(c) != std::string::npos)
+            continue;  // the soft hyphen is left out of every text
+        seen += c;
+        named += console_character(static_cast<uint8_t>(c));
+    }
+    return named;
+}
+
 // A text the RDS encoder sends with characters the RDS character set
 // cannot show (with the Windows-1252 switch on, a curly quotation mark, a
-// dash, a non-breaking space): one line per text, naming it and them, for
-// they go out as look-alikes or blanks.
+// dash, a non-breaking space, a tab): one line per text, naming it and
+// them, for they go out as look-alikes or blanks; and one per file the
+// text reads, with the characters the file holds now. (The soft hyphen is
+// left out of every text.)
 void tell_rds_look_alikes(ProcessingEngine& engine, std::FILE* con) {
     const EngineDoor door(engine);
     RdsTemplates* templates = door.rds_templates();
@@ -318,17 +360,23 @@ void tell_rds_look_alikes(ProcessingEngine& engine, std::FILE* con) {
         } else {
             templates->copy_rt_spec(text.data(), text.size());
         }
-        std::string missing;
-        for (const char* c = text.c_str(); *c != '\0'; ++c) {
-            if (rds_character_missing(static_cast<uint8_t>(*c)) &&
-                missing.find(*c) == std::string::npos)
-                missing += *c;
+        const std::string spec(text.c_str());
+        const char* name = ps ? "RDS PS text" : "RDS RadioText text";
+        const std::string missing = rds_missing_characters(spec);
+        if (!missing.empty()) {
+            std::fprintf(con,
+                         "\"%s\" holds characters RDS receivers cannot show (%s): they go out "
+                         "as look-alikes or blanks\n",
+                         name, missing.c_str());
         }
-        if (missing.empty()) continue;
-        std::fprintf(con,
-                     "\"%s\" holds characters RDS receivers cannot show (%s): they go out as "
-                     "look-alikes or blanks\n",
-                     ps ? "RDS PS text" : "RDS RadioText text", missing.c_str());
+        for (const DynamicText::FileText& f : DynamicText::files_read(spec)) {
+            const std::string in_file = rds_missing_characters(f.bytes);
+            if (in_file.empty()) continue;
+            std::fprintf(con,
+                         "\"%s\" reads %s, which holds characters RDS receivers cannot show "
+                         "(%s): they go out as look-alikes or blanks\n",
+                         name, f.name.c_str(), in_file.c_str());
+        }
     }
 }
 
@@ -726,7 +774,7 @@ int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutpu
         tap = std::make_unique<TransmitterTap>(engine);
         pass.tap = tap.get();
     }
-    RdsClockHooks hooks(run.rds_clock);
+    RdsClockHooks hooks(run.rds_clock, engine);
     if (int code = run_pass(run.streams, *run.engine, pass, hooks, progress, con);
         code != kPassOk) {
         return code;

@@ -308,6 +308,33 @@ void DynamicText::clock_field(Parse& p, bool date) {
     append_number(p.text, value, zero, width);
 }
 
+std::vector<DynamicText::FileText> DynamicText::files_read(const std::string& spec) {
+    std::vector<FileText> files;
+    const std::size_t size = spec.size();
+    for (std::size_t i = 0; i + 1 < size;) {
+        if (spec[i] != '\\') {
+            ++i;
+            continue;
+        }
+        const char letter = spec[i + 1];
+        i += 2;
+        if (!is_letter(letter, 'F') && !is_letter(letter, 'R')) continue;
+        if (i < size && spec[i] == 'D') ++i;
+        if (i >= size || spec[i] != '"') continue;
+        const std::size_t close = spec.find('"', i + 1);
+        if (close == std::string::npos) break;
+        FileText f{spec.substr(i + 1, close - i - 1), {}};
+        std::string bytes;
+        read_regular_file(f.name, kMaxFileBytes, kMaxFileBytes, bytes);
+        for (char b : bytes) {
+            if (static_cast<unsigned char>(b) >= 32) f.bytes.push_back(b);
+        }
+        files.push_back(std::move(f));
+        i = close + 1;
+    }
+    return files;
+}
+
 void DynamicText::file_field(Parse& p, char letter) {
     const int size = static_cast<int>(working_.size());
     const bool upper = letter == 'F' || letter == 'R';

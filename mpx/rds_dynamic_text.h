@@ -25,6 +25,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "mpx/rds_text_buffer.h"
 
@@ -119,6 +120,15 @@ public:
     int32_t segment_index() const { return segment_index_; }
 
     static std::time_t default_time() { return std::time(nullptr); }
+
+    // The files a template reads or includes, by name, as it names them,
+    // each with the bytes an expansion would take from it now (control
+    // characters left out).
+    struct FileText {
+        std::string name;
+        std::string bytes;
+    };
+    static std::vector<FileText> files_read(const std::string& spec);
 
 private:
     struct Parse;

@@ -79,6 +79,7 @@ constexpr int code_stands_for(int code) {
 // The lowest code that stands for Windows-1252 byte b (b itself when its
 // own code does); -1 when none does.
 constexpr int code_for(int b) {
+    if (b == 0x09) return -1;  // code 0x09 is a control code, no tab a display shows
     if (code_stands_for(b) == b) return b;
     for (int code = 0; code < 256; ++code) {
         if (code_stands_for(code) == b) return code;
@@ -88,8 +89,9 @@ constexpr int code_for(int b) {
 
 // What a Windows-1252 byte the table cannot show goes out as: a look-alike
 // where one exists (quotation marks, dashes, the ellipsis as one full stop,
-// so that every character keeps its one place on the display), else a
-// blank.
+// so that every character keeps its one place on the display; Y and y for
+// their forms with diaeresis, f for the florin sign), else a blank (a tab
+// among them).
 constexpr uint8_t look_alike(int b) {
     switch (b) {
         case 0x60:
@@ -114,6 +116,9 @@ constexpr uint8_t look_alike(int b) {
         case 0x85:
         case 0xB7: return '.';
         case 0xD7: return 'x';
+        case 0x83: return 'f';
+        case 0x9F: return 'Y';
+        case 0xFF: return 'y';
         default: return ' ';
     }
 }
@@ -163,8 +168,9 @@ void RdsGroupBuilder::init(int source, TextSegments* model, GroupCounter* counte
     ab_flag = 1;
     last_radiotext_.fill(0);
     rt_plus_announced_ = 0;
+    item_length_.fill(-1);
+    item_seen_.fill(0);
     rt_plus_toggle_ = 0;
-    last_item_.fill(0);
     clock_text_valid_.store(0, std::memory_order_relaxed);
 }
 
@@ -253,13 +259,21 @@ bool RdsGroupBuilder::build_radiotext(RdsGroup& group) {
     const char* text = current_segment();
     if (position >= 64) return false;
     if (position < 0) return build_rt_plus(group);
+    // The text ends at its first carriage return: it goes out as the end
+    // code 0x0D that receivers wait for, the rest of its group as blanks,
+    // and that group is the segment's last. (Sent as a blank, it gave the
+    // receivers no end, and they never showed a text shorter than 64
+    // characters.)
     uint8_t c[4];
     bool last = false;
     for (int i = 0; i < 4; ++i) {
-        c[i] = convert(text[position + i]);
-        if (text[position + i] == '\r') {
+        if (last) {
             c[i] = ' ';
+        } else if (text[position + i] == '\r') {
+            c[i] = 0x0D;
             last = true;
+        } else {
+            c[i] = convert(text[position + i]);
         }
     }
     if (position == 0 && std::memcmp(text, last_radiotext_.data(), 64) != 0) {
@@ -298,9 +312,6 @@ bool RdsGroupBuilder::build_rt_plus(RdsGroup& group) {
     uint32_t type[2] = {0, 0}, start[2] = {0, 0}, length[2] = {0, 0};
     uint32_t running = 0;
     int found = 0;
-    // What the tags point at, to tell a new item from the one on air.
-    std::array<char, kItemLength> item{};
-    std::size_t used = 0;
     for (int i = 0; tags != nullptr && i < DynamicText::kTagTypes && found < 2; ++i) {
         const RtPlusTag& t = (*tags)[static_cast<std::size_t>(i)];
         if (t.active == 0 || t.start < 0 || t.start > 63) continue;
@@ -309,19 +320,8 @@ bool RdsGroupBuilder::build_rt_plus(RdsGroup& group) {
         length[found] = t.length > 0 ? static_cast<uint32_t>(t.length - 1) : 0;
         running = 1;
         ++found;
-        item[used++] = static_cast<char>(i + 1);
-        item[used++] = static_cast<char>(t.start);
-        const int n = std::clamp(t.length, 0, 64);
-        item[used++] = static_cast<char>(n);
-        for (int k = 0; k < n; ++k) item[used++] = t.text[static_cast<std::size_t>(k)];
     }
-    // A receiver takes a change of the toggle as a new item: it flips when
-    // the tagged texts (their types, places and characters) change, and
-    // holds while the same item is sent again, a part expanded again
-    // included. (The tag records' changed flags stay set for every pass
-    // over the segments of one expansion, so they cannot tell it.)
-    if (running != 0 && item != last_item_) rt_plus_toggle_ ^= 1u;
-    last_item_ = item;
+    if (take_item(tags, type, found) && running != 0) rt_plus_toggle_ ^= 1u;
     const uint32_t toggle = rt_plus_toggle_;
     if (length[1] > 31) {
         if (length[1] > length[0]) {
@@ -341,34 +341,70 @@ bool RdsGroupBuilder::build_rt_plus(RdsGroup& group) {
     return true;
 }
 
+// A receiver takes a change of the item toggle as a new item, so it flips
+// when the tagged contents change, and holds while the same item goes out
+// again: on another pass over a segment, when the same part is expanded
+// again, when only the tags' places in the text move, and when the parts of
+// one template cycle carry the item's tags one by one (a title in one
+// RadioText, its artist in the next). So a tag of a content type the item
+// holds with other characters makes a new item, which keeps what the
+// cycle's earlier parts sent; one of a type the item does not hold joins it
+// within a cycle, and at a cycle's start (a new template, or the same one
+// again) makes a new item of the part's tags alone. (The tag records'
+// changed flags stay set for every pass over the segments of one expansion,
+// and the places move with the text around the tags, so neither can tell
+// it.) True when the tags make a new item.
+bool RdsGroupBuilder::take_item(const std::array<RtPlusTag, DynamicText::kTagTypes>* tags,
+                                const uint32_t* types, int found) {
+    const bool cycle_start = model_->starts_cycle;
+    if (cycle_start) item_seen_.fill(0);
+    const bool known =
+        std::any_of(item_length_.begin(), item_length_.end(), [](int n) { return n >= 0; });
+    bool other = false;
+    bool joining = false;
+    for (int k = 0; k < found; ++k) {
+        const auto type = static_cast<std::size_t>(types[k]);
+        const RtPlusTag& t = (*tags)[type];
+        const int n = std::clamp(t.length, 0, 64);
+        if (item_length_[type] < 0) {
+            joining = true;
+        } else if (item_length_[type] != n || std::memcmp(item_text_[type].data(), t.text.data(),
+                                                          static_cast<std::size_t>(n)) != 0) {
+            other = true;
+        }
+    }
+    const bool fresh = !known || other || (joining && cycle_start);
+    for (std::size_t type = 0; fresh && type < item_length_.size(); ++type) {
+        if (item_seen_[type] == 0) item_length_[type] = -1;
+    }
+    for (int k = 0; k < found; ++k) {
+        const auto type = static_cast<std::size_t>(types[k]);
+        const RtPlusTag& t = (*tags)[type];
+        const int n = std::clamp(t.length, 0, 64);
+        item_length_[type] = n;
+        item_seen_[type] = 1;
+        std::memcpy(item_text_[type].data(), t.text.data(), static_cast<std::size_t>(n));
+    }
+    return fresh;
+}
+
 bool RdsGroupBuilder::build_clock_time(RdsGroup& group) {
     const std::time_t t = clock_();
     std::tm utc{};
     std::tm local{};
     if (gmtime_r(&t, &utc) == nullptr) utc = std::tm{};
     const bool have_local = localtime_r(&t, &local) != nullptr;
-    // The local offset in half hours, rounded, then corrected by the local
-    // clock fields where daylight saving makes the difference.
+    // The local offset in half hours, rounded: the zone's own offset at
+    // that instant, daylight saving included. (Derived from the local and
+    // UTC fields read back through the local zone, with the summer hour
+    // added only east of Greenwich, it came out an hour short all summer
+    // in every zone west of it.)
     int u = 0;
     if (have_local) {
-        std::tm local_copy = local;
-        std::tm utc_as_local = utc;
-        const std::time_t back = std::mktime(&local_copy);
-        const std::time_t shifted = std::mktime(&utc_as_local);
-        long o = static_cast<long>(back - shifted);
+        long o = static_cast<long>(local.tm_gmtoff);
         if (o > 0) o += 450;
         if (o < 0) o -= 450;
         u = static_cast<int>(o / 1800);
-        if (u >= 0 && u <= 47) {
-            int m = utc.tm_min + 30 * u;
-            const int h = utc.tm_hour + m / 60;
-            m %= 60;
-            const int d = local.tm_min - m;
-            const int c = d < -45 ? -60 : d < -15 ? -30 : d < 15 ? 0 : d < 45 ? 30 : 60;
-            int e = ((60 * (local.tm_hour - h) + c) / 30) % 48;
-            if (e < 0) e += 48;
-            if (e >= 1 && e <= 4) u += e;
-        }
     }
     const int year = utc.tm_year + 1900;
     const int month = utc.tm_mon + 1;

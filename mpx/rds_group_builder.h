@@ -129,11 +129,16 @@ private:
     // RadioText.
     std::array<char, 64> last_radiotext_{};
     uint8_t rt_plus_announced_ = 0;
-    // RadioText Plus: the item toggle on air and the item it stands for
-    // (per tag: type + 1, start, length and the tagged characters).
-    static constexpr std::size_t kItemLength = 2 * (3 + 64);
+    // RadioText Plus: the item toggle on air and the item it stands for:
+    // the tagged characters by content type (a length of -1: the type is
+    // not part of the item), and the types the current template cycle has
+    // sent.
+    bool take_item(const std::array<RtPlusTag, DynamicText::kTagTypes>* tags, const uint32_t* types,
+                   int found);
     uint32_t rt_plus_toggle_ = 0;
-    std::array<char, kItemLength> last_item_{};
+    std::array<int, DynamicText::kTagTypes> item_length_{};
+    std::array<std::array<char, 64>, DynamicText::kTagTypes> item_text_{};
+    std::array<uint8_t, DynamicText::kTagTypes> item_seen_{};
     // Clock time, for display: the text and its change byte, set (on the
     // multiplex thread) with every clock-time group and taken by the RDS
     // readout from another thread.

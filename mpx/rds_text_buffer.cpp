@@ -33,13 +33,15 @@ void TextBuffer::append(char c) {
     ++size_;
 }
 
+// The euro sign is kept: the RDS character set has it, and the group
+// builder sends it as its code (made an "E" here, it never reached it).
+// The soft hyphen, which a display shows only where it breaks a word, is
+// left out (kept, it went out as a visible hyphen).
 void TextBuffer::append_mapped(char c) {
     const auto u = static_cast<unsigned char>(c);
     if (u == 0xB4 || u == 0x60) {
         append('\'');
-    } else if (u == 0x80) {
-        append('E');
-    } else {
+    } else if (u != 0xAD) {
         append(c);
     }
 }

@@ -102,6 +102,7 @@ void TextSegments::clear() {
 void TextSegments::load(const char* prefix, const char* text, int scroll, int split_mode,
                         float default_seconds, bool whole_spec, bool is_ps) {
     clear();
+    starts_cycle = whole_spec;
     split(text, scroll, split_mode, is_ps);
     const float d = whole_spec && count_ == 1 ? 0.0f : default_seconds;
     apply_default_timing(prefix, d);

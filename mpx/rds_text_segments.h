@@ -49,6 +49,9 @@ public:
     // The source's RadioText Plus tags after its last expansion, or none;
     // written by the scheduler, read by the RadioText builder.
     const std::array<RtPlusTag, DynamicText::kTagTypes>* rt_plus_tags = nullptr;
+    // Whether the last expansion began its template (the start of a cycle
+    // over the template's parts).
+    bool starts_cycle = false;
 
 private:
     TextBuffer text_;

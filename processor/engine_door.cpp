@@ -56,6 +56,7 @@ bool EngineDoor::set_rds_time_source(std::function<std::time_t()> source) const 
 const GroupCounter* EngineDoor::rds_groups() const {
     return engine_.rds_encoder ? &engine_.rds_encoder->scheduler().counter() : nullptr;
 }
+double EngineDoor::rds_air_delay() const { return engine_.rds_air_delay(); }
 TapSet* EngineDoor::tap_set() const { return engine_.tap_set.get(); }
 WaveformTaps EngineDoor::waveform_taps() const {
     WaveformTaps w;

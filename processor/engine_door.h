@@ -132,6 +132,9 @@ public:
     // and the groups it has sent, counted on the thread that sends them.
     bool set_rds_time_source(std::function<std::time_t()> source) const;
     const GroupCounter* rds_groups() const;
+    // Seconds from the encoder's count of a group to its first bit in the
+    // output's composite (ProcessingEngine::rds_air_delay).
+    double rds_air_delay() const;
 
     // The input offset's generator seeded (the benchmark's runs alike).
     void seed_input_offset(uint32_t seed) const;

@@ -280,6 +280,26 @@ int32_t ProcessingEngine::longest_chain_delay() const {
            (kMaxFrameworkChains - 1) * fw.hop_frames() * std::max(1, fw.channel_count());
 }
 
+// The composite leaves the chain with the programme, block for block, but
+// its RDS does not take the programme's way: the encoder's signal is made
+// for a block's samples before the stages run on them, waits the RDS band
+// limiter's frame (WindowedFftBlock::kSize samples of the tap rate), and
+// the encoder starts a group's first bit one bit after it counts the group.
+// The programme, against which the output is aligned, is held back by the
+// stages that hold it: the chain's own delay (a block and what the stages
+// hold, both channels, at the input rate) less the block. (The further
+// chains in use delay both alike.)
+double ProcessingEngine::rds_air_delay() const {
+    if (config.base_rate <= 0.0f || config.tap_rate <= 0.0f || config.block_base <= 0) return 0.0;
+    const double base = config.base_rate;
+    const double held = static_cast<double>(config.chain_delay) /
+                            (2.0 * static_cast<double>(std::max(1, config.decimation_factor))) -
+                        static_cast<double>(config.block_base);
+    const double limiter = static_cast<double>(WindowedFftBlock::kSize) / config.tap_rate;
+    const double bit = GroupCounter::kSecondsPerGroup / 104.0;
+    return limiter - held / base + bit;
+}
+
 void ProcessingEngine::set_r128(int32_t run_mode, float gain) {
     settings.run_mode = run_mode;
     settings.r128_gain = gain;

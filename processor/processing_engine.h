@@ -131,6 +131,11 @@ public:
     // can use: a stream that ends with this much silence has handed the
     // same blocks to the stages whatever the number of chains.
     int32_t longest_chain_delay() const;
+    // Seconds from the RDS encoder's count of a group (the group counter
+    // steps as the group is built) to the group's first bit in the
+    // composite of the output (negative: the composite carries it earlier),
+    // valid after the priming run; see rds_air_delay in the .cpp.
+    double rds_air_delay() const;
     // Writes the input values kept so far into the input recorders; a
     // reader of those recorders on another road than the engine's own calls
     // it first.

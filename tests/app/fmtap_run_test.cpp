@@ -287,7 +287,7 @@ TEST_F(FmTapRun, RdsOnThreeTimesThePilotDecodesWithItsStationData) {
         EXPECT_EQ(r.bad_groups, 0);
         EXPECT_EQ(r.pi, 0x1234u);
         EXPECT_EQ(r.ps, "ABCDEFGH");
-        EXPECT_EQ(r.radiotext.substr(0, 12), "HELLO RADIO ");
+        EXPECT_EQ(r.radiotext.substr(0, 12), "HELLO RADIO\r");
         if (!c.clock_time) {
             EXPECT_TRUE(r.clock_groups.empty());
             continue;
@@ -396,8 +396,9 @@ std::string with_setting(std::string text, const std::string& section, const std
     return text.insert(body, key + "=" + value + "\r\n");
 }
 
-std::string fm_preset_settings(const ScratchDir& dir, bool composite_clipping) {
-    const RunResult r = run_vantrel(dir, {"-q", "-p", "EUROPE/0x2017", "-X", "preset.kvs"});
+std::string fm_preset_settings(const ScratchDir& dir, bool composite_clipping,
+                               const char* preset = "EUROPE/0x2017") {
+    const RunResult r = run_vantrel(dir, {"-q", "-p", preset, "-X", "preset.kvs"});
     EXPECT_EQ(r.exit_code, 0) << r.err;
     std::string s = slurp(dir.file("preset.kvs"));
     EXPECT_NE(s.find("[BS412]"), std::string::npos);
@@ -724,33 +725,43 @@ rds_receiver::Received receive_rds(const Composite& x, double seconds) {
 
 // The RDS clock starts with the input's first sample, the first sample of
 // the composite: the clock-time group of a minute begins at that minute's
-// edge in the composite, never before it, as one of the first two groups
-// after it, and a run that starts on a whole minute sends that minute's
-// group among its first. The composite leaves the chain with the
-// programme, which the stages hold against the RDS encoder by an amount of
-// their own (with an FM preset's latency of 4096 samples 23 to 25 ms
-// ahead, with these settings 44 to 47 ms behind): the clock is held back
-// by 35 ms so that no group goes out early. Both settings at both rates.
+// edge in the composite, never before it and within one group's time after
+// it, and a run that starts on a whole minute sends that minute's group
+// among its first. The composite leaves the chain with the programme, which
+// the stages hold against the RDS encoder by an amount of their own (from
+// 52 ms ahead to 65 ms behind the encoder's count over these settings and
+// rates): the clock follows the composite. The latencies 512, 1024 and
+// 4096, a preset whose stages hold the programme longer and one with a
+// short latency of its own, at 32, 44.1, 48 and 192 kHz. (Held back by a fixed 35 ms or 25 ms instead, the group
+// begins up to 11 ms early and up to 178 ms late.)
 TEST_F(FmTapRun, TheClockTimeGroupBeginsAtItsMinutesEdge) {
     constexpr double kGroup = 104.0 / 1187.5;
-    for (const uint32_t rate : {44100u, 192000u}) {
+    struct Setup {
+        const char* name;
+        std::string settings;
+    };
+    const std::string europe = fm_preset_settings(dir, false);
+    std::vector<Setup> setups;
+    for (const char* latency : {"512", "1024", "4096"})
+        setups.push_back({latency, with_setting(europe, "Common", "Latency (samples)", latency)});
+    setups.push_back({"GENERIC/0xb0002", fm_preset_settings(dir, false, "GENERIC/0xb0002")});
+    setups.push_back({"EUROPE/0x4008", fm_preset_settings(dir, false, "EUROPE/0x4008")});
+    for (const Setup& setup : setups) ASSERT_NE(setup.settings.find("[FM Transmitter]"), std::string::npos);
+    for (const uint32_t rate : {32000u, 44100u, 48000u, 192000u}) {
         spill(dir.file("in.wav"), input_file(rate, 3.0, [](double t) {
                   const double v = 2000.0 * std::sin(kTwoPi * 440.0 * t);
                   return std::make_pair(v, 0.5 * v);
               }));
-        for (const bool preset : {false, true}) {
-            const std::string settings =
-                preset ? fm_preset_settings(dir, false) : fm_settings(true, true);
+        for (const Setup& setup : setups) {
             for (const int second : {58, 59, 0}) {
-                SCOPED_TRACE(std::to_string(rate) + " Hz, " + (preset ? "an FM preset's" : "its own") +
-                             " settings, starting at 9:0" +
+                SCOPED_TRACE(std::to_string(rate) + " Hz, " + setup.name + ", starting at 9:0" +
                              (second == 0 ? "5:00" : "4:" + std::to_string(second)));
                 // 9:04:58 and 9:04:59, or 9:05:00; the minute 9:05 begins
                 // at `edge` seconds into the stream.
                 const std::time_t start = rds_clock() + (second == 0 ? 2 : second - 58);
                 const double edge = second == 0 ? 0.0 : 60.0 - second;
-                const Composite x = run_fmtap(dir, settings, "2", "out.wav", start);
-                ASSERT_EQ(x.rate, rate == 44100u ? 176400u : 192000u);
+                const Composite x = run_fmtap(dir, setup.settings, "2", "out.wav", start);
+                ASSERT_EQ(x.rate, 4 * std::min(rate, 48000u));
                 const rds_receiver::Received r = receive_rds(x, 3.0);
                 EXPECT_EQ(r.bad_groups, 0);
                 ASSERT_EQ(r.clock_groups.size(), 1u);
@@ -758,27 +769,52 @@ TEST_F(FmTapRun, TheClockTimeGroupBeginsAtItsMinutesEdge) {
                 EXPECT_EQ(((ct[2] & 1u) << 4) | (ct[3] >> 12), 9u);
                 EXPECT_EQ((ct[3] >> 6) & 63u, 5u);
                 const double at = r.clock_starts[0] / x.rate;
+                std::printf("[ clock ] %6u Hz %-16s from :%02d: the group begins %+6.1f ms from "
+                            "the edge\n",
+                            rate, setup.name, second, 1000.0 * (at - edge));
                 EXPECT_GE(at, edge);
-                EXPECT_LT(at, edge + 2.0 * kGroup);
+                EXPECT_LT(at, edge + kGroup);
             }
         }
     }
 }
 
+// Whether a text is well-formed UTF-8 (no stray or overlong sequences).
+bool valid_utf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int more = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2
+                                     : (c & 0xF8) == 0xF0 ? 3 : -1;
+        if (more < 0 || (more == 1 && c < 0xC2) ||
+            i + static_cast<std::size_t>(more) >= text.size())
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            if ((static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0xC0) != 0x80)
+                return false;
+        }
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return true;
+}
+
 // Windows-1252 characters the RDS character set cannot show (a curly
 // apostrophe and quotation marks, a dash, a non-breaking space, an
-// ellipsis) go out as look-alikes or a blank, where their own bytes would
-// stand for unrelated letters; the console names each text that holds such
-// characters once, with them, quiet run or not.
+// ellipsis, Y with diaeresis, a tab) go out as look-alikes or a blank,
+// where their own bytes would stand for unrelated letters or a control
+// code; the euro sign goes out as its own code and the soft hyphen not at
+// all. The console names each text that holds such characters once, with
+// them in UTF-8, quiet run or not; and each file a RadioText reads that
+// holds them.
 TEST_F(FmTapRun, CharactersTheRdsCharacterSetLacksGoOutAsLookAlikes) {
     spill(dir.file("in.wav"), input_file(192000, 2.5, [](double t) {
               const double v = 2000.0 * std::sin(kTwoPi * 500.0 * t);
               return std::make_pair(v, v);
           }));
-    spill(dir.file("s.kvs"),
-          kvs({"[FM Transmitter]", "Enabled=1", "Stereo encoder enabled=1",
-               "RDS encoder enabled=1", "RDS PI=4660", "RDS PS text=Don\x92t",
-               "RDS RadioText Enabled=1", "RDS RadioText text=A \x96 B \x93x\x94\xa0\x85 \xe9"}));
+    spill(dir.file("s.kvs"), kvs({"[FM Transmitter]", "Enabled=1", "Stereo encoder enabled=1",
+                                  "RDS encoder enabled=1", "RDS PI=4660", "RDS PS text=Don\x92t",
+                                  "RDS RadioText Enabled=1",
+                                  "RDS RadioText text=A \x96 B \x93x\x94\xa0\x85 \xe9 "
+                                  "\x80\xad\x9f\tZ"}));
     RunStreams streams;
     streams.program = VANTREL_FMTAP_BINARY;
     streams.extra_env = {"TZ=UTC", "VANTREL_RDS_TIME=" + std::to_string(rds_clock())};
@@ -797,21 +833,40 @@ TEST_F(FmTapRun, CharactersTheRdsCharacterSetLacksGoOutAsLookAlikes) {
         const RunResult r = run_vantrel(dir, args, streams);
         ASSERT_EQ(r.exit_code, 0) << r.err;
         EXPECT_EQ(count_of(r.err, said), 2u) << r.err;
-        EXPECT_EQ(count_of(r.err, "\"RDS PS text\"" + said + "\x92): they go out as "
-                                  "look-alikes or blanks\n"),
+        EXPECT_EQ(count_of(r.err, "\"RDS PS text\"" + said +
+                                      "\u2019): they go out as look-alikes or blanks\n"),
                   1u)
             << r.err;
         EXPECT_EQ(count_of(r.err, "\"RDS RadioText text\"" + said +
-                                      "\x96\x93\x94\xa0\x85): they go out as look-alikes or "
-                                      "blanks\n"),
+                                      "\u2013\u201c\u201d\u00a0\u2026\u0178<tab>): they go out "
+                                      "as look-alikes or blanks\n"),
                   1u)
             << r.err;
+        EXPECT_EQ(r.err.find("\u20ac"), std::string::npos) << r.err;  // the euro has its code
+        EXPECT_EQ(r.err.find('\t'), std::string::npos) << r.err;
+        EXPECT_TRUE(valid_utf8(r.err)) << r.err;
     }
     const rds_receiver::Received rds = receive_rds(read_composite(dir.file("out.wav")), 2.5);
     EXPECT_EQ(rds.bad_groups, 0);
     EXPECT_EQ(rds.ps, " Don't  ");  // centred
-    // The e acute has its code (0x82) and keeps it.
-    EXPECT_EQ(rds.radiotext.substr(0, 13), "A - B \"x\" . \x82");
+    // The e acute has its code (0x82) and keeps it, the euro sign 0xA9.
+    EXPECT_EQ(rds.radiotext.substr(0, 19), "A - B \"x\" . \x82 \xa9Y Z\r");
+
+    // A RadioText read from a file: the file's characters are told too.
+    spill(dir.file("rt.txt"), "Now \x93One\x94");
+    spill(dir.file("f.kvs"),
+          kvs({"[FM Transmitter]", "Enabled=1", "Stereo encoder enabled=1",
+               "RDS encoder enabled=1", "RDS PI=4660", "RDS PS text=Radio",
+               "RDS RadioText Enabled=1", "RDS RadioText text=\\r\"" + dir.file("rt.txt") + "\""}));
+    const RunResult r = run_vantrel(dir, {"-q", "-s", "f.kvs", "in.wav", "out.wav"}, streams);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(count_of(r.err, "\"RDS RadioText text\" reads " + dir.file("rt.txt") +
+                                  ", which" + said +
+                                  "\u201c\u201d): they go out as look-alikes or blanks\n"),
+              1u)
+        << r.err;
+    const rds_receiver::Received file = receive_rds(read_composite(dir.file("out.wav")), 2.5);
+    EXPECT_EQ(file.radiotext.substr(0, 10), "Now \"One\"\r");
 }
 
 // The PS and RadioText on air are the settings' texts, and the export
@@ -835,7 +890,7 @@ TEST_F(FmCompositeClip, TheRdsTextsOnAirAreTheExportedOnes) {
     const Case cases[] = {
         {"preset", nullptr, nullptr, kDefaultPsSpec, kDefaultRtSpec, "  VAN   ", "vantrel broad"},
         {"own texts", "RADIO 1", "Morning show", "RADIO 1", "Morning show", "RADIO 1 ",
-         "Morning show "},
+         "Morning show\r"},
         {"empty texts", "", "", "", "", "        ", " "},
         {"a colon", "RADIO 1", "Now playing: battle theme", "RADIO 1", "Now playing: battle theme",
          "RADIO 1 ", " battle theme"},

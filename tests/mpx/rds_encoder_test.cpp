@@ -422,7 +422,7 @@ TEST(RdsEncoderReceiver, DecodesPiPsRadioTextAndClockTime) {
         EXPECT_EQ(r.bad_groups, 0);
         EXPECT_EQ(r.pi, 0x1234u);
         EXPECT_EQ(r.ps, "ABCDEFGH");
-        EXPECT_EQ(r.radiotext.substr(0, 12), "HELLO RADIO ");
+        EXPECT_EQ(r.radiotext.substr(0, 12), "HELLO RADIO\r");
         EXPECT_GE(r.types.at(2), 3);
         if (!c.clock_time) {
             EXPECT_TRUE(r.clock_groups.empty());
@@ -449,9 +449,9 @@ TEST(RdsEncoderReceiver, SettingsTemplatesReplaceTheDefaultsOnAir) {
         const char* want_rt;  // the start of the RadioText
     };
     const Case cases[] = {
-        {"RADIO 1", "Morning show", "RADIO 1 ", "Morning show "},
+        {"RADIO 1", "Morning show", "RADIO 1 ", "Morning show\r"},
         {"STATION", "", "STATION ", " "},
-        {"", "Traffic", "        ", "Traffic "},
+        {"", "Traffic", "        ", "Traffic\r"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.ps << "\" \"" << c.rt << '"');

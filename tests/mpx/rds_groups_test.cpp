@@ -141,6 +141,10 @@ TEST(RdsCharacters, Windows1252Conversion) {
         {0xD7, 'x', true},
         {0xA0, ' ', true},
         {0x99, ' ', true},
+        {0x83, 'f', true},
+        {0x9F, 'Y', true},
+        {0xFF, 'y', true},
+        {'\t', ' ', true},  // not the control code 0x09
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rds_character(c.byte), c.code) << int(c.byte);
@@ -257,6 +261,20 @@ struct RtFixture {
         b.segment_index = 0;
         b.position = -2;
     }
+    // Loads the template's next part, as the scheduler does: after the
+    // last part the cycle begins again.
+    void next_part(DynamicText& d) {
+        std::vector<char> prefix(DynamicText::kPrefixOut), text(DynamicText::kTextOut);
+        int scroll = 0, split = 0;
+        if (!d.expand(prefix.data(), text.data(), scroll, split)) {
+            d.restart();
+            ASSERT_TRUE(d.expand(prefix.data(), text.data(), scroll, split));
+        }
+        model.load(prefix.data(), text.data(), scroll, split, 30.0f, d.whole_spec(), false);
+        model.rt_plus_tags = d.tag_records();
+        b.segment_index = 0;
+        b.position = -2;
+    }
     std::vector<Info> pass() {
         std::vector<Info> out;
         RdsGroup g{};
@@ -275,7 +293,7 @@ TEST(RdsGroupBuilder, RadioTextEndsAtTheCarriageReturnAndFlipsAB) {
     EXPECT_EQ(groups[0][2], 'H' * 256u + 'E');
     EXPECT_EQ(groups[0][3], 'L' * 256u + 'L');
     EXPECT_EQ(groups[1][1], 0x2000u + 1024 + 320 + 0 * 16 + 1);
-    EXPECT_EQ(groups[1][2], 'O' * 256u + ' ');
+    EXPECT_EQ(groups[1][2], 'O' * 256u + 0x0D);  // the end code, then blanks
     EXPECT_EQ(groups[1][3], ' ' * 256u + ' ');
     // The same text again keeps the flag; a new one flips it.
     f.load(d, "HELLO");
@@ -283,18 +301,32 @@ TEST(RdsGroupBuilder, RadioTextEndsAtTheCarriageReturnAndFlipsAB) {
     f.load(d, "WORLD");
     EXPECT_EQ((f.pass()[0][1] >> 4) & 1u, 1u);
 
-    // 64 characters: 16 groups, addresses 0 to 15.
+    // Ten characters: three groups, the third with the end code in its
+    // third place and a blank behind it; no later address goes out.
+    f.load(d, "0123456789");
+    groups = f.pass();
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[2][1] & 15u, 2u);
+    EXPECT_EQ(groups[2][2], '8' * 256u + '9');
+    EXPECT_EQ(groups[2][3], 0x0Du * 256u + ' ');
+
+    // 64 characters: 16 groups, addresses 0 to 15, and no end code.
     f.load(d, std::string(64, 'x').c_str());
     groups = f.pass();
     ASSERT_EQ(groups.size(), 16u);
-    EXPECT_EQ(groups[15][1] & 15u, 15u);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        EXPECT_EQ(groups[i][1] & 15u, i);
+        EXPECT_EQ(groups[i][2], 'x' * 257u);
+        EXPECT_EQ(groups[i][3], 'x' * 257u);
+    }
 }
 
 // The item toggle of the 12A group: a receiver takes a change of its state
 // as a new item, so it flips when the tagged item changes (another tag, or
 // the same tag over another text) and holds while the same item goes out
-// again: on a second pass over the segment and when the same part is
-// expanded again.
+// again: on a second pass over the segment, when the same part is
+// expanded again, when only the tags' places move, and when one song's
+// title and artist go out in two RadioTexts of one template.
 TEST(RdsGroupBuilder, TheItemToggleFlipsForANewItemOnly) {
     RtFixture f;
     DynamicText d(true, &fixed_now);
@@ -309,16 +341,37 @@ TEST(RdsGroupBuilder, TheItemToggleFlipsForANewItemOnly) {
         const char* spec;
         bool new_item;
     };
+    // A step without a text expands the template's next part.
     const Step steps[] = {
-        {"\\+TIFirst song\\- now", true},     {"\\+TIFirst song\\- now", false},
-        {"\\+ARSome artist\\- now", true},    {"\\+ARSome artist\\- now", false},
-        {"\\+ARSome artist\\- now", false},   {"\\+TISecond song\\- now", true},
+        {"\\+TIFirst song\\- now", true},
+        {"\\+TIFirst song\\- now", false},
+        {"\\+ARSome artist\\- now", true},
+        {"\\+ARSome artist\\- now", false},
+        {"\\+ARSome artist\\- now", false},
+        {"\\+TISecond song\\- now", true},
         {"\\+TISecond song\\- later", false},
+        // Title and artist in two parts: one item, the cycle over again too.
+        {"12s:Now \\+TISong One\\-/12s:by \\+ARArtist One\\-", true},
+        {nullptr, false},
+        {nullptr, false},
+        {nullptr, false},
+        // Only the places move.
+        {"12s:Playing now: \\+TISong One\\-/12s:a song by \\+ARArtist One\\-", false},
+        {nullptr, false},
+        // Another artist.
+        {"12s:Now \\+TISong One\\-/12s:by \\+ARArtist Two\\-", false},
+        {nullptr, true},
+        {nullptr, false},
+        {nullptr, false},
     };
     uint32_t before = 0;  // nothing sent yet
     for (const Step& step : steps) {
-        SCOPED_TRACE(step.spec);
-        f.load(d, step.spec);
+        SCOPED_TRACE(step.spec != nullptr ? step.spec : "(the next part)");
+        if (step.spec != nullptr) {
+            f.load(d, step.spec);
+        } else {
+            f.next_part(d);
+        }
         const uint32_t first = toggle_of_pass();
         EXPECT_EQ(first, step.new_item ? 1u - before : before);
         // A second pass over the same segment holds it.
@@ -388,6 +441,14 @@ TEST(RdsGroupBuilder, ClockTimeGroup) {
         {"CET-1CEST,M3.5.0,M10.5.0/3", 2024, 7, 15, 12, 30, 60506, 4, "2024/07/15  12:30 + 02:00"},
         {"EST5EDT,M3.2.0,M11.1.0", 2024, 1, 15, 3, 0, 60324, -10, "2024/01/15   3:00 - 05:00"},
         {"IST-5:30", 2024, 1, 15, 3, 0, 60324, 11, "2024/01/15   3:00 + 05:30"},
+        // The zones by name, winter and summer on both sides of Greenwich.
+        {"Europe/Berlin", 2026, 1, 15, 12, 30, 61055, 2, "2026/01/15  12:30 + 01:00"},
+        {"Europe/Berlin", 2026, 7, 15, 12, 30, 61236, 4, "2026/07/15  12:30 + 02:00"},
+        {"Asia/Kolkata", 2026, 7, 15, 9, 4, 61236, 11, "2026/07/15   9:04 + 05:30"},
+        {"America/New_York", 2026, 1, 15, 9, 4, 61055, -10, "2026/01/15   9:04 - 05:00"},
+        {"America/New_York", 2026, 7, 15, 9, 4, 61236, -8, "2026/07/15   9:04 - 04:00"},
+        {"America/St_Johns", 2026, 7, 15, 9, 4, 61236, -5, "2026/07/15   9:04 - 02:30"},
+        {"EST5EDT,M3.2.0,M11.1.0", 2024, 7, 15, 3, 0, 60506, -8, "2024/07/15   3:00 - 04:00"},
     };
     for (const Case& c : cases) {
         set_clock(c.tz, c.year, c.month, c.day, c.hour, c.minute, 0);
@@ -406,6 +467,10 @@ TEST(RdsGroupBuilder, ClockTimeGroup) {
         EXPECT_EQ((i[3] >> 6) & 63u, static_cast<uint32_t>(c.minute));
         const int offset = static_cast<int>(i[3] & 31u) * (((i[3] >> 5) & 1u) != 0 ? -1 : 1);
         EXPECT_EQ(offset, c.offset_half_hours) << c.tz;
+        // The C library's own offset at that instant.
+        std::tm local{};
+        ASSERT_NE(localtime_r(&g_now, &local), nullptr);
+        EXPECT_EQ(offset * 1800, static_cast<int>(local.tm_gmtoff)) << c.tz;
         EXPECT_STREQ(b.clock_text(), c.text);
         EXPECT_EQ(counter.count, 1);
     }

@@ -206,18 +206,19 @@ TEST(RdsTextBuffer, StorageChangesHandsWithoutLeaksOrStaleText) {
     }
 }
 
-TEST(RdsTextBuffer, AppendMappedTurnsAccentsIntoApostrophesAndTheEuroIntoE) {
+// The euro sign stays for the group builder, which has a code for it; the
+// soft hyphen is left out.
+TEST(RdsTextBuffer, AppendMappedTurnsAccentsIntoApostrophesAndDropsTheSoftHyphen) {
     struct Case {
         unsigned char in;
-        char out;
+        const char* out;
     };
-    const Case cases[] = {
-        {0x60, '\''}, {0xB4, '\''}, {0x80, 'E'}, {0x92, static_cast<char>(0x92)}, {'A', 'A'}};
+    const Case cases[] = {{0x60, "'"},    {0xB4, "'"}, {0x80, "\x80"}, {0x92, "\x92"},
+                          {'A', "A"},     {0xAD, ""},  {0x9F, "\x9F"}, {'\t', "\t"}};
     for (const Case& c : cases) {
         TextBuffer b(8);
         b.append_mapped(static_cast<char>(c.in));
-        ASSERT_EQ(b.length(), 1);
-        EXPECT_EQ(b.data()[0], c.out) << int(c.in);
+        EXPECT_STREQ(b.data(), c.out) << int(c.in);
     }
 }
 
@@ -256,7 +257,7 @@ TEST(RdsDynamicText, PartsPrefixesAndMarkers) {
         {"A:B:C", "A", "BC", 0, 0},        {"<<AB", "", "AB", 2, 0},
         {"<A>B", "", "AB", 0, 0},          {">X", "", "X", -1, 0},
         {"A||B", "", "AB", 0, 2},          {"\\<\\>\\|\\/\\:\\\\", "", "<>|/:\\", 0, 0},
-        {"end\\", "", "end", 0, 0},        {"`quote\xb4 \x80uro", "", "'quote' Euro", 0, 0},
+        {"end\\", "", "end", 0, 0},        {"`quote\xb4 \x80uro", "", "'quote' \x80uro", 0, 0},
     };
     for (const Case& c : cases) {
         const Expansion e = expand_once(c.spec);
