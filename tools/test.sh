@@ -143,6 +143,11 @@ asan_tests() {
   # settings' runs (every setting at four CPU-thread counts, about two
   # minutes an input in Release).
   identity+='|Inputs/FmClipperSettings[.]'
+  # The clock-time table (the FM tool run sixty times, over latencies,
+  # presets, rates and start seconds, six minutes under the sanitizer) runs
+  # in Release; the clock's code goes through the sanitizer in the other FM
+  # tool tests.
+  identity+='|FmTapRun[.]TheClockTimeGroupBeginsAtItsMinutesEdge$'
   # A smaller quarantine of freed memory (64 MB, not 256) halves the system
   # time the many short program runs spend on fresh pages.
   ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64} \
