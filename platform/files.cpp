@@ -105,25 +105,35 @@ bool is_descriptor_link(const std::string& link) {
     return real.size() >= 3 && real.compare(real.size() - 3, 3, "/fd") == 0;
 }
 
-int own_descriptor(const std::string& link) {
-    if (!is_descriptor_link(link)) return -1;
+namespace {
+
+// The descriptor number a path into this process's own folder of
+// descriptors (or its thread's) names, whether or not the descriptor is
+// open: N of ".../N", written as the process file system writes it (no
+// leading zero: "03" names nothing); -1 for any other path.
+int number_in_own_folder(const std::string& link) {
     const std::size_t slash = link.find_last_of('/');
-    const std::string number = slash == std::string::npos ? link : link.substr(slash + 1);
-    if (number.empty() || number.size() > 9 ||
+    if (slash == std::string::npos) return -1;
+    const std::string number = link.substr(slash + 1);
+    if (number.empty() || number.size() > 9 || (number.size() > 1 && number[0] == '0') ||
         !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return -1;
-    // The folder is this process's own when it is the one /proc/self/fd (or
-    // the thread's) stands for.
     struct stat folder {};
     if (::stat(folder_of(link).c_str(), &folder) != 0) return -1;
-    bool own = false;
     for (const char* mine : {"/proc/self/fd", "/proc/thread-self/fd"}) {
         struct stat st {};
-        own = own ||
-              (::stat(mine, &st) == 0 && st.st_dev == folder.st_dev && st.st_ino == folder.st_ino);
+        if (::stat(mine, &st) == 0 && st.st_dev == folder.st_dev && st.st_ino == folder.st_ino)
+            return std::atoi(number.c_str());
     }
-    const int fd = std::atoi(number.c_str());
-    return own && ::fcntl(fd, F_GETFD) != -1 ? fd : -1;
+    return -1;
+}
+
+}  // namespace
+
+int own_descriptor(const std::string& link) {
+    if (!is_descriptor_link(link)) return -1;
+    const int fd = number_in_own_folder(link);
+    return fd >= 0 && ::fcntl(fd, F_GETFD) != -1 ? fd : -1;
 }
 
 std::string link_destination(const std::string& path) {
@@ -148,24 +158,7 @@ std::string link_destination(const std::string& path) {
 }
 
 int descriptor_named(const std::string& name) {
-    const std::string link = link_destination(name);
-    const std::size_t slash = link.find_last_of('/');
-    if (slash == std::string::npos) return -1;
-    const std::string number = link.substr(slash + 1);
-    // The process file system writes no leading zero: "03" names nothing.
-    if (number.empty() || number.size() > 9 || (number.size() > 1 && number[0] == '0') ||
-        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return -1;
-    // The folder is this process's own folder of descriptors (or its
-    // thread's), whether or not the descriptor is open.
-    struct stat folder {};
-    if (::stat(folder_of(link).c_str(), &folder) != 0) return -1;
-    for (const char* mine : {"/proc/self/fd", "/proc/thread-self/fd"}) {
-        struct stat st {};
-        if (::stat(mine, &st) == 0 && st.st_dev == folder.st_dev && st.st_ino == folder.st_ino)
-            return std::atoi(number.c_str());
-    }
-    return -1;
+    return number_in_own_folder(link_destination(name));
 }
 
 std::vector<int> open_descriptors() {

@@ -177,39 +177,40 @@ void keep_owner_and_mode(int fd, const struct stat& old) {
     if (::fchmod(fd, old.st_mode & (same_owner ? 07777 : 0777)) != 0) errno = 0;
 }
 
+// Reads a list or value whose size the system tells first (`read` with no
+// buffer) into `out`, asking again while it grows between the two calls
+// (ERANGE); false when it cannot be read (errno).
+template <typename Read>
+bool read_sized(std::string& out, Read read) {
+    for (;;) {
+        const ssize_t size = read(nullptr, 0);
+        if (size < 0) return false;
+        out.resize(size_t(size));
+        const ssize_t got = size == 0 ? 0 : read(out.data(), out.size());
+        if (got >= 0) {
+            out.resize(size_t(got));
+            return true;
+        }
+        if (errno != ERANGE) return false;
+    }
+}
+
 // The names of the extended attributes of the file `path` (each ended by
 // a zero byte); false when they cannot be listed (errno), true and none
 // where its file system has no such attributes.
 bool attribute_names(const std::string& path, std::string& names) {
-    names.clear();
-    for (;;) {
-        const ssize_t size = ::llistxattr(path.c_str(), nullptr, 0);
-        if (size < 0) return errno == ENOTSUP;
-        names.resize(size_t(size));
-        const ssize_t got = size == 0 ? 0 : ::llistxattr(path.c_str(), names.data(), names.size());
-        if (got >= 0) {
-            names.resize(size_t(got));
-            return true;
-        }
-        if (errno != ERANGE) return false;  // ERANGE: the list grew meanwhile
-    }
+    const bool listed = read_sized(
+        names, [&path](char* to, size_t size) { return ::llistxattr(path.c_str(), to, size); });
+    if (!listed) names.clear();
+    return listed || errno == ENOTSUP;
 }
 
 // The value of the extended attribute `name` of `path`; false when it
 // cannot be read (errno; ENODATA: it went meanwhile).
 bool attribute_value(const std::string& path, const char* name, std::string& value) {
-    for (;;) {
-        const ssize_t size = ::lgetxattr(path.c_str(), name, nullptr, 0);
-        if (size < 0) return false;
-        value.resize(size_t(size));
-        const ssize_t got =
-            size == 0 ? 0 : ::lgetxattr(path.c_str(), name, value.data(), value.size());
-        if (got >= 0) {
-            value.resize(size_t(got));
-            return true;
-        }
-        if (errno != ERANGE) return false;
-    }
+    return read_sized(value, [&path, name](char* to, size_t size) {
+        return ::lgetxattr(path.c_str(), name, to, size);
+    });
 }
 
 constexpr const char* kAccessList = "system.posix_acl_access";
