@@ -570,16 +570,17 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
             static_cast<float>(1.0 + rise_double(s.limiter_max_release_ms));
     } else {
         // The release steps (1 - d) C and the drifts d C in single precision,
-        // as the rises themselves end. Feedback 1 with a split release takes
-        // the exponent 1000 / rate in single precision, its own law's one
-        // exception to the dispatcher's rule. By that rule every other member
-        // takes the exponent in double with the powers: the dispatcher forms
-        // the same values for whichever member it picks. The blended members
-        // without a split keep the rule, not their twins' exception: they
-        // differ from the members with feedback 1 and a split release only in
-        // their loops (the blended levels, no per-sample rise), and take from
-        // the dispatcher what every blended member takes.
-        const double e = (k.e == 1 && k.d == 2) ? double{1000.0f / std::max(1.0f, rate)} : t;
+        // as the rises themselves end. Two families take the exponent
+        // 1000 / rate in single precision too, as they take every value of
+        // their frame in single but the two powers, the subtraction of 1 and
+        // the attack time in samples: feedback 1 with a split release, and
+        // the blended members without a split, whose frame is formed as
+        // theirs. Every other member takes the exponent in double with the
+        // powers. At 44.1 kHz the two exponents differ by 3 parts in 10^8,
+        // which moves a rise by a last bit for some times (200 ms, 0.71 ms)
+        // and not for others (300 ms).
+        const bool single_exponent = (k.e == 1 && k.d == 2) || (k.e == 2 && k.d == 0);
+        const double e = single_exponent ? double{1000.0f / std::max(1.0f, rate)} : t;
         const float split = s.gass_mode;
         const float C = rise(static_cast<float>(Tr.main), e);
         const float G = rise(static_cast<float>(Tr.fast), e);
