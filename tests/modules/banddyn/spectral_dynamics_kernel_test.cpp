@@ -908,8 +908,7 @@ TEST_F(SpectralBandTest, TheRisesTakeTheirQuotientInSinglePrecision) {
         const double other_t = c.single_exponent ? wide_t : narrow_t;
         ASSERT_NE(narrow(c.release_ms, wide_t), static_cast<float>(wide(c.release_ms)))
             << "the release time must tell";
-        ASSERT_NE(1.0f + narrow(c.limiter_ms, wide_t),
-                  static_cast<float>(1.0 + wide(c.limiter_ms)))
+        ASSERT_NE(1.0f + narrow(c.limiter_ms, wide_t), static_cast<float>(1.0 + wide(c.limiter_ms)))
             << "the limiter time must tell";
         ASSERT_NE(narrow(c.release_ms, t), narrow(c.release_ms, other_t))
             << "the exponent must tell in the release";
