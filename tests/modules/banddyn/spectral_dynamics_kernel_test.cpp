@@ -1269,8 +1269,12 @@ TEST(PeakEnvelopes, BackwardThenForwardWithTheWorkedNumbers) {
     struct Case {
         const char* what;
         std::vector<float> raw, smooth_in, lookahead, smooth_out;
+        float rate = 44100.0f;
     };
     const float nan = std::nanf("");
+    // At 88.2 kHz the envelope keeps sqrt(0.5) of its distance per sample,
+    // so that it closes as far per second as at 44.1 kHz.
+    const float h = std::sqrt(0.5f);
     const Case cases[] = {
         {"a peak of 8 at sample 2", {0, 0, 8, 0}, {0, 0, 0, 0}, {2, 4, 8, 0}, {1, 0.5f, 8, 4}},
         {"a higher smooth peak stays", {0, 0, 8, 0}, {3, 0, 9, 0}, {2, 4, 8, 0}, {3, 0.5f, 9, 4}},
@@ -1279,6 +1283,12 @@ TEST(PeakEnvelopes, BackwardThenForwardWithTheWorkedNumbers) {
          {nan, 0, nan, 0},
          {2, 4, 8, 0},
          {1, 0.5f, 8, 4}},
+        {"at 88.2 kHz the factor is carried to the rate",
+         {0, 0, 8, 0},
+         {0, 0, 0, 0},
+         {8 * h * h, 8 * h, 8, 0},
+         {8 * h * h * h, 8 * h * h * h * h, 8, 8 * h},
+         88200.0f},
     };
     // Channel 1's rows, after channel 0's run; a limiter attack distortion
     // of 0.5 at 44.1 kHz closes half the distance per sample.
@@ -1297,7 +1307,7 @@ TEST(PeakEnvelopes, BackwardThenForwardWithTheWorkedNumbers) {
         settings.limiter_attack_distortion = 0.5f;
         KernelArgs a;
         a.frame_length = 4;
-        a.sample_rate = 44100.0f;
+        a.sample_rate = c.rate;
         sdk::build_peak_envelopes(*state, settings, a, kChannel);
         for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_FLOAT_EQ(look[at + k], c.lookahead[k]) << c.what << " sample " << k;
