@@ -28,14 +28,13 @@ TrueBassCall StageDriver::true_bass_call(int32_t lane) {
 void StageDriver::true_bass_ahead(void (TrueBass::*step)(const TrueBassCall&)) {
     // Timed like a module call; the trace shows only the stage's process.
     TrueBass* stage = pc_.slots.true_bass.get();
-    if (stage == nullptr || !allowed(17)) return;
+    if (stage == nullptr) return;
     const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
     (stage->*step)(true_bass_call(c_));
     if (timer_ != nullptr) timer_->add_op(c_, StageOp::TrueBassAhead, t);
 }
 
 void StageDriver::true_bass(int32_t lane) {
-    if (!allowed(17)) return;
     TrueBassCall a = true_bass_call(lane);
     const bool any = a.band_on[0] != 0 || a.band_on[1] != 0;
     // "Difference" of a band (as the stage's set-up took it) hears only what
@@ -67,7 +66,6 @@ void StageDriver::true_bass(int32_t lane) {
 }
 
 void StageDriver::absolute_highs() {
-    if (!allowed(18)) return;
     AbsoluteHighsCall a;
     a.signal = block_;
     a.toggle = &toggle_;
