@@ -270,6 +270,14 @@ void StageDriver::lowpass_and_bass_boost() {
     if (k.bass_boost_on && hear(kHearBb)) {
         const MultibandCompressorSettings& mb = module_settings(sl.mb2.get());
         const BassBoostSettings& boost = module_settings(sl.bass_boost.get());
+        // A relative clip level takes MB2's estimate of the maximum level:
+        // bands 1 and 2 plus half of band 3 of the band maximum volumes
+        // `MbMaxB`, read from the record MB2 keeps (its latest set-up's copy
+        // of its section), the levels it holds those bands under. That
+        // record is the only estimate the compressor keeps: the limits it
+        // forms from it in a block (with the equaliser factors, or the
+        // order-9 layout's shares) are locals of its call, and the next
+        // block's MB2 step may be forming its own while this block is here.
         const float x = (boost.BbClpRel && k.mb2_on)
                             ? mb.MbMaxB[1] + mb.MbMaxB[2] + 0.5f * mb.MbMaxB[3]
                             : 32768.0f;
