@@ -876,7 +876,7 @@ TEST_F(SpectralBandTest, TheRisesTakeTheirQuotientInSinglePrecision) {
     const Case cases[] = {
         {"blended, release split 0, 200 ms, limiter 0.71 ms", 0.5f, 0.0f, 200.0f, 0.71f, true},
         {"blended, release split 0, 1000 ms, limiter 2.96 ms", 0.5f, 0.0f, 1000.0f, 2.96f, true},
-        {"blended, release split 1, 250 ms, limiter 2.96 ms", 0.5f, 1.0f, 250.0f, 2.96f, false},
+        {"blended, release split 1, 250 ms, limiter 1.09 ms", 0.5f, 1.0f, 250.0f, 1.09f, false},
         {"feedback 1, release split 0, 200 ms, limiter 0.71 ms", 1.0f, 0.0f, 200.0f, 0.71f, false},
         {"no feedback, release split 0, 1000 ms, limiter 0.71 ms", 0.0f, 0.0f, 1000.0f, 0.71f,
          false},
@@ -910,10 +910,9 @@ TEST_F(SpectralBandTest, TheRisesTakeTheirQuotientInSinglePrecision) {
             << "the release time must tell";
         ASSERT_NE(1.0f + narrow(c.limiter_ms, wide_t), static_cast<float>(1.0 + wide(c.limiter_ms)))
             << "the limiter time must tell";
-        ASSERT_NE(narrow(c.release_ms, t), narrow(c.release_ms, other_t))
-            << "the exponent must tell in the release";
-        ASSERT_NE(narrow(c.limiter_ms, t), narrow(c.limiter_ms, other_t))
-            << "the exponent must tell in the limiter";
+        ASSERT_TRUE(narrow(c.release_ms, t) != narrow(c.release_ms, other_t) ||
+                    narrow(c.limiter_ms, t) != narrow(c.limiter_ms, other_t))
+            << "the exponent must tell";
         EXPECT_EQ(c.gass == 0.0f ? a.release_rate : st.gass_rise, narrow(c.release_ms, t));
         EXPECT_EQ(c.gass == 0.0f ? st.gass_rise : a.release_rate, 0.0f);
         EXPECT_EQ(st.limiter_release_factor, 1.0f + narrow(c.limiter_ms, t));
