@@ -180,15 +180,16 @@ private:
                  uint8_t* toggle, const SpectralFilterSetting& s) {
         lowpass(module.get(), signal, toggle, s);
     }
-    // The Hear test of a stage with index n. The main chain's stages ask
-    // it, not the stage limit: the Hear buttons are how a listener stops
-    // the chain after a stage, and the chain's sequence gives each of its
-    // stages a Hear index. The stage limit below is a diagnostic that the
-    // sequence asks only at the input restoration stages of the pre-chain
-    // and at the bass and highs stages (Dovo Duze and Deravovu Vorez); the
-    // stereo stages, the multiband compressor and the band dynamics (ND,
-    // MB3, MB5, the post-AGC and singleband bands) have a Hear index and no
-    // rank, so a Hear switch set stops them and the stage limit does not.
+    // The Hear test of a stage with index n. Every stage of the main chain
+    // asks it and none asks the stage limit, one rule for the whole
+    // sequence: a main-chain stage runs when its switch is on and its Hear
+    // test passes. The stage limit below is the pre-chain's diagnostic and
+    // ranks only the pre-chain's input restoration stages (PN 0, DC 1, DQ 2,
+    // DL 3, FH and NG 6). The main chain's AGCs, multiband compressor,
+    // stereo boost, bass and highs stages (Dovo Duze, Deravovu Vorez) and
+    // band dynamics would rank at their Hear index, but the main chain alone
+    // decides when its stages run: a Hear switch set stops them, the limit
+    // stops none of them.
     bool hear(int32_t n) const { return !(cfg_->hear_active != 0 && cfg_->hear_selected < n); }
     // The pre-chain's stage limit for a stage of rank r.
     bool allowed(int32_t r) const { return cfg_->stage_limit_on == 0 || cfg_->stage_limit >= r; }

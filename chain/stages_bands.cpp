@@ -28,14 +28,13 @@ TrueBassCall StageDriver::true_bass_call(int32_t lane) {
 void StageDriver::true_bass_ahead(void (TrueBass::*step)(const TrueBassCall&)) {
     // Timed like a module call; the trace shows only the stage's process.
     TrueBass* stage = pc_.slots.true_bass.get();
-    if (stage == nullptr || !allowed(17)) return;
+    if (stage == nullptr) return;
     const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
     (stage->*step)(true_bass_call(c_));
     if (timer_ != nullptr) timer_->add_op(c_, StageOp::TrueBassAhead, t);
 }
 
 void StageDriver::true_bass(int32_t lane) {
-    if (!allowed(17)) return;
     TrueBassCall a = true_bass_call(lane);
     const bool any = a.band_on[0] != 0 || a.band_on[1] != 0;
     // "Difference" of a band (as the stage's set-up took it) hears only what
@@ -67,7 +66,6 @@ void StageDriver::true_bass(int32_t lane) {
 }
 
 void StageDriver::absolute_highs() {
-    if (!allowed(18)) return;
     AbsoluteHighsCall a;
     a.signal = block_;
     a.toggle = &toggle_;
@@ -272,6 +270,14 @@ void StageDriver::lowpass_and_bass_boost() {
     if (k.bass_boost_on && hear(kHearBb)) {
         const MultibandCompressorSettings& mb = module_settings(sl.mb2.get());
         const BassBoostSettings& boost = module_settings(sl.bass_boost.get());
+        // A relative clip level takes MB2's estimate of the maximum level:
+        // bands 1 and 2 plus half of band 3 of the band maximum volumes
+        // `MbMaxB`, read from the record MB2 keeps (its latest set-up's copy
+        // of its section), the levels it holds those bands under. That
+        // record is the only estimate the compressor keeps: the limits it
+        // forms from it in a block (with the equaliser factors, or the
+        // order-9 layout's shares) are locals of its call, and the next
+        // block's MB2 step may be forming its own while this block is here.
         const float x = (boost.BbClpRel && k.mb2_on)
                             ? mb.MbMaxB[1] + mb.MbMaxB[2] + 0.5f * mb.MbMaxB[3]
                             : 32768.0f;

@@ -21,11 +21,9 @@ const PreCompressorSettings& agc_settings(const AgModule* agc) {
 
 // The AGC (AG), the level budget with the reference (ICN1) and the bass AGC
 // (AG2). AG2 runs when its switch is on and the Hear selection lets the AGC
-// through. It does not ask the stage limit: this driver decides for every
-// stage whether it runs, and it tests the limit only before the input
-// restoration stages and the bass and highs stages (Dovo Duze and Deravovu
-// Vorez), so a chain whose limit is below 10 still runs its bass AGC, as it
-// runs its AGC and level budget.
+// through. It does not ask the stage limit, which only the pre-chain's
+// restoration stages ask (see StageDriver::hear), so a chain whose limit is
+// below 10 still runs its bass AGC, as it runs its AGC and level budget.
 void StageDriver::agc_and_level_budget() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;

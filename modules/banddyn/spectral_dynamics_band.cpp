@@ -516,13 +516,15 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     // The frame's values are formed here once, before any channel runs,
     // since channels of a band in a container run at the same time and may
     // only read them (and the tables built from them). The store mode is the
-    // caller's argument of each channel's call, not known yet; it only adds
-    // the tail switch, which changes no value here but the attack time of
-    // the members without feedback whose release is the per-sample rise
-    // alone. The frame takes the member the settings pick without the store
-    // mode: a container that stores the gains of such a band without a
-    // look-ahead or slope limit runs it with the tail and this frame's
-    // values.
+    // caller's argument of each channel's call, not known yet, so the frame
+    // takes the member its settings pick with the store mode clear. That is
+    // the member of every call: the store mode only turns the look-ahead
+    // tail on, and the tail is on already, since the band records hold the
+    // spread-gain switch at 1 and no settings key writes it. Were the switch
+    // clear, a stored call of a band without a look-ahead would run with the
+    // tail on a frame formed for a member without it, which changes only the
+    // attack time of the members without feedback whose release is the
+    // per-sample rise alone (in double throughout without the tail).
     const KernelSwitches k = kernel_switches(0);
     const double A = attack_samples(p, s, fs, k);
     const double F = static_cast<double>(s.fast_attack) * 0.001 * fs;
@@ -570,16 +572,17 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
             static_cast<float>(1.0 + rise_double(s.limiter_max_release_ms));
     } else {
         // The release steps (1 - d) C and the drifts d C in single precision,
-        // as the rises themselves end. Feedback 1 with a split release takes
-        // the exponent 1000 / rate in single precision, its own law's one
-        // exception to the dispatcher's rule. By that rule every other member
-        // takes the exponent in double with the powers: the dispatcher forms
-        // the same values for whichever member it picks. The blended members
-        // without a split keep the rule, not their twins' exception: they
-        // differ from the members with feedback 1 and a split release only in
-        // their loops (the blended levels, no per-sample rise), and take from
-        // the dispatcher what every blended member takes.
-        const double e = (k.e == 1 && k.d == 2) ? double{1000.0f / std::max(1.0f, rate)} : t;
+        // as the rises themselves end. Two families take the exponent
+        // 1000 / rate in single precision too, as they take every value of
+        // their frame in single but the two powers, the subtraction of 1 and
+        // the attack time in samples: feedback 1 with a split release, and
+        // the blended members without a split, whose frame is formed as
+        // theirs. Every other member takes the exponent in double with the
+        // powers. At 44.1 kHz the two exponents differ by 3 parts in 10^8,
+        // which moves a rise by a last bit for some times (200 ms, 0.71 ms)
+        // and not for others (300 ms).
+        const bool single_exponent = (k.e == 1 && k.d == 2) || (k.e == 2 && k.d == 0);
+        const double e = single_exponent ? double{1000.0f / std::max(1.0f, rate)} : t;
         const float split = s.gass_mode;
         const float C = rise(static_cast<float>(Tr.main), e);
         const float G = rise(static_cast<float>(Tr.fast), e);
@@ -604,11 +607,13 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
 // built as those of the members with feedback 1 and a split release: the
 // table build is no per-sample work, and only the per-sample quotients of
 // those members may take the processor's estimate. The other members take
-// the reciprocal estimate refined by one Newton step, which their laws leave
-// open for the entries (the two differ by a last bit, up to 2 steps of a
-// 16-bit output). A frame whose members take the other kind rebuilds both
-// attack tables, also where gamma and coefficients match the keys: the keys
-// alone would leave the band reading entries of the family it came from.
+// the reciprocal estimate refined by one Newton step: for their entries an
+// exact quotient and an estimate serve alike, and the refined one is the
+// form those members' entries have always had, so their output stays as it
+// was (the two differ by a last bit, up to 2 steps of a 16-bit output). A
+// frame whose members take the other kind rebuilds both attack tables, also
+// where gamma and coefficients match the keys: the keys alone would leave
+// the band reading entries of the family it came from.
 void SpectralDynamicsBand::build_ratio_tables(const KernelArgs& a) {
     const SpectralDynamicsSettings& s = settings_;
     // The kind of the attack entries depends on feedback and split only, so

@@ -14,13 +14,15 @@
 //   R  level clamp      the main attack level capped at lim / g
 //
 // Each instance keeps only its own terms; the per-sample loops test none of
-// the six settings. Every float max and min is written in the order the law
-// states it (bmax, bmin: the second operand wins on a tie or a NaN). The family (feedback and gass mode) also fixes how the
-// gain-law tables are read beyond their end, where a gain that is not a
-// number counts in the histogram, the order of a sample's output product
-// and of the burst value's maximum (`FamilyRules`). Included only by the
-// kernel's translation unit (and the test that checks the instances against
-// a plain form).
+// the six settings. Every float max and min names its operands in a fixed
+// order (bmax, bmin: the second operand wins on a tie or a NaN): the order
+// decides which value a NaN hands on, so it is part of a member's result.
+// The family (feedback and gass mode) also fixes how the gain-law tables are
+// read beyond their end, where a gain that is not a number counts in the
+// histogram, the order of a sample's output product and of the burst
+// value's maximum (`FamilyRules`). Included only by the kernel's
+// translation unit (and the test that checks the instances against a plain
+// form).
 //
 // The steps are function templates over the switches, not members of the
 // band, so that each instance compiles only its own terms. The kernel's
@@ -52,13 +54,16 @@
 // band before its channels run (build_ratio_tables, the refresh of the
 // movement tables).
 //
-// Release steps and output products are multiplied in the order each
-// family's law writes them (the rules above): float products round at every
-// step, so the order is part of a member's result. The blended members
-// without a split take those of the members with feedback 1 and a split
-// release, on whose law theirs is built: the release step
-// y (s1 w w (1 + inertia z) law + (1 - s1) rate) and, without the tail, the
-// output as output gain x limiter gain x gain x sample, left to right.
+// Release steps and output products are multiplied in a fixed order per
+// family (the flags and `FamilyRules` below): float products round at every
+// step, so the order is part of a member's result, and one family's member
+// multiplied in another's order would move its output by a last bit. The
+// blended members without a split multiply as the members with feedback 1
+// and a split release do, since they are those members with the blended
+// detection and without the per-sample rise: the release step
+// y (s1 w w (1 + inertia z) law + (1 - s1) rate), law being the release
+// table's value, and, without the tail, the output as output gain x limiter
+// gain x gain x sample, left to right.
 
 #include <algorithm>
 #include <cmath>
@@ -114,7 +119,7 @@ template <bool Exact>
 
 // The members without feedback and with a split release (gass mode neither
 // 0 nor 1) take their release step, their blend with the fast gain and the
-// gains they apply to the samples in the order their law writes them: the
+// gains they apply to the samples in an order of their own: the
 // release step r q with q = base + k0 ((1 + acc inertia) R w^2 - base) (or
 // (1 + acc inertia) R w^2 without the dynamic release), the blend
 // g + Z (ratio Y - g), the sample times h, the output gain and the blend,
@@ -126,15 +131,15 @@ inline constexpr bool kLawOrder = E == 0 && D == 2;
 // (without a split, with a split, and with the whole release done by the
 // per-sample rise) and the members without feedback whose whole release is
 // the per-sample rise, without the look-ahead tail, form the combined gain as
-// g + w (ratio f - g), as their laws write it.
+// g + w (ratio f - g); the others as min(g, w ratio f + (1 - w) g).
 template <int E, int D, bool S>
 inline constexpr bool kCombinedTowardFast = (E == 1 && D == 2) || E == 2 ||
                                             (E == 0 && D == 1 && !S);
 
 // The members with feedback 1 and a split release, and the blended members
-// without a split, which take their laws' release steps, form the release
-// position from one reciprocal of G (s0 + (1 - s0) / Gb) and the increment
-// as y (s1 w w (1 + inertia z) law + (1 - s1) rate), in both loops.
+// without a split, which take the release steps of the former, form the
+// release position from one reciprocal of G (s0 + (1 - s0) / Gb) and the
+// increment as y (s1 w w (1 + inertia z) law + (1 - s1) rate), in both loops.
 template <int E, int D>
 inline constexpr bool kReleaseAsSplitFeedback = (E == 1 && D == 2) || (E == 2 && D == 0);
 
@@ -145,9 +150,9 @@ inline constexpr bool kRowAsOneFactor = (E == 1 && D == 2) || E == 2;
 
 // What a member's family changes beyond its six switches. The members with
 // feedback 1 and gass mode 0 or 1 read a gain-law table no further than its
-// last law entry and count a gain that is not a number in histogram class 0;
-// all other members continue the table's last segment in a straight line
-// and count such a gain in class 127.
+// last computed entry (639) and count a gain that is not a number in
+// histogram class 0; all other members continue the table's last segment in
+// a straight line and count such a gain in class 127.
 template <int E, int D>
 struct FamilyRules {
     static constexpr bool holds_last_entry = E == 1 && D != 2;
@@ -215,10 +220,12 @@ struct StepTables {
 // table share of the release). The members with feedback 1 and a split
 // release, and the blended members without a split, take the release
 // position from one reciprocal of G (s0 + (1 - s0) / Gb) and form the
-// release increment as their law orders it:
+// release increment, law being the release table's value, as
 // y (s1 w w (1 + inertia z) law + (1 - s1) rate). The members
-// without feedback and with a split release form it as theirs orders it:
-// y (rate + s1 ((1 + z inertia) law w w - rate)).
+// without feedback and with a split release form it as
+// y (rate + s1 ((1 + z inertia) law w w - rate)); the others as
+// y ((1 - s1) rate + s1 w w (1 + inertia z) law). Without the dynamic
+// release s1 is 1 and the rate term drops out of each.
 template <int E, int D, bool X, bool Hold, bool Exact>
 [[gnu::always_inline]] inline void step(const SpectralDynamicsState& state, const KernelArgs& a,
                                         const StepTables& t, float& G, float& y, float& z, float A,
@@ -634,11 +641,13 @@ inline void lookahead_limit(SpectralDynamicsState& state, const Frame& fr) {
 // Applied without a look-ahead and with the slope limit, the gain reaches
 // the signal as (output gain x gain) x sample in the members that apply a
 // gain row as one factor (every blended member, feedback 1 with a split
-// release) and in those without feedback with a split release, whose laws
-// form that factor first. The others (feedback 0 or 1 without a split or
-// with the per-sample rise alone) multiply the sample by the output gain and
-// then by the gain, as their own loops begin every sample's product with the
-// sample; the two orders differ at most in the last bit.
+// release) and in those without feedback with a split release, which take
+// the one factor in this tail only (without the tail their loops multiply
+// sample x limiter gain x output gain x gain). The others (feedback 0 or 1
+// without a split or with the per-sample rise alone) multiply the sample by
+// the output gain and then by the gain, as their own loops begin every
+// sample's product with the sample; the two orders differ at most in the
+// last bit.
 template <bool Apply, bool OneFactor = false>
 inline void slope_limit(const Frame& fr, float output_gain) {
     if (fr.N <= 0) return;

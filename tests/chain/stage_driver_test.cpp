@@ -410,11 +410,14 @@ TEST_F(StageDriverTest, PrechainDequantiserFollowsOnlyAnEarlierRestorationStage)
 }
 
 // Hear gating: which steps run for each selected index, with every gated
-// step switched on.
+// step switched on. The stage limit, which ranks only the pre-chain's
+// restoration stages, stops none of the main chain's steps, the bass and
+// highs stages among them.
 struct HearCase {
     int32_t selected;
     Strings present;
     Strings absent;
+    int32_t stage_limit = 99;
 };
 
 const HearCase kHearCases[] = {
@@ -436,11 +439,19 @@ const HearCase kHearCases[] = {
       "AbsoluteHighsStage"},
      {"BassBoostProcess", "Sb1Spectrum", "IldpProcess", "LevelStep"}},
     {23, {"BassBoostProcess", "Sb1Spectrum"}, {"IldpProcess", "LevelStep"}},
+    {99,
+     {"BiquadProcess", "ConvolverProcess", "StereoProcess", "StereoBoostProcess",
+      "StereoDelayProcess", "ChannelDelayProcess", "BandContainerProcess", "PhaseEqProcess",
+      "AgProcessBands", "EqualizerProcess", "Multiband2Process", "TrueBassStage",
+      "AbsoluteHighsStage", "BassBoostProcess", "Bs412Stage1", "Sb1Spectrum", "SpectralClip",
+      "IldpProcess", "LevelStep"},
+     {},
+     0},
 };
 
 TEST_F(StageDriverTest, HearSelectionRunsOnlyStepsUpToTheSelectedIndex) {
     for (const auto& c : kHearCases) {
-        SCOPED_TRACE(c.selected);
+        SCOPED_TRACE(::testing::Message() << "Hear " << c.selected << ", limit " << c.stage_limit);
         config = ChainConfig{};
         config.output_hpf_on = config.ir_rotator_on = config.stereo_image_on =
             config.stereo_boost_on = 1;
@@ -450,6 +461,7 @@ TEST_F(StageDriverTest, HearSelectionRunsOnlyStepsUpToTheSelectedIndex) {
         config.bass_protection_on = config.hard_limit_on = 1;
         config.block_order[0] = 12;
         config.hear_selected = c.selected;
+        config.stage_limit = c.stage_limit;
         run_block();
         const Strings got = calls();
         for (const auto& name : c.present)

@@ -862,29 +862,38 @@ TEST_F(SpectralBandTest, SplitReleaseWithoutFeedbackRoundsEachShareOfTheRiseOnce
 // a release split 0, the per-sample rise of a split 1 and the limiter's
 // recovery factor 1 + the rise take the quotient 0.5 / x in single
 // precision, both powers and the subtraction of 1 in double, the minimum
-// (and the limiter's addition of 1) in single. The fixture's times make a
-// quotient in double differ.
+// (and the limiter's addition of 1) in single. The exponent t is double for
+// most members; the blended members without a split take it in single
+// precision, 1000.0f / 44100.0f, as feedback 1 with a split release does.
+// The fixture's times make a quotient in double differ, and a row's other
+// exponent too.
 TEST_F(SpectralBandTest, TheRisesTakeTheirQuotientInSinglePrecision) {
     struct Case {
         const char* what;
-        float gass, release_ms, limiter_ms;
+        float feedback, gass, release_ms, limiter_ms;
+        bool single_exponent;
     };
     const Case cases[] = {
-        {"release split 0, 200 ms, limiter 0.71 ms", 0.0f, 200.0f, 0.71f},
-        {"release split 0, 1000 ms, limiter 2.96 ms", 0.0f, 1000.0f, 2.96f},
-        {"release split 1, 250 ms, limiter 1.09 ms", 1.0f, 250.0f, 1.09f},
+        {"blended, release split 0, 200 ms, limiter 0.71 ms", 0.5f, 0.0f, 200.0f, 0.71f, true},
+        {"blended, release split 0, 1000 ms, limiter 2.96 ms", 0.5f, 0.0f, 1000.0f, 2.96f, true},
+        {"blended, release split 1, 250 ms, limiter 1.09 ms", 0.5f, 1.0f, 250.0f, 1.09f, false},
+        {"feedback 1, release split 0, 200 ms, limiter 0.71 ms", 1.0f, 0.0f, 200.0f, 0.71f, false},
+        {"no feedback, release split 0, 1000 ms, limiter 0.71 ms", 0.0f, 0.0f, 1000.0f, 0.71f,
+         false},
     };
-    const double t = 1000.0 / 44100.0;
-    auto narrow = [t](float x) {
+    const double wide_t = 1000.0 / 44100.0;
+    const double narrow_t = double{1000.0f / 44100.0f};
+    auto narrow = [](float x, double t) {
         const float e = 0.5f / std::max(1e-10f, x);
         return std::min(1.0f, static_cast<float>(std::pow(std::pow(10.0, double{e}), t) - 1.0));
     };
-    auto wide = [t](float x) {
-        return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, double{x})), t) - 1.0);
+    auto wide = [wide_t](float x) {
+        return std::min(1.0,
+                        std::pow(std::pow(10.0, 0.5 / std::max(1e-10, double{x})), wide_t) - 1.0);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        params_.feedback = 0.5f;
+        params_.feedback = c.feedback;
         settings_.gass_mode = c.gass;
         params_.release_ms = c.release_ms;
         params_.release_multiplier = 1.0f;
@@ -895,13 +904,18 @@ TEST_F(SpectralBandTest, TheRisesTakeTheirQuotientInSinglePrecision) {
         const KernelArgs a = band->kernel_args(0, 0);
         const SpectralDynamicsState& st = band->state();
         band->release_frame();
-        ASSERT_NE(narrow(c.release_ms), static_cast<float>(wide(c.release_ms)))
+        const double t = c.single_exponent ? narrow_t : wide_t;
+        const double other_t = c.single_exponent ? wide_t : narrow_t;
+        ASSERT_NE(narrow(c.release_ms, wide_t), static_cast<float>(wide(c.release_ms)))
             << "the release time must tell";
-        ASSERT_NE(1.0f + narrow(c.limiter_ms), static_cast<float>(1.0 + wide(c.limiter_ms)))
+        ASSERT_NE(1.0f + narrow(c.limiter_ms, wide_t), static_cast<float>(1.0 + wide(c.limiter_ms)))
             << "the limiter time must tell";
-        EXPECT_EQ(c.gass == 0.0f ? a.release_rate : st.gass_rise, narrow(c.release_ms));
+        ASSERT_TRUE(narrow(c.release_ms, t) != narrow(c.release_ms, other_t) ||
+                    narrow(c.limiter_ms, t) != narrow(c.limiter_ms, other_t))
+            << "the exponent must tell";
+        EXPECT_EQ(c.gass == 0.0f ? a.release_rate : st.gass_rise, narrow(c.release_ms, t));
         EXPECT_EQ(c.gass == 0.0f ? st.gass_rise : a.release_rate, 0.0f);
-        EXPECT_EQ(st.limiter_release_factor, 1.0f + narrow(c.limiter_ms));
+        EXPECT_EQ(st.limiter_release_factor, 1.0f + narrow(c.limiter_ms, t));
     }
 }
 
@@ -1254,8 +1268,12 @@ TEST(PeakEnvelopes, BackwardThenForwardWithTheWorkedNumbers) {
     struct Case {
         const char* what;
         std::vector<float> raw, smooth_in, lookahead, smooth_out;
+        float rate = 44100.0f;
     };
     const float nan = std::nanf("");
+    // At 88.2 kHz the envelope keeps sqrt(0.5) of its distance per sample,
+    // so that it closes as far per second as at 44.1 kHz.
+    const float h = std::sqrt(0.5f);
     const Case cases[] = {
         {"a peak of 8 at sample 2", {0, 0, 8, 0}, {0, 0, 0, 0}, {2, 4, 8, 0}, {1, 0.5f, 8, 4}},
         {"a higher smooth peak stays", {0, 0, 8, 0}, {3, 0, 9, 0}, {2, 4, 8, 0}, {3, 0.5f, 9, 4}},
@@ -1264,6 +1282,12 @@ TEST(PeakEnvelopes, BackwardThenForwardWithTheWorkedNumbers) {
          {nan, 0, nan, 0},
          {2, 4, 8, 0},
          {1, 0.5f, 8, 4}},
+        {"at 88.2 kHz the factor is carried to the rate",
+         {0, 0, 8, 0},
+         {0, 0, 0, 0},
+         {8 * h * h, 8 * h, 8, 0},
+         {8 * h * h * h, 8 * h * h * h * h, 8, 8 * h},
+         88200.0f},
     };
     // Channel 1's rows, after channel 0's run; a limiter attack distortion
     // of 0.5 at 44.1 kHz closes half the distance per sample.
@@ -1282,7 +1306,7 @@ TEST(PeakEnvelopes, BackwardThenForwardWithTheWorkedNumbers) {
         settings.limiter_attack_distortion = 0.5f;
         KernelArgs a;
         a.frame_length = 4;
-        a.sample_rate = 44100.0f;
+        a.sample_rate = c.rate;
         sdk::build_peak_envelopes(*state, settings, a, kChannel);
         for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_FLOAT_EQ(look[at + k], c.lookahead[k]) << c.what << " sample " << k;
