@@ -321,15 +321,20 @@ void SpectralHoleFiller::absolute_highs(const AbsoluteHighsCall& a) {
 
 // ------------------------------------------------------------------ the block
 
-// The frame set-up runs the one of the scheme the filler uses: the overlap
-// curve is read only by the quarter-hop frames, and each set-up writes the
-// frame scales of its own scheme. The display ring moves on by this block's
-// own measured frames, not by those of this filler's previous block: each
-// chain has a filler of its own, and a block that reserves the entries it
-// writes never writes over those of another chain's block, whose count this
-// filler does not know (display only).
 // The display entries of the block, taken where the blocks come in order
-// (the fillers that share the record then write apart).
+// (the fillers that share the record then write apart). The ring moves on by
+// this block's own measured frames, counted before its frames run, not by
+// the count this filler's previous block left. The delossifier's fillers,
+// one a chain, share one record, so the block just before this one in the
+// stream ran on another chain's filler, whose count this filler does not
+// know. Moved on by a previous block's count, the ring would move by the
+// count of another block than the one written last, for the highs' own
+// filler too: after the first block of every filler, which has no count yet
+// to move it by, the next block would start on that block's entries, and
+// after a change of order or overlap a block would write over the last
+// entries of the one before it or leave stale entries between them. Which
+// frames a block measures follows from its geometry alone, so its count is
+// known at once. The ring feeds the displays only; no audio depends on it.
 void SpectralHoleFiller::take_display_entries(const Run& run) {
     measure_ = run.measure && !run.collection_pass && display != nullptr;
     frames_measured = measure_ ? count_frames_measured() : 0;
@@ -378,13 +383,7 @@ bool SpectralHoleFiller::process(const Run& run) {
     const int32_t last = static_cast<int32_t>(
         std::clamp(std::min(static_cast<float>(half / 2 - taper_length_), size * limit / rate),
                    -1.0e6f, 1.0e6f));
-    if (size > kFrame && (f.order != key_frame_order_ || f.overlap != key_frame_overlap_ ||
-                          size != key_frame_size_)) {
-        key_frame_order_ = f.order;
-        key_frame_overlap_ = f.overlap;
-        key_frame_size_ = size;
-        cfg_.threshold_mode ? prepare_overlap_gain(f) : prepare_frame_norms(f);
-    }
+    set_up_frames(f);
     block_curve_ = f.windows->inv_analysis;
     bool rebuilt = false;
     const int32_t width = std::clamp(cfg_.shape_width, 0, 4096);
@@ -481,6 +480,24 @@ void SpectralHoleFiller::run_channels(const Run& run, int32_t phase) {
     // toggle once, after the second: both passes take the channels in the
     // same order.
     if (phase != 1) *toggle ^= 1;
+}
+
+// The set-up runs the one of the scheme the filler uses: the overlap curve
+// is read only by the quarter-hop frames, and each set-up writes the frame
+// scales of its own scheme.
+void SpectralHoleFiller::set_up_frames(const StreamFormat& f) {
+    // The keys follow every block, those of order 10 or less too, which have
+    // no 1024-point frames and so build none: a block that comes back to a
+    // larger order after one of them builds its frames again from the
+    // windows it brings.
+    if (f.order == key_frame_order_ && f.overlap == key_frame_overlap_ &&
+        kFrameOrder == key_frame_length_order_)
+        return;
+    key_frame_order_ = f.order;
+    key_frame_overlap_ = f.overlap;
+    key_frame_length_order_ = kFrameOrder;
+    if (f.order > kFrameOrder)
+        cfg_.threshold_mode ? prepare_overlap_gain(f) : prepare_frame_norms(f);
 }
 
 void SpectralHoleFiller::prepare_overlap_gain(const StreamFormat& f) {

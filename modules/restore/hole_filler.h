@@ -194,8 +194,10 @@ private:
     void take_display_entries(const Run& run);
     void collect_shape(const Run& run);
     void run_channels(const Run& run, int32_t phase);
-    // The frame set-up: the quarter-hop frames' overlap gain curve and
-    // display scales, and the half-overlap frames' display scales.
+    // The frame set-up when the block's order or overlap changed: the
+    // quarter-hop frames' overlap gain curve and display scales, and the
+    // half-overlap frames' display scales.
+    void set_up_frames(const StreamFormat& f);
     void prepare_overlap_gain(const StreamFormat& f);
     void prepare_frame_norms(const StreamFormat& f);
 
@@ -241,7 +243,9 @@ private:
     int32_t key_overlap_ = -1, key_order_ = -1, key_shape_width_ = -1, key_first_ = -1,
             key_last_ = -1;
     float key_distance_ = -1.0f;
-    int32_t key_frame_order_ = -1, key_frame_overlap_ = -1, key_frame_size_ = -1;
+    // The block's order and overlap and the 1024-point frames' order of
+    // the last frame set-up.
+    int32_t key_frame_order_ = -1, key_frame_overlap_ = -1, key_frame_length_order_ = -1;
     // The block in flight.
     const float* in_ = nullptr;
     float* out_ = nullptr;

@@ -42,7 +42,14 @@ inline constexpr int32_t kRotatorMaxHalf = 2048;
 // end wraps to its start, and the blocks no longer join into a
 // steady sine. A steady tone comes out with side lines at the rate of the
 // chain's blocks (fs / 2048: 21.5 Hz at 44.1 kHz), about 38 dB under the
-// tone, an amplitude ripple of about +-0.2 dB.
+// tone at 44.1 kHz and 40 dB at 48 kHz. Its envelope (a 1 kHz tone going
+// in at -6 dBFS, measured on the program's output) moves by +-0.2 dB with
+// the rotator alone acting on it, every other setting at its row's default
+// (+0.21 / -0.21 dB at 44.1 kHz, +0.16 / -0.17 dB at 48 kHz; without the
+// rotator within +-0.004 dB). Through the default settings' chain with the
+// rotator switched on it moves by about +-0.3 dB: +0.35 / -0.25 dB at
+// 44.1 kHz and +0.31 / -0.20 dB at 48 kHz, where the same chain without the
+// rotator moves it by +0.15 / -0.04 dB.
 //
 // In the chain its set-up step takes the stream's rate and order and builds
 // the curve from a copy of the settings; each block then rotates every

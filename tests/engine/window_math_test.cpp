@@ -44,6 +44,34 @@ TEST(HannPowerValue, FollowsTheHalfSampleHannShapeWithItsFloor) {
     }
 }
 
+// At lengths that are no power of two the ways of forming pi (2i + 1) / n in
+// single precision part: the quotient (2i + 1) / n times pi, which the
+// windows take, pi (2i + 1) divided by n, and 2i (pi / n) + pi / n. Each
+// row writes the three angles out (an ulp or two apart); the value is the
+// curve at the first, and the other two give other values, so each row
+// tells the forms apart.
+TEST(HannPowerValue, TakesTheQuotientFirstAtLengthsThatAreNoPowerOfTwo) {
+    struct Case {
+        int n, i;
+        float quotient_first, product_first, sum_of_steps;
+    };
+    const Case cases[] = {
+        {800, 117, 0x1.d87edap-1f, 0x1.d87edcp-1f, 0x1.d87edep-1f},
+        {1184, 79, 0x1.b002fp-2f, 0x1.b002eep-2f, 0x1.b002eep-2f},
+        {2400, 323, 0x1.b19fa4p-1f, 0x1.b19fa2p-1f, 0x1.b19fap-1f},
+        {4064, 509, 0x1.934fbp-1f, 0x1.934faep-1f, 0x1.934facp-1f},
+    };
+    auto curve = [](float angle) { return 0.5f - 0.5f * std::cos(angle); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.i << "/" << c.n);
+        const float expected = curve(c.quotient_first);
+        ASSERT_NE(curve(c.product_first), expected);
+        ASSERT_NE(curve(c.sum_of_steps), expected);
+        EXPECT_EQ(hann_power_value(c.i, c.n, 1.0f), expected);
+        EXPECT_EQ(hann_power_value(c.i, c.n, 1.71f), std::pow(expected, 1.71f));
+    }
+}
+
 TEST(MakeWindow, PlainWindowIsFlatToppedAndItsShiftedCopyAddsToOne) {
     struct Case {
         int n, m;

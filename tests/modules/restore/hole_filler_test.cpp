@@ -317,6 +317,52 @@ TEST_F(HoleFillerTest, DelossifierFillStaysAbove600HzAndRisesTo750Hz) {
     EXPECT_LT(*std::min_element(curve.begin(), curve.begin() + 4096), 0.999f);
 }
 
+// The quarter-hop frames' set-up keys on the block's order and overlap at
+// every block, those of order 10 or less too, which have no 1024-point
+// frames and build none. Blocks of orders 11, 10 and 11 at one overlap: the
+// third block builds its overlap gain curve again from the windows it
+// brings. It brings the analysis windows of another overlap in its set (the
+// set keeps the geometry it was built for), so a curve left over from the
+// first block would show; a filler that sees the third block alone gives the
+// curve to match.
+TEST_F(HoleFillerTest, TheFrameSetUpRunsAgainWhenABlockComesBackFromOrderTen) {
+    const Signal base = lowpassed_noise(4096, 16000.0, 11);
+    auto run_block = [&](SpectralHoleFiller& f) {
+        pool_->reset();
+        for (int c = 0; c < 2; ++c) std::copy_n(base.begin(), format_.size, channel(c));
+        f.fill(block_call<FillHolesCall>(2));
+    };
+    auto make_filler = [&] {
+        auto f = std::make_unique<SpectralHoleFiller>(&deloss_, 71, display());
+        f->transforms = test_fft_specs();
+        return f;
+    };
+    auto filler = make_filler();
+    set_format(11, 2048, 1024, 44100.0f);
+    run_block(*filler);
+    const std::vector<float> first(filler->overlap_gain_curve().begin(),
+                                   filler->overlap_gain_curve().begin() + 2048);
+    set_format(10, 1024, 512, 44100.0f);
+    run_block(*filler);
+    set_format(11, 2048, 512, 44100.0f);
+    const std::vector<float> analysis(format_.windows->analysis, format_.windows->analysis + 2048);
+    const std::vector<float> inverse(format_.windows->inv_analysis,
+                                     format_.windows->inv_analysis + 2048);
+    set_format(11, 2048, 1024, 44100.0f);
+    std::copy(analysis.begin(), analysis.end(), format_.windows->analysis);
+    std::copy(inverse.begin(), inverse.end(), format_.windows->inv_analysis);
+    run_block(*filler);
+    auto fresh = make_filler();
+    run_block(*fresh);
+    const std::vector<float>& expected = fresh->overlap_gain_curve();
+    const std::vector<float>& curve = filler->overlap_gain_curve();
+    ASSERT_FALSE(std::equal(first.begin(), first.end(), expected.begin()))
+        << "the two windows give one curve: the test cannot tell a set-up from none";
+    int32_t apart = 0;
+    for (int32_t i = 0; i < 2048; ++i) apart += curve[i] != expected[i] ? 1 : 0;
+    EXPECT_EQ(apart, 0) << "of the 2048 values of the overlap gain curve";
+}
+
 // The delossifier's filler runs its channels in two passes around the
 // pipeline section it enters itself: on the single-thread path the
 // channel-order toggle turns once per block, on the worker path it keeps
