@@ -283,8 +283,13 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
                 "To select a preset, specify the category name and the preset name, separated\n",
                 out);
             std::fputs("by a / . Preset names may be abbreviated, but must be unambiguous.\n", out);
-            std::fputs("For example -p 75/Extreme resolves to preset\n", out);
-            std::fputs("FM Radio Stations (US, 75 us)/FM Transmitter Extreme (US, Stereo)\n", out);
+            // An example that resolves to a preset of the catalogue, named
+            // as the listings name it.
+            std::fputs("For example -p 75/0x2017 resolves to preset\n", out);
+            std::fprintf(out, "%s\n",
+                         console_text("FM RADIO STATIONS - US (75 \xB5s)/FM US preset 0x2017 (75 "
+                                      "\xB5s)")
+                             .c_str());
         }
         return end_with(1);
     }
