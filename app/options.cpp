@@ -190,8 +190,10 @@ void list_categories(std::FILE* out, const PresetCatalogue& catalogue) {
     }
 }
 
-// How to select a preset, after the list of categories. The example
-// resolves to a preset of the catalogue, named as the listings name it.
+// How to select a preset, after the list of categories. The example is one
+// that resolves, to a preset this catalogue holds, named as the listings
+// name it: a query that matched nothing would leave the run on the default
+// preset, with no more than a "No preset matches" line.
 void print_preset_guide(std::FILE* out) {
     std::fputs("To select a preset, specify the category name and the preset name, separated\n",
                out);
