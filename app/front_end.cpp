@@ -485,10 +485,17 @@ void announce_run(const CommandLineOptions& options, const std::string& settings
             std::fprintf(con, "\nNo preset matches %s", options.unmatched_preset);
         }
         if (!options.preset_selected()) {
-            if (!settings_path.empty()) {
-                std::fprintf(con, "\nusing settings from %s", settings_path.c_str());
-            } else {
+            // A settings file that is not there (before a first run has
+            // made the user's own, say) is no source of settings: the
+            // reader's error and the preset used instead follow.
+            if (settings_path.empty()) {
                 std::fputs("\nno preset or KVS file specified, using default settings", con);
+            } else if (settings_file_exists(settings_path)) {
+                std::fprintf(con, "\nusing settings from %s", settings_path.c_str());
+            } else if (options.file_name_count != 2 && options.unmatched_preset == nullptr) {
+                // "Skipping processing;" ended its line: one empty line.
+                std::fputs("\n", con);
+                return;
             }
         } else {
             std::fprintf(

@@ -190,6 +190,20 @@ void list_categories(std::FILE* out, const PresetCatalogue& catalogue) {
     }
 }
 
+// How to select a preset, after the list of categories. The example is one
+// that resolves, to a preset this catalogue holds, named as the listings
+// name it: a query that matched nothing would leave the run on the default
+// preset, with no more than a "No preset matches" line.
+void print_preset_guide(std::FILE* out) {
+    std::fputs("To select a preset, specify the category name and the preset name, separated\n",
+               out);
+    std::fputs("by a / . Preset names may be abbreviated, but must be unambiguous.\n", out);
+    std::fputs("For example -p 75/0x2017 resolves to preset\n", out);
+    std::fprintf(
+        out, "%s\n",
+        console_text("FM RADIO STATIONS - US (75 \xB5s)/FM US preset 0x2017 (75 \xB5s)").c_str());
+}
+
 }  // namespace
 
 void print_banner(std::FILE* out) {
@@ -278,14 +292,7 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
         std::fputs("\n", out);
         list_categories(out, catalogue);
         std::fputs("\n", out);
-        if (value == nullptr) {
-            std::fputs(
-                "To select a preset, specify the category name and the preset name, separated\n",
-                out);
-            std::fputs("by a / . Preset names may be abbreviated, but must be unambiguous.\n", out);
-            std::fputs("For example -p 75/Extreme resolves to preset\n", out);
-            std::fputs("FM Radio Stations (US, 75 us)/FM Transmitter Extreme (US, Stereo)\n", out);
-        }
+        if (value == nullptr) print_preset_guide(out);
         return end_with(1);
     }
 

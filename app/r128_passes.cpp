@@ -221,6 +221,11 @@ private:
     std::string output_note_;
     char report_end_[96] = {};
 
+    // Whether a decision line is shown. A quiet run prints nothing unless
+    // something goes wrong: of the passes' decisions it shows only the
+    // lines that say the output misses the target, since the run then
+    // ends with exit code 0 but not with the loudness asked for.
+    bool told(bool misses_target) const { return !o_.quiet || misses_target; }
     double measured_loudness() const;
     double ceiling_gain(double peak, double margin = kMeterMargin) const;
     double room_gain(const PassResult& result) const;
@@ -234,6 +239,7 @@ private:
     // the pass bound leaves room for the final pass alone.
     enum class Holder { Limits, Bound };
     void stop_short(Holder holder);
+    void tell_holder(Holder holder) const;
     void raise_drive(double g);
     // The engine's R128 gain for a drive `g` times the latest one.
     void hand_gain(double g) {
@@ -319,31 +325,15 @@ void Normaliser::write_scaled(const PassResult& source, double gain) {
 // true-peak allowance the scaling keeps) when that is less; the console
 // says which one it reached.
 void Normaliser::stop_short(Holder holder) {
-    const double peak_db = peak_dbtp(best_.peak);
-    const bool ceiling_holds = peak_db >= o_.true_peak - 1.0 - kNearEdge;
     const double to_target = std::pow(10.0, (o_.target - best_.loudness) / 20.0);
     const double gain = room_gain(best_);
-    if (holder == Holder::Bound) {
-        std::fprintf(console_,
-                     "output is too soft, but the bound of %d passes holds it at %.1f LUFS (true "
-                     "peak %.1f dBTP)",
-                     kMaxPasses, best_.loudness, peak_db);
-    } else if (ceiling_holds) {
-        std::fprintf(console_,
-                     "output is too soft, but the true-peak ceiling of %.1f dB holds it at %.1f "
-                     "LUFS (true peak %.1f dBTP)",
-                     static_cast<double>(o_.true_peak), best_.loudness, peak_db);
-    } else {
-        std::fprintf(console_,
-                     "output is too soft, but the chain's own limits hold it at %.1f LUFS (true "
-                     "peak %.1f dBTP, %.1f dB under the ceiling of %.1f dB)",
-                     best_.loudness, peak_db, static_cast<double>(o_.true_peak) - peak_db,
-                     static_cast<double>(o_.true_peak));
-    }
+    const bool shown = told(gain <= 1.0 || gain < to_target);
+    if (shown) tell_holder(holder);
     if (gain <= 1.0) {
         // No room under the ceiling: written as it is, or scaled down
         // where its peaks would pass the ceiling.
-        std::fputs(": target level not reached, writing the loudest result...\n\n", console_);
+        if (shown)
+            std::fputs(": target level not reached, writing the loudest result...\n\n", console_);
         write_scaled(best_, 1.0);
         return;
     }
@@ -351,18 +341,45 @@ void Normaliser::stop_short(Holder holder) {
     final_source_ = best_.file;
     scaling_gain_ = gain;
     target_reached_ = gain >= to_target;
-    if (target_reached_) {
+    if (shown && target_reached_) {
         std::fprintf(console_,
                      ": scaled up by %.1f dB, target level reached at %.1f LUFS (true peak %.1f "
                      "dBTP), writing output...\n\n",
                      db(gain), best_.loudness + db(gain), peak_dbtp(best_.peak * gain));
-    } else {
+    } else if (shown) {
         std::fprintf(console_,
                      ": scaled up by %.1f dB, the true-peak ceiling of %.1f dB holds it at %.1f "
                      "LUFS (true peak %.1f dBTP): target level not reached, writing the loudest "
                      "result...\n\n",
                      db(gain), static_cast<double>(o_.true_peak), best_.loudness + db(gain),
                      peak_dbtp(best_.peak * gain));
+    }
+}
+
+// What holds the passes short of the target, with the loudest result's
+// true peak: the start of the line that says how that result is written.
+void Normaliser::tell_holder(Holder holder) const {
+    const double peak_db = peak_dbtp(best_.peak);
+    const bool ceiling_holds = peak_db >= o_.true_peak - 1.0 - kNearEdge;
+    if (holder == Holder::Bound) {
+        std::fprintf(
+            console_,
+            "R128 output is too soft, but the bound of %d passes holds it at %.1f LUFS (true "
+            "peak %.1f dBTP)",
+            kMaxPasses, best_.loudness, peak_db);
+    } else if (ceiling_holds) {
+        std::fprintf(
+            console_,
+            "R128 output is too soft, but the true-peak ceiling of %.1f dB holds it at %.1f "
+            "LUFS (true peak %.1f dBTP)",
+            static_cast<double>(o_.true_peak), best_.loudness, peak_db);
+    } else {
+        std::fprintf(
+            console_,
+            "R128 output is too soft, but the chain's own limits hold it at %.1f LUFS (true "
+            "peak %.1f dBTP, %.1f dB under the ceiling of %.1f dB)",
+            best_.loudness, peak_db, static_cast<double>(o_.true_peak) - peak_db,
+            static_cast<double>(o_.true_peak));
     }
 }
 
@@ -427,8 +444,11 @@ void Normaliser::after_pass_under_gate() {
         // peaks go up to the chain's full scale (by at most the most a
         // pass raises the drive by) in another processing pass.
         const double step = std::min(kMaxRaise, room);
-        std::fprintf(console_,
-                     "output is under the -70 LUFS gate, raising the drive by %.1f dB.\n\n", step);
+        if (told(false)) {
+            std::fprintf(
+                console_,
+                "R128 output is under the -70 LUFS gate, raising the drive by %.1f dB.\n\n", step);
+        }
         previous_drive_db_ = drive_db_;
         previous_loudness_ = latest_.loudness;
         missing_ = 0.0;
@@ -439,12 +459,12 @@ void Normaliser::after_pass_under_gate() {
     }
     if (peak_dbtp(latest_.peak) >= o_.true_peak - kNearCeiling) {
         std::fprintf(console_,
-                     "output is too soft, but the true-peak ceiling of %.1f dB holds it under "
+                     "R128 output is too soft, but the true-peak ceiling of %.1f dB holds it under "
                      "the -70 LUFS gate: target level not reached, writing the loudest "
                      "result...\n\n",
                      static_cast<double>(o_.true_peak));
     } else {
-        std::fputs("no audio above the -70 LUFS gate, writing the output at its level...\n\n",
+        std::fputs("R128 no audio above the -70 LUFS gate, writing the output at its level...\n\n",
                    console_);
     }
     write_scaled(latest_, 1.0);
@@ -455,7 +475,6 @@ void Normaliser::after_samples() {
         done_ = true;
         return;
     }
-    std::fputs("R128 ", console_);
     found_gain_ = meter_.find_gain(o_.target);
     const double g = found_gain_;
     latest_ = PassResult{};
@@ -499,13 +518,16 @@ void Normaliser::after_samples() {
     }
     if (within) {
         target_reached_ = true;
-        std::fputs("target level reached, writing output...\n\n", console_);
+        if (told(false)) std::fputs("R128 target level reached, writing output...\n\n", console_);
         hand_gain(g);
         write_scaled(latest_, g);
         return;
     }
     if (g < 1.0) {
-        std::fprintf(console_, "output is too loud, needs to be reduced to %.1f%%.\n\n", g * 100.0);
+        if (told(false)) {
+            std::fprintf(console_, "R128 output is too loud, needs to be reduced to %.1f%%.\n\n",
+                         g * 100.0);
+        }
         // A first pass too loud by less than the true-peak margin, or one
         // whose scaled result would pass the ceiling (its peaks stand out
         // more than the chain's limits allow), goes through the chain once
@@ -519,8 +541,8 @@ void Normaliser::after_samples() {
             write_scaled(latest_, g);
             return;
         }
-    } else if (g > 1.0) {
-        std::fprintf(console_, "output is too soft, needs to be increased to %.1f%%.\n\n",
+    } else if (g > 1.0 && told(false)) {
+        std::fprintf(console_, "R128 output is too soft, needs to be increased to %.1f%%.\n\n",
                      g * 100.0);
     }
     raise_drive(g);

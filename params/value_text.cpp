@@ -6,7 +6,9 @@
 #include "params/text_format.h"
 #include "params/value_parameters.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -45,17 +47,31 @@ bool is_c_blank(char c) {
 
 // The number a number row reads from its settings text. A float, curve,
 // waveform or integer row reads it by atof, a hexadecimal number among
-// them; a switch by atoi, which takes a decimal fraction or an exponent as
-// the range says (0.5 is off, 1e3 on) and of a hexadecimal number only the
-// "0" before the "x". Blanks before and after the number are no part of
-// the text's meaning; anything else after it is dropped.
+// them; a switch by atoi, which reads only the whole number its text begins
+// with: no fraction, no exponent ("0.5" is 0, "5e-1" is 5, "1e-400" is 1,
+// "0.1e1" is 0), and of a hexadecimal number only the "0" before the "x".
+// Blanks before and after the number are no part of the text's meaning;
+// anything else after it is dropped.
 struct WrittenNumber {
-    bool found = false;   // a number starts the text
-    bool more = false;    // something other than blanks follows it
-    double value = 0.0;   // the number (0 when none)
-    int32_t whole = 0;    // a switch's reading of it: the whole part
+    bool found = false;  // a number starts the text
+    bool more = false;   // something other than blanks follows it
+    double value = 0.0;  // the number (0 when none)
+    int32_t whole = 0;   // a switch's reading of it: the whole number it begins with
+    // A switch's text whose fraction or exponent gives the number another
+    // value than the whole number the switch reads.
+    bool whole_differs = false;
     std::string written;  // the number as written, blanks before it left out
 };
+
+// Whether two numbers are the same, compared by their bits (a zero of
+// either sign being 0): the program runs with denormals read as zero, so
+// an arithmetic comparison would take 4e-324 for 0.
+bool same_number(double a, double b) {
+    constexpr uint64_t kMagnitude = ~(uint64_t{1} << 63);
+    const auto x = std::bit_cast<uint64_t>(a);
+    const auto y = std::bit_cast<uint64_t>(b);
+    return x == y || ((x & kMagnitude) == 0 && (y & kMagnitude) == 0);
+}
 
 WrittenNumber read_written_number(Parameter& p, const char* text) {
     WrittenNumber w;
@@ -68,6 +84,10 @@ WrittenNumber read_written_number(Parameter& p, const char* text) {
             end = whole_end;
             w.value = w.whole;
         }
+        // Only a fraction or an exponent after the whole number can make
+        // the two readings differ; a whole number too large for the switch
+        // is outside its range either way.
+        w.whole_differs = end != whole_end && !same_number(w.value, w.whole);
     }
     w.found = end != text;
     const char* from = text;
@@ -80,10 +100,12 @@ WrittenNumber read_written_number(Parameter& p, const char* text) {
 }
 
 // What a row makes of a number: whether it lies outside the row's range,
-// the range ("<min> to <max>") and the value used.
+// the range ("<min> to <max>"), how the row reads the number where that is
+// not as it is written (empty otherwise), and the value used.
 struct RowReading {
     bool outside = false;
     std::string range;
+    std::string reading;
     std::string used;
 };
 
@@ -130,11 +152,17 @@ RowReading read_int_row(const IntParameter& n, const WrittenNumber& w) {
     return r;
 }
 
-// A switch is 0 or 1; it reads the number's whole part, on unless 0.
+// A switch is 0 or 1; it reads the whole number its text begins with, on
+// unless 0. Its range holds that whole number, not the value a fraction or
+// an exponent would give.
 RowReading read_switch_row(const WrittenNumber& w) {
     RowReading r;
     r.range = "0 to 1";
-    r.outside = !(w.value == 0.0 || w.value == 1.0);
+    r.outside = !(w.whole == 0 || w.whole == 1);
+    if (w.whole_differs) {
+        r.reading = "is read as the whole number " + std::to_string(w.whole) +
+                    " (a switch reads no fraction or exponent)";
+    }
     r.used = w.whole != 0 ? "1 (on)" : "0 (off)";
     return r;
 }
@@ -171,10 +199,11 @@ struct Told {
 };
 
 // A text that holds no number (read as 0), more than a number (the rest is
-// dropped) or a number outside its row's range is taken as the row takes
-// it (a float or a curve point as it is written, never clamped; an integer
-// and a waveform interval held to the range; a switch on for any number
-// whose whole part is not 0).
+// dropped), a number outside its row's range, or a number a switch reads
+// as another whole number than its value, is taken as the row takes it (a
+// float or a curve point as it is written, never clamped; an integer and a
+// waveform interval held to the range; a switch on unless the whole number
+// its text begins with is 0).
 Told number_told(Parameter& p, int element, const char* text) {
     const char* section = p.section_name();
     const char* key = p.value_name(element);
@@ -193,16 +222,22 @@ Told number_told(Parameter& p, int element, const char* text) {
     } else {
         return {};
     }
+    // What the row makes of the number itself: how it reads it, and that
+    // it lies outside the range.
+    std::string of_number = r.reading;
+    if (r.outside) {
+        of_number +=
+            (of_number.empty() ? "is outside its range " : ", outside its range ") + r.range;
+    }
     Told t;
     if (!w.found || w.more) {
         t.amiss = w.found ? "holds more than a number" : "holds no number";
-        if (r.outside) t.amiss += ", and " + (w.found ? w.written : "0") + " is outside its range";
-    } else if (r.outside) {
-        t.amiss = "is outside its range";
+        if (!of_number.empty()) t.amiss += ", and " + (w.found ? w.written : "0") + " " + of_number;
+    } else if (!of_number.empty()) {
+        t.amiss = of_number;
     } else {
         return {};
     }
-    if (r.outside) t.amiss += " " + r.range;
     t.used = r.used;
     return t;
 }

@@ -251,11 +251,29 @@ TEST_F(CommandLine, PresetCategoryListWithAndWithoutGuide) {
     const std::string guide =
         "To select a preset, specify the category name and the preset name, separated\n"
         "by a / . Preset names may be abbreviated, but must be unambiguous.\n"
-        "For example -p 75/Extreme resolves to preset\n"
-        "FM Radio Stations (US, 75 us)/FM Transmitter Extreme (US, Stereo)\n";
+        "For example -p 75/0x2017 resolves to preset\n"
+        "FM RADIO STATIONS - US (75 \xC2\xB5s)/FM US preset 0x2017 (75 \xC2\xB5s)\n";
     const RunResult bare = run_vantrel(dir, {"-p"});
     const std::string bare_text = after_start(bare.err);
     EXPECT_NE(bare_text.find("categories.\n" + categories + guide), std::string::npos) << bare_text;
+
+    // The example holds: the query it shows selects the preset it names.
+    const std::vector<std::string> lines = lines_of(bare_text);
+    ASSERT_GE(lines.size(), 2u);
+    const std::string example = lines[lines.size() - 2];
+    const std::string prefix = "For example -p ";
+    const std::string suffix = " resolves to preset";
+    ASSERT_EQ(example.rfind(prefix, 0), 0u) << example;
+    ASSERT_GT(example.size(), prefix.size() + suffix.size());
+    ASSERT_EQ(example.compare(example.size() - suffix.size(), suffix.size(), suffix), 0) << example;
+    const std::string query =
+        example.substr(prefix.size(), example.size() - prefix.size() - suffix.size());
+    const RunResult chosen = run_vantrel(dir, {"-p", query, "in.wav", "out.wav"});
+    EXPECT_EQ(chosen.exit_code, 0) << chosen.err;
+    EXPECT_NE(chosen.err.find("\nusing preset " + lines.back() + "\n\n"), std::string::npos)
+        << query << "\n"
+        << chosen.err;
+    EXPECT_EQ(chosen.err.find("No preset matches"), std::string::npos) << chosen.err;
 
     const RunResult slash = run_vantrel(dir, {"-p", "/anything"});
     const std::string slash_text = after_start(slash.err);
@@ -371,25 +389,59 @@ TEST_F(CommandLine, PresetBesideASettingsFileSaysTheFileIsNotRead) {
     EXPECT_EQ(after_start(unmatched.err), "No preset matches GEN/zzz\n");
 }
 
+// The header names the settings file the run reads: the user's own one in
+// $USERPROFILE, else $HOME, else the current folder. One that is not there
+// (before a first run has made it) is not named as the settings used: the
+// reader's error follows the header, then the preset used instead, and the
+// run goes on with it.
 TEST_F(CommandLine, RunHeaderNamesStreamsAndSettings) {
-    const RunResult home = run_vantrel(dir, {"in.wav", "out.wav"});
-    EXPECT_NE(home.err.find("\nusing settings from " + dir.path() + "/dsp_vantrel.ini\n\n"),
-              std::string::npos)
-        << home.err;
-    EXPECT_NE(home.err.find("Done.\n"), std::string::npos);
-
-    RunStreams profile;
-    profile.extra_env = {"USERPROFILE=/profile/folder"};
-    const RunResult windows_style = run_vantrel(dir, {"in.wav", "out.wav"}, profile);
-    EXPECT_NE(windows_style.err.find("\nusing settings from /profile/folder/dsp_vantrel.ini\n\n"),
-              std::string::npos)
-        << windows_style.err;
-
-    RunStreams homeless;
-    homeless.home_set = false;
-    const RunResult nowhere = run_vantrel(dir, {"in.wav", "out.wav"}, homeless);
-    EXPECT_NE(nowhere.err.find("\nusing settings from dsp_vantrel.ini\n\n"), std::string::npos)
-        << nowhere.err;
+    ASSERT_EQ(::mkdir(dir.file("profile").c_str(), 0700), 0);
+    struct Case {
+        const char* name;
+        std::vector<std::string> env;  // further "NAME=value" entries
+        bool home_set;                 // HOME is the scratch folder
+        std::string made;              // the settings file made before the run ("" for none)
+        std::string told;              // what follows "Converting in.wav to out.wav"
+        std::vector<std::string> args = {"in.wav", "out.wav"};
+        std::string first = "Converting in.wav to out.wav";  // the header's first line
+    };
+    const std::string in_home = dir.file("dsp_vantrel.ini");
+    const std::string in_profile = dir.file("profile") + "/dsp_vantrel.ini";
+    const Case cases[] = {
+        {"in $HOME", {}, true, in_home, "\nusing settings from " + in_home + "\n\nEncountered"},
+        {"in $USERPROFILE", {"USERPROFILE=" + dir.file("profile")}, true, in_profile,
+         "\nusing settings from " + in_profile + "\n\nEncountered"},
+        {"in the current folder", {}, false, in_home,
+         "\nusing settings from dsp_vantrel.ini\n\nEncountered"},
+        {"not there yet", {}, true, "",
+         "\n\nError: Could not open KVS file '" + in_home +
+             "'\n\nSettings: the default preset GENERIC PRESETS/Generic preset 0x1007 (soft) is "
+             "used instead.\n\nEncountered"},
+        {"not there yet, export only", {}, true, "",
+         "\n\nError: Could not open KVS file '" + in_home +
+             "'\n\nSettings: the default preset GENERIC PRESETS/Generic preset 0x1007 (soft) is "
+             "used instead.\n\nSaving current settings to e.kvs\n",
+         {"-x", "e.kvs"}, "Skipping processing;"},
+        {"there, export only", {}, true, in_home,
+         "\n\nusing settings from " + in_home + "\n\nSaving current settings to e.kvs\n",
+         {"-x", "e.kvs"}, "Skipping processing;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(in_home);
+        std::filesystem::remove(in_profile);
+        if (!c.made.empty()) spill(c.made, "");
+        RunStreams streams;
+        streams.extra_env = c.env;
+        streams.home_set = c.home_set;
+        const RunResult r = run_vantrel(dir, c.args, streams);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_NE(r.err.find(c.first + c.told), std::string::npos) << r.err;
+        if (c.args.size() == 2 && c.args[0] == "in.wav") {
+            EXPECT_NE(r.err.find("Done.\n"), std::string::npos) << r.err;
+        }
+    }
+    std::filesystem::remove(dir.file("dsp_vantrel.ini"));
 
     const RunResult empty = run_vantrel(dir, {"-s", "", "in.wav", "out.wav"});
     EXPECT_NE(empty.err.find("\nno preset or KVS file specified, using default settings\n\n"),

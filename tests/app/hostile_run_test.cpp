@@ -645,11 +645,13 @@ TEST(HostileRun, ValuesOutsideTheirRowsAreToldAndKept) {
         {{"[Common]", "Extra loudness - Pre-limiter smothering=-0.5"},
          {"Settings: [Common] Extra loudness - Pre-limiter smothering=-0.5 is outside its range 0 "
           "to 1; used as it is"}},
-        // A switch is on for any number but 0.
+        // A switch is on for any whole number but 0; it reads no fraction
+        // or exponent.
         {{"[FM Hiss]", "Enabled=-1"},
          {"Settings: [FM Hiss] Enabled=-1 is outside its range 0 to 1; used as 1 (on)"}},
         {{"[PNR]", "Enabled=1e308"},
-         {"Settings: [PNR] Enabled=1e308 is outside its range 0 to 1; used as 1 (on)"}},
+         {"Settings: [PNR] Enabled=1e308 is read as the whole number 1 (a switch reads no fraction "
+          "or exponent); used as 1 (on)"}},
         // A text that holds no number reads as 0: an all-zero output, or a
         // stage switched off; one with more than a number reads as the
         // number.

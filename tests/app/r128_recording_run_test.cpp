@@ -628,7 +628,9 @@ TEST_P(R128Recording, EndsUnderTheCeilingAndAsLoudAsItAllowsOnEveryThreadCount) 
         const std::string settings = with_line(base, "CPU threads=", std::to_string(threads));
         ASSERT_FALSE(settings.empty());
         spill(dir.file("s.kvs"), settings);
-        std::vector<std::string> args = {"-q", "-1", "-s", "s.kvs"};
+        // Not quiet: a quiet run shows the decisions only where the output
+        // misses the target.
+        std::vector<std::string> args = {"-1", "-s", "s.kvs"};
         args.insert(args.end(), c.options.begin(), c.options.end());
         args.insert(args.end(), {"in.wav", "out.wav"});
         const RunResult r = run_vantrel(dir, args, streams);
@@ -644,9 +646,11 @@ TEST_P(R128Recording, EndsUnderTheCeilingAndAsLoudAsItAllowsOnEveryThreadCount) 
         ASSERT_EQ(out.size(), input.size());
         const Measured m = reference_measure(out, kRate);
         int decisions = 0;
-        for (std::size_t p = r.err.find("R128 "); p != std::string::npos;
-             p = r.err.find("R128 ", p + 1))
-            ++decisions;
+        for (const std::string& line : lines_of(r.err)) {
+            if (line.rfind("R128 ", 0) == 0 && line.rfind("R128 pass ", 0) != 0 &&
+                line.rfind("R128 final pass: ", 0) != 0)
+                ++decisions;
+        }
         const int passes = processing_passes(r.err) + 1;  // the final pass
         std::printf("[ %-23s ] %.2f LUFS, true peak %.2f dBTP, %d decisions, %d passes\n", c.name,
                     m.lufs, m.true_peak_db, decisions, passes);
@@ -662,7 +666,7 @@ TEST_P(R128Recording, EndsUnderTheCeilingAndAsLoudAsItAllowsOnEveryThreadCount) 
             // this one stops about as loud.
             spill(dir.file("d.kvs"), with_line(defaults, "CPU threads=", "1"));
             std::vector<std::string> d_args = args;
-            d_args[3] = "d.kvs";
+            d_args[2] = "d.kvs";
             d_args.back() = "default.wav";
             const RunResult d = run_vantrel(dir, d_args, streams);
             ASSERT_EQ(d.exit_code, 0) << d.err;

@@ -191,17 +191,48 @@ TEST_F(R128Run, OtherStreamsAndCeilings) {
     }
 }
 
-TEST_F(R128Run, QuietRunShowsOnlyTheDecisions) {
-    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
-                                   siggen::wav_bytes(siggen::programme(44100, 2.0, 2), 44100)));
-    const RunResult r = run_vantrel(dir, {"-q", "-1", "in.wav", "out.wav"}, streams);
-    EXPECT_EQ(r.exit_code, 0);
-    const std::string shown = after_start(r.err);
-    // Only the decision lines, each followed by an empty line.
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(count_of(shown, "\n"), 2 * count_of(shown, "R128 ")) << shown;
-    for (std::size_t p = 0; p < shown.size(); p = shown.find("\n\n", p) + 2)
-        EXPECT_EQ(shown.compare(p, 5, "R128 "), 0) << shown;
+// A quiet run prints nothing unless something goes wrong: not the passes
+// and their decisions on the way to the target. Where the output misses
+// the target (the run still ends with exit code 0), the lines that say so
+// are printed, each followed by an empty line.
+TEST_F(R128Run, QuietRunShowsOnlyWhereTheOutputMissesTheTarget) {
+    struct Case {
+        const char* name;
+        double level;  // of the generated programme (-20.4 LUFS at 1.0)
+        std::vector<std::string> extra;
+        std::vector<std::string> told;  // the start of each line shown, in order
+    };
+    const Case cases[] = {
+        {"too soft, then reached", 0.03, {}, {}},
+        {"too loud, then reached", 1.0, {}, {}},
+        {"too loud, scaled at once", 1.0, {"--r128-target", "30"}, {}},
+        {"too soft for a louder target", 0.03, {"--r128-target", "16"}, {}},
+        {"held down by the ceiling",
+         0.5,
+         {"--r128-true-peak", "40"},
+         {"R128 output is too soft, but the true-peak ceiling of -40.0 dB holds it at ",
+          "R128 true-peak ceiling of -40.0 dB kept: the level is reduced by "}},
+        {"digital silence", 0.0, {}, {"R128 no audio above the -70 LUFS gate, writing the output"}},
+    };
+    const auto programme = siggen::programme(44100, 2.0, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                       siggen::wav_bytes(scaled(programme, c.level), 44100)));
+        std::vector<std::string> args = {"-q", "-1", "in.wav", "out.wav"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const RunResult r = run_vantrel(dir, args, streams);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        const std::string shown = after_start(r.err);
+        std::vector<std::string> lines = lines_of(shown);
+        ASSERT_EQ(lines.size(), 2 * c.told.size()) << shown;
+        for (std::size_t i = 0; i < c.told.size(); ++i) {
+            EXPECT_EQ(lines[2 * i].rfind(c.told[i], 0), 0u) << shown;
+            EXPECT_EQ(lines[2 * i + 1], "") << shown;
+        }
+        EXPECT_EQ(file_samples(dir.file("out.wav")).size(), programme.size());
+        EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
+    }
 }
 
 TEST_F(R128Run, SilenceIsWrittenAfterOnePass) {
@@ -355,8 +386,10 @@ TEST_F(R128Run, AFullTemporaryFolderIsNamedWithTheReason) {
         limited.file_size_limit = c.limit;
         std::filesystem::remove(dir.file("out.wav"));
         if (c.existing) spill(dir.file("out.wav"), "an earlier run's output");
+        // A quiet run shows the error's lines alone; the one that is not
+        // quiet shows the decision its pass made before the last write.
         std::vector<std::string> args = {"-q", "-1", "in.wav", "out.wav"};
-        if (!c.first_lines) args.insert(args.begin() + 2, {"--r128-target", "40"});
+        if (!c.first_lines) args = {"-1", "--r128-target", "40", "in.wav", "out.wav"};
         const RunResult r = run_vantrel(dir, args, limited);
         EXPECT_EQ(r.exit_code, 2) << r.err;
         // The pass ends as it chose what follows it.

@@ -182,6 +182,9 @@ TEST_F(SettingsRun, SettingsThatGiveTheRunNothingAreTold) {
         std::function<void(const std::string&)> prepare;  // makes the file at the path
         std::string told;  // the lines after the settings line ("" for none)
         Output output;
+        // A file that is not there is not named as the settings used: its
+        // lines follow the run's first line.
+        bool there = true;
     };
     const std::string using_default =
         "Settings: the default preset GENERIC PRESETS/Generic preset 0x1007 (soft) is used "
@@ -249,7 +252,11 @@ TEST_F(SettingsRun, SettingsThatGiveTheRunNothingAreTold) {
                                           "(16777216 bytes) a settings file may hold.\n"),
          Output::DefaultPreset},
         {"a missing file", "missing.kvs", nullptr, cannot_open("missing.kvs", ""),
-         Output::DefaultPreset},
+         Output::DefaultPreset, false},
+        {"a missing file in a missing folder", "nowhere/missing.kvs", nullptr,
+         cannot_open("nowhere/missing.kvs", ""), Output::DefaultPreset, false},
+        {"a missing file with its backup there", "kept.kvs",
+         [](const std::string& p) { spill(p + ".bak", "\r\n \r\n"); }, "", Output::Input},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,8 +271,9 @@ TEST_F(SettingsRun, SettingsThatGiveTheRunNothingAreTold) {
                 EXPECT_EQ(after_start(r.err), c.told);
             } else {
                 // Right after the settings line, an empty line after it.
-                const std::string block = "\nusing settings from " + c.path + "\n\n" + c.told +
-                                          (c.told.empty() ? "" : "\n") + "Encountered RIFF/WAVE";
+                const std::string block =
+                    (c.there ? "\nusing settings from " + c.path : "Converting in.wav to out.wav") +
+                    "\n\n" + c.told + (c.told.empty() ? "" : "\n") + "Encountered RIFF/WAVE";
                 EXPECT_NE(r.err.find(block), std::string::npos) << r.err;
             }
             const std::string out = slurp(dir.file("out.wav"));
@@ -984,6 +992,57 @@ TEST_F(SettingsRun, FullVerboseListsEveryReadValue) {
     }
     EXPECT_NE(std::find(listed.begin(), listed.end(), "Common:Extra loudness - Enabled = 1"),
               listed.end());
+}
+
+// A switch reads the whole number its text begins with (no fraction, no
+// exponent): a text whose number has another value than that whole number
+// is told in one line, in a quiet run too, with the whole number read and
+// what the switch uses, and the export shows the same. The program runs
+// with denormals read as zero, so 4e-324 must not pass for 0, nor
+// 0.5e-323 for the whole number 0 it begins with.
+TEST_F(SettingsRun, ASwitchReadsTheWholeNumberItsTextBeginsWithAndSaysSo) {
+    struct Case {
+        std::string section;
+        std::string text;  // of "Enabled"
+        std::string told;  // the line after "[section] Enabled=<text> " ("" for none)
+        char exported;     // the switch the export writes
+    };
+    const std::string whole = "is read as the whole number ";
+    const std::string why = " (a switch reads no fraction or exponent)";
+    const std::string outside = ", outside its range 0 to 1";
+    const Case cases[] = {
+        {"FM Hiss", "1e-400", whole + "1" + why + "; used as 1 (on)", '1'},
+        {"FM Hiss", "-1e-400", whole + "-1" + why + outside + "; used as 1 (on)", '1'},
+        {"FM Hiss", "4e-324", whole + "4" + why + outside + "; used as 1 (on)", '1'},
+        {"FM Hiss", "0.1e1", whole + "0" + why + "; used as 0 (off)", '0'},
+        {"FM Hiss", "0.5e-323", whole + "0" + why + "; used as 0 (off)", '0'},
+        {"FM Hiss", "5e-1", whole + "5" + why + outside + "; used as 1 (on)", '1'},
+        {"FM Hiss", "1e3", whole + "1" + why + "; used as 1 (on)", '1'},
+        {"Final Limiter", "0.5", whole + "0" + why + "; used as 0 (off)", '0'},
+        {"Final Limiter", "0.9", whole + "0" + why + "; used as 0 (off)", '0'},
+        {"Final Limiter", "2", "is outside its range 0 to 1; used as 1 (on)", '1'},
+        {"Final Limiter", "1.0", "", '1'},
+        {"Final Limiter", "0e9", "", '0'},
+        {"FM Hiss", "1", "", '1'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section + " " + c.text);
+        spill(dir.file("s.kvs"), kvs({"[" + c.section + "]", "Enabled=" + c.text}));
+        std::filesystem::remove(dir.file("e.kvs"));
+        const RunResult r = run_vantrel(dir, {"-q", "-s", "s.kvs", "-x", "e.kvs"});
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(after_start(r.err),
+                  c.told.empty()
+                      ? std::string()
+                      : "Settings: [" + c.section + "] Enabled=" + c.text + " " + c.told + "\n");
+        const std::string exported = slurp(dir.file("e.kvs"));
+        const std::size_t at = exported.find("\r\n[" + c.section + "]\r\n");
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t key = exported.find("\r\nEnabled=", at + 1);
+        ASSERT_NE(key, std::string::npos);
+        ASSERT_LT(key, exported.find("\r\n[", at + 1));
+        EXPECT_EQ(exported[key + 10], c.exported);
+    }
 }
 
 }  // namespace

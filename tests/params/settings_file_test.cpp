@@ -364,9 +364,9 @@ TEST_F(RoundTrip, NumbersReadByTheCLibrarysRules) {
 }
 
 // A number outside its row's range is taken as the row takes it (a float
-// as written, an integer clamped, a switch on for any number but 0), and
-// one line names the section, the key, the value, the range and what is
-// used. Lists, texts and curves have no range; a value at an end of the
+// as written, an integer clamped, a switch on unless the whole number its
+// text begins with is 0), and one line names the section, the key, the
+// value, the range and what is used. Lists, texts and curves have no range; a value at an end of the
 // range is inside it. A text that holds no number reads as 0 and one that
 // holds more than a number as the number: told too, in one line where the
 // number is also outside the range.
@@ -402,10 +402,51 @@ TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
          65535},
         {"Switch=-1", "Settings: [Fixture] Switch=-1 is outside its range 0 to 1; used as 1 (on)\n",
          1, 1},
+        // A switch reads the whole number its text begins with: a fraction
+        // or an exponent that gives the number another value is told, with
+        // the whole number read and what it switches.
         {"Switch=1e308",
-         "Settings: [Fixture] Switch=1e308 is outside its range 0 to 1; used as 1 (on)\n", 1, 1},
-        {"Switch=0.5", "Settings: [Fixture] Switch=0.5 is outside its range 0 to 1; used as 0 (off)\n",
+         "Settings: [Fixture] Switch=1e308 is read as the whole number 1 (a switch reads no "
+         "fraction or exponent); used as 1 (on)\n",
+         1, 1},
+        {"Switch=0.5",
+         "Settings: [Fixture] Switch=0.5 is read as the whole number 0 (a switch reads no fraction "
+         "or exponent); used as 0 (off)\n",
          1, 0},
+        {"Switch=1e-400",
+         "Settings: [Fixture] Switch=1e-400 is read as the whole number 1 (a switch reads no "
+         "fraction or exponent); used as 1 (on)\n",
+         1, 1},
+        {"Switch=-1e-400",
+         "Settings: [Fixture] Switch=-1e-400 is read as the whole number -1 (a switch reads no "
+         "fraction or exponent), outside its range 0 to 1; used as 1 (on)\n",
+         1, 1},
+        {"Switch=4e-324",
+         "Settings: [Fixture] Switch=4e-324 is read as the whole number 4 (a switch reads no "
+         "fraction or exponent), outside its range 0 to 1; used as 1 (on)\n",
+         1, 1},
+        {"Switch=0.1e1",
+         "Settings: [Fixture] Switch=0.1e1 is read as the whole number 0 (a switch reads no "
+         "fraction or exponent); used as 0 (off)\n",
+         1, 0},
+        {"Switch=5e-1",
+         "Settings: [Fixture] Switch=5e-1 is read as the whole number 5 (a switch reads no "
+         "fraction or exponent), outside its range 0 to 1; used as 1 (on)\n",
+         1, 1},
+        {"Switch=10e-1",
+         "Settings: [Fixture] Switch=10e-1 is read as the whole number 10 (a switch reads no "
+         "fraction or exponent), outside its range 0 to 1; used as 1 (on)\n",
+         1, 1},
+        {"Switch=+.5",
+         "Settings: [Fixture] Switch=+.5 is read as the whole number 0 (a switch reads no "
+         "fraction or exponent); used as 0 (off)\n",
+         1, 0},
+        // Where the fraction or the exponent leaves the value the whole
+        // number, nothing is told.
+        {"Switch=1e0", "", 1, 1},
+        {"Switch=1.", "", 1, 1},
+        {"Switch=0e5", "", 1, 0},
+        {"Switch=-0.0", "", 1, 0},
         {"Switch=1", "", 1, 1},
         {"Choice=Nope", "", 8, kCustomEntryValue},
         // No number: read as 0. An empty text keeps the value, silently.
@@ -436,7 +477,11 @@ TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
          "-100 to 100; used as -100\n",
          5, -100},
         {"Switch=1.5x",
-         "Settings: [Fixture] Switch=1.5x holds more than a number, and 1.5 is outside its range 0 "
+         "Settings: [Fixture] Switch=1.5x holds more than a number, and 1.5 is read as the whole "
+         "number 1 (a switch reads no fraction or exponent); used as 1 (on)\n",
+         1, 1},
+        {"Switch=2x",
+         "Settings: [Fixture] Switch=2x holds more than a number, and 2 is outside its range 0 "
          "to 1; used as 1 (on)\n",
          1, 1},
         // A switch reads a whole number: of a hexadecimal one, the "0".
