@@ -87,8 +87,16 @@ public:
     bool failed() const { return failed_; }
     int error() const { return error_; }
     // True once the input has ended in a byte that no word holds (its
-    // length is odd): that byte is never delivered.
+    // length is odd): that byte is never delivered as a word.
     bool odd_byte_left_out() const { return odd_byte_; }
+    // Hands over that byte, once the input has ended in it: true and the
+    // byte, and the input no longer counts as ending in a byte left out.
+    bool take_odd_byte(uint8_t& byte) {
+        if (!odd_byte_) return false;
+        byte = odd_byte_value_;
+        odd_byte_ = false;
+        return true;
+    }
 
 private:
     // read_sample_word at a block's start, for a rewind or once the words
@@ -102,6 +110,7 @@ private:
     bool failed_ = false;
     int error_ = 0;
     bool odd_byte_ = false;
+    uint8_t odd_byte_value_ = 0;
 };
 
 // Collects output words and writes them in blocks of 32,768 words, each at
