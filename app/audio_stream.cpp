@@ -291,7 +291,9 @@ private:
     // An odd byte that ends the input after a "data" chunk that claims
     // audio is the last of a chunk without its pad byte (see copy_odd_end).
     bool pads_odd_end_ = false;
-    bool input_ended_early_ = false;  // before the samples its header declares
+    // The input ended before the samples its header declares (a RIFF/WAVE
+    // input's count is always known, if only as a stream's placeholder).
+    bool input_ended_early_ = false;
     bool rewind_first_read_ = false;
     int64_t samples_out_ = 0;    // samples handed to the writer
     int64_t trailer_words_ = 0;  // words copied after the samples
@@ -1150,7 +1152,7 @@ int Pass::run() {
             run_end(n, bounded_ ? std::min(next_check, expected_ - 1) : next_check);
         int32_t count = 0;
         while (n + count <= last && read_sample(run_[static_cast<std::size_t>(count)])) ++count;
-        input_ended = n + count <= last;
+        input_ended = input_ended_early_ = n + count <= last;
         if (s_.scaling_only) {
             for (int32_t i = 0; i < count; ++i)
                 run_[static_cast<std::size_t>(i)] *= s_.scaling_gain;
@@ -1163,7 +1165,6 @@ int Pass::run() {
             if (writer_.failed()) return output_failure();
         }
         if (input_ended) {
-            input_ended_early_ = bounded_;
             if (stop_signal() != 0) return stopped();
             if (reader_.failed()) return input_failure();
             // An input of unknown length (a placeholder size, a raw stream)
