@@ -326,7 +326,9 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
     // header went out before, is told that it declares the input's length).
     // A declared length the file does not reach is told, in a quiet run
     // too; a stream's placeholder size (its length unknown) is no length
-    // that can be missed, and its end is told as nothing.
+    // that can be missed, and its end is told as nothing. An input that
+    // ends there in half a sample, a byte no word holds, gives that byte to
+    // no chunk: it is left out.
     const auto samples = siggen::sine(44100, 0.2, 440, 0.5);
     const std::string pcm = pcm_bytes(samples);
     const std::string note =
@@ -342,7 +344,8 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
         uint32_t data_size;
         bool quiet;
         Out out;
-        std::string told;  // the line after the note ("": no note)
+        std::string told;       // the line after the note ("": no note)
+        bool odd_byte = false;  // the input ends in half a sample
     };
     const auto long_by_400 = static_cast<uint32_t>(pcm.size() + 400);
     const std::string file_line = "out.bin holds the " + frames + " that in.bin has, of the " +
@@ -362,12 +365,20 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
          Out::LoudnessPipe,
          "<stdout> gets the " + frames + " that in.bin has, of the " + declared +
              " its header declares, and a header that says so.\n"},
+        {"400 bytes declared beyond the end, half a sample after the samples", long_by_400, true,
+         Out::File, file_line, true},
+        {"400 bytes declared beyond the end, half a sample after the samples, into a pipe",
+         long_by_400, true, Out::Pipe,
+         "<stdout> gets the " + frames + " that in.bin has, of the " + declared +
+             " its header declares; the header sent before them still declares " + declared + ".\n",
+         true},
         {"a stream's placeholder size", 0xFFFFFFFFu, true, Out::File, ""},
         {"a stream's placeholder size, not quiet", 0xFFFFFFFFu, false, Out::File, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string input = riff(fmt_chunk() + "data" + le32(c.data_size) + pcm);
+        const std::string input =
+            riff(fmt_chunk() + "data" + le32(c.data_size) + pcm + (c.odd_byte ? "\x5a" : ""));
         spill(dir.file("in.bin"), input);
         const bool pipe = c.out == Out::Pipe || c.out == Out::LoudnessPipe;
         const bool loudness = c.out == Out::Loudness || c.out == Out::LoudnessPipe;
@@ -414,7 +425,7 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
         if (c.out == Out::File) {
             EXPECT_TRUE(out == riff(fmt_chunk() + chunk("data", pcm)));
         } else if (c.out == Out::Pipe) {
-            EXPECT_TRUE(out == input);
+            EXPECT_TRUE(out == input.substr(0, input.size() - (c.odd_byte ? 1 : 0)));
         } else {
             // The final pass's header is the temporary file's, set to what
             // it holds, a stream's too.
