@@ -7,7 +7,8 @@
 // the start and flushed out at the end so the output has exactly as many
 // samples as the input, each value is dithered to a 16-bit word (or kept as
 // a float for the loudness passes), and whatever follows the samples is
-// copied unchanged.
+// copied unchanged (a last chunk whose writer left out its pad byte gets
+// it, so that no byte of the chunk is lost).
 //
 // A RIFF/WAVE input gives exactly the samples its "data" chunk declares (or
 // fewer, when the input ends first), files and pipes alike; a raw input gives
@@ -237,7 +238,8 @@ struct PassSettings {
     float output_factor = 1.0f;  // multiplies every value before it is written
     PassMeter* meter = nullptr;  // given every written value when set
     // When set, the output is the tap's signal (its channel 0 on both
-    // channels) at the tapped rate, behind a header of its own; the engine
+    // channels) at the tapped rate, behind a header of its own (the input's
+    // chunks before the audio, with a format chunk of its own); the engine
     // is primed before the output opens so that the rate is known.
     OutputTap* tap = nullptr;
     // Hz. Unless `sample_rate_given`, a RIFF/WAVE input's own rate replaces
