@@ -183,8 +183,20 @@ private:
     void make_tap_header();
     // The bytes after the input's samples (the chunks after its data) that
     // the pass copies after its own, as far as they are known before the
-    // samples: those of an input file of known size; 0 otherwise.
+    // samples: those of an input file of known size, else those the
+    // input's RIFF size counts; 0 when neither tells (a RIFF size of 0).
+    // An odd count ends in a byte no word holds: with the pad byte that
+    // copy_odd_end gives it, or left out.
     int64_t trailer_bytes_ahead() const;
+    // Whether the header to send down a stream counts one byte more than
+    // the input's RIFF size: an odd size that counts bytes after the
+    // samples counts a last chunk without its pad byte, which the output
+    // gets.
+    bool sent_riff_counts_pad() const;
+    // After the words that follow the samples: a byte that no word holds
+    // at the input's end goes out with a pad byte when it is a chunk's
+    // last (see the definition); true when it did.
+    bool copy_odd_end();
     void show_progress(int64_t bytes);
     // The progress line of all the samples, then wiped for what follows.
     void show_last_progress();
@@ -273,6 +285,15 @@ private:
     // The data chunk's odd size ends in half a sample: neither it nor its
     // pad byte is written, and the header says so from the start.
     bool drop_half_sample_ = false;
+    bool half_sample_read_ = false;  // that half sample and its pad byte were there
+    // The input's own RIFF size, as its header gives it.
+    uint32_t input_riff_size_ = 0;
+    // An odd byte that ends the input after a "data" chunk that claims
+    // audio is the last of a chunk without its pad byte (see copy_odd_end).
+    bool pads_odd_end_ = false;
+    // The input ended before the samples its header declares (a RIFF/WAVE
+    // input's count is always known, if only as a stream's placeholder).
+    bool input_ended_early_ = false;
     bool rewind_first_read_ = false;
     int64_t samples_out_ = 0;    // samples handed to the writer
     int64_t trailer_words_ = 0;  // words copied after the samples
@@ -386,9 +407,12 @@ int Pass::read_header() {
     // A temporary file of the loudness passes holds each 16-bit sample as
     // a float, its size even.
     const int64_t data_bytes = header_.data_size;
+    input_riff_size_ =
+        static_cast<uint32_t>(header_.words[2]) | static_cast<uint32_t>(header_.words[3]) << 16;
     input_samples_end_ = 2 * static_cast<int64_t>(header_.words.size()) +
                          (s_.float_input ? 2 * data_bytes : data_bytes + data_bytes % 2);
     if (header_.data_size % 2 == 1 && !length_unknown()) leave_out_half_sample();
+    pads_odd_end_ = !length_unknown() && header_.data_size != 0;
     const auto file_rate = static_cast<float>(header_.sample_rate);
     if (!s_.sample_rate_given) {
         s_.sample_rate = file_rate;
@@ -783,15 +807,17 @@ void Pass::write_header() {
         // audio. Any other output gets its true size at the end.
         const int64_t declared_end =
             wave_data_start() + int64_t{header_.data_size} + trailer_bytes_ahead();
+        int64_t sent_riff = copied_riff_size_;
         if (!out_.seekable && !length_unknown() && riff_size_is_none(header_.data_size) &&
             declared_end - 8 <= kMaxChunkSize) {
-            std::vector<uint16_t> sent = w;
-            sent[2] = static_cast<uint16_t>((declared_end - 8) & 0xFFFF);
-            sent[3] = static_cast<uint16_t>((declared_end - 8) >> 16);
-            for (uint16_t word : sent) writer_.write_sample_word(word, out_);
-            return;
+            sent_riff = declared_end - 8;
+        } else if (!out_.seekable && sent_riff_counts_pad()) {
+            sent_riff += 1;
         }
-        for (uint16_t word : w) writer_.write_sample_word(word, out_);
+        std::vector<uint16_t> sent = w;
+        sent[2] = static_cast<uint16_t>(sent_riff & 0xFFFF);
+        sent[3] = static_cast<uint16_t>(sent_riff >> 16);
+        for (uint16_t word : sent) writer_.write_sample_word(word, out_);
         return;
     }
     const std::size_t data_field = w.size() - 2;
@@ -832,6 +858,11 @@ bool Pass::write_final_sizes() {
     uint32_t riff = copied_riff_size_;
     if (odd_byte_left_out() && (past_end == 1 || past_end == 2))
         riff = static_cast<uint32_t>(held - 8);
+    // A last chunk that lacked its pad byte has it now (copy_odd_end): an
+    // odd copied size that ended at its last byte ends where the output
+    // does.
+    if (copied_riff_size_ % 2 == 1 && past_end == -1 && trailer_words_ > 0)
+        riff = static_cast<uint32_t>(held - 8);
     // A copied size that holds none of the audio (0, as some writers leave
     // it) is no size at all: the output gets its true one.
     if (riff_size_is_none(2 * samples_out_) && stateable) riff = static_cast<uint32_t>(held - 8);
@@ -847,7 +878,7 @@ int Pass::finish() {
     // is, but for the half sample of an odd data size with its pad byte.
     if (tracked_sizes_) writer_.set_samples_end(wave_data_start() + 2 * samples_out_);
     uint16_t word;
-    if (drop_half_sample_) static_cast<void>(reader_.read_sample_word(word, in_, false));
+    if (drop_half_sample_) half_sample_read_ = reader_.read_sample_word(word, in_, false);
     while (reader_.read_sample_word(word, in_, false)) {
         if (stop_signal() != 0) return stopped();
         writer_.write_sample_word(word, out_);
@@ -857,6 +888,7 @@ int Pass::finish() {
     }
     if (stop_signal() != 0) return stopped();
     if (reader_.failed()) return input_failure();
+    if (copy_odd_end() && writer_.failed()) return output_failure();
     if (!writer_.flush_output(out_)) return output_failure();
     // The sizes are those of 16-bit samples, as in the input.
     if (!write_final_sizes()) return output_failure(errno);
@@ -869,6 +901,30 @@ int Pass::finish() {
     }
     report_unprocessed_data();
     return kPassOk;
+}
+
+// RIFF chunks are padded to an even length, but some writers leave out the
+// pad byte of the last one, and such an input ends in a byte that no word
+// holds. That byte is the chunk's last: it goes out with the pad byte (0),
+// so that the output holds the whole chunk and is a file of whole chunks.
+// It is no chunk's when the input ended within its samples (half a sample)
+// or in the half sample of an odd "data" size, or when the input's length
+// is unknown (the samples run to its end). After a "data" chunk that claims
+// no audio, what follows may be the audio of a header never finished: there
+// the byte is half a sample, left out and told (report_unprocessed_data),
+// unless the words after the samples read as chunks that lack only it.
+bool Pass::copy_odd_end() {
+    if (header_.kind != WavHeader::Kind::Wave || input_ended_early_ ||
+        (drop_half_sample_ && !half_sample_read_))
+        return false;
+    if (!pads_odd_end_ && !trailer_chunks_.lacks_last_pad()) return false;
+    uint8_t last = 0;
+    if (!reader_.take_odd_byte(last)) return false;
+    const uint16_t word = last;  // the pad byte after it is 0
+    writer_.write_sample_word(word, out_);
+    ++trailer_words_;
+    trailer_chunks_.take(word);
+    return true;
 }
 
 void Pass::report_unprocessed_data() const {
@@ -953,38 +1009,83 @@ int64_t Pass::prime() {
 }
 
 int64_t Pass::trailer_bytes_ahead() const {
-    if (!sized_input_ || header_.kind != WavHeader::Kind::Wave || length_unknown() ||
-        input_size_ <= input_samples_end_)
-        return 0;
-    // Copied a word at a time: an odd last byte is left out.
-    const int64_t after = input_size_ - input_samples_end_;
-    return after - after % 2;
+    if (header_.kind != WavHeader::Kind::Wave || length_unknown()) return 0;
+    // A RIFF size that counts nothing after the samples (0, as some
+    // writers leave it) gives nothing here; nor does a stream's
+    // placeholder.
+    int64_t after = 0;
+    if (sized_input_) {
+        after = input_size_ - input_samples_end_;
+    } else if (input_riff_size_ != kUnknownDataSize) {
+        after = int64_t{input_riff_size_} + 8 - input_samples_end_;
+    }
+    if (after <= 0) return 0;
+    // Copied a word at a time: an odd last byte goes out with its pad byte
+    // when it is a chunk's (copy_odd_end), else it is left out.
+    if (after % 2 == 0) return after;
+    return pads_odd_end_ ? after + 1 : after - 1;
+}
+
+bool Pass::sent_riff_counts_pad() const {
+    return s_.tap == nullptr && pads_odd_end_ && copied_riff_size_ % 2 == 1 &&
+           copied_riff_size_ != kUnknownDataSize &&
+           int64_t{copied_riff_size_} + 8 > wave_data_start() + int64_t{header_.data_size};
 }
 
 void Pass::make_tap_header() {
     const int64_t ratio = std::clamp<int64_t>(s_.tap->frames_per_frame(), 1, 4);
-    const int64_t rate = static_cast<int64_t>(s_.sample_rate) * ratio;
+    const auto rate = static_cast<uint32_t>(static_cast<int64_t>(s_.sample_rate) * ratio);
+    // The chunks copied after the samples, as the input's header tells
+    // them, before the header is replaced.
+    const int64_t after = trailer_bytes_ahead();
+    std::vector<uint16_t> words;
+    const auto put = [&words](uint32_t field) {
+        words.push_back(static_cast<uint16_t>(field & 0xFFFFu));
+        words.push_back(static_cast<uint16_t>(field >> 16));
+    };
+    // The tapped output's format: 16-bit PCM stereo at the tapped rate.
+    const auto put_format = [&put, rate] {
+        for (uint32_t f : {0x20746d66u, 16u,               // "fmt " 16
+                           0x00020001u,                    // PCM, 2 channels
+                           rate, rate * 4u, 0x00100004u})  // 4 bytes a frame, 16 bits
+            put(f);
+    };
+    put(0x46464952u);  // "RIFF", its size set below
+    put(0);
+    put(0x45564157u);  // "WAVE"
+    // The input's chunks before its audio go out as they are, in their
+    // order, as the program's own output has them; only the format chunk
+    // is the tapped output's own.
+    bool format_put = false;
+    if (header_.kind == WavHeader::Kind::Wave) {
+        std::size_t at = 6;  // words: the chunks start after "RIFF", size, "WAVE"
+        for (std::size_t i = 0; i + 1 < header_.chunks.size(); ++i) {
+            const WavChunk& c = header_.chunks[i];
+            const std::size_t end = at + 4 + (std::size_t{c.size} + 1) / 2;
+            if (c.id == "fmt ") {
+                put_format();
+                format_put = true;
+            } else {
+                words.insert(words.end(), header_.words.begin() + static_cast<std::ptrdiff_t>(at),
+                             header_.words.begin() + static_cast<std::ptrdiff_t>(end));
+            }
+            at = end;
+        }
+    }
+    if (!format_put) put_format();
+    const auto header_bytes = 2 * static_cast<int64_t>(words.size()) + 8;
     // The data size the input's samples give; a seekable output is put
     // right at the end when fewer (or more) come.
-    const int64_t data = std::clamp<int64_t>(2 * expected_ * ratio, 0, kMaxChunkSize - 36);
+    const int64_t data =
+        std::clamp<int64_t>(2 * expected_ * ratio, 0, kMaxChunkSize - header_bytes + 8);
     // The RIFF size counts the chunks copied after the samples too (a
     // stream is sent it before them).
-    const int64_t riff = std::min<int64_t>(36 + data + trailer_bytes_ahead(), kMaxChunkSize);
-    // clang-format off
-    const uint32_t fields[] = {
-        0x46464952u, static_cast<uint32_t>(riff), 0x45564157u,       // "RIFF" size "WAVE"
-        0x20746d66u, 16u,                                             // "fmt " 16
-        0x00020001u,                                                  // PCM, 2 channels
-        static_cast<uint32_t>(rate), static_cast<uint32_t>(rate * 4),
-        0x00100004u,                                                  // 4 bytes a frame, 16 bits
-        0x61746164u, static_cast<uint32_t>(data),                     // "data" size
-    };
-    // clang-format on
-    header_.words.clear();
-    for (uint32_t f : fields) {
-        header_.words.push_back(static_cast<uint16_t>(f & 0xFFFFu));
-        header_.words.push_back(static_cast<uint16_t>(f >> 16));
-    }
+    const int64_t riff = std::min<int64_t>(header_bytes - 8 + data + after, kMaxChunkSize);
+    put(0x61746164u);  // "data"
+    put(static_cast<uint32_t>(data));
+    words[2] = static_cast<uint16_t>(riff & 0xFFFF);
+    words[3] = static_cast<uint16_t>(riff >> 16);
+    header_.words = std::move(words);
     // Sizes are made right at the end unless the samples match exactly.
     header_.kind = WavHeader::Kind::Wave;
     header_.data_size = static_cast<uint32_t>(data);
@@ -1051,7 +1152,7 @@ int Pass::run() {
             run_end(n, bounded_ ? std::min(next_check, expected_ - 1) : next_check);
         int32_t count = 0;
         while (n + count <= last && read_sample(run_[static_cast<std::size_t>(count)])) ++count;
-        input_ended = n + count <= last;
+        input_ended = input_ended_early_ = n + count <= last;
         if (s_.scaling_only) {
             for (int32_t i = 0; i < count; ++i)
                 run_[static_cast<std::size_t>(i)] *= s_.scaling_gain;
@@ -1159,7 +1260,10 @@ bool InputReader::read_word_at_block_edge(uint16_t& word, AudioFile& file, bool 
         }
         remaining_ = failed_ ? 0 : got / 2;
         // Blocks are read whole: only the input's end leaves half a word.
-        if (!failed_ && got % 2 == 1) odd_byte_ = true;
+        if (!failed_ && got % 2 == 1) {
+            odd_byte_ = true;
+            odd_byte_value_ = static_cast<uint8_t>(bytes[got - 1]);
+        }
         file_offset_ += kBlockBytes;
     }
     word = block_[static_cast<std::size_t>(position_)];

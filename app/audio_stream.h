@@ -7,7 +7,8 @@
 // the start and flushed out at the end so the output has exactly as many
 // samples as the input, each value is dithered to a 16-bit word (or kept as
 // a float for the loudness passes), and whatever follows the samples is
-// copied unchanged.
+// copied unchanged (a last chunk whose writer left out its pad byte gets
+// it, so that no byte of the chunk is lost).
 //
 // A RIFF/WAVE input gives exactly the samples its "data" chunk declares (or
 // fewer, when the input ends first), files and pipes alike; a raw input gives
@@ -87,8 +88,16 @@ public:
     bool failed() const { return failed_; }
     int error() const { return error_; }
     // True once the input has ended in a byte that no word holds (its
-    // length is odd): that byte is never delivered.
+    // length is odd): that byte is never delivered as a word.
     bool odd_byte_left_out() const { return odd_byte_; }
+    // Hands over that byte, once the input has ended in it: true and the
+    // byte, and the input no longer counts as ending in a byte left out.
+    bool take_odd_byte(uint8_t& byte) {
+        if (!odd_byte_) return false;
+        byte = odd_byte_value_;
+        odd_byte_ = false;
+        return true;
+    }
 
 private:
     // read_sample_word at a block's start, for a rewind or once the words
@@ -102,6 +111,7 @@ private:
     bool failed_ = false;
     int error_ = 0;
     bool odd_byte_ = false;
+    uint8_t odd_byte_value_ = 0;
 };
 
 // Collects output words and writes them in blocks of 32,768 words, each at
@@ -228,7 +238,8 @@ struct PassSettings {
     float output_factor = 1.0f;  // multiplies every value before it is written
     PassMeter* meter = nullptr;  // given every written value when set
     // When set, the output is the tap's signal (its channel 0 on both
-    // channels) at the tapped rate, behind a header of its own; the engine
+    // channels) at the tapped rate, behind a header of its own (the input's
+    // chunks before the audio, with a format chunk of its own); the engine
     // is primed before the output opens so that the rate is known.
     OutputTap* tap = nullptr;
     // Hz. Unless `sample_rate_given`, a RIFF/WAVE input's own rate replaces

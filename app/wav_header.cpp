@@ -186,6 +186,7 @@ void ChunkChain::take(uint16_t word) {
     }
     const uint32_t size = static_cast<uint32_t>(head_[2]) | static_cast<uint32_t>(head_[3]) << 16;
     skip_ = (int64_t{size} + 1) / 2;
+    odd_size_ = size % 2 == 1;
 }
 
 }  // namespace vantrel

@@ -64,11 +64,16 @@ class ChunkChain {
 public:
     void take(uint16_t word);
     bool whole() const { return !broken_ && at_ == 0 && skip_ == 0; }
+    // Whether the words so far are such chunks but for the last word of
+    // the last one, a chunk of odd size: the word that holds its last byte
+    // and the pad byte. An input that ends in that byte lacks only the pad.
+    bool lacks_last_pad() const { return !broken_ && at_ == 0 && skip_ == 1 && odd_size_; }
 
 private:
     uint16_t head_[4] = {};
-    int at_ = 0;        // words of the next chunk's head taken
-    int64_t skip_ = 0;  // words of the current chunk's body still to come
+    int at_ = 0;             // words of the next chunk's head taken
+    int64_t skip_ = 0;       // words of the current chunk's body still to come
+    bool odd_size_ = false;  // of the current chunk
     bool broken_ = false;
 };
 

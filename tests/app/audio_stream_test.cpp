@@ -212,50 +212,111 @@ TEST_F(AudioRun, ChunksBeforeAndAfterTheDataAreKept) {
     }
 }
 
-TEST_F(AudioRun, AnOddLastByteIsNotCountedByTheHeader) {
-    // An input of odd length ends in a byte that no word holds: it is left
-    // out (every other byte comes back as it was), and a RIFF size that
-    // counted it, with the missing pad byte of its chunk or without,
-    // counts what the output holds. A RIFF size that never counted it, and
-    // a stream's placeholder, stay as they were.
+TEST_F(AudioRun, ALastChunkWithoutItsPadByteComesOutWholeWithIt) {
+    // An input of odd length ends in a byte that no word holds: the last
+    // byte of a chunk whose pad byte the writer left out. It goes out with
+    // the pad byte (every other byte comes back as it was), from a file or
+    // a pipe, into a file, a standard output on a file or a pipe, and in
+    // the loudness mode. A RIFF size that counted it, with the missing pad
+    // byte or without, counts what the output holds (a pipe is sent it
+    // before the chunk). A RIFF size that never counted it, and a stream's
+    // placeholder, stay as they were.
     const std::string data = chunk("data", pcm_bytes(siggen::sine(44100, 0.1, 440, 0.5)));
-    // A last chunk of three bytes without its pad byte.
-    const std::string body = fmt_chunk() + data + "LIST" + le32(3) + "odd";
-    const auto with_riff_size = [&body](uint32_t size) {
-        return "RIFF" + le32(size) + "WAVE" + body;
-    };
-    const auto whole = static_cast<uint32_t>(4 + body.size());  // to the odd byte
+    const std::string three = "LIST" + le32(3) + "odd";
+    const std::string five_after_another = chunk("LIST", "ab") + "junk" + le32(5) + "12345";
+    const std::string no_chunk = "xyz";
+    enum class In { File, Pipe };
+    enum class Out { File, OwnStdout, Pipe };
+    constexpr int64_t kToOddByte = -1;
+    constexpr int64_t kToPadByte = -2;
+    constexpr int64_t kWhatItHolds = -1;
+    const auto samples_end = 4 + 24 + static_cast<int64_t>(data.size());
     struct Case {
         const char* what;
-        uint32_t riff_size;
-        int64_t out_riff_size;  // -1: what the output holds
+        const std::string* trailer;  // an odd number of bytes
+        int64_t riff_size;
+        int64_t out_riff_size;
+        In in;
+        Out out;
+        bool loudness = false;  // -1: the last pass reads the temporary file of floats
     };
     const Case cases[] = {
-        {"the RIFF size counts the odd byte", whole, -1},
-        {"the RIFF size counts its pad byte too", whole + 1, -1},
-        {"the RIFF size ends before the last chunk", whole - 11, whole - 11},
-        {"a stream's placeholder", 0xFFFFFFFFu, 0xFFFFFFFFLL},
+        {"to the odd byte, file to file", &three, kToOddByte, kWhatItHolds, In::File, Out::File},
+        {"to the odd byte, file to pipe", &three, kToOddByte, kWhatItHolds, In::File, Out::Pipe},
+        {"to the odd byte, file to standard output on a file", &three, kToOddByte, kWhatItHolds,
+         In::File, Out::OwnStdout},
+        {"to the odd byte, pipe to file", &three, kToOddByte, kWhatItHolds, In::Pipe, Out::File},
+        {"to the odd byte, pipe to pipe", &three, kToOddByte, kWhatItHolds, In::Pipe, Out::Pipe},
+        {"to the odd byte, loudness mode, file to file", &three, kToOddByte, kWhatItHolds, In::File,
+         Out::File, true},
+        {"to the odd byte, loudness mode, pipe to pipe", &three, kToOddByte, kWhatItHolds, In::Pipe,
+         Out::Pipe, true},
+        {"to the pad byte, file to file", &three, kToPadByte, kWhatItHolds, In::File, Out::File},
+        {"to the pad byte, pipe to pipe", &three, kToPadByte, kWhatItHolds, In::Pipe, Out::Pipe},
+        {"to the samples' end, file to file", &three, samples_end, samples_end, In::File,
+         Out::File},
+        {"to the samples' end, pipe to pipe", &three, samples_end, samples_end, In::Pipe,
+         Out::Pipe},
+        {"a stream's placeholder, file to file", &three, 0xFFFFFFFFLL, 0xFFFFFFFFLL, In::File,
+         Out::File},
+        {"a stream's placeholder, pipe to pipe", &three, 0xFFFFFFFFLL, 0xFFFFFFFFLL, In::Pipe,
+         Out::Pipe},
+        {"after another chunk, file to file", &five_after_another, kToOddByte, kWhatItHolds,
+         In::File, Out::File},
+        {"after another chunk, pipe to pipe", &five_after_another, kToOddByte, kWhatItHolds,
+         In::Pipe, Out::Pipe},
+        {"bytes that are no chunk, file to file", &no_chunk, kToOddByte, kWhatItHolds, In::File,
+         Out::File},
+        {"bytes that are no chunk, pipe to pipe", &no_chunk, kToOddByte, kWhatItHolds, In::Pipe,
+         Out::Pipe},
     };
     for (const Case& c : cases) {
-        for (const bool to_stdout : {false, true}) {
-            SCOPED_TRACE(::testing::Message()
-                         << c.what << (to_stdout ? ", into standard output" : ", into a file"));
-            const std::string input = with_riff_size(c.riff_size);
-            spill(dir.file("in.wav"), input);
-            RunStreams streams;
-            if (to_stdout) streams.stdout_path = dir.file("out.wav");
-            const RunResult r =
-                run_vantrel(dir, {"-q", "in.wav", to_stdout ? "-" : "out.wav"}, streams);
-            EXPECT_EQ(r.exit_code, 0) << r.err;
-            EXPECT_EQ(after_start(r.err), "");
-            const std::string out = slurp(dir.file("out.wav"));
-            ASSERT_EQ(out.size(), input.size() - 1);
-            EXPECT_EQ(out.substr(8), input.substr(8, out.size() - 8))
-                << "the bytes are the input's";
-            EXPECT_EQ(int64_t{size_field(out, 4)}, c.out_riff_size >= 0
-                                                       ? c.out_riff_size
-                                                       : static_cast<int64_t>(out.size() - 8));
+        SCOPED_TRACE(c.what);
+        const std::string body = fmt_chunk() + data + *c.trailer;
+        const auto whole = static_cast<uint32_t>(4 + body.size());  // to the odd byte
+        const auto riff_size = static_cast<uint32_t>(c.riff_size == kToOddByte   ? whole
+                                                     : c.riff_size == kToPadByte ? whole + 1
+                                                                                 : c.riff_size);
+        const std::string input = "RIFF" + le32(riff_size) + "WAVE" + body;
+        spill(dir.file("in.wav"), input);
+        RunStreams streams;
+        int from[2] = {-1, -1};
+        if (c.in == In::Pipe) {
+            ASSERT_EQ(::pipe(from), 0);  // the input (18 KB) fits in the pipe
+            ASSERT_EQ(::write(from[1], input.data(), input.size()),
+                      static_cast<ssize_t>(input.size()));
+            ::close(from[1]);
+            streams.stdin_fd = from[0];
         }
+        int ends[2] = {-1, -1};
+        if (c.out == Out::OwnStdout) streams.stdout_path = dir.file("out.wav");
+        if (c.out == Out::Pipe) {
+            ASSERT_EQ(::pipe(ends), 0);  // the output fits in the pipe too
+            streams.stdout_fd = ends[1];
+        }
+        std::vector<std::string> args = {"-q", c.in == In::File ? "in.wav" : "-",
+                                         c.out == Out::File ? "out.wav" : "-"};
+        if (c.loudness) args.insert(args.begin(), "-1");
+        const RunResult r = run_vantrel(dir, args, streams);
+        if (c.in == In::Pipe) ::close(from[0]);
+        std::string out;
+        if (c.out == Out::Pipe) {
+            ::close(ends[1]);
+            out = drain(ends[0]);
+        } else {
+            out = slurp(dir.file("out.wav"));
+        }
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        ASSERT_EQ(out.size(), input.size() + 1);
+        if (c.loudness) {
+            EXPECT_TRUE(out.substr(out.size() - c.trailer->size() - 1) == *c.trailer + '\0');
+        } else {
+            EXPECT_EQ(after_start(r.err), "");
+            EXPECT_TRUE(out.substr(8) == input.substr(8) + '\0')
+                << "the bytes are the input's, and the pad byte";
+        }
+        EXPECT_EQ(int64_t{size_field(out, 4)},
+                  c.out_riff_size >= 0 ? c.out_riff_size : static_cast<int64_t>(out.size() - 8));
     }
 }
 
@@ -265,7 +326,9 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
     // header went out before, is told that it declares the input's length).
     // A declared length the file does not reach is told, in a quiet run
     // too; a stream's placeholder size (its length unknown) is no length
-    // that can be missed, and its end is told as nothing.
+    // that can be missed, and its end is told as nothing. An input that
+    // ends there in half a sample, a byte no word holds, gives that byte to
+    // no chunk: it is left out.
     const auto samples = siggen::sine(44100, 0.2, 440, 0.5);
     const std::string pcm = pcm_bytes(samples);
     const std::string note =
@@ -281,7 +344,8 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
         uint32_t data_size;
         bool quiet;
         Out out;
-        std::string told;  // the line after the note ("": no note)
+        std::string told;       // the line after the note ("": no note)
+        bool odd_byte = false;  // the input ends in half a sample
     };
     const auto long_by_400 = static_cast<uint32_t>(pcm.size() + 400);
     const std::string file_line = "out.bin holds the " + frames + " that in.bin has, of the " +
@@ -301,12 +365,20 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
          Out::LoudnessPipe,
          "<stdout> gets the " + frames + " that in.bin has, of the " + declared +
              " its header declares, and a header that says so.\n"},
+        {"400 bytes declared beyond the end, half a sample after the samples", long_by_400, true,
+         Out::File, file_line, true},
+        {"400 bytes declared beyond the end, half a sample after the samples, into a pipe",
+         long_by_400, true, Out::Pipe,
+         "<stdout> gets the " + frames + " that in.bin has, of the " + declared +
+             " its header declares; the header sent before them still declares " + declared + ".\n",
+         true},
         {"a stream's placeholder size", 0xFFFFFFFFu, true, Out::File, ""},
         {"a stream's placeholder size, not quiet", 0xFFFFFFFFu, false, Out::File, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string input = riff(fmt_chunk() + "data" + le32(c.data_size) + pcm);
+        const std::string input =
+            riff(fmt_chunk() + "data" + le32(c.data_size) + pcm + (c.odd_byte ? "\x5a" : ""));
         spill(dir.file("in.bin"), input);
         const bool pipe = c.out == Out::Pipe || c.out == Out::LoudnessPipe;
         const bool loudness = c.out == Out::Loudness || c.out == Out::LoudnessPipe;
@@ -353,7 +425,7 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
         if (c.out == Out::File) {
             EXPECT_TRUE(out == riff(fmt_chunk() + chunk("data", pcm)));
         } else if (c.out == Out::Pipe) {
-            EXPECT_TRUE(out == input);
+            EXPECT_TRUE(out == input.substr(0, input.size() - (c.odd_byte ? 1 : 0)));
         } else {
             // The final pass's header is the temporary file's, set to what
             // it holds, a stream's too.

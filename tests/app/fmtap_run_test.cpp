@@ -1054,15 +1054,25 @@ TEST_F(FmTapRun, WithoutACompositeTheToolSaysWhatItWrote) {
 // The RIFF size counts the chunks copied after the samples (it counted the
 // made header and samples alone, 32 bytes short with a LIST of 24 after
 // the data), into a file and into a pipe alike, the input's RIFF size a
-// true one or 0; an input shorter than its header declares is told in the
-// file's frames, so many to each frame read (it counted the input's).
+// true one or 0, from a file or a pipe (whose RIFF size tells what follows
+// the samples); an input shorter than its header declares is told in the
+// file's frames, so many to each frame read (it counted the input's). A
+// last chunk without its pad byte comes out whole, with it, and the chunks
+// before the audio are kept, the format chunk being the file's own.
 TEST_F(FmTapRun, TheFileTellsItsOwnSizeAndFrames) {
     std::vector<int16_t> samples(2 * 4410);  // 0.1 s
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<int16_t>(3000.0 * std::sin(kTwoPi * 1000.0 * double(i / 2) / 44100));
     const std::string pcm(reinterpret_cast<const char*>(samples.data()), 2 * samples.size());
-    const std::string trailer = chunk("LIST", "INFOICMT" + le32(4) + std::string("abc\0", 4));
-    ASSERT_EQ(trailer.size(), 24u);
+    const std::string list = chunk("LIST", "INFOICMT" + le32(4) + std::string("abc\0", 4));
+    ASSERT_EQ(list.size(), 24u);
+    // A last chunk of odd size whose writer left out its pad byte: it goes
+    // out whole, with the pad byte.
+    const std::string unpadded = "junk" + le32(5) + "12345";
+    const std::string padded = unpadded + '\0';
+    // A chunk before the audio, which the file keeps as the program's own
+    // output does.
+    const std::string before = chunk("LIST", "INFOINAM" + le32(6) + "title\0");
     struct Case {
         const char* name;
         bool composite;  // the FM composite (four frames a frame); else the AM path's
@@ -1070,23 +1080,42 @@ TEST_F(FmTapRun, TheFileTellsItsOwnSizeAndFrames) {
         bool shorter;    // the data chunk declares 400 bytes more than the input holds
         bool pipe;       // the output is a pipe
         bool from_pipe = false;  // the input is a pipe (its size unknown)
+        const std::string* trailer = nullptr;  // after the samples (null: `list`)
+        const std::string* head = nullptr;     // between the format and the data chunk
     };
     const Case cases[] = {
         {"composite, into a file", true, false, false, false},
         {"composite, into a pipe", true, false, false, true},
         {"composite, from a pipe, into a file", true, false, false, false, true},
+        {"composite, from a pipe, into a pipe", true, false, false, true, true},
         {"composite, RIFF size 0, into a pipe", true, true, false, true},
         {"AM path, into a file", false, false, false, false},
         {"AM path, RIFF size 0, into a pipe", false, true, false, true},
         {"composite, a short input, into a file", true, false, true, false},
         {"composite, a short input, into a pipe", true, false, true, true},
         {"AM path, a short input, into a file", false, false, true, false},
+        {"composite, no pad byte, into a file", true, false, false, false, false, &unpadded},
+        {"composite, no pad byte, into a pipe", true, false, false, true, false, &unpadded},
+        {"composite, no pad byte, from a pipe, into a file", true, false, false, false, true,
+         &unpadded},
+        {"composite, no pad byte, from a pipe, into a pipe", true, false, false, true, true,
+         &unpadded},
+        {"composite, a chunk before the audio, into a file", true, false, false, false, false,
+         nullptr, &before},
+        {"composite, a chunk before the audio, from a pipe, into a pipe", true, false, false, true,
+         true, nullptr, &before},
+        {"AM path, a chunk before the audio, into a file", false, false, false, false, false,
+         nullptr, &before},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::string& trailer = c.trailer == nullptr ? list : *c.trailer;
+        // What the file gets after its samples.
+        const std::string& trailer_out = c.trailer == &unpadded ? padded : trailer;
+        const std::string chunks_before = c.head == nullptr ? "" : *c.head;
         const uint32_t declared = static_cast<uint32_t>(pcm.size() + (c.shorter ? 400 : 0));
         const std::string body =
-            fmt_chunk() + "data" + le32(declared) + pcm + (c.shorter ? "" : trailer);
+            fmt_chunk() + chunks_before + "data" + le32(declared) + pcm + (c.shorter ? "" : trailer);
         const std::string input = "RIFF" + le32(c.zero_riff ? 0 : 4 + body.size()) + "WAVE" + body;
         spill(dir.file("in.wav"), input);
         std::string s = fm_settings(true, false);
@@ -1129,9 +1158,13 @@ TEST_F(FmTapRun, TheFileTellsItsOwnSizeAndFrames) {
         EXPECT_EQ(r.exit_code, 0) << r.err;
         const std::size_t ratio = c.composite ? 4 : 1;
         const std::size_t frames = ratio * samples.size() / 2;
-        ASSERT_EQ(out.size(), 44 + 4 * frames + (c.shorter ? 0 : trailer.size()));
+        const std::size_t data_start = 44 + chunks_before.size();
+        ASSERT_EQ(out.size(), data_start + 4 * frames + (c.shorter ? 0 : trailer_out.size()));
         EXPECT_EQ(size_field(out, 24), 44100 * ratio);
-        EXPECT_TRUE(out.substr(44 + 4 * frames) == (c.shorter ? "" : trailer));
+        EXPECT_TRUE(out.substr(36, chunks_before.size()) == chunks_before)
+            << "the chunks before the audio";
+        EXPECT_TRUE(out.substr(data_start - 8, 4) == "data");
+        EXPECT_TRUE(out.substr(data_start + 4 * frames) == (c.shorter ? "" : trailer_out));
         const std::string shown = c.pipe ? "<stdout>" : "out.wav";
         const std::string made_of = c.composite ? " made of the 4410" : "";
         const std::string head =
@@ -1139,16 +1172,16 @@ TEST_F(FmTapRun, TheFileTellsItsOwnSizeAndFrames) {
             " frames (0.10 s)" + made_of + " that in.wav has, of the 4510 its header declares";
         if (!c.shorter) {
             EXPECT_EQ(size_field(out, 4), out.size() - 8);
-            EXPECT_EQ(size_field(out, 40), 4 * frames);
+            EXPECT_EQ(size_field(out, data_start - 4), 4 * frames);
             EXPECT_EQ(r.err.find("Unexpected end"), std::string::npos) << r.err;
         } else if (!c.pipe) {
             EXPECT_EQ(size_field(out, 4), out.size() - 8);
-            EXPECT_EQ(size_field(out, 40), 4 * frames);
+            EXPECT_EQ(size_field(out, data_start - 4), 4 * frames);
             EXPECT_NE(r.err.find(head + ", and a header that says so.\n"), std::string::npos)
                 << r.err;
         } else {
             // The header went out first, with what the input declared.
-            EXPECT_EQ(size_field(out, 40), ratio * 4510 * 4);
+            EXPECT_EQ(size_field(out, data_start - 4), ratio * 4510 * 4);
             EXPECT_NE(r.err.find(head + "; the header sent before them still declares " +
                                  std::to_string(ratio * 4510) + ".\n"),
                       std::string::npos)

@@ -950,13 +950,19 @@ TEST(LostOrCorruptedAudio, AudioAfterADataChunkOfSizeZeroIsCopiedAndTold) {
     // claims 0 bytes, with the audio after it. Nothing is processed: the
     // audio goes out as it is, after the copied header, and the console
     // says so, in a quiet run too, once. Chunks after it (an empty
-    // recording's) are no audio and are not told. An odd last byte (half a
-    // sample, which no word holds) is left out: the line says so, and the
-    // RIFF size, which counted it, says what the output holds.
+    // recording's) are no audio and are not told; the last one's pad byte,
+    // when its writer left it out, is added. An odd last byte of the audio
+    // (half a sample, which no word holds) is left out: the line says so,
+    // and the RIFF size, which counted it, says what the output holds.
     const std::string pcm = pcm_bytes(siggen::programme(44100, 1.0, 29));
     const std::string unfinished = riff(fmt_chunk() + "data" + le32(0)) + pcm;
     const std::string empty = riff(fmt_chunk() + "data" + le32(0));
     const std::string with_chunks = riff(fmt_chunk() + "data" + le32(0) + chunk("LIST", "xyz"));
+    // The same chunk without its pad byte: it comes out whole, with it.
+    const std::string unpadded = riff(fmt_chunk() + "data" + le32(0) + "LIST" + le32(3) + "xyz");
+    const std::string unpadded_out = unpadded.substr(0, 4) +
+                                     le32(static_cast<uint32_t>(unpadded.size() + 1 - 8)) +
+                                     unpadded.substr(8) + '\0';
     // The same audio and one byte more, the RIFF size counting it.
     const std::string odd = riff(fmt_chunk() + "data" + le32(0) + pcm + "\x5a");
     const std::string odd_out = riff(fmt_chunk() + "data" + le32(0) + pcm);
@@ -1005,6 +1011,18 @@ TEST(LostOrCorruptedAudio, AudioAfterADataChunkOfSizeZeroIsCopiedAndTold) {
          {"-q", "in.wav", "out.wav"},
          nullptr,
          nullptr},
+        {"an empty recording's chunk without its pad byte",
+         &unpadded,
+         false,
+         {"-q", "in.wav", "out.wav"},
+         nullptr,
+         &unpadded_out},
+        {"an empty recording's chunk without its pad byte, through the standard streams",
+         &unpadded,
+         true,
+         {"-q", "-", "-"},
+         nullptr,
+         &unpadded_out},
         {"an odd last byte", &odd, false, {"in.wav", "out.wav"}, &told_odd_file, &odd_out},
         {"seven bytes after the chunk",
          &seven,

@@ -180,27 +180,36 @@ TEST(WavHeaderReader, WordsBeforeTheAudioAreHeldToSixtyFourMegabytes) {
 
 TEST(ChunkChain, WordsAfterTheAudioReadAsWholeChunksOrNot) {
     // What follows a "data" chunk that claims no audio: the chunks of an
-    // empty recording, or the audio of a header never finished.
+    // empty recording, or the audio of a header never finished. And
+    // whether an input that ends in a byte no word holds ends in the last
+    // byte of a chunk whose writer left out its pad byte.
     struct Case {
         const char* name;
         std::string bytes;  // an even number
         bool whole;
+        bool lacks_last_pad;
     };
     const Case cases[] = {
-        {"nothing", "", true},
-        {"one chunk with its pad byte", chunk("LIST", "xyz"), true},
-        {"two chunks", chunk("LIST", "ab") + chunk("id3 ", std::string(70001, 'i')), true},
-        {"an empty chunk", chunk("junk", ""), true},
-        {"a chunk cut short", chunk("LIST", "abcdef").substr(0, 12), false},
-        {"a chunk head cut short", chunk("LIST", "ab") + "LI", false},
+        {"nothing", "", true, false},
+        {"one chunk with its pad byte", chunk("LIST", "xyz"), true, false},
+        {"two chunks", chunk("LIST", "ab") + chunk("id3 ", std::string(70001, 'i')), true, false},
+        {"an empty chunk", chunk("junk", ""), true, false},
+        {"a chunk cut short", chunk("LIST", "abcdef").substr(0, 12), false, false},
+        {"a chunk head cut short", chunk("LIST", "ab") + "LI", false, false},
         {"an identifier that is not text",
          chunk(std::string("\x01"
                            "AB\0",
                            4),
                "q"),
-         false},
-        {"audio", pcm_bytes({1200, -1200, 3000, -3000, 20000, -20000}), false},
-        {"silence", std::string(64, '\0'), false},
+         false, false},
+        {"audio", pcm_bytes({1200, -1200, 3000, -3000, 20000, -20000}), false, false},
+        {"silence", std::string(64, '\0'), false, false},
+        // The input's odd last byte would be the chunk's last.
+        {"a chunk of 5 bytes but its last", "junk" + le32(5) + "1234", false, true},
+        {"a chunk of 1 byte but its last", chunk("LIST", "ab") + "junk" + le32(1), false, true},
+        {"a chunk of 6 bytes but its last two", "junk" + le32(6) + "1234", false, false},
+        {"a chunk of 7 bytes but its last three", "junk" + le32(7) + "1234", false, false},
+        {"audio but a byte", pcm_bytes({1200, -1200, 3000}), false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,6 +218,7 @@ TEST(ChunkChain, WordsAfterTheAudioReadAsWholeChunksOrNot) {
             chain.take(static_cast<uint16_t>(static_cast<uint8_t>(c.bytes[i]) |
                                              static_cast<uint8_t>(c.bytes[i + 1]) << 8));
         EXPECT_EQ(chain.whole(), c.whole);
+        EXPECT_EQ(chain.lacks_last_pad(), c.lacks_last_pad);
     }
 }
 
