@@ -80,9 +80,9 @@ constexpr int code_stands_for(int code) {
 // own code does); -1 when none does.
 constexpr int code_for(int b) {
     if (b == 0x09) return -1;  // code 0x09 is a control code, no tab a display shows
-    // Code 0x7F has no glyph in the RDS character set (receivers show
-    // nothing or a box), though the table gives every code below 0x80 as
-    // itself: DEL is a character the set cannot show, as a tab is.
+    // DEL is a control character that no display shows, though the table
+    // gives every code below 0x80 as itself: a character the set cannot
+    // show, as a tab is, so it goes out as a blank and is named.
     if (b == 0x7F) return -1;
     if (code_stands_for(b) == b) return b;
     for (int code = 0; code < 256; ++code) {
