@@ -27,10 +27,10 @@
 #include "app/loudness_meter.h"
 #include "app/options.h"
 #include "app/r128_passes.h"
+#include "app/rds_lines.h"
 #include "app/settings_seam.h"
 #include "params/settings_file.h"
 #include "processor/engine_door.h"
-#include "mpx/rds_dynamic_text.h"
 #include "mpx/rds_group_builder.h"
 #include "platform/env.h"
 #include "platform/files.h"
@@ -297,87 +297,9 @@ void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock, std::FILE*
                          text->c_str());
         }
     }
+    tell_rds_clock_offset(engine, clock.start, con);
     clock.groups = door.rds_groups();
     door.set_rds_time_source([&clock] { return clock.now(); });
-}
-
-// A Windows-1252 character as UTF-8, for the console; a tab by name.
-std::string console_character(uint8_t byte) {
-    // U+20AC, U+201A, ... for 0x80 to 0x9F (0: none).
-    static constexpr uint16_t kHigh[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    if (byte == '\t') return "<tab>";
-    uint32_t u = byte;
-    if (byte >= 0x80 && byte < 0xA0) u = kHigh[byte - 0x80];
-    if (u == 0) u = 0xFFFD;  // a byte Windows-1252 leaves undefined
-    std::string out;
-    if (u < 0x80) {
-        out += static_cast<char>(u);
-    } else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (u >> 12));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-    return out;
-}
-
-// The characters of a text the RDS character set cannot show, each once, as
-// the console writes them; empty when there are none.
-std::string rds_missing_characters(const std::string& text) {
-    std::string seen;
-    std::string named;
-    for (const char c : text) {
-        const auto byte = static_cast<uint8_t>(c);
-        if (byte == 0xAD || !rds_character_missing(byte) || seen.find(c) != std::string::npos)
-            continue;  // the soft hyphen is left out of every text
-        seen += c;
-        named += console_character(static_cast<uint8_t>(c));
-    }
-    return named;
-}
-
-// A text the RDS encoder sends with characters the RDS character set
-// cannot show (with the Windows-1252 switch on, a curly quotation mark, a
-// dash, a non-breaking space, a tab): one line per text, naming it and
-// them, for they go out as look-alikes or blanks; and one per file the
-// text reads, with the characters the file holds now. (The soft hyphen is
-// left out of every text.)
-void tell_rds_look_alikes(ProcessingEngine& engine, std::FILE* con) {
-    const EngineDoor door(engine);
-    RdsTemplates* templates = door.rds_templates();
-    if (templates == nullptr || door.chain_settings().fm_encoder.FmEncRds == 0 ||
-        door.rds_station().FmRdsLat == 0)
-        return;
-    std::string text(RdsTemplates::kSpecLimit + 1, '\0');
-    for (const bool ps : {true, false}) {
-        if (ps) {
-            templates->copy_ps_spec(text.data(), text.size());
-        } else {
-            templates->copy_rt_spec(text.data(), text.size());
-        }
-        const std::string spec(text.c_str());
-        const char* name = ps ? "RDS PS text" : "RDS RadioText text";
-        const std::string missing = rds_missing_characters(spec);
-        if (!missing.empty()) {
-            std::fprintf(con,
-                         "\"%s\" holds characters RDS receivers cannot show (%s): they go out "
-                         "as look-alikes or blanks\n",
-                         name, missing.c_str());
-        }
-        for (const DynamicText::FileText& f : DynamicText::files_read(spec)) {
-            const std::string in_file = rds_missing_characters(f.bytes);
-            if (in_file.empty()) continue;
-            std::fprintf(con,
-                         "\"%s\" reads %s, which holds characters RDS receivers cannot show "
-                         "(%s): they go out as look-alikes or blanks\n",
-                         name, f.name.c_str(), in_file.c_str());
-        }
-    }
 }
 
 // The FM output as the measuring tool writes it.
@@ -746,7 +668,7 @@ int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutpu
     if (options.full_verbose) std::fprintf(con, "VERBOSE INFO:\n%s\n", rule.c_str());
 
     load_settings(options, settings_path, run, given, con);
-    tell_rds_look_alikes(engine, con);
+    tell_rds_texts(engine, con);
 
     const bool exported =
         options.export_path == nullptr || export_settings(options, *run.settings, con);

@@ -90,6 +90,9 @@ public:
     int64_t work() const { return bytes_read_ + kEscapeWork * escapes_; }
     bool hit_work_bound() const { return bound_hit_ != 0; }
     const std::string& spec() const { return spec_; }
+    // A text expanded only to see what it gives, never sent, tells nothing
+    // on the console (the text on air tells it).
+    void keep_quiet() { bound_told_ = 1; }
     void set_time_source(RdsTimeSource clock) { clock_ = clock; }
 
     // ---- the segment on air, for the RDS readout

@@ -80,6 +80,10 @@ constexpr int code_stands_for(int code) {
 // own code does); -1 when none does.
 constexpr int code_for(int b) {
     if (b == 0x09) return -1;  // code 0x09 is a control code, no tab a display shows
+    // DEL is a control character that no display shows, though the table
+    // gives every code below 0x80 as itself: a character the set cannot
+    // show, as a tab is, so it goes out as a blank and is named.
+    if (b == 0x7F) return -1;
     if (code_stands_for(b) == b) return b;
     for (int code = 0; code < 256; ++code) {
         if (code_stands_for(code) == b) return code;
@@ -91,7 +95,7 @@ constexpr int code_for(int b) {
 // where one exists (quotation marks, dashes, the ellipsis as one full stop,
 // so that every character keeps its one place on the display; Y and y for
 // their forms with diaeresis, f for the florin sign), else a blank (a tab
-// among them).
+// and DEL among them).
 constexpr uint8_t look_alike(int b) {
     switch (b) {
         case 0x60:
@@ -150,6 +154,17 @@ uint32_t rds_checkword(uint32_t info, uint32_t offset) {
 uint8_t rds_character(uint8_t byte) { return kSendTable[byte]; }
 
 bool rds_character_missing(uint8_t byte) { return code_for(byte) < 0; }
+
+// 7.5 minutes away from zero, then the whole half hours: a zone a quarter
+// of an hour past one (+5:45, +12:45, +13:45) goes out a quarter of an hour
+// short (+5:30, +12:30, +13:30), one 22.5 minutes past or more a half hour
+// up. The field counts half hours, so a zone between them cannot be sent
+// as it is; the run tells such a zone once, with both offsets.
+int rds_offset_half_hours(long seconds) {
+    if (seconds > 0) seconds += 450;
+    if (seconds < 0) seconds -= 450;
+    return static_cast<int>(seconds / 1800);
+}
 
 void RdsGroupBuilder::init(int source, TextSegments* model, GroupCounter* counter,
                            RdsTimeSource clock) {
@@ -399,13 +414,7 @@ bool RdsGroupBuilder::build_clock_time(RdsGroup& group) {
     // UTC fields read back through the local zone, with the summer hour
     // added only east of Greenwich, it came out an hour short all summer
     // in every zone west of it.)
-    int u = 0;
-    if (have_local) {
-        long o = static_cast<long>(local.tm_gmtoff);
-        if (o > 0) o += 450;
-        if (o < 0) o -= 450;
-        u = static_cast<int>(o / 1800);
-    }
+    const int u = have_local ? rds_offset_half_hours(static_cast<long>(local.tm_gmtoff)) : 0;
     const int year = utc.tm_year + 1900;
     const int month = utc.tm_mon + 1;
     const int l = month <= 2 ? 1 : 0;

@@ -36,6 +36,9 @@ uint32_t rds_checkword(uint32_t info, uint32_t offset);
 uint8_t rds_character(uint8_t byte);
 // Whether the RDS character set cannot show a Windows-1252 byte.
 bool rds_character_missing(uint8_t byte);
+// The local offset a clock-time group sends for a zone `seconds` ahead of
+// UTC (behind: negative), in half hours.
+int rds_offset_half_hours(long seconds);
 
 // Counts the groups built; the clock of the segment durations.
 struct GroupCounter {

@@ -1,8 +1,27 @@
 #include "mpx/rds_group_scheduler.h"
 
+#include <algorithm>
 #include <ctime>
+#include <memory>
 
 namespace vantrel {
+
+namespace {
+
+// The most work a look at what a template gives does (see cut_segments).
+constexpr int64_t kLookWork = 8 * DynamicText::kExpansionWork;
+
+// One expansion of a text source's template cut into its segments: the PS
+// words centred, the default time on air 3 s for the PS and 30 s for the
+// RadioText.
+void load_expansion(TextSegments& model, int source, const DynamicText& text, const char* prefix,
+                    const char* body, int scroll, int split_mode) {
+    model.load(prefix, body, scroll, split_mode, source == 1 ? 30.0f : 3.0f, text.whole_spec(),
+               source == 0);
+    model.rt_plus_tags = text.tag_records();
+}
+
+}  // namespace
 
 // The members are made in their declaration order, the texts with the
 // clock, then the builders pointed at the models: no member reads another
@@ -68,11 +87,37 @@ bool RdsGroupScheduler::expand_source(int source) {
         ok = text.expand(prefix_.data(), text_.data(), scroll, split_mode);
     }
     if (!ok) return false;
-    TextSegments& model = source == 0 ? ps_model_ : rt_model_;
-    model.load(prefix_.data(), text_.data(), scroll, split_mode, source == 1 ? 30.0f : 3.0f,
-               text.whole_spec(), source == 0);
-    model.rt_plus_tags = text.tag_records();
+    load_expansion(source == 0 ? ps_model_ : rt_model_, source, text, prefix_.data(), text_.data(),
+                   scroll, split_mode);
     return true;
+}
+
+std::vector<std::string> RdsGroupScheduler::cut_segments(int source, const char* spec,
+                                                         RdsTimeSource clock) {
+    const bool radiotext = source == 1;
+    DynamicText text(radiotext, clock);
+    text.keep_quiet();
+    text.set_spec(spec);
+    TextSegments model(radiotext ? 64 : 8, !radiotext);
+    auto prefix = std::make_unique<std::array<char, DynamicText::kPrefixOut>>();
+    auto body = std::make_unique<std::array<char, DynamicText::kTextOut>>();
+    std::vector<std::string> cut;
+    int scroll = 0;
+    int split_mode = 0;
+    // A template whose parts each read files can make one cycle read far
+    // more than one expansion may (the encoder spreads that over the parts'
+    // time on air): the look stops after the work of eight expansions.
+    int64_t work = 0;
+    while (work < kLookWork && text.expand(prefix->data(), body->data(), scroll, split_mode)) {
+        work += text.work();
+        load_expansion(model, source, text, prefix->data(), body->data(), scroll, split_mode);
+        for (int i = 0; i < model.count(); ++i) {
+            if (!model.cut(i)) continue;
+            std::string sent(model.segment(i), static_cast<std::size_t>(model.width()));
+            if (std::find(cut.begin(), cut.end(), sent) == cut.end()) cut.push_back(sent);
+        }
+    }
+    return cut;
 }
 
 void RdsGroupScheduler::set_time_source(RdsTimeSource clock) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "mpx/rds_dynamic_text.h"
 #include "mpx/rds_group_builder.h"
@@ -55,6 +56,11 @@ public:
                  bool* changed);
     const GroupCounter& counter() const { return counter_; }
     bool pending(int source) const { return pending_[static_cast<std::size_t>(source)] != 0; }
+    // The segments that one cycle of template `spec` gives source 0 (PS) or
+    // 1 (RadioText) longer than the segment width, each as it goes on air
+    // (its first 8 or 64 characters), each once, in the order sent; the
+    // clock gives the time fields.
+    static std::vector<std::string> cut_segments(int source, const char* spec, RdsTimeSource clock);
 
     std::atomic<uint8_t> clock_time_enabled{1};
     std::atomic<uint8_t> radiotext_enabled{0};

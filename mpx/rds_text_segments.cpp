@@ -96,6 +96,7 @@ void TextSegments::clear() {
     kinds_.clear();
     durations_.clear();
     repeats_.clear();
+    cut_.clear();
     count_ = 0;
 }
 
@@ -181,6 +182,7 @@ void TextSegments::add_scroll_steps(const char* text, int length, int stride) {
 
 void TextSegments::add_segment(const char* text, int length, int kind) {
     kinds_.push_back(kind);
+    cut_.push_back(kind == 0 && length > width_ ? 1 : 0);
     const char pad = pad_with_blank_ != 0 ? ' ' : '\r';
     for (int i = 0; i < width_; ++i) text_.append(i < length ? text[i] : pad);
     ++count_;

@@ -43,6 +43,9 @@ public:
         return index >= 0 && index < count_ ? text_.data() + index * width_ : empty_text_.data();
     }
     int kind(int index) const { return kinds_.at(index); }
+    // Whether segment `index` is a static one whose text was longer than
+    // the width: its first `width` characters are sent, the rest never.
+    bool cut(int index) const { return cut_[static_cast<std::size_t>(index)] != 0; }
     float duration(int index) const { return durations_[static_cast<std::size_t>(index)]; }
     int repeat(int index) const { return repeats_[static_cast<std::size_t>(index)]; }
 
@@ -58,6 +61,7 @@ private:
     IntVector kinds_;
     std::vector<float> durations_;
     std::vector<int> repeats_;
+    std::vector<uint8_t> cut_;
     int width_;
     int count_ = 0;
     uint8_t pad_with_blank_;

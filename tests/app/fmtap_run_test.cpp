@@ -799,14 +799,15 @@ bool valid_utf8(const std::string& text) {
 
 // Windows-1252 characters the RDS character set cannot show (a curly
 // apostrophe and quotation marks, a dash, a non-breaking space, an
-// ellipsis, Y with diaeresis, a tab) go out as look-alikes or a blank,
+// ellipsis, Y with diaeresis, a tab, DEL, a byte Windows-1252 leaves
+// undefined, named by its value) go out as look-alikes or a blank,
 // where their own bytes would stand for unrelated letters or a control
 // code; the euro sign goes out as its own code and the soft hyphen not at
 // all. The console names each text that holds such characters once, with
 // them in UTF-8, quiet run or not; and each file a RadioText reads that
 // holds them.
 TEST_F(FmTapRun, CharactersTheRdsCharacterSetLacksGoOutAsLookAlikes) {
-    spill(dir.file("in.wav"), input_file(192000, 2.5, [](double t) {
+    spill(dir.file("in.wav"), input_file(192000, 3.0, [](double t) {
               const double v = 2000.0 * std::sin(kTwoPi * 500.0 * t);
               return std::make_pair(v, v);
           }));
@@ -814,7 +815,7 @@ TEST_F(FmTapRun, CharactersTheRdsCharacterSetLacksGoOutAsLookAlikes) {
                                   "RDS encoder enabled=1", "RDS PI=4660", "RDS PS text=Don\x92t",
                                   "RDS RadioText Enabled=1",
                                   "RDS RadioText text=A \x96 B \x93x\x94\xa0\x85 \xe9 "
-                                  "\x80\xad\x9f\tZ"}));
+                                  "\x80\xad\x9f\tZ\x7f\x81!"}));
     RunStreams streams;
     streams.program = VANTREL_FMTAP_BINARY;
     streams.extra_env = {"TZ=UTC", "VANTREL_RDS_TIME=" + std::to_string(rds_clock())};
@@ -838,19 +839,19 @@ TEST_F(FmTapRun, CharactersTheRdsCharacterSetLacksGoOutAsLookAlikes) {
                   1u)
             << r.err;
         EXPECT_EQ(count_of(r.err, "\"RDS RadioText text\"" + said +
-                                      "\u2013\u201c\u201d\u00a0\u2026\u0178<tab>): they go out "
-                                      "as look-alikes or blanks\n"),
+                                      "\u2013\u201c\u201d\u00a0\u2026\u0178<tab><DEL><0x81>): they "
+                                      "go out as look-alikes or blanks\n"),
                   1u)
             << r.err;
         EXPECT_EQ(r.err.find("\u20ac"), std::string::npos) << r.err;  // the euro has its code
         EXPECT_EQ(r.err.find('\t'), std::string::npos) << r.err;
         EXPECT_TRUE(valid_utf8(r.err)) << r.err;
     }
-    const rds_receiver::Received rds = receive_rds(read_composite(dir.file("out.wav")), 2.5);
+    const rds_receiver::Received rds = receive_rds(read_composite(dir.file("out.wav")), 3.0);
     EXPECT_EQ(rds.bad_groups, 0);
     EXPECT_EQ(rds.ps, " Don't  ");  // centred
     // The e acute has its code (0x82) and keeps it, the euro sign 0xA9.
-    EXPECT_EQ(rds.radiotext.substr(0, 19), "A - B \"x\" . \x82 \xa9Y Z\r");
+    EXPECT_EQ(rds.radiotext.substr(0, 22), "A - B \"x\" . \x82 \xa9Y Z  !\r");
 
     // A RadioText read from a file: the file's characters are told too.
     spill(dir.file("rt.txt"), "Now \x93One\x94");
@@ -865,8 +866,130 @@ TEST_F(FmTapRun, CharactersTheRdsCharacterSetLacksGoOutAsLookAlikes) {
                                   "\u201c\u201d): they go out as look-alikes or blanks\n"),
               1u)
         << r.err;
-    const rds_receiver::Received file = receive_rds(read_composite(dir.file("out.wav")), 2.5);
+    const rds_receiver::Received file = receive_rds(read_composite(dir.file("out.wav")), 3.0);
     EXPECT_EQ(file.radiotext.substr(0, 10), "Now \"One\"\r");
+}
+
+// What the RDS encoder sends unlike what the settings hold is told as the
+// load ends, quiet run or not, exports alone too: characters without a
+// glyph (DEL and a byte Windows-1252 leaves undefined among them, each
+// named as the file holds it), text that reads as UTF-8 (the settings and
+// the files a text reads are Windows-1252: each such character is named
+// with what goes out for its bytes), and a PS or RadioText longer than RDS
+// sends as one (with what is sent). The characters' lines need the
+// Windows-1252 switch; a RadioText's cut needs the RadioText on; no line
+// without the RDS encoder.
+TEST_F(FmTapRun, TheLoadTellsWhatTheRdsTextsSendUnlikeTheSettings) {
+    const std::string file = dir.file("now.txt");
+    spill(file,
+          "Caf\xc3\xa9 \x93"
+          "du\x94");
+    const std::string r70 = std::string(64, 'r') + "STOP!!";
+    const std::string utf8_said =
+        "the settings file is read as Windows-1252, so each such character goes out as the "
+        "characters of its bytes";
+    const std::string glyph_said = "): they go out as look-alikes or blanks";
+    struct Case {
+        const char* name;
+        std::string ps;
+        std::string rt;
+        std::vector<std::string> more;  // further lines of [FM Transmitter]
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"plain", "Radio", "Hello", {}, {}},
+        {"DEL",
+         "AB\x7f"
+         "CD",
+         "x\x7fy",
+         {},
+         {"\"RDS PS text\" holds characters RDS receivers cannot show (<DEL>" + glyph_said,
+          "\"RDS RadioText text\" holds characters RDS receivers cannot show (<DEL>" + glyph_said}},
+        {"an undefined byte",
+         "Radio",
+         "a\x9d"
+         "b",
+         {},
+         {"\"RDS RadioText text\" holds characters RDS receivers cannot show (<0x9D>" +
+          glyph_said}},
+        {"UTF-8",
+         "Caf\xc3\xa9",
+         "\xe2\x80\x9cx\xe2\x80\x9d",
+         {},
+         {"\"RDS PS text\" holds text in UTF-8 (\u00e9 as \"\u00c3\u00a9\"): " + utf8_said,
+          "\"RDS RadioText text\" holds text in UTF-8 (\u201c as \"\u00e2\u20ac\u0153\", \u201d "
+          "as \"\u00e2\u20ac \"): " +
+              utf8_said}},
+        {"UTF-8 beside Windows-1252",
+         "Radio",
+         "\x93\xc3\xa9\x94 \xc3\xa9 \xc3\xad",
+         {},
+         {"\"RDS RadioText text\" holds characters RDS receivers cannot show (\u201c\u201d" +
+              glyph_said,
+          "\"RDS RadioText text\" holds text in UTF-8 (\u00e9 as \"\u00c3\u00a9\", \u00ed as "
+          "\"\u00c3\"): " +
+              utf8_said}},
+        {"UTF-8, switch off", "Caf\xc3\xa9", "x\x7fy", {"RDS decode Windows-1252=0"}, {}},
+        {"a file in UTF-8",
+         "Radio",
+         "\\r\"" + file + "\"",
+         {},
+         {"\"RDS RadioText text\" reads " + file +
+              ", which holds characters RDS receivers cannot show (\u201c\u201d" + glyph_said,
+          "\"RDS RadioText text\" reads " + file +
+              ", which holds text in UTF-8 (\u00e9 as "
+              "\"\u00c3\u00a9\"): the file is read as Windows-1252, so each such character goes "
+              "out as the characters of its bytes"}},
+        {"a long RadioText",
+         "Radio",
+         r70,
+         {},
+         {"Settings: [FM Transmitter] RDS RadioText text=" + r70 +
+          " gives a RadioText longer than the 64 characters RDS sends as one; used as \"" +
+          std::string(64, 'r') + "\""}},
+        {"two long parts",
+         "Radio",
+         "5s:" + r70 + "/" + std::string(65, 's'),
+         {},
+         {"Settings: [FM Transmitter] RDS RadioText text=5s:" + r70 + "/" + std::string(65, 's') +
+          " gives a RadioText longer than the 64 characters RDS sends as one; used as \"" +
+          std::string(64, 'r') + "\" and \"" + std::string(64, 's') + "\""}},
+        {"a long RadioText, RadioText off", "Radio", r70, {"RDS RadioText Enabled=0"}, {}},
+        {"a long RadioText scrolling", "Radio", "<" + r70, {}, {}},
+        {"a long PS word",
+         "INTERNATIONAL RADIO",
+         "Hello",
+         {},
+         {"Settings: [FM Transmitter] RDS PS text=INTERNATIONAL RADIO gives a PS longer than "
+          "the 8 characters RDS sends as one; used as \"INTERNAT\""}},
+        {"the RDS encoder off", "Caf\xc3\xa9 INTERNATIONAL", r70, {"RDS encoder enabled=0"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = {"[FM Transmitter]", "RDS encoder enabled=1",
+                                          "RDS RadioText Enabled=1", "RDS PS text=" + c.ps,
+                                          "RDS RadioText text=" + c.rt};
+        for (const std::string& m : c.more) lines.push_back(m);
+        std::string text;
+        for (const std::string& l : lines) text += l + "\r\n";
+        spill(dir.file("s.kvs"), text);
+        for (const bool quiet : {true, false}) {
+            SCOPED_TRACE(quiet ? "quiet" : "not quiet");
+            std::vector<std::string> args = {"-s", "s.kvs", "-x", "back.kvs"};
+            if (quiet) args.insert(args.begin(), "-q");
+            const RunResult r = run_vantrel(dir, args);
+            ASSERT_EQ(r.exit_code, 0) << r.err;
+            std::vector<std::string> told;
+            for (const std::string& line : lines_of(r.err)) {
+                if (line.rfind("\"RDS ", 0) == 0 || line.rfind("Settings: ", 0) == 0)
+                    told.push_back(line);
+            }
+            EXPECT_EQ(told, c.told) << r.err;
+            if (quiet) {
+                EXPECT_EQ(told.size(), lines_of(r.err).size()) << r.err;
+            }
+        }
+    }
 }
 
 // The PS and RadioText on air are the settings' texts, and the export

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -145,6 +146,7 @@ TEST(RdsCharacters, Windows1252Conversion) {
         {0x9F, 'Y', true},
         {0xFF, 'y', true},
         {'\t', ' ', true},  // not the control code 0x09
+        {0x7F, ' ', true},  // DEL: no glyph
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rds_character(c.byte), c.code) << int(c.byte);
@@ -449,6 +451,14 @@ TEST(RdsGroupBuilder, ClockTimeGroup) {
         {"America/New_York", 2026, 7, 15, 9, 4, 61236, -8, "2026/07/15   9:04 - 04:00"},
         {"America/St_Johns", 2026, 7, 15, 9, 4, 61236, -5, "2026/07/15   9:04 - 02:30"},
         {"EST5EDT,M3.2.0,M11.1.0", 2024, 7, 15, 3, 0, 60506, -8, "2024/07/15   3:00 - 04:00"},
+        // Zones a quarter of an hour past a half hour go out a quarter of
+        // an hour short (the run tells it); 22.5 minutes past, a half hour up.
+        {"Asia/Kathmandu", 2026, 7, 15, 9, 4, 61236, 11, "2026/07/15   9:04 + 05:30"},
+        {"Pacific/Chatham", 2026, 7, 15, 9, 4, 61236, 25, "2026/07/15   9:04 + 12:30"},
+        {"Pacific/Chatham", 2026, 1, 15, 9, 4, 61055, 27, "2026/01/15   9:04 + 13:30"},
+        {"XXX+3:15", 2026, 1, 15, 9, 4, 61055, -6, "2026/01/15   9:04 - 03:00"},
+        {"XXX-5:52:30", 2026, 1, 15, 9, 4, 61055, 12, "2026/01/15   9:04 + 06:00"},
+        {"XXX-5:52:29", 2026, 1, 15, 9, 4, 61055, 11, "2026/01/15   9:04 + 05:30"},
     };
     for (const Case& c : cases) {
         set_clock(c.tz, c.year, c.month, c.day, c.hour, c.minute, 0);
@@ -467,10 +477,16 @@ TEST(RdsGroupBuilder, ClockTimeGroup) {
         EXPECT_EQ((i[3] >> 6) & 63u, static_cast<uint32_t>(c.minute));
         const int offset = static_cast<int>(i[3] & 31u) * (((i[3] >> 5) & 1u) != 0 ? -1 : 1);
         EXPECT_EQ(offset, c.offset_half_hours) << c.tz;
-        // The C library's own offset at that instant.
+        // The C library's own offset at that instant, where it is a whole
+        // number of half hours; else within the 22.5 minutes the rounding
+        // leaves at most.
         std::tm local{};
         ASSERT_NE(localtime_r(&g_now, &local), nullptr);
-        EXPECT_EQ(offset * 1800, static_cast<int>(local.tm_gmtoff)) << c.tz;
+        if (local.tm_gmtoff % 1800 == 0) {
+            EXPECT_EQ(offset * 1800, static_cast<int>(local.tm_gmtoff)) << c.tz;
+        } else {
+            EXPECT_LE(std::abs(offset * 1800 - static_cast<int>(local.tm_gmtoff)), 1350) << c.tz;
+        }
         EXPECT_STREQ(b.clock_text(), c.text);
         EXPECT_EQ(counter.count, 1);
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "mpx/rds_dynamic_text.h"
+#include "mpx/rds_group_scheduler.h"
 #include "mpx/rds_text_buffer.h"
 #include "mpx/rds_text_segments.h"
 
@@ -690,12 +691,18 @@ TEST(RdsTextSegments, PsCutting) {
         int split_mode;
         std::vector<std::string> segments;
         std::vector<int> kinds;
+        std::vector<int> cut = {};  // the segments whose text was longer than 8
     };
     const Case cases[] = {
         {"HELLO WORLD TODAY", 0, 0, {" HELLO  ", " WORLD  ", " TODAY  "}, {0, 0, 0}},
         {"AB CD EF GH IJ", 0, 0, {"AB CD EF", " GH IJ  "}, {0, 0}},
         {"ONE  TWO", 0, 0, {"ONE  TWO"}, {0}},
-        {"ABCDEFGHIJ", 0, 0, {"ABCDEFGH"}, {0}},
+        {"ABCDEFGHIJ", 0, 0, {"ABCDEFGH"}, {0}, {0}},
+        {"AB CDEFGHIJK LM NOPQRSTUVW", 0, 0, {"   AB   ", "CDEFGHIJ", "   LM   ", "NOPQRSTU"},
+         {0, 0, 0, 0}, {1, 3}},
+        {"ABCDEFGHIJ", 0, 1, {"ABCDEFGH"}, {0}, {0}},
+        {"AB ABCDEFGHIJ", 0, 2, {"AB      ", "ABCDEFGH"}, {0, 0}, {1}},
+        {"AB CD EF GH", 0, 3, {"AB CD EF"}, {0}, {0}},
         {"", 0, 0, {"        "}, {0}},
         {"     ", 0, 0, {"        "}, {0}},
         {"ABCDEFGH   ", 0, 0, {"ABCDEFGH"}, {0}},
@@ -730,6 +737,11 @@ TEST(RdsTextSegments, PsCutting) {
         std::vector<int> kinds;
         for (int i = 0; i < s.count(); ++i) kinds.push_back(s.kind(i));
         EXPECT_EQ(kinds, c.kinds) << c.text;
+        std::vector<int> cut;
+        for (int i = 0; i < s.count(); ++i) {
+            if (s.cut(i)) cut.push_back(i);
+        }
+        EXPECT_EQ(cut, c.cut) << c.text << " scroll " << c.scroll;
     }
 }
 
@@ -738,9 +750,56 @@ TEST(RdsTextSegments, RadioTextIsOneSegmentPaddedWithCarriageReturns) {
     s.load("", "Short text", 0, 0, 30.0f, false, false);
     ASSERT_EQ(s.count(), 1);
     EXPECT_EQ(segments_of(s)[0], "Short text" + std::string(54, '\r'));
+    EXPECT_FALSE(s.cut(0));
     s.load("", std::string(70, 'r').c_str(), 0, 0, 30.0f, false, false);
     ASSERT_EQ(s.count(), 1);
     EXPECT_EQ(segments_of(s)[0], std::string(64, 'r'));
+    EXPECT_TRUE(s.cut(0));
+    s.load("", std::string(64, 'r').c_str(), 0, 0, 30.0f, false, false);
+    ASSERT_EQ(s.count(), 1);
+    EXPECT_FALSE(s.cut(0));
+}
+
+// What one cycle of a template gives that is longer than one PS or
+// RadioText holds: each such segment as it goes on air, once, over every
+// part of the template, after its timing prefix and with its fields
+// expanded; scroll steps are windows, never cut. A text read from a file
+// counts as written in the template.
+TEST(RdsTextSegments, ACycleOfATemplateNamesTheSegmentsItCuts) {
+    set_clock(2026, 7, 15, 9, 4, 0);
+    const std::filesystem::path dir = temp_folder();
+    write_file(dir / "long.txt", std::string(40, 'f') + std::string(40, 'g'));
+    const std::string file = (dir / "long.txt").string();
+    const std::string r64(64, 'r');
+    const std::string r70 = r64 + "STOP!!";
+    const std::string s64(64, 's');
+    struct Case {
+        int source;  // 0 PS, 1 RadioText
+        std::string spec;
+        std::vector<std::string> cut;
+    };
+    const Case cases[] = {
+        {1, "Morning show", {}},
+        {1, r64, {}},
+        {1, r70, {r64}},
+        {1, "5s:" + r70, {r64}},
+        {1, r70 + "/" + s64 + "x/short/" + r70, {r64, s64}},
+        {1, "<" + r70, {}},
+        {1, "\\T02h:" + r70, {r64}},
+        {1, std::string(62, 'c') + "\\T02h\\T02m", {std::string(62, 'c') + "09"}},
+        {1, "\\r\"" + file + "\"", {std::string(40, 'f') + std::string(24, 'g')}},
+        {1, "\\R\"" + file + "\"", {std::string(40, 'F') + std::string(24, 'G')}},
+        {0, "RADIO ONE", {}},
+        {0, "INTERNATIONAL RADIO", {"INTERNAT"}},
+        {0, "ABCDEFGHIJ/KLMNOPQRSTU/ABCDEFGHIJ", {"ABCDEFGH", "KLMNOPQR"}},
+        {0, "<INTERNATIONAL", {}},
+        {0, "|||AB CD EF GH", {"AB CD EF"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spec);
+        EXPECT_EQ(RdsGroupScheduler::cut_segments(c.source, c.spec.c_str(), &fixed_now), c.cut);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(RdsTextSegments, Timing) {
