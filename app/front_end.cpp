@@ -622,6 +622,19 @@ void tell_attributes_not_kept(std::FILE* con, const char* path, const SaveReport
     }
 }
 
+// What a stream or device that the export wrote as it stands got of the
+// settings before `cause` ended the export, as the audio output tells it.
+void tell_what_was_sent(std::FILE* con, const char* path, const SaveReport& report,
+                        const char* cause) {
+    if (!report.in_place) return;
+    if (report.sent == 0) {
+        std::fprintf(con, "Nothing was sent to %s.\n", path);
+        return;
+    }
+    std::fprintf(con, "%s got the first %zu of the settings' %zu bytes, written before %s.\n",
+                 path, report.sent, report.size, cause);
+}
+
 // The export of -x and -X; false when the file could not be written (the
 // console says so).
 bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, std::FILE* con) {
@@ -634,11 +647,17 @@ bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, 
     SaveReport report;
     if (!settings.save_settings_file(options.export_path, options.include_configuration, &report)) {
         const int reason = errno;
-        // A stop signal while a FIFO waited for its reader ends the run
-        // by the signal, with nothing written.
-        if (reason == EINTR && stop_signal() != 0) return false;
+        // A stop signal while a FIFO waited for its reader, or while a
+        // stream took the text, ends the export as it ends the audio
+        // output: the stream is left with what it got, the line says how
+        // much, and the run then ends by the signal.
+        if (stop_signal() != 0 && (reason == EINTR || report.in_place)) {
+            tell_what_was_sent(con, options.export_path, report, "the stop signal");
+            return false;
+        }
         std::fprintf(con, "Error writing file %s\n", options.export_path);
         report_export_failure(con, options.export_path, report, reason);
+        tell_what_was_sent(con, options.export_path, report, "the error");
         return false;
     }
     tell_owner_not_kept(con, options.export_path, report);
