@@ -1,5 +1,6 @@
 #include "app/front_end.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -156,6 +157,22 @@ bool same_stream_as_output(const std::string& output, const std::string& export_
     return export_fd >= 0 && same_stream(export_fd, output);
 }
 
+// Whether the input, which is also the output, is an empty file that
+// standard output was opened on to be written from its start: the shell
+// empties the file that '>' names before the program starts, so the
+// recording is gone already, and "left unchanged" would not be true of it.
+// (An input named as the output, standard output that appends or that
+// reads too, as '>>' and '1<>' open it, leaves a file that was empty to
+// begin with.)
+bool emptied_by_the_shell(const std::string& input, const std::string& output) {
+    struct stat st {};
+    if (output != "-") return false;
+    const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+    if (flags < 0 || (flags & O_ACCMODE) != O_WRONLY || (flags & O_APPEND) != 0) return false;
+    const bool got = input == "-" ? ::fstat(STDIN_FILENO, &st) == 0 : ::stat(input.c_str(), &st) == 0;
+    return got && S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
 // The output or the export must not name the input, nor the export the
 // output: refused before anything is written (exit code 2, as for any file
 // that cannot be written).
@@ -185,6 +202,11 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
                                                     : same_regular_file(STDOUT_FILENO, input)
                                      : names_input(output);
     if (two_files && output_is_input) {
+        if (emptied_by_the_shell(input, output)) {
+            return refuse(output,
+                          "The output file is the input file, and it is empty: the shell's '>' "
+                          "emptied it before the run.");
+        }
         return refuse(output, "The output file is the input file; it is left unchanged.");
     }
     // The settings file read for this run is kept as the input is.
