@@ -962,6 +962,129 @@ TEST_F(SettingsRun, AStopWhileTheExportWaitsForItsReaderLeavesTheOutputAlone) {
     EXPECT_TRUE(got.empty() || got.rfind("[", 0) == 0) << got.substr(0, 40);
 }
 
+TEST_F(SettingsRun, AnExportIntoAStreamSaysWhatTheStreamGot) {
+    // An export into a stream that takes no more (its reader stopped
+    // reading once the pipe was full) hears a stop signal as the audio
+    // output does: within its bound the run ends by the signal, and a line
+    // says how much of the settings the stream got. An export into a
+    // stream that fails (the reader left, a full device) says it after the
+    // error. The runs go at once, so that their bounds after the stop
+    // overlap; without one each would wait for its reader for ever.
+    ::signal(SIGPIPE, SIG_IGN);
+    constexpr int kPipeBytes = 65536;
+    enum class Out { Fifo, Pipe, PipeWithoutReader, Console };
+    enum class Then { Stop, ReaderLeaves, Nothing };
+    struct Case {
+        const char* name;
+        const char* program;
+        std::vector<std::string> args;
+        Out out;
+        Then then;
+        int exit_code;     // -1: ended by SIGTERM
+        std::string told;  // "%N": the size of the settings exported
+    };
+    const std::string got = "got the first 65536 of the settings' %N bytes, written before ";
+    const std::vector<std::string> settings = {"-q", "-s", ""};
+    auto with = [&settings](std::vector<std::string> args) {
+        args.insert(args.begin(), settings.begin(), settings.end());
+        return args;
+    };
+    const Case cases[] = {
+        {"a FIFO whose reader reads nothing", VANTREL_BINARY, with({"-x", "pipe.kvs"}), Out::Fifo,
+         Then::Stop, -1, "pipe.kvs " + got + "the stop signal.\n"},
+        {"standard output on such a pipe", VANTREL_BINARY, with({"-x", "/dev/stdout"}), Out::Pipe,
+         Then::Stop, -1, "/dev/stdout " + got + "the stop signal.\n"},
+        {"standard output through its descriptor, before the audio", VANTREL_BINARY,
+         with({"in.wav", "/dev/null", "-X", "/proc/self/fd/1"}), Out::Pipe, Then::Stop, -1,
+         "/proc/self/fd/1 " + got + "the stop signal.\n/dev/null is left as it was.\n"},
+        {"the tap's export to standard output", VANTREL_FMTAP_BINARY, with({"-x", "/dev/stdout"}),
+         Out::Pipe, Then::Stop, -1, "/dev/stdout " + got + "the stop signal.\n"},
+        {"a reader that leaves once the pipe is full", VANTREL_BINARY, with({"-x", "/dev/stdout"}),
+         Out::Pipe, Then::ReaderLeaves, 2,
+         "Error writing file /dev/stdout\n'/dev/stdout': Broken pipe.\n/dev/stdout " + got +
+             "the error.\n"},
+        {"a pipe without reader", VANTREL_BINARY, with({"-x", "/dev/stdout"}),
+         Out::PipeWithoutReader, Then::Nothing, 2,
+         "Error writing file /dev/stdout\n'/dev/stdout': Broken pipe.\nNothing was sent to "
+         "/dev/stdout.\n"},
+        {"a full device", VANTREL_BINARY, with({"-x", "/dev/full"}), Out::Console, Then::Nothing, 2,
+         "Error writing file /dev/full\n'/dev/full': No space left on device.\nNothing was sent "
+         "to /dev/full.\n"},
+    };
+    struct Live {
+        std::unique_ptr<ScratchDir> place = std::make_unique<ScratchDir>();
+        int reader = -1;
+        Started run;
+        std::string told;
+    };
+    std::vector<Live> live(std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        Live& l = live[i];
+        ASSERT_FALSE(l.place->path().empty());
+        std::filesystem::copy_file(dir.file("in.wav"), l.place->file("in.wav"));
+        // The size of the same export into a file.
+        RunStreams streams;
+        streams.program = c.program;
+        std::vector<std::string> to_file = c.args;
+        to_file.back() = "size.kvs";
+        ASSERT_EQ(run_vantrel(*l.place, to_file, streams).exit_code, 0);
+        l.told = c.told;
+        if (const std::size_t at = l.told.find("%N"); at != std::string::npos)
+            l.told.replace(at, 2, std::to_string(slurp(l.place->file("size.kvs")).size()));
+        ASSERT_GT(slurp(l.place->file("size.kvs")).size(), std::size_t(kPipeBytes));
+        int write_end = -1;
+        if (c.out == Out::Fifo) {
+            ASSERT_EQ(::mkfifo(l.place->file("pipe.kvs").c_str(), 0600), 0);
+            l.reader = ::open(l.place->file("pipe.kvs").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        } else if (c.out != Out::Console) {
+            int fds[2];
+            ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+            l.reader = fds[0];
+            write_end = fds[1];
+            streams.stdout_fd = write_end;
+            if (c.out == Out::PipeWithoutReader) {
+                ::close(l.reader);
+                l.reader = -1;
+            }
+        }
+        if (l.reader >= 0) {
+            ASSERT_EQ(::fcntl(l.reader, F_SETPIPE_SZ, kPipeBytes), kPipeBytes);
+        }
+        l.run = start_vantrel(*l.place, c.args, streams);
+        if (write_end >= 0) ::close(write_end);
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        Live& l = live[i];
+        if (c.then == Then::Nothing) continue;
+        EXPECT_TRUE(wait_while_running(l.run, [&l] {
+            int held = 0;
+            return ::ioctl(l.reader, FIONREAD, &held) == 0 && held >= kPipeBytes;
+        })) << slurp(l.run.err_path);
+        if (c.then == Then::Stop) {
+            ::kill(l.run.pid, SIGTERM);
+        } else {
+            ::close(l.reader);
+            l.reader = -1;
+        }
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        Live& l = live[i];
+        bool hung = false;
+        const RunResult r = finish_vantrel_within(l.run, 60, hung);
+        if (l.reader >= 0) ::close(l.reader);
+        EXPECT_FALSE(hung) << "the run did not end";
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+        EXPECT_EQ(r.signal, c.exit_code < 0 ? SIGTERM : 0) << r.err;
+        EXPECT_EQ(r.err, l.told);
+    }
+}
+
 TEST_F(SettingsRun, FullVerboseListsEveryReadValue) {
     const std::string changed = replaced(defaults(), "\r\nExtra loudness - Enabled=0\r\n",
                                          "\r\nExtra loudness - Enabled=1\r\n");
