@@ -291,10 +291,10 @@ TEST_F(SettingsRun, FailedExportEndsWithCodeTwo) {
     }
 }
 
-TEST_F(SettingsRun, ExportThatCannotMoveTheOldFileAsideKeepsTheNewSettings) {
+TEST_F(SettingsRun, ExportThatCannotMoveTheOldFileAsideLeavesEveryFileAsItWas) {
     // A non-empty folder takes the backup's name: the old file cannot be
-    // moved aside, so it stays as it was and the new settings stay in
-    // ".NEW", which the console names.
+    // moved aside, so it stays as it was, and so does every other file: no
+    // ".NEW" is left beside it.
     const std::string exported = defaults();
     ASSERT_FALSE(exported.empty());
     spill(dir.file("s.kvs"), "[Old]\r\nk=1\r\n");
@@ -303,12 +303,12 @@ TEST_F(SettingsRun, ExportThatCannotMoveTheOldFileAsideKeepsTheNewSettings) {
     const RunResult r = run_vantrel(dir, {"-s", "", "-x", "s.kvs"});
     EXPECT_EQ(r.exit_code, 2) << r.err;
     EXPECT_NE(r.err.find("Error writing file s.kvs\n's.kvs.bak' is in the way: it is a folder, "
-                         "which the export never replaces.\nThe new settings are kept in "
-                         "s.kvs.NEW.\n"),
+                         "which the export never replaces.\ns.kvs is left as it was.\n"),
               std::string::npos)
         << r.err;
+    EXPECT_EQ(r.err.find("kept in"), std::string::npos) << r.err;
     EXPECT_EQ(slurp(dir.file("s.kvs")), "[Old]\r\nk=1\r\n");
-    EXPECT_TRUE(slurp(dir.file("s.kvs.NEW")) == exported) << "the new settings, whole";
+    EXPECT_FALSE(std::filesystem::exists(dir.file("s.kvs.NEW")));
     EXPECT_EQ(slurp(dir.file("s.kvs.bak/inside")), "x");
     // A failure before the new settings were written whole leaves no ".NEW"
     // and names none.
@@ -416,10 +416,10 @@ TEST_F(SettingsRun, ExportThroughLinksAndIntoNamesThatAreNoRegularFile) {
          Reader::None,
          2,
          "Error writing file kept.kvs\n'store/kept.kvs.bak' is in the way: it is a folder, which "
-         "the export never replaces.\nThe new settings are kept in store/kept.kvs.NEW.\n",
+         "the export never replaces.\nkept.kvs is left as it was.\n",
          {{"kept.kvs", "-> store/kept.kvs"},
           {"store/kept.kvs", old_text},
-          {"store/kept.kvs.NEW", exported},
+          {"store/kept.kvs.NEW", ""},
           {"kept.kvs.NEW", ""}}},
         {"a link that leads nowhere",
          [&] { ASSERT_EQ(::symlink("store/missing.kvs", dir.file("dangling.kvs").c_str()), 0); },
@@ -610,16 +610,15 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
     // A side file's name taken by a file of another kind, or by one that
     // cannot be removed, a side file that cannot be made or written, and an
     // old file that cannot be moved aside or may not be written, are named
-    // with the reason; "kept in" names the side file only when this run
-    // wrote the new settings into it, and the last line says what the
-    // target holds. Each case runs in a folder of its own.
+    // with the reason, and the last line says what the target holds. A
+    // save that left the target as it was leaves no side file of its own
+    // either. Each case runs in a folder of its own.
     // The immutable flag needs the superuser's rights; a user without them
     // makes the folder that may not be changed by its mode instead.
     const std::string exported = defaults();
     ASSERT_FALSE(exported.empty());
     const bool root = ::geteuid() == 0;
     const std::string old_text = "[Old]\r\nk=1\r\n";
-    const std::string kept = "The new settings are kept in s.kvs.NEW.\n";
     const std::string as_it_was = "s.kvs is left as it was.\n";
     enum class Make { Folder, Fifo, Stale, Locked, Immutable, HardLink, SizeLimit, ReadOnly };
     struct Case {
@@ -645,9 +644,8 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
          "'s.kvs.NEW' is in the way: it is a FIFO, which the export never replaces.\n" + as_it_was,
          nullptr},
         {"a FIFO at .bak", false, "s.kvs", true, "s.kvs.bak", Make::Fifo,
-         "'s.kvs.bak' is in the way: it is a FIFO, which the export never replaces.\n" + kept +
-             as_it_was,
-         &exported},
+         "'s.kvs.bak' is in the way: it is a FIFO, which the export never replaces.\n" + as_it_was,
+         &none},
         {"a stale .NEW in a folder that may not be changed", false, "d/s.kvs", true, "d/s.kvs.NEW",
          Make::Stale,
          "'d/s.kvs.NEW' is in the way and cannot be removed: " + locked_reason +
@@ -670,9 +668,8 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
          "d/s.kvs.\n",
          &none},
         {"an immutable .bak", true, "s.kvs", true, "s.kvs.bak", Make::Immutable,
-         "'s.kvs.bak' is in the way and cannot be removed: Operation not permitted.\n" + kept +
-             as_it_was,
-         &exported},
+         "'s.kvs.bak' is in the way and cannot be removed: Operation not permitted.\n" + as_it_was,
+         &none},
         {"an immutable old file", true, "s.kvs", true, "s.kvs", Make::Immutable,
          "'s.kvs': Operation not permitted.\n" + as_it_was, &none},
         {"an immutable old file of two names", true, "s.kvs", true, "s.kvs", Make::HardLink,
@@ -839,7 +836,10 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
     // write but not read takes the export as it takes a copy. The superuser
     // may write anything: it runs the program as the user "nobody" (65534),
     // in a folder of that user's; another user tests as itself, where files
-    // of another owner cannot be made.
+    // of another owner cannot be made. In a sticky folder of the
+    // superuser's (as /tmp is), another user's file may not be renamed: the
+    // save fails, and leaves every file as it was, the user's own earlier
+    // backup too, and no side file.
     const bool root = ::geteuid() == 0;
     constexpr int64_t kNobody = 65534;
     const std::string exported = defaults();
@@ -853,7 +853,12 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         mode_t folder_mode = 0700;  // of the folder that holds r.kvs
         bool old_file = true;       // r.kvs is there before the run
         Attributes attributes = Attributes::None;
+        bool earlier_backup = false;  // the running user's own r.kvs.bak is there
+        bool root_folder = false;     // the folder is the superuser's, not the running user's
     };
+    const char* const not_renamed =
+        "Error writing file r.kvs\n'r.kvs' could not be renamed to 'r.kvs.bak': Operation not "
+        "permitted.\nr.kvs is left as it was.\n";
     const Case cases[] = {
         {"the user's own read-only file", 0444, false, 2,
          "Error writing file r.kvs\n'r.kvs': Permission denied.\nr.kvs is left as it was.\n"},
@@ -871,6 +876,11 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
          "'r.kvs' lacks the extended attribute security.vantrel_test of the file it replaced: "
          "it could not be kept (Operation not permitted).\n",
          0700, true, Attributes::OneTheUserMayNotSet},
+        {"another user's file that anyone may write, in a sticky folder, beside the user's own "
+         "backup",
+         0666, true, 2, not_renamed, 01777, true, Attributes::None, true, true},
+        {"another user's file that anyone may write, in a sticky folder", 0666, true, 2,
+         not_renamed, 01777, true, Attributes::None, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -887,7 +897,9 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         if (root) {
             streams.as_user = kNobody;
             streams.as_group = kNobody;
-            ASSERT_EQ(::chown(place.path().c_str(), kNobody, kNobody), 0);
+            if (!c.root_folder) {
+                ASSERT_EQ(::chown(place.path().c_str(), kNobody, kNobody), 0);
+            }
             if (!c.other_owner && c.old_file) {
                 ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
             }
@@ -895,6 +907,12 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         if (c.old_file) {
             ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
             if (!give_attributes(target, c.attributes)) continue;  // a file system without any
+        }
+        if (c.earlier_backup) {
+            spill(target + ".bak", "backup\n");
+            if (root) {
+                ASSERT_EQ(::chown((target + ".bak").c_str(), kNobody, kNobody), 0);
+            }
         }
         const std::map<std::string, std::string> attributes = attributes_of(target);
         struct stat before {};
@@ -929,7 +947,11 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
             EXPECT_EQ(after.st_ino, before.st_ino) << "the very file, not a copy";
         }
         EXPECT_FALSE(std::filesystem::exists(target + ".NEW"));
-        EXPECT_FALSE(std::filesystem::exists(target + ".bak"));
+        if (c.earlier_backup) {
+            EXPECT_EQ(slurp(target + ".bak"), "backup\n") << "the earlier backup is kept";
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(target + ".bak"));
+        }
     }
 }
 
