@@ -169,7 +169,8 @@ bool emptied_by_the_shell(const std::string& input, const std::string& output) {
     if (output != "-") return false;
     const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
     if (flags < 0 || (flags & O_ACCMODE) != O_WRONLY || (flags & O_APPEND) != 0) return false;
-    const bool got = input == "-" ? ::fstat(STDIN_FILENO, &st) == 0 : ::stat(input.c_str(), &st) == 0;
+    const bool got =
+        input == "-" ? ::fstat(STDIN_FILENO, &st) == 0 : ::stat(input.c_str(), &st) == 0;
     return got && S_ISREG(st.st_mode) && st.st_size == 0;
 }
 
@@ -653,8 +654,8 @@ void tell_what_was_sent(std::FILE* con, const char* path, const SaveReport& repo
         std::fprintf(con, "Nothing was sent to %s.\n", path);
         return;
     }
-    std::fprintf(con, "%s got the first %zu of the settings' %zu bytes, written before %s.\n",
-                 path, report.sent, report.size, cause);
+    std::fprintf(con, "%s got the first %zu of the settings' %zu bytes, written before %s.\n", path,
+                 report.sent, report.size, cause);
 }
 
 // The export of -x and -X; false when the file could not be written (the
