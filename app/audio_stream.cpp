@@ -38,9 +38,6 @@ constexpr double kDitherScale = 0.95;   // |d| < 0.475: an integer sample never 
 constexpr int64_t kRiffSizeOffset = 4;  // bytes
 constexpr int64_t kMaxChunkSize = 0xFFFFFFFFLL;
 constexpr uint32_t kUnknownDataSize = 0xFFFFFFFFu;  // a stream's placeholder: length unknown
-// How long a stream may take nothing after a stop signal before the run
-// ends without the rest (see OutputBuffer::write_block).
-constexpr int kStopDrainMilliseconds = 5000;
 
 const char* shown_name(const std::string& name, const char* stream_name) {
     return name == "-" ? stream_name : name.c_str();

@@ -1,5 +1,6 @@
 #include "app/front_end.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -156,6 +157,23 @@ bool same_stream_as_output(const std::string& output, const std::string& export_
     return export_fd >= 0 && same_stream(export_fd, output);
 }
 
+// Whether the input, which is also the output, is an empty file that
+// standard output was opened on to be written from its start: the shell
+// empties the file that '>' names before the program starts, so the
+// recording is gone already, and "left unchanged" would not be true of it.
+// (An input named as the output, standard output that appends or that
+// reads too, as '>>' and '1<>' open it, leaves a file that was empty to
+// begin with.)
+bool emptied_by_the_shell(const std::string& input, const std::string& output) {
+    struct stat st {};
+    if (output != "-") return false;
+    const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+    if (flags < 0 || (flags & O_ACCMODE) != O_WRONLY || (flags & O_APPEND) != 0) return false;
+    const bool got =
+        input == "-" ? ::fstat(STDIN_FILENO, &st) == 0 : ::stat(input.c_str(), &st) == 0;
+    return got && S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
 // The output or the export must not name the input, nor the export the
 // output: refused before anything is written (exit code 2, as for any file
 // that cannot be written).
@@ -185,6 +203,11 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
                                                     : same_regular_file(STDOUT_FILENO, input)
                                      : names_input(output);
     if (two_files && output_is_input) {
+        if (emptied_by_the_shell(input, output)) {
+            return refuse(output,
+                          "The output file is the input file, and it is empty: the shell's '>' "
+                          "emptied it before the run.");
+        }
         return refuse(output, "The output file is the input file; it is left unchanged.");
     }
     // The settings file read for this run is kept as the input is.
@@ -551,6 +574,19 @@ void tell_attributes_not_kept(std::FILE* con, const char* path, const SaveReport
     }
 }
 
+// What a stream or device that the export wrote as it stands got of the
+// settings before `cause` ended the export, as the audio output tells it.
+void tell_what_was_sent(std::FILE* con, const char* path, const SaveReport& report,
+                        const char* cause) {
+    if (!report.in_place) return;
+    if (report.sent == 0) {
+        std::fprintf(con, "Nothing was sent to %s.\n", path);
+        return;
+    }
+    std::fprintf(con, "%s got the first %zu of the settings' %zu bytes, written before %s.\n", path,
+                 report.sent, report.size, cause);
+}
+
 // The export of -x and -X; false when the file could not be written (the
 // console says so).
 bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, std::FILE* con) {
@@ -563,11 +599,17 @@ bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, 
     SaveReport report;
     if (!settings.save_settings_file(options.export_path, options.include_configuration, &report)) {
         const int reason = errno;
-        // A stop signal while a FIFO waited for its reader ends the run
-        // by the signal, with nothing written.
-        if (reason == EINTR && stop_signal() != 0) return false;
+        // A stop signal while a FIFO waited for its reader, or while a
+        // stream took the text, ends the export as it ends the audio
+        // output: the stream is left with what it got, the line says how
+        // much, and the run then ends by the signal.
+        if (stop_signal() != 0 && (reason == EINTR || report.in_place)) {
+            tell_what_was_sent(con, options.export_path, report, "the stop signal");
+            return false;
+        }
         std::fprintf(con, "Error writing file %s\n", options.export_path);
         report_export_failure(con, options.export_path, report, reason);
+        tell_what_was_sent(con, options.export_path, report, "the error");
         return false;
     }
     tell_owner_not_kept(con, options.export_path, report);

@@ -107,10 +107,23 @@ bool is_descriptor_link(const std::string& link) {
 
 namespace {
 
+// Whether the descriptor's link `link` opens the very file that this
+// process's descriptor `fd` has open (device and inode).
+bool opens_what_descriptor_has(const std::string& link, int fd) {
+    struct stat named {};
+    struct stat open {};
+    return is_descriptor_link(link) && ::stat(link.c_str(), &named) == 0 &&
+           ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
 // The descriptor number a path into this process's own folder of
 // descriptors (or its thread's) names, whether or not the descriptor is
 // open: N of ".../N", written as the process file system writes it (no
-// leading zero: "03" names nothing); -1 for any other path.
+// leading zero: "03" names nothing); -1 for any other path. The folder
+// is known by what it is, not by its path; the process file system
+// mounted a second time shows this process's folder as another (of
+// another device): there, a link names descriptor N when it opens what N
+// has open.
 int number_in_own_folder(const std::string& link) {
     const std::size_t slash = link.find_last_of('/');
     if (slash == std::string::npos) return -1;
@@ -125,7 +138,8 @@ int number_in_own_folder(const std::string& link) {
         if (::stat(mine, &st) == 0 && st.st_dev == folder.st_dev && st.st_ino == folder.st_ino)
             return std::atoi(number.c_str());
     }
-    return -1;
+    const int fd = std::atoi(number.c_str());
+    return opens_what_descriptor_has(link, fd) ? fd : -1;
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ int own_descriptor(const std::string& link);
 // now or not: N for "/dev/fd/N" and "/proc/self/fd/N" (a number as the
 // process file system writes it), 0 to 2 for "/dev/stdin", "/dev/stdout" and
 // "/dev/stderr", the same for any link that leads to one of them; -1 for
-// any other name (another process's descriptor among them).
+// any other name (another process's descriptor among them). The process
+// file system mounted a second time names the same descriptors in a
+// folder of its own: there a link names N when it opens what this
+// process's open descriptor N has open.
 int descriptor_named(const std::string& name);
 
 // The descriptors open in this process now, in increasing order (not the

@@ -1,13 +1,17 @@
 #include "platform/safe_save.h"
 
 #include "platform/files.h"
+#include "platform/signals.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <fcntl.h>
-#include <poll.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -20,23 +24,39 @@ void save_step(SaveStepHook on_step, const char* step) {
     if (on_step != nullptr) on_step(step);
 }
 
-// Writes all of `text` to `fd`; false on a failed write. A descriptor that
-// does not wait (a pipe handed over so) is waited for while it is full.
-bool write_all(int fd, const std::string& text) {
+// Writes all of `text` to `fd`; false on a failed write (errno). `sent`
+// (when given) receives the bytes written. A regular file takes what it is
+// given. Any other stream (a pipe, a FIFO, a device, one that does not
+// wait) is waited for while it is full, and given no more than it has room
+// for, so that no write blocks and a stop signal is heard: after one, the
+// stream still gets the rest while it takes it, but one that takes nothing
+// for kStopDrainMilliseconds (a reader that stopped reading) is left with
+// what it got (ETIMEDOUT), as the audio output is left.
+bool write_all(int fd, const std::string& text, size_t* sent = nullptr) {
+    struct stat st {};
+    const bool stream = ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode);
     size_t done = 0;
+    auto finish = [&done, sent](bool ok) {
+        if (sent != nullptr) *sent = done;
+        return ok;
+    };
     while (done < text.size()) {
-        ssize_t w = ::write(fd, text.data() + done, text.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                pollfd room{fd, POLLOUT, 0};
-                if (::poll(&room, 1, -1) >= 0 || errno == EINTR) continue;
+        size_t most = text.size() - done;
+        if (stream) {
+            if (!wait_ready_or_stop(fd, true) && !wait_ready(fd, true, kStopDrainMilliseconds)) {
+                errno = ETIMEDOUT;
+                return finish(false);
             }
-            return false;
+            most = std::min<size_t>(most, PIPE_BUF);
+        }
+        const ssize_t w = ::write(fd, text.data() + done, most);
+        if (w < 0) {
+            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
+            return finish(false);
         }
         done += size_t(w);
     }
-    return true;
+    return finish(true);
 }
 
 // Makes the folder's entries (a rename) durable. A folder that cannot be
@@ -108,6 +128,17 @@ bool failed_untouched(SaveReport* report) {
     return false;
 }
 
+// The same once the side file holds the new text whole: it goes, so
+// that a save that changed nothing under the name saved to leaves nothing
+// beside it either, every file as it was.
+bool failed_untouched_dropping(SaveReport* report, const std::string& side) {
+    const int reason = errno;
+    ::unlink(side.c_str());
+    if (report != nullptr) report->kept.clear();
+    errno = reason;
+    return failed_untouched(report);
+}
+
 // The side file could not be made or written whole (`step`), which the
 // report notes with the side file's name; false, with errno kept. A folder
 // that is missing, or a file in the path where a folder should be, is the
@@ -120,15 +151,25 @@ bool side_failed(SaveReport* report, const std::string& side, const char* step) 
     return false;
 }
 
+// Notes in the report that the text goes into a name as it stands, and how
+// long it is; nothing is sent yet.
+void note_in_place(SaveReport* report, const std::string& text) {
+    if (report == nullptr) return;
+    report->in_place = true;
+    report->sent = 0;
+    report->size = text.size();
+}
+
 // Writes the text into what `path` opens as it stands (a device, a FIFO,
 // a pipe's descriptor link; `regular`: a regular file that only a
 // descriptor's link names, which is emptied first, as a copy into it
 // does): no side file, no backup, nothing renamed or removed.
 bool write_in_place(const std::string& path, const std::string& text, bool regular,
-                    SaveStepHook on_step) {
+                    SaveStepHook on_step, SaveReport* report) {
+    note_in_place(report, text);
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (regular ? O_TRUNC : 0));
     if (fd < 0) return false;
-    bool ok = write_all(fd, text);
+    bool ok = write_all(fd, text, report != nullptr ? &report->sent : nullptr);
     int reason = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -147,15 +188,16 @@ bool write_in_place(const std::string& path, const std::string& text, bool regul
 // Another process's descriptor, or one not open for writing, is opened
 // through the link (write_in_place).
 bool write_descriptor(const std::string& link, const std::string& text, bool regular,
-                      SaveStepHook on_step) {
+                      SaveStepHook on_step, SaveReport* report) {
     const int fd = own_descriptor(link);
     const int flags = fd >= 0 ? ::fcntl(fd, F_GETFL) : -1;
     if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY)
-        return write_in_place(link, text, regular, on_step);
+        return write_in_place(link, text, regular, on_step, report);
+    note_in_place(report, text);
     // What the program's own streams hold goes first.
     if (fd == STDOUT_FILENO) std::fflush(stdout);
     if (fd == STDERR_FILENO) std::fflush(stderr);
-    const bool ok = write_all(fd, text);
+    const bool ok = write_all(fd, text, report != nullptr ? &report->sent : nullptr);
     const int reason = ok ? 0 : errno;
     save_step(on_step, "write in place");
     errno = reason;
@@ -322,8 +364,8 @@ bool rewrite_linked_file(const std::string& target, const std::string& side,
                          const std::string& text, SaveReport* report, SaveStepHook on_step) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        failed_keeping(report, side, target, errno);
-        return failed_untouched(report);
+        failed_at(report, target, errno);
+        return failed_untouched_dropping(report, side);
     }
     const auto size = static_cast<off_t>(text.size());
     int reason = 0;
@@ -332,8 +374,8 @@ bool rewrite_linked_file(const std::string& target, const std::string& side,
     if (reason != 0) {
         // Not a byte of the file has changed.
         ::close(fd);
-        failed_keeping(report, side, target, reason);
-        return failed_untouched(report);
+        failed_at(report, target, reason);
+        return failed_untouched_dropping(report, side);
     }
     if (!write_all(fd, text) || ::ftruncate(fd, size) != 0) reason = errno;
     save_step(on_step, "write in place");
@@ -344,6 +386,42 @@ bool rewrite_linked_file(const std::string& target, const std::string& side,
     ::unlink(side.c_str());
     save_step(on_step, "remove side file");
     return true;
+}
+
+// Whether the file `name` may not be removed or replaced by anyone but
+// the superuser, who must first clear its flag: an immutable or
+// append-only file.
+bool fixed_file(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    const bool fixed = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                       (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+    ::close(fd);
+    return fixed;
+}
+
+// Moves the old file `target` to its backup's name `bak`. An earlier
+// backup there is replaced by the rename itself, never removed before it:
+// a rename that fails (the folder is sticky and the old file another
+// user's) then leaves that backup as it was. What is neither a regular
+// file nor a link is never replaced (errno EEXIST, its kind in the
+// report). False when the old file was not moved; the report names why.
+bool move_to_backup(const std::string& target, const std::string& bak, SaveReport* report) {
+    struct stat st {};
+    if (::lstat(bak.c_str(), &st) != 0) {
+        if (errno != ENOENT) return failed_at(report, bak, errno);
+    } else if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        return failed_at(report, bak, EEXIST, {}, st.st_mode & S_IFMT);
+    }
+    if (::rename(target.c_str(), bak.c_str()) == 0) return true;
+    const int reason = errno;
+    if ((reason == EPERM || reason == EACCES) && S_ISREG(st.st_mode) && fixed_file(bak)) {
+        failed_at(report, bak, reason);
+        if (report != nullptr) report->not_removed = true;
+        return false;
+    }
+    return failed_at(report, target, reason, bak);
 }
 
 // Notes in the report an owner or group of the replaced file that the new
@@ -387,23 +465,19 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
     const std::string bak = name_beside(target, ".bak", no_room);
     const bool backup = had_target && !no_room;
     if (backup) {
-        if (!clear_side_name(bak, report)) {
-            if (report != nullptr) report->kept = side;
-            return failed_untouched(report);
-        }
-        if (::rename(target.c_str(), bak.c_str()) != 0) {
-            failed_keeping(report, side, target, errno, bak);
-            return failed_untouched(report);
-        }
+        if (!move_to_backup(target, bak, report)) return failed_untouched_dropping(report, side);
         save_step(on_step, "rename old to backup");
     }
     if (::rename(side.c_str(), target.c_str()) != 0) {
         const int reason = errno;
         // Put the old file back: the name saved to is never left empty.
         const bool back = !backup || ::rename(bak.c_str(), target.c_str()) == 0;
-        failed_keeping(report, side, side, reason, target);
-        if (back) failed_untouched(report);
-        return false;
+        if (back) {
+            failed_at(report, side, reason, target);
+            return failed_untouched_dropping(report, side);
+        }
+        // The old text stays in the backup, the new one in the side file.
+        return failed_keeping(report, side, side, reason, target);
     }
     save_step(on_step, "rename side file");
     if (had_target) note_owner(report, target, st);
@@ -441,8 +515,9 @@ bool safe_save(const std::string& path, const std::string& text, SaveStepHook on
     // A name of an open descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N)
     // is that descriptor, never the name of the file it has open.
     if (named_exists && is_descriptor_link(target))
-        return write_descriptor(target, text, S_ISREG(named.st_mode), on_step);
-    if (named_exists && !S_ISREG(named.st_mode)) return write_in_place(path, text, false, on_step);
+        return write_descriptor(target, text, S_ISREG(named.st_mode), on_step, report);
+    if (named_exists && !S_ISREG(named.st_mode))
+        return write_in_place(path, text, false, on_step, report);
     if (!named_exists) {
         // A link that leads nowhere is refused, as the audio output refuses
         // it: the name it gives is not made.
@@ -458,7 +533,7 @@ bool safe_save(const std::string& path, const std::string& text, SaveStepHook on
     struct stat there {};
     if (target != path && (::stat(target.c_str(), &there) != 0 || there.st_dev != named.st_dev ||
                            there.st_ino != named.st_ino))
-        return write_in_place(path, text, true, on_step);
+        return write_in_place(path, text, true, on_step, report);
     return replace_file(target, text, report, on_step);
 }
 

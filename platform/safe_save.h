@@ -37,7 +37,7 @@ struct SaveReport {
     // (an immutable file, a folder that may not be changed).
     bool not_removed = false;
     // "<target>.NEW" when this save wrote the new text into it whole
-    // and it stays there (it could not be put in place), else empty.
+    // and it stays there (the old file could not be put back), else empty.
     std::string kept;
     // "made" or "written" when `file` is the side file and could not be
     // made or written whole, else null.
@@ -56,6 +56,13 @@ struct SaveReport {
     // After a save that replaced a file: the old file's extended
     // attributes that the new one lacks.
     std::vector<AttributeNotKept> attributes_not_kept;
+    // For a name written as it stands (a device, a FIFO, an open
+    // descriptor's stream, a file only a descriptor's link names): true,
+    // with the bytes of the text (`size`) that went into it (`sent`), all
+    // of them after a save that succeeded.
+    bool in_place = false;
+    size_t sent = 0;
+    size_t size = 0;
 };
 
 // Writes `text` to `path` through "<path>.NEW": exclusive create of the side
@@ -76,11 +83,12 @@ struct SaveReport {
 // and ".bak" gets a side file of a cut name (never removing anything that
 // has one) and no backup: the side file is renamed over the old file at
 // once. False when any step failed; the previous file is then untouched
-// under its name (but for such a file whose write in place failed midway),
-// and once the side file was written whole (a rename failed: the old file
-// could not be moved aside, or the new one not renamed into place; or the
-// file of several names could not be written) the new text stays in
-// ".NEW". `report`, when given, receives what the failure was about.
+// under its name, an earlier ".bak" too (the old file's rename replaces
+// it, never a removal before), and no side file is left: every file is as
+// it was. Only where that could not be (the new file not renamed into
+// place and the old one not put back, a file of several names whose write
+// in place failed midway) does the new text stay in ".NEW". `report`, when
+// given, receives what the failure was about.
 // A name that is a link is written through: the file it leads to is
 // replaced so, with the ".NEW" and ".bak" beside that file
 // (file_save_target), and the link stays. A link that leads nowhere is
@@ -90,9 +98,12 @@ struct SaveReport {
 // its offset, at the end when it appends), with nothing before or after it
 // touched; another's is opened through the name. A name that stands for no
 // regular file (a device, a FIFO) is written as it stands, with no side
-// file, backup or rename; a folder is refused (EISDIR). Nothing that is not
-// a regular file is ever replaced or removed, but for a link left at a side
-// file's name (something else there stops the save, EEXIST).
+// file, backup or rename; a folder is refused (EISDIR). Such a stream is
+// never waited for past a stop signal: one that then takes nothing for
+// kStopDrainMilliseconds is left with what it got (errno ETIMEDOUT), and
+// the report says how much that was. Nothing that is not a regular file
+// is ever replaced or removed, but for a link left at a side file's name
+// (something else there stops the save, EEXIST).
 // `on_step`, when given, is called with the name of each step as it
 // completes ("write side file", "sync side file", "rename old to backup",
 // "rename side file", "sync folder", "remove backup"; "write in place",

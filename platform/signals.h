@@ -27,6 +27,11 @@ int stop_signal();
 // signal. For streams: a file never blocks.
 bool wait_ready_or_stop(int fd, bool for_writing);
 
+// How long a stream may take nothing after a stop signal before the run
+// leaves it with what it got (a reader that stopped reading): the audio
+// output and the exports wait as long.
+constexpr int kStopDrainMilliseconds = 5000;
+
 // Waits until `fd` can be read (or written) without blocking, stop signals
 // or not (a second one ends the program, see above), but at most
 // `milliseconds`; false when that time passed first.

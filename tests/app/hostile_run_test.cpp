@@ -309,14 +309,20 @@ TEST(HostileRun, NamesOfTheProgramsOwnDescriptorsAreRefusedNotWrittenTo) {
     // and the settings file, which is then not read. Writing into the
     // wake-up pipe used to fill it and hang the run past every stop
     // signal. Each run is bounded; a descriptor the caller did give works.
+    // The process file system mounted a second time ("pp", in a mount
+    // namespace of the run's own) reaches the same descriptors through a
+    // folder of another device: 3 and 4, the wake-up pipe, are refused
+    // there too.
     struct Case {
         std::vector<std::string> args;
         int exit_code;
         std::string message;
     };
+    const std::string second_mount = "pp/self/fd/";
     for (const char* program : {VANTREL_BINARY, VANTREL_FMTAP_BINARY}) {
-        for (const char* folder : {"/dev/fd/", "/proc/self/fd/"}) {
-            for (int n = 3; n <= 6; ++n) {
+        for (const std::string folder : {"/dev/fd/", "/proc/self/fd/", "pp/self/fd/"}) {
+            const bool mounted = folder == second_mount;
+            for (int n = 3; n <= (mounted ? 4 : 6); ++n) {
                 const std::string name = folder + std::to_string(n);
                 const std::string why =
                     "Descriptor " + std::to_string(n) + " was not open when the program started.\n";
@@ -343,8 +349,16 @@ TEST(HostileRun, NamesOfTheProgramsOwnDescriptorsAreRefusedNotWrittenTo) {
                     s.write("dsp_vantrel.ini", "");
                     s.streams.program = program;
                     s.streams.only_standard = true;
+                    std::vector<std::string> args = c.args;
+                    if (mounted) {
+                        ASSERT_TRUE(std::filesystem::create_directory(s.file("pp")));
+                        s.streams.program = "/usr/bin/unshare";
+                        args = {"-m", "sh", "-c", "mount -t proc proc pp && exec \"$0\" \"$@\"",
+                                program};
+                        args.insert(args.end(), c.args.begin(), c.args.end());
+                    }
                     bool hung = false;
-                    const RunResult r = s.run(c.args, hung, kClosedStreamGuardSeconds * 6);
+                    const RunResult r = s.run(args, hung, kClosedStreamGuardSeconds * 6);
                     EXPECT_FALSE(hung) << "the run did not end";
                     EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
                     EXPECT_EQ(r.err, c.message);

@@ -356,6 +356,46 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
          0,
          "Error writing file <stdout>\nThe output file is the input file; it is left unchanged.\n",
          input_and_output_untouched},
+        // The shell's '>' empties the file before the program starts: the
+        // recording is gone, which the line must not call unchanged. A
+        // file that was empty and is opened without being emptied ('1<>')
+        // is left unchanged.
+        {"the input that '>' emptied as standard output was called unchanged (- -)",
+         [&](Scene& s) {
+             with(whole)(s);
+             s.standard_streams_on("in.wav", O_WRONLY | O_TRUNC);
+         },
+         {"-q", "-", "-"},
+         nullptr,
+         2,
+         0,
+         "Error writing file <stdout>\nThe output file is the input file, and it is empty: the "
+         "shell's '>' emptied it before the run.\n",
+         untouched("in.wav", "")},
+        {"the input that '>' emptied as standard output was called unchanged (named input)",
+         [&](Scene& s) {
+             with(whole)(s);
+             s.standard_streams_on("in.wav", O_WRONLY | O_TRUNC);
+             s.streams.stdin_path = "/dev/null";
+         },
+         {"-q", "in.wav", "-"},
+         nullptr,
+         2,
+         0,
+         "Error writing file <stdout>\nThe output file is the input file, and it is empty: the "
+         "shell's '>' emptied it before the run.\n",
+         untouched("in.wav", "")},
+        {"an empty input on standard output opened read-write was said to be emptied (1<>)",
+         [&](Scene& s) {
+             with("")(s);
+             s.standard_streams_on("in.wav", O_RDWR);
+         },
+         {"-q", "-", "-"},
+         nullptr,
+         2,
+         0,
+         "Error writing file <stdout>\nThe output file is the input file; it is left unchanged.\n",
+         untouched("in.wav", "")},
         // The export and the audio output on one stream of any kind: the
         // settings text would go down the pipe before the audio.
         {"settings text and audio went down one pipe",

@@ -299,10 +299,10 @@ TEST_F(SettingsRun, FailedExportEndsWithCodeTwo) {
     }
 }
 
-TEST_F(SettingsRun, ExportThatCannotMoveTheOldFileAsideKeepsTheNewSettings) {
+TEST_F(SettingsRun, ExportThatCannotMoveTheOldFileAsideLeavesEveryFileAsItWas) {
     // A non-empty folder takes the backup's name: the old file cannot be
-    // moved aside, so it stays as it was and the new settings stay in
-    // ".NEW", which the console names.
+    // moved aside, so it stays as it was, and so does every other file: no
+    // ".NEW" is left beside it.
     const std::string exported = defaults();
     ASSERT_FALSE(exported.empty());
     spill(dir.file("s.kvs"), "[Old]\r\nk=1\r\n");
@@ -311,12 +311,12 @@ TEST_F(SettingsRun, ExportThatCannotMoveTheOldFileAsideKeepsTheNewSettings) {
     const RunResult r = run_vantrel(dir, {"-s", "", "-x", "s.kvs"});
     EXPECT_EQ(r.exit_code, 2) << r.err;
     EXPECT_NE(r.err.find("Error writing file s.kvs\n's.kvs.bak' is in the way: it is a folder, "
-                         "which the export never replaces.\nThe new settings are kept in "
-                         "s.kvs.NEW.\n"),
+                         "which the export never replaces.\ns.kvs is left as it was.\n"),
               std::string::npos)
         << r.err;
+    EXPECT_EQ(r.err.find("kept in"), std::string::npos) << r.err;
     EXPECT_EQ(slurp(dir.file("s.kvs")), "[Old]\r\nk=1\r\n");
-    EXPECT_TRUE(slurp(dir.file("s.kvs.NEW")) == exported) << "the new settings, whole";
+    EXPECT_FALSE(std::filesystem::exists(dir.file("s.kvs.NEW")));
     EXPECT_EQ(slurp(dir.file("s.kvs.bak/inside")), "x");
     // A failure before the new settings were written whole leaves no ".NEW"
     // and names none.
@@ -424,10 +424,10 @@ TEST_F(SettingsRun, ExportThroughLinksAndIntoNamesThatAreNoRegularFile) {
          Reader::None,
          2,
          "Error writing file kept.kvs\n'store/kept.kvs.bak' is in the way: it is a folder, which "
-         "the export never replaces.\nThe new settings are kept in store/kept.kvs.NEW.\n",
+         "the export never replaces.\nkept.kvs is left as it was.\n",
          {{"kept.kvs", "-> store/kept.kvs"},
           {"store/kept.kvs", old_text},
-          {"store/kept.kvs.NEW", exported},
+          {"store/kept.kvs.NEW", ""},
           {"kept.kvs.NEW", ""}}},
         {"a link that leads nowhere",
          [&] { ASSERT_EQ(::symlink("store/missing.kvs", dir.file("dangling.kvs").c_str()), 0); },
@@ -618,16 +618,15 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
     // A side file's name taken by a file of another kind, or by one that
     // cannot be removed, a side file that cannot be made or written, and an
     // old file that cannot be moved aside or may not be written, are named
-    // with the reason; "kept in" names the side file only when this run
-    // wrote the new settings into it, and the last line says what the
-    // target holds. Each case runs in a folder of its own.
+    // with the reason, and the last line says what the target holds. A
+    // save that left the target as it was leaves no side file of its own
+    // either. Each case runs in a folder of its own.
     // The immutable flag needs the superuser's rights; a user without them
     // makes the folder that may not be changed by its mode instead.
     const std::string exported = defaults();
     ASSERT_FALSE(exported.empty());
     const bool root = ::geteuid() == 0;
     const std::string old_text = "[Old]\r\nk=1\r\n";
-    const std::string kept = "The new settings are kept in s.kvs.NEW.\n";
     const std::string as_it_was = "s.kvs is left as it was.\n";
     enum class Make { Folder, Fifo, Stale, Locked, Immutable, HardLink, SizeLimit, ReadOnly };
     struct Case {
@@ -653,9 +652,8 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
          "'s.kvs.NEW' is in the way: it is a FIFO, which the export never replaces.\n" + as_it_was,
          nullptr},
         {"a FIFO at .bak", false, "s.kvs", true, "s.kvs.bak", Make::Fifo,
-         "'s.kvs.bak' is in the way: it is a FIFO, which the export never replaces.\n" + kept +
-             as_it_was,
-         &exported},
+         "'s.kvs.bak' is in the way: it is a FIFO, which the export never replaces.\n" + as_it_was,
+         &none},
         {"a stale .NEW in a folder that may not be changed", false, "d/s.kvs", true, "d/s.kvs.NEW",
          Make::Stale,
          "'d/s.kvs.NEW' is in the way and cannot be removed: " + locked_reason +
@@ -678,9 +676,8 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
          "d/s.kvs.\n",
          &none},
         {"an immutable .bak", true, "s.kvs", true, "s.kvs.bak", Make::Immutable,
-         "'s.kvs.bak' is in the way and cannot be removed: Operation not permitted.\n" + kept +
-             as_it_was,
-         &exported},
+         "'s.kvs.bak' is in the way and cannot be removed: Operation not permitted.\n" + as_it_was,
+         &none},
         {"an immutable old file", true, "s.kvs", true, "s.kvs", Make::Immutable,
          "'s.kvs': Operation not permitted.\n" + as_it_was, &none},
         {"an immutable old file of two names", true, "s.kvs", true, "s.kvs", Make::HardLink,
@@ -847,7 +844,10 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
     // write but not read takes the export as it takes a copy. The superuser
     // may write anything: it runs the program as the user "nobody" (65534),
     // in a folder of that user's; another user tests as itself, where files
-    // of another owner cannot be made.
+    // of another owner cannot be made. In a sticky folder of the
+    // superuser's (as /tmp is), another user's file may not be renamed: the
+    // save fails, and leaves every file as it was, the user's own earlier
+    // backup too, and no side file.
     const bool root = ::geteuid() == 0;
     constexpr int64_t kNobody = 65534;
     const std::string exported = defaults();
@@ -861,7 +861,12 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         mode_t folder_mode = 0700;  // of the folder that holds r.kvs
         bool old_file = true;       // r.kvs is there before the run
         Attributes attributes = Attributes::None;
+        bool earlier_backup = false;  // the running user's own r.kvs.bak is there
+        bool root_folder = false;     // the folder is the superuser's, not the running user's
     };
+    const char* const not_renamed =
+        "Error writing file r.kvs\n'r.kvs' could not be renamed to 'r.kvs.bak': Operation not "
+        "permitted.\nr.kvs is left as it was.\n";
     const Case cases[] = {
         {"the user's own read-only file", 0444, false, 2,
          "Error writing file r.kvs\n'r.kvs': Permission denied.\nr.kvs is left as it was.\n"},
@@ -879,6 +884,11 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
          "'r.kvs' lacks the extended attribute security.vantrel_test of the file it replaced: "
          "it could not be kept (Operation not permitted).\n",
          0700, true, Attributes::OneTheUserMayNotSet},
+        {"another user's file that anyone may write, in a sticky folder, beside the user's own "
+         "backup",
+         0666, true, 2, not_renamed, 01777, true, Attributes::None, true, true},
+        {"another user's file that anyone may write, in a sticky folder", 0666, true, 2,
+         not_renamed, 01777, true, Attributes::None, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -895,7 +905,9 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         if (root) {
             streams.as_user = kNobody;
             streams.as_group = kNobody;
-            ASSERT_EQ(::chown(place.path().c_str(), kNobody, kNobody), 0);
+            if (!c.root_folder) {
+                ASSERT_EQ(::chown(place.path().c_str(), kNobody, kNobody), 0);
+            }
             if (!c.other_owner && c.old_file) {
                 ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
             }
@@ -903,6 +915,12 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         if (c.old_file) {
             ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
             if (!give_attributes(target, c.attributes)) continue;  // a file system without any
+        }
+        if (c.earlier_backup) {
+            spill(target + ".bak", "backup\n");
+            if (root) {
+                ASSERT_EQ(::chown((target + ".bak").c_str(), kNobody, kNobody), 0);
+            }
         }
         const std::map<std::string, std::string> attributes = attributes_of(target);
         struct stat before {};
@@ -937,7 +955,11 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
             EXPECT_EQ(after.st_ino, before.st_ino) << "the very file, not a copy";
         }
         EXPECT_FALSE(std::filesystem::exists(target + ".NEW"));
-        EXPECT_FALSE(std::filesystem::exists(target + ".bak"));
+        if (c.earlier_backup) {
+            EXPECT_EQ(slurp(target + ".bak"), "backup\n") << "the earlier backup is kept";
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(target + ".bak"));
+        }
     }
 }
 
@@ -968,6 +990,129 @@ TEST_F(SettingsRun, AStopWhileTheExportWaitsForItsReaderLeavesTheOutputAlone) {
     EXPECT_EQ(slurp(dir.file("out.wav")), "the user's own file");
     EXPECT_EQ(what_is(dir.file("pipe.kvs")), "fifo");
     EXPECT_TRUE(got.empty() || got.rfind("[", 0) == 0) << got.substr(0, 40);
+}
+
+TEST_F(SettingsRun, AnExportIntoAStreamSaysWhatTheStreamGot) {
+    // An export into a stream that takes no more (its reader stopped
+    // reading once the pipe was full) hears a stop signal as the audio
+    // output does: within its bound the run ends by the signal, and a line
+    // says how much of the settings the stream got. An export into a
+    // stream that fails (the reader left, a full device) says it after the
+    // error. The runs go at once, so that their bounds after the stop
+    // overlap; without one each would wait for its reader for ever.
+    ::signal(SIGPIPE, SIG_IGN);
+    constexpr int kPipeBytes = 65536;
+    enum class Out { Fifo, Pipe, PipeWithoutReader, Console };
+    enum class Then { Stop, ReaderLeaves, Nothing };
+    struct Case {
+        const char* name;
+        const char* program;
+        std::vector<std::string> args;
+        Out out;
+        Then then;
+        int exit_code;     // -1: ended by SIGTERM
+        std::string told;  // "%N": the size of the settings exported
+    };
+    const std::string got = "got the first 65536 of the settings' %N bytes, written before ";
+    const std::vector<std::string> settings = {"-q", "-s", ""};
+    auto with = [&settings](std::vector<std::string> args) {
+        args.insert(args.begin(), settings.begin(), settings.end());
+        return args;
+    };
+    const Case cases[] = {
+        {"a FIFO whose reader reads nothing", VANTREL_BINARY, with({"-x", "pipe.kvs"}), Out::Fifo,
+         Then::Stop, -1, "pipe.kvs " + got + "the stop signal.\n"},
+        {"standard output on such a pipe", VANTREL_BINARY, with({"-x", "/dev/stdout"}), Out::Pipe,
+         Then::Stop, -1, "/dev/stdout " + got + "the stop signal.\n"},
+        {"standard output through its descriptor, before the audio", VANTREL_BINARY,
+         with({"in.wav", "/dev/null", "-X", "/proc/self/fd/1"}), Out::Pipe, Then::Stop, -1,
+         "/proc/self/fd/1 " + got + "the stop signal.\n/dev/null is left as it was.\n"},
+        {"the tap's export to standard output", VANTREL_FMTAP_BINARY, with({"-x", "/dev/stdout"}),
+         Out::Pipe, Then::Stop, -1, "/dev/stdout " + got + "the stop signal.\n"},
+        {"a reader that leaves once the pipe is full", VANTREL_BINARY, with({"-x", "/dev/stdout"}),
+         Out::Pipe, Then::ReaderLeaves, 2,
+         "Error writing file /dev/stdout\n'/dev/stdout': Broken pipe.\n/dev/stdout " + got +
+             "the error.\n"},
+        {"a pipe without reader", VANTREL_BINARY, with({"-x", "/dev/stdout"}),
+         Out::PipeWithoutReader, Then::Nothing, 2,
+         "Error writing file /dev/stdout\n'/dev/stdout': Broken pipe.\nNothing was sent to "
+         "/dev/stdout.\n"},
+        {"a full device", VANTREL_BINARY, with({"-x", "/dev/full"}), Out::Console, Then::Nothing, 2,
+         "Error writing file /dev/full\n'/dev/full': No space left on device.\nNothing was sent "
+         "to /dev/full.\n"},
+    };
+    struct Live {
+        std::unique_ptr<ScratchDir> place = std::make_unique<ScratchDir>();
+        int reader = -1;
+        Started run;
+        std::string told;
+    };
+    std::vector<Live> live(std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        Live& l = live[i];
+        ASSERT_FALSE(l.place->path().empty());
+        std::filesystem::copy_file(dir.file("in.wav"), l.place->file("in.wav"));
+        // The size of the same export into a file.
+        RunStreams streams;
+        streams.program = c.program;
+        std::vector<std::string> to_file = c.args;
+        to_file.back() = "size.kvs";
+        ASSERT_EQ(run_vantrel(*l.place, to_file, streams).exit_code, 0);
+        l.told = c.told;
+        if (const std::size_t at = l.told.find("%N"); at != std::string::npos)
+            l.told.replace(at, 2, std::to_string(slurp(l.place->file("size.kvs")).size()));
+        ASSERT_GT(slurp(l.place->file("size.kvs")).size(), std::size_t(kPipeBytes));
+        int write_end = -1;
+        if (c.out == Out::Fifo) {
+            ASSERT_EQ(::mkfifo(l.place->file("pipe.kvs").c_str(), 0600), 0);
+            l.reader = ::open(l.place->file("pipe.kvs").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        } else if (c.out != Out::Console) {
+            int fds[2];
+            ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+            l.reader = fds[0];
+            write_end = fds[1];
+            streams.stdout_fd = write_end;
+            if (c.out == Out::PipeWithoutReader) {
+                ::close(l.reader);
+                l.reader = -1;
+            }
+        }
+        if (l.reader >= 0) {
+            ASSERT_EQ(::fcntl(l.reader, F_SETPIPE_SZ, kPipeBytes), kPipeBytes);
+        }
+        l.run = start_vantrel(*l.place, c.args, streams);
+        if (write_end >= 0) ::close(write_end);
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        Live& l = live[i];
+        if (c.then == Then::Nothing) continue;
+        EXPECT_TRUE(wait_while_running(l.run, [&l] {
+            int held = 0;
+            return ::ioctl(l.reader, FIONREAD, &held) == 0 && held >= kPipeBytes;
+        })) << slurp(l.run.err_path);
+        if (c.then == Then::Stop) {
+            ::kill(l.run.pid, SIGTERM);
+        } else {
+            ::close(l.reader);
+            l.reader = -1;
+        }
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        Live& l = live[i];
+        bool hung = false;
+        const RunResult r = finish_vantrel_within(l.run, 60, hung);
+        if (l.reader >= 0) ::close(l.reader);
+        EXPECT_FALSE(hung) << "the run did not end";
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+        EXPECT_EQ(r.signal, c.exit_code < 0 ? SIGTERM : 0) << r.err;
+        EXPECT_EQ(r.err, l.told);
+    }
 }
 
 TEST_F(SettingsRun, FullVerboseListsEveryReadValue) {

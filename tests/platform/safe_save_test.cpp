@@ -366,8 +366,8 @@ TEST(SettingsWriter, DescriptorOfThisProcessIsWrittenWhereItStands) {
 TEST(SettingsWriter, SideFileNamesTakenByOtherKindsStopTheSave) {
     // A FIFO (or any file that is not a regular one) under the name of the
     // side file or the backup is neither removed nor replaced. The report
-    // names it with its kind, and the side file once it holds the new
-    // settings whole.
+    // names it with its kind; the side file goes too, so that every file
+    // is as it was, and the report names none as holding the settings.
     TempDir dir;
     const std::string path = dir.file("s.kvs");
     struct Case {
@@ -377,9 +377,7 @@ TEST(SettingsWriter, SideFileNamesTakenByOtherKindsStopTheSave) {
     };
     const Case cases[] = {
         {"s.kvs.NEW", {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.NEW", "fifo"}}, ""},
-        {"s.kvs.bak",
-         {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.NEW", "[A]\r\nk=new\r\n"}, {"s.kvs.bak", "fifo"}},
-         "s.kvs.NEW"},
+        {"s.kvs.bak", {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.bak", "fifo"}}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.taken);
@@ -558,10 +556,9 @@ TEST(SettingsWriter, SaveOverAFileKeepsItsModeOwnerAndNames) {
     }
 }
 
-TEST(SettingsWriter, RenameThatFailsKeepsTheNewSettingsInTheSideFile) {
+TEST(SettingsWriter, RenameThatFailsLeavesEveryFileAsItWas) {
     // The old file cannot be moved aside (a non-empty folder has the
-    // backup's name): it stays under its name, the new text stays whole in
-    // ".NEW".
+    // backup's name): it stays under its name, and no ".NEW" is left.
     TempDir dir;
     const std::string path = dir.file("s.kvs");
     write_bytes(path, "[A]\r\nk=old\r\n");
@@ -569,7 +566,7 @@ TEST(SettingsWriter, RenameThatFailsKeepsTheNewSettingsInTheSideFile) {
     write_bytes(dir.file("s.kvs.bak/inside"), "x");
     EXPECT_FALSE(safe_save(path, "[A]\r\nk=new\r\n"));
     EXPECT_EQ(read_bytes(path), "[A]\r\nk=old\r\n");
-    EXPECT_EQ(read_bytes(path + ".NEW"), "[A]\r\nk=new\r\n");
+    EXPECT_FALSE(fs::exists(path + ".NEW"));
     EXPECT_EQ(read_bytes(dir.file("s.kvs.bak/inside")), "x");
     // Once the way is clear the next save puts them in place.
     ASSERT_EQ(unlink(dir.file("s.kvs.bak/inside").c_str()), 0);
