@@ -495,7 +495,9 @@ public:
     // composite call, `COMPOST` and `LdMQTarv` on, the bass protection on
     // with strictness 4 and 3, highs gap mode 2 with 3 pre-steps, the bass
     // levels scaled by 1.0, upsampling quality 4 (the rest as the record
-    // starts); the soft clip mode off and the softness table to rebuild.
+    // starts); the soft clip mode off and the softness table to rebuild;
+    // the pair's voice factor 1.0 (it lives in the bass history of the
+    // attached channel 0, see `pair_mids_level`).
     void reset();
 
     // ---- the joint bass protection (clip_second_stage_bass.cpp)
@@ -506,8 +508,11 @@ public:
     // stage split and clipped; with it, it splits and clips them from the
     // blocks here, the deep bass of both channels at the average of their
     // clip levels and the mids at one level found from both. The highs gain
-    // of both channels comes from their joint highs share.
-    void bass_protection_pass(float* scratch, const std::array<float*, 2>& io);
+    // of both channels comes from their joint highs share. `oversample` is
+    // the call's oversampling switch: it allows the protection's 16x clip
+    // (the joint clip of all bands with the upsampled highs clipping);
+    // without it that clip runs at 4x, as the series' steps then do.
+    void bass_protection_pass(float* scratch, const std::array<float*, 2>& io, bool oversample);
     // The mids level of the pair's voice analysis (from the channels' 1-3
     // kHz sums and deep-bass peaks); updates the mid gain and the voice
     // factor it is given.
@@ -555,7 +560,7 @@ private:
                         const float* bass_curve_split);
     void clip_mid_band(const ClipChannel::BassBands (&b)[2], float mids_level);
     void clip_highs_band(const ClipChannel::BassBands (&b)[2]);
-    void clip_joint_bands(const ClipChannel::BassBands (&b)[2]);
+    void clip_joint_bands(const ClipChannel::BassBands (&b)[2], bool oversample);
     float pair_mids_level();
     // The blend table of the clip curves' edges for split clips, with the
     // lengths it was built for.

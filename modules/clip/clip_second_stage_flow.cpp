@@ -569,9 +569,14 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     t.asymmetry_carrier = mpx->subcarrier_cosine();
     t.asymmetry_carrier_half = mpx->subcarrier_cosine_working();
     t.ssb_mode = mpx->settings().ssb_on;
-    // The asymmetry signal rides on the composite as its quadrature insert,
-    // which only the double-sideband composite carries (this stage runs
-    // only for the composite clip the call asks for).
+    // The asymmetry takes `COMPQ` and the multiplex state's asymmetry
+    // switch. The chain thread copies no such switch into the encoders (no
+    // setting is named as its source), so the single-sideband switch stands
+    // in for it, inverted: the asymmetry signal rides on the composite as
+    // its quadrature insert, which only the double-sideband composite
+    // carries (this stage runs only for the composite clip the call asks
+    // for), and the settings reader tells a file that allows the asymmetry
+    // under single sideband that it does nothing there.
     const bool asym = block.allow_asymmetry != 0 && t.ssb_mode == 0 && level_curve_ != nullptr;
     asymmetry_inserted = 0;
     if (asym) {
@@ -596,6 +601,12 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     ClipMeasure m = c0->last_measure;
     std::array<float, 2> energy{c0->last_measure.energy, c1->last_measure.energy};
     if (block.low_frequencies) {
+        // Each thread measures with a frame buffer of its own: the scratch's
+        // run of its channel (run 0 here, run 1 on the worker), the runs the
+        // bass protection's spectra and the series' spectral limits give each
+        // channel too. The measurement writes its frame buffer before it
+        // reads it, so no value depends on which buffer it is given, and the
+        // runs do not overlap, so the two threads never share one.
         if (worker_ready()) {
             SubJob& jb = sub_job_;
             jb.code = kSubJobMeasure;
@@ -617,16 +628,17 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     const ClipChannelParams& q = c0->p;
     const std::array<float*, 2> pair{c0->slot(0), c1->slot(0)};
     const bool protect = block.bass_protection != 0;
-    if (protect && q.LdPreAB) bass_protection_pass(scratch, pair);
+    const bool oversample = block.oversample != 0;
+    if (protect && q.LdPreAB) bass_protection_pass(scratch, pair, oversample);
     if (q.LdPreOn && (block.low_frequencies || (q.LdBsEnab && q.LdPreAB)) &&
         pre_limit_pair(scratch, output, energy, block.composite_bass_scaled != 0))
         return;
-    if (protect && !q.LdPreAB) bass_protection_pass(scratch, pair);
+    if (protect && !q.LdPreAB) bass_protection_pass(scratch, pair, oversample);
     c0->apply_band_gains(m.overlap256, m.overlap1024);
     c1->apply_band_gains(m.overlap256, m.overlap1024);
     const std::array<float, 2> w = protect_highs_gap(scratch, m.overlap256, m.overlap1024);
     StepSeries s;
-    s.upsample = block.oversample != 0;
+    s.upsample = oversample;
     s.overlap256 = m.overlap256;
     s.overlap1024 = m.overlap1024;
     s.steps = m.steps;

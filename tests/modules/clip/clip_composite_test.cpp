@@ -519,6 +519,40 @@ TEST_F(ClipComposite, TheHighsMarginLowersTheHighsClipWhateverTheOversampling) {
     }
 }
 
+// The upsampled highs clipping takes the pair's joint clip of all bands to
+// 16x only in a call that allows its oversampled clips: there the switch
+// changes the result, while without oversampling the sums clip at 4x with
+// the switch on as with it off, and the bytes agree (bands from the channel
+// stage or split here).
+TEST_F(ClipComposite, TheUpsampledHighsClippingNeedsTheCallsOversampling) {
+    const int32_t n = format.size;
+    std::vector<float> in = planar(2);
+    for (int32_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / 44100.0;
+        const double bass = 22000.0 * std::sin(2 * M_PI * 60.0 * t);
+        const double highs = 12000.0 * std::sin(2 * M_PI * 7000.0 * t);
+        in[static_cast<std::size_t>(i)] = static_cast<float>(bass + highs);
+        in[static_cast<std::size_t>(kClipRunFloats + i)] = static_cast<float>(0.8 * bass - highs);
+    }
+    for (uint8_t low : {0, 1}) {
+        for (uint8_t oversampled : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << "COMPOST " << int{low} << ", oversampled "
+                                              << int{oversampled});
+            std::array<std::vector<float>, 2> out{in, in};
+            for (uint8_t upsampled : {0, 1}) {
+                SetUp();
+                build_multiplex();
+                settings.LdBsEnab = 1;
+                settings.LdBsHClp = upsampled;
+                settings.COMPOST = low;
+                call(out[upsampled], true, mpx.get(), false, 0, oversampled, 0);
+                ASSERT_EQ(clip->second_stage_ran, 1);
+            }
+            EXPECT_EQ(out[0] == out[1], oversampled == 0);
+        }
+    }
+}
+
 // The same calls with and without the protection: the worker takes channel
 // 1's shares and the second halves of the protection's multiplex clips
 // (the highs, the joint clip of all bands and the closing steps; with
