@@ -569,15 +569,11 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     t.asymmetry_carrier = mpx->subcarrier_cosine();
     t.asymmetry_carrier_half = mpx->subcarrier_cosine_working();
     t.ssb_mode = mpx->settings().ssb_on;
-    // The asymmetry takes `COMPQ` and the multiplex state's asymmetry
-    // switch. The chain thread copies no such switch into the encoders (no
-    // setting is named as its source), so the single-sideband switch stands
-    // in for it, inverted: the asymmetry signal rides on the composite as
-    // its quadrature insert, which only the double-sideband composite
-    // carries (this stage runs only for the composite clip the call asks
-    // for), and the settings reader tells a file that allows the asymmetry
-    // under single sideband that it does nothing there.
-    const bool asym = block.allow_asymmetry != 0 && t.ssb_mode == 0 && level_curve_ != nullptr;
+    // The L-R asymmetry takes `COMPQ` and the multiplex state's asymmetry
+    // switch, which the chain thread sets in the chain's encoder for the
+    // double-sideband composite (see its multiplex step).
+    const bool asym = block.allow_asymmetry != 0 && mpx->settings().asymmetry_on != 0 &&
+                      level_curve_ != nullptr;
     asymmetry_inserted = 0;
     if (asym) {
         // Its limit follows the ceiling envelope, one value per 4x sample;
