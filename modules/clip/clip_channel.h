@@ -46,7 +46,11 @@ struct ClipBassHistory {
     float mids_gain_memory = 1.0f;
     // The second stage's own mids factor, which its bass protection pass of
     // the pair carries to its next block beside (never through) the
-    // channel's mids gain memory; channel 0's record holds the pair's.
+    // channel's mids gain memory; channel 0's record holds the pair's. It
+    // lives here and not in the second stage because every chain has a
+    // second stage of its own: kept there, a block would read the factor of
+    // the block as many chains before it, and the output would follow the
+    // number of chains. The second stage's reset sets it to 1.0.
     float voice_factor = 1.0f;
     float previous_positive = 1.0f;  // the first asymmetry test divides by it: never 0
     float previous_negative = 1.0f;
