@@ -440,6 +440,10 @@ public:
     // weight its final spectral limit takes.
     std::array<float, 2> protect_highs_gap(float* scratch, int32_t overlap256,
                                            int32_t overlap1024);
+    // The block measurement of channels 0 and 1 from their input runs; their
+    // energies go into `energy`, the measurement of channel 0 is returned.
+    ClipMeasure measure_pair(float* scratch, const float* input, const float* clean,
+                             std::array<float, 2>& energy);
     // The pre-limiter of the pair: slot 0 of both channels split into a full
     // band, a midbass band (up to 4.5-5.5 kHz) and a mid band (from 400-800
     // Hz up to the same edge), each hard-clipped at 4x against the level
