@@ -42,7 +42,8 @@ class WorkerJobs;
 // the block's start, so nothing here changes while the block runs).
 struct SecondStageBlock {
     uint8_t split = 0;                  // channel 1's share may run on the chain's first worker
-    uint8_t oversample = 0;             // the final series may clip at 8x and 16x
+    uint8_t oversample = 0;             // the final series may clip at 8x and 16x, the bass
+                                        // protection at 16x
     uint8_t highs_margin = 0;           // the bass protection clips the highs 5 % lower
     uint8_t low_frequencies = 0;        // `COMPOST`: the composite clip also takes the bass
     uint8_t tarvo_trick = 0;            // `LdMQTarv`: soft steps, 4x for the early ones
