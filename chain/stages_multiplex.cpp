@@ -37,10 +37,16 @@ void ProcessingChain::run_multiplex_step(int c, const MultiplexStep& step) {
         }
         return;
     }
-    // The chain's copy takes the same settings and no asymmetry switch
-    // (see MultiplexSettings).
     shared_mpx->set_settings(s);
-    own->set_settings(s);
+    // The chain's copy takes the same settings and the clipper's asymmetry
+    // switch. The switch follows no setting of its own: the single-sideband
+    // switch stands in for it, inverted, since the asymmetry signal rides on
+    // the composite as its quadrature insert, which only the double-sideband
+    // composite carries, and the settings reader tells a file that allows
+    // the asymmetry under single sideband that it does nothing there.
+    MultiplexSettings chain_copy = s;
+    chain_copy.asymmetry_on = s.ssb_on == 0 ? 1 : 0;
+    own->set_settings(chain_copy);
     own->composite_clip_on_2 = s.composite_clip_on;
     shared_mpx->build_block(step.format, rds, 0, step.additive);
     own->copy_state(step.format, *shared_mpx);

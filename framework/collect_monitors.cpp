@@ -71,6 +71,8 @@ void Framework::run_monitors(int i, const DeliveredBlock& d) {
     const int32_t b = d.slot;
     float* scratch = collect_scratch.get();
     float* ch0 = scratch;
+    // The recorders of a channel pair that take a one-channel block as two
+    // take channel 0 twice: the scratch holds no channel 1 of that block.
     float* ch1 = channels > 1 ? scratch + kChainBufferFloats : scratch;
     OutputRmsMeter* meter = m.meter;
     if (meter != nullptr) meter->rate = m.meter_rate;
@@ -83,8 +85,10 @@ void Framework::run_monitors(int i, const DeliveredBlock& d) {
         const int32_t n = hop_of(out_hops[OutputPort::Transmitter]);
         copy_hop(scratch, output_rings[OutputPort::Transmitter].get(), L,
                  delivery[i][OutputPort::Transmitter], n, channels, 1.0f);
+        // Channels 0 and 1, at most the block's channels: a one-channel
+        // block feeds the first recorder alone.
         push(taps, TapSet::kOutputTapSlot, ch0, n, b);
-        push(taps, TapSet::kOutputTapSlot + 1, ch1, n, b);
+        if (channels > 1) push(taps, TapSet::kOutputTapSlot + 1, ch1, n, b);
         push(taps, TapSet::kTiltDisplayTapSlot, ch0, n, b);
         if (m.analyser_on != 0 && analyser != nullptr) {
             analyser->rate = d.internal_base_rate;

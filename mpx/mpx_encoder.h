@@ -37,10 +37,7 @@ struct StreamFormat;
 class RdsEncoder;
 
 // The multiplex settings the chain thread copies into the shared and the
-// chain's encoder before every block. Plain data. They hold no asymmetry
-// switch: the chain thread copies none into the encoders, and the composite
-// clipper decides the asymmetry from its own `COMPQ` and the single-sideband
-// switch here (the asymmetry rides on the double-sideband composite only).
+// chain's encoder before every block. Plain data.
 struct MultiplexSettings {
     float pilot_volume = 0.0f;          // percent (`FmPilVol`)
     float rds_volume = 0.0f;            // percent (`FmRdsVol`)
@@ -51,6 +48,10 @@ struct MultiplexSettings {
     uint8_t multipath_clip_on = 0;      // `COMPMpOn` (carried for the clipper)
     float multipath_clip_level = 1.0f;  // `COMPMp` (carried for the clipper)
     uint8_t ruriravuvo_on = 0;          // carried for the clipper
+    // The asymmetry switch (carried for the clipper, which allows its L-R
+    // asymmetry with `COMPQ` and this switch both set); the chain thread
+    // sets it in the chain's own encoder only (see the multiplex step).
+    uint8_t asymmetry_on = 0;
     CompositeClip composite_clip_on = CompositeClip::off;  // the engine's composite clipping state
     uint8_t multiplex_needed = 0;  // composite clipping or stereo on, or the engine asks
 };

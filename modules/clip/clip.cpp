@@ -100,6 +100,9 @@ void Clip::reset() {
     // state of the blocks before it, as a new one. The chain resets a
     // clipper only when it builds it, where the constructor gives the same.
     second_stage_ran = 0;
+    // The second stage works on channels 0 and 1, whose records its reset
+    // reaches (the pair's voice factor).
+    second_stage.attach_channels(&channels[0], &channels[1]);
     second_stage.reset();
 }
 
@@ -436,6 +439,12 @@ void Clip::process(const ClipCall& call) {
     const GapProtection gap = gap_protection();
 
     ScratchPool& pool = *format.pool;
+    // A claim the pool cannot serve does not come back empty here: it gets
+    // the pool's fallback area, which other claims of the block may hold
+    // too, so clipping on it would write through their memory. The block
+    // passes unclipped instead (the destination takes the signal), every
+    // slot taken goes back, and the block driver, which reads the pool's
+    // claim-failure flag after the block, drops the block's output.
     if (!claim_buffers(pool)) {
         release_buffers(pool, 0, claimed_count_);
         pass_unclipped(call, channel_count);

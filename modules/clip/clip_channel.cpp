@@ -13,11 +13,11 @@ namespace vantrel {
 // A new channel's buffers are zero already (value-initialised arrays and
 // fresh zeroed storage, whose pages are only touched when used): only the
 // state that starts other than zero is written.
-ClipChannel::ClipChannel() { set_initial_state(); }
+ClipChannel::ClipChannel() { clear_state(); }
 
 ClipChannel::~ClipChannel() = default;
 
-void ClipChannel::set_initial_state() {
+void ClipChannel::clear_state() {
     channel_index = -1;
     envelope = voice_weight = overlap_weight = inverse_envelope = nullptr;
     per_gain = nullptr;

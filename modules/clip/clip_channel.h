@@ -46,7 +46,11 @@ struct ClipBassHistory {
     float mids_gain_memory = 1.0f;
     // The second stage's own mids factor, which its bass protection pass of
     // the pair carries to its next block beside (never through) the
-    // channel's mids gain memory; channel 0's record holds the pair's.
+    // channel's mids gain memory; channel 0's record holds the pair's. It
+    // lives here and not in the second stage because every chain has a
+    // second stage of its own: kept there, a block would read the factor of
+    // the block as many chains before it, and the output would follow the
+    // number of chains. The second stage's reset sets it to 1.0.
     float voice_factor = 1.0f;
     float previous_positive = 1.0f;  // the first asymmetry test divides by it: never 0
     float previous_negative = 1.0f;
@@ -219,7 +223,8 @@ public:
                          float h0);
     void apply_band_gains(int32_t overlap256, int32_t overlap1024);
     // How much louder the highs (above 2500 Hz) of a spectrum are than its
-    // lows (below 2000 Hz), 0..1.
+    // lows (below 2000 Hz), 0..1: the channel's loud-highs factor
+    // (`loud_highs_factor`).
     float loud_highs_ratio(const float* spectrum) const;
 
     // ------------------------------------------------------------ clippers
@@ -358,6 +363,9 @@ public:
     void weighted_band_signal(const float* S, float* dst, float f1, float f2, float f3, float f4,
                               float rho) const;
     void bass_clip_level(const float* src, float* tmp, float level, float energy, float* out);
+    // The guard of the bass against the highs' residual when the highs-vs-
+    // bass strictness is above 0 (`highs_bass_guard`), and the closing step
+    // that assembles the protection's output block (`assemble_output`).
     void limit_highs_residual(const float* Q, float* R);
     void finish_bass_protection(float* S, float* out);
     // The bands of the bass protection (N samples each; the highs, the sum
@@ -489,8 +497,10 @@ private:
     int32_t peak_taper_k_ = -1;
     int32_t short_frame_count_ = 0;
 
-    // Everything but the buffers that start at zero, then reset.
-    void set_initial_state();
+    // What the constructor clears: the peak statistics, the band-ratio
+    // state and the rings start at zero as members; this sets everything
+    // else, then resets.
+    void clear_state();
 
     ZeroedStorage<float, kClipSlotFloats> slot0_;
     ZeroedStorage<float, kClipSlotFloats> slot1_;

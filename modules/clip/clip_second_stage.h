@@ -42,7 +42,8 @@ class WorkerJobs;
 // the block's start, so nothing here changes while the block runs).
 struct SecondStageBlock {
     uint8_t split = 0;                  // channel 1's share may run on the chain's first worker
-    uint8_t oversample = 0;             // the final series may clip at 8x and 16x
+    uint8_t oversample = 0;             // the final series may clip at 8x and 16x, the bass
+                                        // protection at 16x
     uint8_t highs_margin = 0;           // the bass protection clips the highs 5 % lower
     uint8_t low_frequencies = 0;        // `COMPOST`: the composite clip also takes the bass
     uint8_t tarvo_trick = 0;            // `LdMQTarv`: soft steps, 4x for the early ones
@@ -440,6 +441,10 @@ public:
     // weight its final spectral limit takes.
     std::array<float, 2> protect_highs_gap(float* scratch, int32_t overlap256,
                                            int32_t overlap1024);
+    // The block measurement of channels 0 and 1 from their input runs; their
+    // energies go into `energy`, the measurement of channel 0 is returned.
+    ClipMeasure measure_pair(float* scratch, const float* input, const float* clean,
+                             std::array<float, 2>& energy);
     // The pre-limiter of the pair: slot 0 of both channels split into a full
     // band, a midbass band (up to 4.5-5.5 kHz) and a mid band (from 400-800
     // Hz up to the same edge), each hard-clipped at 4x against the level
@@ -495,7 +500,9 @@ public:
     // composite call, `COMPOST` and `LdMQTarv` on, the bass protection on
     // with strictness 4 and 3, highs gap mode 2 with 3 pre-steps, the bass
     // levels scaled by 1.0, upsampling quality 4 (the rest as the record
-    // starts); the soft clip mode off and the softness table to rebuild.
+    // starts); the soft clip mode off and the softness table to rebuild;
+    // the pair's voice factor 1.0 (it lives in the bass history of the
+    // attached channel 0, see `pair_mids_level`).
     void reset();
 
     // ---- the joint bass protection (clip_second_stage_bass.cpp)
@@ -506,8 +513,11 @@ public:
     // stage split and clipped; with it, it splits and clips them from the
     // blocks here, the deep bass of both channels at the average of their
     // clip levels and the mids at one level found from both. The highs gain
-    // of both channels comes from their joint highs share.
-    void bass_protection_pass(float* scratch, const std::array<float*, 2>& io);
+    // of both channels comes from their joint highs share. `oversample` is
+    // the call's oversampling switch: it allows the protection's 16x clip
+    // (the joint clip of all bands with the upsampled highs clipping);
+    // without it that clip runs at 4x, as the series' steps then do.
+    void bass_protection_pass(float* scratch, const std::array<float*, 2>& io, bool oversample);
     // The mids level of the pair's voice analysis (from the channels' 1-3
     // kHz sums and deep-bass peaks); updates the mid gain and the voice
     // factor it is given.
@@ -555,7 +565,7 @@ private:
                         const float* bass_curve_split);
     void clip_mid_band(const ClipChannel::BassBands (&b)[2], float mids_level);
     void clip_highs_band(const ClipChannel::BassBands (&b)[2]);
-    void clip_joint_bands(const ClipChannel::BassBands (&b)[2]);
+    void clip_joint_bands(const ClipChannel::BassBands (&b)[2], bool oversample);
     float pair_mids_level();
     // The blend table of the clip curves' edges for split clips, with the
     // lengths it was built for.

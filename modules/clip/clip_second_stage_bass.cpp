@@ -229,7 +229,7 @@ void ClipSecondStage::clip_highs_band(const Bands (&b)[2]) {
 // and what the highs add to each beyond the clip of the bands below them:
 // its bass (below 125-275 Hz), the bass mix (below 200-250 Hz), and its
 // part above 1.2-3.6 kHz.
-void ClipSecondStage::clip_joint_bands(const Bands (&b)[2]) {
+void ClipSecondStage::clip_joint_bands(const Bands (&b)[2], bool oversample) {
     const int32_t n = size_;
     for (const Bands& x : b)
         for (int32_t i = 0; i < n; ++i) {
@@ -239,7 +239,11 @@ void ClipSecondStage::clip_joint_bands(const Bands (&b)[2]) {
     PairClip clip;
     clip.curve = level_curve_;
     clip.split_curve = split_level_curve_;
-    clip.kind = ch_[0]->p.LdBsHClp ? PairClip::Kind::Hard16x : PairClip::Kind::Hard4x;
+    // The upsampled highs clipping takes the sums to 16x only where the
+    // call allows its oversampled clips; otherwise they clip at 4x as with
+    // the switch off.
+    clip.kind =
+        (oversample && ch_[0]->p.LdBsHClp) ? PairClip::Kind::Hard16x : PairClip::Kind::Hard4x;
     for (float* Bands::*band : {&Bands::sum, &Bands::partial}) {
         clip.signals = pair_of(b, band);
         split_pair_clip(clip);
@@ -267,7 +271,8 @@ void ClipSecondStage::clip_joint_bands(const Bands (&b)[2]) {
     }
 }
 
-void ClipSecondStage::bass_protection_pass(float* scratch, const std::array<float*, 2>& io) {
+void ClipSecondStage::bass_protection_pass(float* scratch, const std::array<float*, 2>& io,
+                                           bool oversample) {
     ClipChannel* c0 = ch_[0];
     ClipChannel* c1 = ch_[1];
     if (c0 == nullptr || c1 == nullptr || scratch == nullptr || level_curve_ == nullptr) return;
@@ -313,7 +318,7 @@ void ClipSecondStage::bass_protection_pass(float* scratch, const std::array<floa
     const float g =
         ClipChannel::highs_share_gain(c0->band_gain_high, s0.highs + s1.highs, s0.bass + s1.bass);
     c0->band_gain_high = c1->band_gain_high = g;
-    clip_joint_bands(bands);
+    clip_joint_bands(bands, oversample);
     // The output of the bands below the highs, clipped on the multiplex
     // (without `COMPOST` each channel at the block rate on its own).
     for (std::size_t c = 0; c < 2; ++c)

@@ -46,6 +46,10 @@ void ClipSecondStage::reset() {
     block_ = b;
     soft_clip_mode = 0;
     step_softness_count_ = -1;
+    // The voice factor the pair carries from block to block is kept in
+    // channel 0's bass history, which follows the stream whichever chain
+    // clips the block; the reset starts it again from 1.0 there.
+    if (ch_[0] != nullptr && ch_[0]->history != nullptr) ch_[0]->history->voice_factor = 1.0f;
 }
 
 void ClipSecondStage::bind_block(float rate, CompositeEncoder* encoder, const float* level_curve,

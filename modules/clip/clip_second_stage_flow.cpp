@@ -543,6 +543,35 @@ bool ClipSecondStage::pre_limit_pair(float* scratch, float* output,
     return true;
 }
 
+// Both channels measured from the block's input: channel 0 here, channel 1
+// on the worker when there is one. Each thread measures with a frame buffer
+// of its own: the scratch's run of its channel (run 0 here, run 1 on the
+// worker), the runs the bass protection's spectra and the series' spectral
+// limits give each channel too. The measurement writes its frame buffer
+// before it reads it, so no value depends on which buffer it is given, and
+// the runs do not overlap, so the two threads never share one.
+ClipMeasure ClipSecondStage::measure_pair(float* scratch, const float* input, const float* clean,
+                                          std::array<float, 2>& energy) {
+    ClipChannel* c0 = ch_[0];
+    ClipChannel* c1 = ch_[1];
+    if (worker_ready()) {
+        SubJob& jb = sub_job_;
+        jb.code = kSubJobMeasure;
+        jb.frame = run(scratch, 1);
+        jb.input = run(input, 1);
+        jb.clean = run(clean, 1);
+        post_worker();
+        const ClipMeasure m = c0->clip_measure_block(run(scratch, 0), run(input, 0), run(clean, 0));
+        wait_worker();
+        energy = {m.energy, jb.energy};
+        return m;
+    }
+    const ClipMeasure m = c0->clip_measure_block(run(scratch, 0), run(input, 0), run(clean, 0));
+    energy = {m.energy,
+              c1->clip_measure_block(run(scratch, 1), run(input, 1), run(clean, 1)).energy};
+    return m;
+}
+
 void ClipSecondStage::process(float* scratch, const float* input, const float* clean,
                               float* output, const SecondStageBlock& block, MpxEncoder* mpx) {
     ClipChannel* c0 = ch_[0];
@@ -569,10 +598,11 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     t.asymmetry_carrier = mpx->subcarrier_cosine();
     t.asymmetry_carrier_half = mpx->subcarrier_cosine_working();
     t.ssb_mode = mpx->settings().ssb_on;
-    // The asymmetry signal rides on the composite as its quadrature insert,
-    // which only the double-sideband composite carries (this stage runs
-    // only for the composite clip the call asks for).
-    const bool asym = block.allow_asymmetry != 0 && t.ssb_mode == 0 && level_curve_ != nullptr;
+    // The L-R asymmetry takes `COMPQ` and the multiplex state's asymmetry
+    // switch, which the chain thread sets in the chain's encoder for the
+    // double-sideband composite (see its multiplex step).
+    const bool asym = block.allow_asymmetry != 0 && mpx->settings().asymmetry_on != 0 &&
+                      level_curve_ != nullptr;
     asymmetry_inserted = 0;
     if (asym) {
         // Its limit follows the ceiling envelope, one value per 4x sample;
@@ -595,38 +625,22 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     // Measurements.
     ClipMeasure m = c0->last_measure;
     std::array<float, 2> energy{c0->last_measure.energy, c1->last_measure.energy};
-    if (block.low_frequencies) {
-        if (worker_ready()) {
-            SubJob& jb = sub_job_;
-            jb.code = kSubJobMeasure;
-            jb.frame = run(scratch, 1);
-            jb.input = run(input, 1);
-            jb.clean = run(clean, 1);
-            post_worker();
-            m = c0->clip_measure_block(run(scratch, 0), run(input, 0), run(clean, 0));
-            wait_worker();
-            energy = {m.energy, jb.energy};
-        } else {
-            m = c0->clip_measure_block(run(scratch, 0), run(input, 0), run(clean, 0));
-            energy = {m.energy, c1->clip_measure_block(run(scratch, 1), run(input, 1),
-                                                       run(clean, 1))
-                                    .energy};
-        }
-    }
+    if (block.low_frequencies) m = measure_pair(scratch, input, clean, energy);
     // The pair's bass protection, before the pre-limiter or after it.
     const ClipChannelParams& q = c0->p;
     const std::array<float*, 2> pair{c0->slot(0), c1->slot(0)};
     const bool protect = block.bass_protection != 0;
-    if (protect && q.LdPreAB) bass_protection_pass(scratch, pair);
+    const bool oversample = block.oversample != 0;
+    if (protect && q.LdPreAB) bass_protection_pass(scratch, pair, oversample);
     if (q.LdPreOn && (block.low_frequencies || (q.LdBsEnab && q.LdPreAB)) &&
         pre_limit_pair(scratch, output, energy, block.composite_bass_scaled != 0))
         return;
-    if (protect && !q.LdPreAB) bass_protection_pass(scratch, pair);
+    if (protect && !q.LdPreAB) bass_protection_pass(scratch, pair, oversample);
     c0->apply_band_gains(m.overlap256, m.overlap1024);
     c1->apply_band_gains(m.overlap256, m.overlap1024);
     const std::array<float, 2> w = protect_highs_gap(scratch, m.overlap256, m.overlap1024);
     StepSeries s;
-    s.upsample = block.oversample != 0;
+    s.upsample = oversample;
     s.overlap256 = m.overlap256;
     s.overlap1024 = m.overlap1024;
     s.steps = m.steps;

@@ -16,8 +16,11 @@ int32_t bin_of_frequency(float freq, int32_t n, float rate);
 // f1 to f2, one from f2 to f3, falling from f3 to f4, zero from f4 up to the
 // top bin (a negative frequency is the top bin). A one-bin rise starting at DC
 // is dropped, so DC keeps its gain. Returns 1 when the mask keeps nothing but
-// DC, else 0. (0, 0, f3, f4) is a low-pass, (f1, f2, -1, -1) a high-pass that
-// also clears the top bin.
+// DC, else 0: a flag, not a count of the bins kept, since the one caller that
+// reads the result takes it as its DC-only flag (the bass band of a transform
+// so short that the pass band ends inside bin 1) and none counts bins.
+// (0, 0, f3, f4) is a low-pass, (f1, f2, -1, -1) a high-pass that also clears
+// the top bin.
 int32_t spectral_band_mask(float* spectrum, int32_t n, float rate, float f1, float f2, float f3,
                            float f4);
 

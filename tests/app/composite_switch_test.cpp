@@ -39,6 +39,7 @@ struct ClipSeen {
     CompositeClip encoder_byte = CompositeClip::off;    // the chain's encoder's second byte
     CompositeClip encoder_switch = CompositeClip::off;  // the chain's encoder's settings
     uint8_t single_sideband = 0;
+    uint8_t asymmetry = 0;  // the chain's encoder's asymmetry switch
 };
 
 TEST(CompositeSwitch, TheRecordTheClipCallAndTheEncoderAgreeInEveryBlock) {
@@ -97,6 +98,7 @@ TEST(CompositeSwitch, TheRecordTheClipCallAndTheEncoderAgreeInEveryBlock) {
                 s.encoder_byte = own->composite_clip_on_2;
                 s.encoder_switch = own->settings().composite_clip_on;
                 s.single_sideband = own->settings().ssb_on;
+                s.asymmetry = own->settings().asymmetry_on;
                 const std::lock_guard<std::mutex> hold(seen_lock);
                 seen.push_back(s);
             }
@@ -138,6 +140,9 @@ TEST(CompositeSwitch, TheRecordTheClipCallAndTheEncoderAgreeInEveryBlock) {
             EXPECT_EQ(s.encoder_byte, s.record);
             EXPECT_EQ(s.encoder_switch, s.record);
             EXPECT_EQ(s.single_sideband, c.single_sideband);
+            // The clipper's asymmetry switch: set for the double-sideband
+            // composite.
+            EXPECT_EQ(s.asymmetry, c.single_sideband != 0 ? 0 : 1);
             ++(is_on(s.record) ? on : off);
         }
         EXPECT_GT(seen.size(), 6u);

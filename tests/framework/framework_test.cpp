@@ -1021,6 +1021,51 @@ TEST_F(FrameworkTaps, TheDisplayDelaysCountTheDelossifiersDelay) {
     }
 }
 
+// The two transmitter recorders take the transmitter output's channels 0
+// and 1, at most the block's channels: a one-channel block feeds the first
+// alone. With the transmitter outputs off they take the monitored audio's
+// pair, a one-channel block's channel 0 in both.
+TEST_F(FrameworkTaps, TheTransmitterRecordersTakeAtMostTheBlocksChannels) {
+    struct Case {
+        const char* name;
+        int32_t channels;
+        uint8_t transmitter;
+        bool second_fed;
+    };
+    const Case cases[] = {
+        {"two channels, transmitter on", 2, 1, true},
+        {"one channel, transmitter on", 1, 1, false},
+        {"one channel, transmitter off", 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto taps = std::make_unique<TapSet>(ctx.context);
+        ClipFlagChain chain({});
+        ChainConfig switches;
+        ChainSettings chain_settings;
+        chain_settings.fm_encoder.FmEnab = c.transmitter;
+        Framework framework(kShortRingLive, test_fft_specs());
+        FrameworkProbe fw(framework);
+        fw.channels = c.channels;
+        framework.attach({&chain, &switches, &chain_settings, nullptr});
+        FrameworkSettings settings;
+        settings.geometry = plain_geometry();
+        settings.taps = taps.get();
+        framework.configure(settings);
+        for (int k = 0; k < 2; ++k) {
+            fw.block_start = 2048 * k;
+            hand_off(fw);
+        }
+        fw.stop.store(1);
+        fw.events[0].output_ready.set();
+        fw.collect_thread.join();
+        const TapRecorder* first = taps->recorder(TapSet::kOutputTapSlot);
+        const TapRecorder* second = taps->recorder(TapSet::kOutputTapSlot + 1);
+        EXPECT_GT(first->write_index.load(), 0);
+        EXPECT_EQ(second->write_index.load() > 0, c.second_fed) << second->write_index.load();
+    }
+}
+
 // A chain that measures the output's multiplex power and writes down how
 // each block's hop came to it.
 class PowerChain final : public IdleChain {

@@ -95,12 +95,12 @@ protected:
     }
     // The encoder's block as the chain's multiplex step leaves it: stereo
     // on, 9 % pilot, at four times the block rate (176.4 kHz).
-    void build_multiplex(uint8_t ruriravuvo = 0) {
-        StreamFormat f;
-        ScratchPool p;
-        WindowSet w{1, 4, 0};
-        f.windows = &w;
-        f.pool = &p;
+    void build_multiplex(uint8_t ruriravuvo = 0, uint8_t asymmetry = 0) {
+        // The encoder keeps the block's format (the join of the asymmetry
+        // signal's blocks reads its windows), as the chain's format lives.
+        StreamFormat& f = mpx_format;
+        f.windows = &mpx_windows;
+        f.pool = &mpx_pool;
         f.set(13, 1 << 13, 1 << 12, 1.0f, 176400.0f, 0);
         RdsEncoder rds([]() -> std::time_t { return 1'800'000'000; });
         rds.set_option_word(1);
@@ -109,6 +109,7 @@ protected:
         m.pilot_volume = 9.0f;
         m.stereo_switch = 1;
         m.ruriravuvo_on = ruriravuvo;
+        m.asymmetry_on = asymmetry;
         mpx->set_settings(m);
         const std::vector<float> none(16384, 0.0f);
         for (int b = 0; b < 3; ++b) mpx->build_block(&f, &rds, 0, none.data());
@@ -132,6 +133,9 @@ protected:
     OwnedModuleContext ctx;
     const ModuleContextPair* second_context = nullptr;  // the call's (none by default)
     float cutoff = -1.0f;  // the call's bandwidth limit (Hz; 0 or less: off)
+    StreamFormat mpx_format;
+    ScratchPool mpx_pool;
+    WindowSet mpx_windows{1, 4, 0};
     std::unique_ptr<MpxEncoder> mpx;
     std::unique_ptr<CodeJobs> code_jobs;
     std::vector<float> source;
@@ -516,6 +520,69 @@ TEST_F(ClipComposite, TheHighsMarginLowersTheHighsClipWhateverTheOversampling) {
             EXPECT_EQ(clip->highs_margin, margin);
         }
         EXPECT_NE(out[0], out[1]);
+    }
+}
+
+// The L-R asymmetry runs only with `COMPQ` and the encoder's asymmetry
+// switch both set: then the block's asymmetry signal goes into the
+// encoder's quadrature insert, and the pair comes out finite; with either
+// clear no insert is made.
+TEST_F(ClipComposite, TheAsymmetryTakesCompqAndTheEncodersSwitch) {
+    struct Case {
+        const char* name;
+        uint8_t compq, asymmetry_switch;
+        uint8_t inserted;
+    };
+    const Case cases[] = {{"both set", 1, 1, 1},
+                          {"switch clear", 1, 0, 0},
+                          {"COMPQ clear", 0, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        build_multiplex(0, c.asymmetry_switch);
+        settings.COMPQ = c.compq;
+        settings.COMPQSt = 2;
+        std::vector<float> b = planar(2);
+        fill_noise(b.data(), format.size, 20000.0, 47u);
+        fill_noise(b.data() + kClipRunFloats, format.size, 16000.0, 53u);
+        call(b, true, mpx.get(), false);
+        ASSERT_EQ(clip->second_stage_ran, 1);
+        EXPECT_EQ(clip->quadrature_insert, c.inserted);
+        for (float v : b) ASSERT_TRUE(std::isfinite(v));
+    }
+}
+
+// The upsampled highs clipping takes the pair's joint clip of all bands to
+// 16x only in a call that allows its oversampled clips: there the switch
+// changes the result, while without oversampling the sums clip at 4x with
+// the switch on as with it off, and the bytes agree (bands from the channel
+// stage or split here).
+TEST_F(ClipComposite, TheUpsampledHighsClippingNeedsTheCallsOversampling) {
+    const int32_t n = format.size;
+    std::vector<float> in = planar(2);
+    for (int32_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / 44100.0;
+        const double bass = 22000.0 * std::sin(2 * M_PI * 60.0 * t);
+        const double highs = 12000.0 * std::sin(2 * M_PI * 7000.0 * t);
+        in[static_cast<std::size_t>(i)] = static_cast<float>(bass + highs);
+        in[static_cast<std::size_t>(kClipRunFloats + i)] = static_cast<float>(0.8 * bass - highs);
+    }
+    for (uint8_t low : {0, 1}) {
+        for (uint8_t oversampled : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << "COMPOST " << int{low} << ", oversampled "
+                                              << int{oversampled});
+            std::array<std::vector<float>, 2> out{in, in};
+            for (uint8_t upsampled : {0, 1}) {
+                SetUp();
+                build_multiplex();
+                settings.LdBsEnab = 1;
+                settings.LdBsHClp = upsampled;
+                settings.COMPOST = low;
+                call(out[upsampled], true, mpx.get(), false, 0, oversampled, 0);
+                ASSERT_EQ(clip->second_stage_ran, 1);
+            }
+            EXPECT_EQ(out[0] == out[1], oversampled == 0);
+        }
     }
 }
 

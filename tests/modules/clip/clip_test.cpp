@@ -261,7 +261,8 @@ TEST_F(ClipEntry, TheThreeSettingsFloatsWithoutAParameterReachEveryChannel) {
 // A reset starts the second stage again from its defaults before the first
 // block, and forgets that it ran: no split, no composite call, the bass
 // protection on with strictness 4 and 3, highs gap mode 2 with 3 pre-steps,
-// the bass levels scaled by 1.0, the soft clip mode off.
+// the bass levels scaled by 1.0, the soft clip mode off, the pair's voice
+// factor 1.0.
 TEST_F(ClipEntry, ResetStartsTheSecondStageFromItsDefaults) {
     geometry(11);
     SecondStageBlock used;
@@ -275,7 +276,12 @@ TEST_F(ClipEntry, ResetStartsTheSecondStageFromItsDefaults) {
     clip->second_stage.take_block(used);
     clip->second_stage.soft_clip_mode = 1;
     clip->second_stage_ran = 1;
+    // The pair's voice factor, which channel 0's bass history carries.
+    clip->channels[0].history->voice_factor = 0.25f;
+    clip->channels[1].history->voice_factor = 0.25f;
     clip->reset();
+    EXPECT_EQ(clip->channels[0].history->voice_factor, 1.0f);
+    EXPECT_EQ(clip->channels[1].history->voice_factor, 0.25f);  // no record of the pair's
     EXPECT_EQ(clip->second_stage_ran, 0);
     EXPECT_EQ(clip->second_stage.soft_clip_mode, 0);
     const SecondStageBlock& k = clip->second_stage.block();
