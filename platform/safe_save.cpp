@@ -128,14 +128,12 @@ bool failed_untouched(SaveReport* report) {
     return false;
 }
 
-// The same once the side file holds the new text whole: it goes, so
-// that a save that changed nothing under the name saved to leaves nothing
-// beside it either, every file as it was.
-bool failed_untouched_dropping(SaveReport* report, const std::string& side) {
-    const int reason = errno;
-    ::unlink(side.c_str());
-    if (report != nullptr) report->kept.clear();
-    errno = reason;
+// The same once the side file holds the new text whole: the new settings
+// stay in it, which the report notes, so that the export asked for is not
+// lost with the save; the console names the file. Only a side file that
+// does not hold them whole is removed (side_failed).
+bool failed_untouched_keeping(SaveReport* report, const std::string& side) {
+    if (report != nullptr) report->kept = side;
     return failed_untouched(report);
 }
 
@@ -365,7 +363,7 @@ bool rewrite_linked_file(const std::string& target, const std::string& side,
     const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         failed_at(report, target, errno);
-        return failed_untouched_dropping(report, side);
+        return failed_untouched_keeping(report, side);
     }
     const auto size = static_cast<off_t>(text.size());
     int reason = 0;
@@ -375,7 +373,7 @@ bool rewrite_linked_file(const std::string& target, const std::string& side,
         // Not a byte of the file has changed.
         ::close(fd);
         failed_at(report, target, reason);
-        return failed_untouched_dropping(report, side);
+        return failed_untouched_keeping(report, side);
     }
     if (!write_all(fd, text) || ::ftruncate(fd, size) != 0) reason = errno;
     save_step(on_step, "write in place");
@@ -465,7 +463,7 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
     const std::string bak = name_beside(target, ".bak", no_room);
     const bool backup = had_target && !no_room;
     if (backup) {
-        if (!move_to_backup(target, bak, report)) return failed_untouched_dropping(report, side);
+        if (!move_to_backup(target, bak, report)) return failed_untouched_keeping(report, side);
         save_step(on_step, "rename old to backup");
     }
     if (::rename(side.c_str(), target.c_str()) != 0) {
@@ -474,7 +472,7 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
         const bool back = !backup || ::rename(bak.c_str(), target.c_str()) == 0;
         if (back) {
             failed_at(report, side, reason, target);
-            return failed_untouched_dropping(report, side);
+            return failed_untouched_keeping(report, side);
         }
         // The old text stays in the backup, the new one in the side file.
         return failed_keeping(report, side, side, reason, target);

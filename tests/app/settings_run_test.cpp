@@ -299,10 +299,10 @@ TEST_F(SettingsRun, FailedExportEndsWithCodeTwo) {
     }
 }
 
-TEST_F(SettingsRun, ExportThatCannotMoveTheOldFileAsideLeavesEveryFileAsItWas) {
+TEST_F(SettingsRun, ExportThatCannotMoveTheOldFileAsideKeepsTheNewSettings) {
     // A non-empty folder takes the backup's name: the old file cannot be
-    // moved aside, so it stays as it was, and so does every other file: no
-    // ".NEW" is left beside it.
+    // moved aside, so it stays as it was and the new settings stay in
+    // ".NEW", which the console names.
     const std::string exported = defaults();
     ASSERT_FALSE(exported.empty());
     spill(dir.file("s.kvs"), "[Old]\r\nk=1\r\n");
@@ -311,12 +311,12 @@ TEST_F(SettingsRun, ExportThatCannotMoveTheOldFileAsideLeavesEveryFileAsItWas) {
     const RunResult r = run_vantrel(dir, {"-s", "", "-x", "s.kvs"});
     EXPECT_EQ(r.exit_code, 2) << r.err;
     EXPECT_NE(r.err.find("Error writing file s.kvs\n's.kvs.bak' is in the way: it is a folder, "
-                         "which the export never replaces.\ns.kvs is left as it was.\n"),
+                         "which the export never replaces.\nThe new settings are kept in "
+                         "s.kvs.NEW.\ns.kvs is left as it was.\n"),
               std::string::npos)
         << r.err;
-    EXPECT_EQ(r.err.find("kept in"), std::string::npos) << r.err;
     EXPECT_EQ(slurp(dir.file("s.kvs")), "[Old]\r\nk=1\r\n");
-    EXPECT_FALSE(std::filesystem::exists(dir.file("s.kvs.NEW")));
+    EXPECT_TRUE(slurp(dir.file("s.kvs.NEW")) == exported) << "the new settings, whole";
     EXPECT_EQ(slurp(dir.file("s.kvs.bak/inside")), "x");
     // A failure before the new settings were written whole leaves no ".NEW"
     // and names none.
@@ -424,10 +424,10 @@ TEST_F(SettingsRun, ExportThroughLinksAndIntoNamesThatAreNoRegularFile) {
          Reader::None,
          2,
          "Error writing file kept.kvs\n'store/kept.kvs.bak' is in the way: it is a folder, which "
-         "the export never replaces.\nkept.kvs is left as it was.\n",
+         "the export never replaces.\nThe new settings are kept in store/kept.kvs.NEW.\n",
          {{"kept.kvs", "-> store/kept.kvs"},
           {"store/kept.kvs", old_text},
-          {"store/kept.kvs.NEW", ""},
+          {"store/kept.kvs.NEW", exported},
           {"kept.kvs.NEW", ""}}},
         {"a link that leads nowhere",
          [&] { ASSERT_EQ(::symlink("store/missing.kvs", dir.file("dangling.kvs").c_str()), 0); },
@@ -618,15 +618,16 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
     // A side file's name taken by a file of another kind, or by one that
     // cannot be removed, a side file that cannot be made or written, and an
     // old file that cannot be moved aside or may not be written, are named
-    // with the reason, and the last line says what the target holds. A
-    // save that left the target as it was leaves no side file of its own
-    // either. Each case runs in a folder of its own.
+    // with the reason; "kept in" names the side file only when this run
+    // wrote the new settings into it, and the last line says what the
+    // target holds. Each case runs in a folder of its own.
     // The immutable flag needs the superuser's rights; a user without them
     // makes the folder that may not be changed by its mode instead.
     const std::string exported = defaults();
     ASSERT_FALSE(exported.empty());
     const bool root = ::geteuid() == 0;
     const std::string old_text = "[Old]\r\nk=1\r\n";
+    const std::string kept = "The new settings are kept in s.kvs.NEW.\n";
     const std::string as_it_was = "s.kvs is left as it was.\n";
     enum class Make { Folder, Fifo, Stale, Locked, Immutable, HardLink, SizeLimit, ReadOnly };
     struct Case {
@@ -652,8 +653,9 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
          "'s.kvs.NEW' is in the way: it is a FIFO, which the export never replaces.\n" + as_it_was,
          nullptr},
         {"a FIFO at .bak", false, "s.kvs", true, "s.kvs.bak", Make::Fifo,
-         "'s.kvs.bak' is in the way: it is a FIFO, which the export never replaces.\n" + as_it_was,
-         &none},
+         "'s.kvs.bak' is in the way: it is a FIFO, which the export never replaces.\n" + kept +
+             as_it_was,
+         &exported},
         {"a stale .NEW in a folder that may not be changed", false, "d/s.kvs", true, "d/s.kvs.NEW",
          Make::Stale,
          "'d/s.kvs.NEW' is in the way and cannot be removed: " + locked_reason +
@@ -676,8 +678,9 @@ TEST_F(SettingsRun, AnExportTellsWhatIsInItsWay) {
          "d/s.kvs.\n",
          &none},
         {"an immutable .bak", true, "s.kvs", true, "s.kvs.bak", Make::Immutable,
-         "'s.kvs.bak' is in the way and cannot be removed: Operation not permitted.\n" + as_it_was,
-         &none},
+         "'s.kvs.bak' is in the way and cannot be removed: Operation not permitted.\n" + kept +
+             as_it_was,
+         &exported},
         {"an immutable old file", true, "s.kvs", true, "s.kvs", Make::Immutable,
          "'s.kvs': Operation not permitted.\n" + as_it_was, &none},
         {"an immutable old file of two names", true, "s.kvs", true, "s.kvs", Make::HardLink,
@@ -846,8 +849,9 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
     // in a folder of that user's; another user tests as itself, where files
     // of another owner cannot be made. In a sticky folder of the
     // superuser's (as /tmp is), another user's file may not be renamed: the
-    // save fails, and leaves every file as it was, the user's own earlier
-    // backup too, and no side file.
+    // save fails: the old file and the user's own earlier backup stay as
+    // they were, and the new settings stay in ".NEW", which the console
+    // names.
     const bool root = ::geteuid() == 0;
     constexpr int64_t kNobody = 65534;
     const std::string exported = defaults();
@@ -866,7 +870,7 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
     };
     const char* const not_renamed =
         "Error writing file r.kvs\n'r.kvs' could not be renamed to 'r.kvs.bak': Operation not "
-        "permitted.\nr.kvs is left as it was.\n";
+        "permitted.\nThe new settings are kept in r.kvs.NEW.\nr.kvs is left as it was.\n";
     const Case cases[] = {
         {"the user's own read-only file", 0444, false, 2,
          "Error writing file r.kvs\n'r.kvs': Permission denied.\nr.kvs is left as it was.\n"},
@@ -954,7 +958,11 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
             EXPECT_EQ(after.st_uid, before.st_uid);
             EXPECT_EQ(after.st_ino, before.st_ino) << "the very file, not a copy";
         }
-        EXPECT_FALSE(std::filesystem::exists(target + ".NEW"));
+        if (c.root_folder) {
+            EXPECT_TRUE(slurp(target + ".NEW") == exported) << "the new settings, whole";
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(target + ".NEW"));
+        }
         if (c.earlier_backup) {
             EXPECT_EQ(slurp(target + ".bak"), "backup\n") << "the earlier backup is kept";
         } else {

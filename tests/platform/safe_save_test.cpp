@@ -366,8 +366,8 @@ TEST(SettingsWriter, DescriptorOfThisProcessIsWrittenWhereItStands) {
 TEST(SettingsWriter, SideFileNamesTakenByOtherKindsStopTheSave) {
     // A FIFO (or any file that is not a regular one) under the name of the
     // side file or the backup is neither removed nor replaced. The report
-    // names it with its kind; the side file goes too, so that every file
-    // is as it was, and the report names none as holding the settings.
+    // names it with its kind, and the side file once it holds the new
+    // settings whole.
     TempDir dir;
     const std::string path = dir.file("s.kvs");
     struct Case {
@@ -377,7 +377,9 @@ TEST(SettingsWriter, SideFileNamesTakenByOtherKindsStopTheSave) {
     };
     const Case cases[] = {
         {"s.kvs.NEW", {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.NEW", "fifo"}}, ""},
-        {"s.kvs.bak", {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.bak", "fifo"}}, ""},
+        {"s.kvs.bak",
+         {{"s.kvs", "[A]\r\nk=old\r\n"}, {"s.kvs.NEW", "[A]\r\nk=new\r\n"}, {"s.kvs.bak", "fifo"}},
+         "s.kvs.NEW"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.taken);
@@ -556,9 +558,10 @@ TEST(SettingsWriter, SaveOverAFileKeepsItsModeOwnerAndNames) {
     }
 }
 
-TEST(SettingsWriter, RenameThatFailsLeavesEveryFileAsItWas) {
+TEST(SettingsWriter, RenameThatFailsKeepsTheNewSettingsInTheSideFile) {
     // The old file cannot be moved aside (a non-empty folder has the
-    // backup's name): it stays under its name, and no ".NEW" is left.
+    // backup's name): it stays under its name, the new text stays whole in
+    // ".NEW".
     TempDir dir;
     const std::string path = dir.file("s.kvs");
     write_bytes(path, "[A]\r\nk=old\r\n");
@@ -566,7 +569,7 @@ TEST(SettingsWriter, RenameThatFailsLeavesEveryFileAsItWas) {
     write_bytes(dir.file("s.kvs.bak/inside"), "x");
     EXPECT_FALSE(safe_save(path, "[A]\r\nk=new\r\n"));
     EXPECT_EQ(read_bytes(path), "[A]\r\nk=old\r\n");
-    EXPECT_FALSE(fs::exists(path + ".NEW"));
+    EXPECT_EQ(read_bytes(path + ".NEW"), "[A]\r\nk=new\r\n");
     EXPECT_EQ(read_bytes(dir.file("s.kvs.bak/inside")), "x");
     // Once the way is clear the next save puts them in place.
     ASSERT_EQ(unlink(dir.file("s.kvs.bak/inside").c_str()), 0);
