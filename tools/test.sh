@@ -148,6 +148,12 @@ asan_tests() {
   # in Release; the clock's code goes through the sanitizer in the other FM
   # tool tests.
   identity+='|FmTapRun[.]TheClockTimeGroupBeginsAtItsMinutesEdge$'
+  # So do the tables of what the console tells of the RDS texts and of a
+  # zone between half hours (the program and the FM tool run some thirty
+  # times each, 35-45 s under the sanitizer): the code that forms those
+  # lines goes through the sanitizer in the other FM tool and RDS tests.
+  identity+='|FmTapRun[.]TheLoadTellsWhatTheRdsTextsSendUnlikeTheSettings$'
+  identity+='|RdsClockRun[.]AZoneBetweenHalfHoursIsToldOnceWithTheOffsetSent$'
   # A smaller quarantine of freed memory (64 MB, not 256) halves the system
   # time the many short program runs spend on fresh pages.
   ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64} \
