@@ -1327,12 +1327,13 @@ void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
         // output waits for. A write after the wait is one the stream has
         // room for, so it never blocks. A second stop signal ends the
         // program at once.
-        if (!sink.seekable && !wait_ready_or_stop(fd, true)) {
-            if (!wait_ready(fd, true, kStopDrainMilliseconds)) {
+        if (!sink.seekable) {
+            const StreamRoom room = wait_for_room(fd);
+            if (room == StreamRoom::none) {
                 fail(ETIMEDOUT);
                 return;
             }
-            most = std::min<std::size_t>(most, PIPE_BUF);
+            if (room == StreamRoom::after_stop) most = std::min<std::size_t>(most, PIPE_BUF);
         }
         const ssize_t w = sink.seekable ? ::pwrite(fd, bytes + done, most,
                                                    static_cast<off_t>(file_offset_ + done))

@@ -1,5 +1,6 @@
 #include "app/rds_lines.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -94,9 +95,7 @@ std::string rds_utf8_characters(const std::string& text) {
         std::string shown;
         for (std::size_t k = 0; k < n; ++k) shown += shown_for(static_cast<uint8_t>(text[i + k]));
         i += n;
-        bool known = false;
-        for (const std::string& s : seen) known = known || s == character;
-        if (known) continue;
+        if (std::find(seen.begin(), seen.end(), character) != seen.end()) continue;
         if (!named.empty()) named += ", ";
         named.append(character).append(" as \"").append(shown).append("\"");
         seen.push_back(std::move(character));

@@ -43,7 +43,7 @@ bool write_all(int fd, const std::string& text, size_t* sent = nullptr) {
     while (done < text.size()) {
         size_t most = text.size() - done;
         if (stream) {
-            if (!wait_ready_or_stop(fd, true) && !wait_ready(fd, true, kStopDrainMilliseconds)) {
+            if (wait_for_room(fd) == StreamRoom::none) {
                 errno = ETIMEDOUT;
                 return finish(false);
             }
@@ -126,15 +126,6 @@ bool clear_side_name(const std::string& name, SaveReport* report) {
 bool failed_untouched(SaveReport* report) {
     if (report != nullptr) report->untouched = true;
     return false;
-}
-
-// The same once the side file holds the new text whole: the new settings
-// stay in it, which the report notes, so that the export asked for is not
-// lost with the save; the console names the file. Only a side file that
-// does not hold them whole is removed (side_failed).
-bool failed_untouched_keeping(SaveReport* report, const std::string& side) {
-    if (report != nullptr) report->kept = side;
-    return failed_untouched(report);
 }
 
 // The side file could not be made or written whole (`step`), which the
@@ -362,8 +353,8 @@ bool rewrite_linked_file(const std::string& target, const std::string& side,
                          const std::string& text, SaveReport* report, SaveStepHook on_step) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        failed_at(report, target, errno);
-        return failed_untouched_keeping(report, side);
+        failed_keeping(report, side, target, errno);
+        return failed_untouched(report);
     }
     const auto size = static_cast<off_t>(text.size());
     int reason = 0;
@@ -372,8 +363,8 @@ bool rewrite_linked_file(const std::string& target, const std::string& side,
     if (reason != 0) {
         // Not a byte of the file has changed.
         ::close(fd);
-        failed_at(report, target, reason);
-        return failed_untouched_keeping(report, side);
+        failed_keeping(report, side, target, reason);
+        return failed_untouched(report);
     }
     if (!write_all(fd, text) || ::ftruncate(fd, size) != 0) reason = errno;
     save_step(on_step, "write in place");
@@ -463,19 +454,21 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
     const std::string bak = name_beside(target, ".bak", no_room);
     const bool backup = had_target && !no_room;
     if (backup) {
-        if (!move_to_backup(target, bak, report)) return failed_untouched_keeping(report, side);
+        if (!move_to_backup(target, bak, report)) {
+            // The new settings stay whole in the side file, which the
+            // console names.
+            if (report != nullptr) report->kept = side;
+            return failed_untouched(report);
+        }
         save_step(on_step, "rename old to backup");
     }
     if (::rename(side.c_str(), target.c_str()) != 0) {
         const int reason = errno;
         // Put the old file back: the name saved to is never left empty.
         const bool back = !backup || ::rename(bak.c_str(), target.c_str()) == 0;
-        if (back) {
-            failed_at(report, side, reason, target);
-            return failed_untouched_keeping(report, side);
-        }
-        // The old text stays in the backup, the new one in the side file.
-        return failed_keeping(report, side, side, reason, target);
+        failed_keeping(report, side, side, reason, target);
+        if (back) failed_untouched(report);
+        return false;
     }
     save_step(on_step, "rename side file");
     if (had_target) note_owner(report, target, st);

@@ -37,7 +37,7 @@ struct SaveReport {
     // (an immutable file, a folder that may not be changed).
     bool not_removed = false;
     // "<target>.NEW" when this save wrote the new text into it whole
-    // and it stays there (the old file could not be put back), else empty.
+    // and it stays there (it could not be put in place), else empty.
     std::string kept;
     // "made" or "written" when `file` is the side file and could not be
     // made or written whole, else null.
@@ -83,12 +83,13 @@ struct SaveReport {
 // and ".bak" gets a side file of a cut name (never removing anything that
 // has one) and no backup: the side file is renamed over the old file at
 // once. False when any step failed; the previous file is then untouched
-// under its name, an earlier ".bak" too (the old file's rename replaces
-// it, never a removal before), and no side file is left: every file is as
-// it was. Only where that could not be (the new file not renamed into
-// place and the old one not put back, a file of several names whose write
-// in place failed midway) does the new text stay in ".NEW". `report`, when
-// given, receives what the failure was about.
+// under its name (but for such a file whose write in place failed midway),
+// and so is an earlier ".bak" (the old file's rename replaces it, never a
+// removal before it); once the side file was written whole (a rename
+// failed: the old file could not be moved aside, or the new one not
+// renamed into place; or the file of several names could not be written)
+// the new text stays in ".NEW". `report`, when given, receives what the
+// failure was about.
 // A name that is a link is written through: the file it leads to is
 // replaced so, with the ".NEW" and ".bak" beside that file
 // (file_save_target), and the link stays. A link that leads nowhere is

@@ -90,6 +90,11 @@ bool wait_ready(int fd, bool for_writing, int milliseconds) {
     }
 }
 
+StreamRoom wait_for_room(int fd) {
+    if (wait_ready_or_stop(fd, true)) return StreamRoom::free;
+    return wait_ready(fd, true, kStopDrainMilliseconds) ? StreamRoom::after_stop : StreamRoom::none;
+}
+
 void end_by_stop_signal() {
     const int sig = g_stop_signal;
     if (sig == 0) return;

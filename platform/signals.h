@@ -32,6 +32,18 @@ bool wait_ready_or_stop(int fd, bool for_writing);
 // output and the exports wait as long.
 constexpr int kStopDrainMilliseconds = 5000;
 
+// What a wait for room in a stream that is written found.
+enum class StreamRoom {
+    free,        // room, and no stop signal came
+    after_stop,  // room after a stop signal: a write of at most PIPE_BUF never blocks
+    none,        // after a stop signal the stream took nothing for kStopDrainMilliseconds
+};
+
+// Waits until the stream `fd` has room for a write: as long as that takes
+// while no stop signal comes, and after one at most kStopDrainMilliseconds,
+// so that a stop ends the run whatever the stream waits for.
+StreamRoom wait_for_room(int fd);
+
 // Waits until `fd` can be read (or written) without blocking, stop signals
 // or not (a second one ends the program, see above), but at most
 // `milliseconds`; false when that time passed first.

@@ -51,6 +51,14 @@ std::string drain(int fd) {
     return out;
 }
 
+// What a run wrote: through the pipe `ends` (its writing end closed here,
+// once the run is over) when `piped`, else the file `file`.
+std::string output_of(bool piped, const int (&ends)[2], const std::string& file) {
+    if (!piped) return slurp(file);
+    ::close(ends[1]);
+    return drain(ends[0]);
+}
+
 std::string text_of(std::size_t n, char seed) {
     std::string s(n, '\0');
     for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>(seed + i * 7);
@@ -299,13 +307,7 @@ TEST_F(AudioRun, ALastChunkWithoutItsPadByteComesOutWholeWithIt) {
         if (c.loudness) args.insert(args.begin(), "-1");
         const RunResult r = run_vantrel(dir, args, streams);
         if (c.in == In::Pipe) ::close(from[0]);
-        std::string out;
-        if (c.out == Out::Pipe) {
-            ::close(ends[1]);
-            out = drain(ends[0]);
-        } else {
-            out = slurp(dir.file("out.wav"));
-        }
+        const std::string out = output_of(c.out == Out::Pipe, ends, dir.file("out.wav"));
         EXPECT_EQ(r.exit_code, 0) << r.err;
         ASSERT_EQ(out.size(), input.size() + 1);
         if (c.loudness) {
@@ -392,13 +394,7 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
             streams.stdout_fd = ends[1];
         }
         const RunResult r = run_vantrel(dir, args, streams);
-        std::string out;
-        if (pipe) {
-            ::close(ends[1]);
-            out = drain(ends[0]);
-        } else {
-            out = slurp(dir.file("out.bin"));
-        }
+        const std::string out = output_of(pipe, ends, dir.file("out.bin"));
         EXPECT_EQ(r.exit_code, 0) << r.err;
         if (!c.told.empty() && loudness) {
             // The note in the first pass, the line once, after the last
@@ -477,13 +473,7 @@ TEST_F(AudioRun, ARiffSizeThatEndsBeforeTheAudioIsWrittenAsTheTrueSize) {
         std::vector<std::string> args = {"-q", "in.wav", c.out == Out::File ? "out.wav" : "-"};
         if (c.loudness) args.insert(args.begin(), "-1");
         const RunResult r = run_vantrel(dir, args, streams);
-        std::string out;
-        if (c.out == Out::Pipe) {
-            ::close(ends[1]);
-            out = drain(ends[0]);
-        } else {
-            out = slurp(dir.file("out.wav"));
-        }
+        const std::string out = output_of(c.out == Out::Pipe, ends, dir.file("out.wav"));
         EXPECT_EQ(r.exit_code, 0) << r.err;
         ASSERT_EQ(out.size(), input.size());
         if (!c.loudness) {

@@ -41,6 +41,18 @@ int32_t hand_off(FrameworkProbe& fw) {
     return fw.delivery[fw.current_chain][OutputPort::Programme];
 }
 
+// Hands off two blocks of 2,048 frames, then ends the collect thread once
+// it has collected them, so that what it wrote can be read.
+void hand_off_two_blocks_and_stop(FrameworkProbe& fw) {
+    for (int k = 0; k < 2; ++k) {
+        fw.block_start = 2048 * k;
+        hand_off(fw);
+    }
+    fw.stop.store(1);
+    fw.events[0].output_ready.set();
+    fw.collect_thread.join();
+}
+
 void small_blocks(FrameworkProbe& fw) {
     fw.live.block_length = 1024;
     fw.live.overlap = 512;
@@ -1006,13 +1018,7 @@ TEST_F(FrameworkTaps, TheDisplayDelaysCountTheDelossifiersDelay) {
         settings.geometry = plain_geometry();
         settings.taps = taps.get();
         framework.configure(settings);
-        for (int k = 0; k < 2; ++k) {
-            fw.block_start = 2048 * k;
-            hand_off(fw);
-        }
-        fw.stop.store(1);
-        fw.events[0].output_ready.set();
-        fw.collect_thread.join();
+        hand_off_two_blocks_and_stop(fw);
         const float rate = 44100.0f;
         EXPECT_FLOAT_EQ(taps->recorder(TapSet::kInputTapSlot)->delay.load(),
                         static_cast<float>(2048 + c.held) / rate);
@@ -1052,13 +1058,7 @@ TEST_F(FrameworkTaps, TheTransmitterRecordersTakeAtMostTheBlocksChannels) {
         settings.geometry = plain_geometry();
         settings.taps = taps.get();
         framework.configure(settings);
-        for (int k = 0; k < 2; ++k) {
-            fw.block_start = 2048 * k;
-            hand_off(fw);
-        }
-        fw.stop.store(1);
-        fw.events[0].output_ready.set();
-        fw.collect_thread.join();
+        hand_off_two_blocks_and_stop(fw);
         const TapRecorder* first = taps->recorder(TapSet::kOutputTapSlot);
         const TapRecorder* second = taps->recorder(TapSet::kOutputTapSlot + 1);
         EXPECT_GT(first->write_index.load(), 0);
