@@ -255,6 +255,9 @@ private:
     // passes' temporary file stands for such an input).
     bool odd_byte_left_out() const { return reader_.odd_byte_left_out() || s_.odd_byte_left_out; }
     void leave_out_half_sample();
+    // The console line on a rate given with -r that differs from the
+    // input file's (when it does, and the pass tells it).
+    void report_rate_given() const;
     bool close_files();
 
     InputReader& reader_;
@@ -293,6 +296,7 @@ private:
     // input's count is always known, if only as a stream's placeholder).
     bool input_ended_early_ = false;
     bool rewind_first_read_ = false;
+    bool rate_differs_ = false;  // -r gave a rate other than the input file's, to be told
     int64_t samples_out_ = 0;    // samples handed to the writer
     int64_t trailer_words_ = 0;  // words copied after the samples
     ChunkChain trailer_chunks_;  // whether those words read as RIFF chunks
@@ -416,13 +420,30 @@ int Pass::read_header() {
     if (!s_.sample_rate_given) {
         s_.sample_rate = file_rate;
     } else if (s_.sample_rate != file_rate && s_.report_rate_difference && !s_.quiet) {
-        std::fprintf(
-            console_,
-            "The sample rate given with -r (%d Hz) differs from the %d Hz of %s; using %d Hz.\n",
-            static_cast<int>(s_.sample_rate), static_cast<int>(file_rate),
-            shown_name(s_.input_name, "<stdin>"), static_cast<int>(s_.sample_rate));
+        rate_differs_ = true;
+        // The tapped output's rate is known once the chain is primed.
+        if (s_.tap == nullptr) report_rate_given();
     }
     return kPassOk;
+}
+
+// The audio is processed at the rate -r gives. The program's output keeps
+// the input's header, format chunk and all, so its header still gives the
+// input's rate; the tapped output's header is its own, at the rate of what
+// it holds, made at the rate given.
+void Pass::report_rate_given() const {
+    if (!rate_differs_) return;
+    const auto given = static_cast<long long>(s_.sample_rate);
+    const long long in_header = s_.tap != nullptr
+                                    ? given * std::clamp(s_.tap->frames_per_frame(), 1, 4)
+                                    : static_cast<long long>(header_.sample_rate);
+    std::fprintf(console_,
+                 "The sample rate given with -r (%lld Hz) differs from the %lld Hz of %s; the "
+                 "audio is processed at %lld Hz, and the header of %s %s %lld Hz%s.\n",
+                 given, static_cast<long long>(header_.sample_rate),
+                 shown_name(s_.input_name, "<stdin>"), given,
+                 shown_name(s_.output_name, "<stdout>"), s_.tap != nullptr ? "gives" : "keeps",
+                 in_header, s_.tap != nullptr ? ", the rate of what it holds" : "");
 }
 
 void Pass::leave_out_half_sample() {
@@ -977,6 +998,7 @@ int64_t Pass::prime() {
         std::fprintf(console_, "DELAY: %d samples (%d stereo samples)", static_cast<int>(delay),
                      static_cast<int>(delay / 2));
         std::fputs(hooks_.delay_report_end(), console_);
+        if (s_.tap != nullptr) report_rate_given();
         std::fprintf(console_,
                      "%10lldK bnd1 bnd2 bnd3 bnd4 bnd5 bnd6 bnd7 bnd8 bnd9 bnd0 input   output\n",
                      static_cast<long long>(sized_input_ ? 2 * expected_ / 1024 : 0));

@@ -604,6 +604,87 @@ TEST_F(AudioRun, EveryRiffSizeIsWrittenAsTheOutputsTrueSizeWhereItCanBeKnown) {
     }
 }
 
+// A rate given with -r (or --samplerate) is the rate the audio is
+// processed at. The program's output keeps the input's header, whose
+// format chunk still gives the input file's rate, and the console line
+// says so (it said "using 48000 Hz" over a header of 44100 Hz); the FM
+// tool's header is its own, at the rate of what it holds, made at the rate
+// given, and its line names that rate. The line comes once, also in the
+// loudness mode, only where a rate given differs from the file's; a raw
+// input has no rate of its own to differ from.
+TEST_F(AudioRun, ARateGivenWithRIsToldWithTheRateTheOutputsHeaderGives) {
+    const auto samples = siggen::sine(44100, 0.1, 440, 0.5);
+    enum class Program { Vantrel, Loudness, FmComposite, FmWithoutComposite };
+    const std::pair<Program, const char*> programs[] = {
+        {Program::Vantrel, "vantrel"},
+        {Program::Loudness, "vantrel -1"},
+        {Program::FmComposite, "vantrel_fmtap, a composite"},
+        {Program::FmWithoutComposite, "vantrel_fmtap, no composite"},
+    };
+    struct Rate {
+        std::vector<std::string> args;
+        int rate;  // the rate the audio is processed at
+    };
+    const Rate rates[] = {
+        {{}, 44100},
+        {{"-r", "44100"}, 44100},
+        {{"-r", "48000"}, 48000},
+        {{"--samplerate", "48000"}, 48000},
+    };
+    const std::string composite =
+        kvs({"[FM Transmitter]", "Enabled=1",
+             "Calculate FM signal even if no FM high samplerate output is generated=1"});
+    for (const auto& [program, program_name] : programs) {
+        for (const bool raw : {false, true}) {
+            for (const Rate& rate : rates) {
+                std::string shown =
+                    std::string(program_name) + (raw ? ", raw input" : ", WAV input");
+                for (const std::string& a : rate.args) shown += " " + a;
+                SCOPED_TRACE(shown);
+                spill(dir.file("in.wav"), raw ? pcm_bytes(samples) : wav_of(samples));
+                spill(dir.file("s.kvs"), program == Program::FmComposite ? composite : "");
+                RunStreams streams;
+                const bool fm =
+                    program == Program::FmComposite || program == Program::FmWithoutComposite;
+                if (fm) streams.program = VANTREL_FMTAP_BINARY;
+                std::vector<std::string> args = {"-s", "s.kvs", "in.wav", "out.wav"};
+                args.insert(args.begin(), rate.args.begin(), rate.args.end());
+                if (program == Program::Loudness) args.insert(args.begin(), "-1");
+                std::filesystem::remove(dir.file("out.wav"));
+                const RunResult r = run_vantrel(dir, args, streams);
+                EXPECT_EQ(r.exit_code, 0) << r.err;
+                const std::string out = slurp(dir.file("out.wav"));
+                // The rate the output's header gives: the input's, or the
+                // FM tool's own (the composite four times the rate processed).
+                const int header_rate = !fm                               ? 44100
+                                        : program == Program::FmComposite ? 4 * rate.rate
+                                                                          : rate.rate;
+                if (raw && !fm) {
+                    EXPECT_EQ(out.size(), 2 * samples.size());
+                    EXPECT_NE(out.substr(0, 4), "RIFF") << "a raw input gives a raw output";
+                } else {
+                    ASSERT_GE(out.size(), 44u);
+                    EXPECT_EQ(size_field(out, 24), static_cast<uint32_t>(header_rate));
+                }
+                const std::string start = "The sample rate given with -r";
+                if (raw || rate.rate == 44100) {
+                    EXPECT_EQ(r.err.find(start), std::string::npos) << r.err;
+                    continue;
+                }
+                const std::string line =
+                    start + " (48000 Hz) differs from the 44100 Hz of in.wav; the audio is " +
+                    "processed at 48000 Hz, and the header of out.wav " +
+                    (fm ? "gives " + std::to_string(header_rate) + " Hz, the rate of what it holds"
+                        : std::string("keeps 44100 Hz")) +
+                    ".\n";
+                const std::size_t at = r.err.find(line);
+                EXPECT_NE(at, std::string::npos) << r.err;
+                EXPECT_EQ(r.err.find(start, at + 1), std::string::npos) << "told once";
+            }
+        }
+    }
+}
+
 TEST_F(AudioRun, LoudInputComesBackExactlyTailIncluded) {
     // A loud sine to the last sample. The flushed tail (the last chain delay
     // of samples) once had a dither of a whole step, which moved samples on

@@ -645,8 +645,10 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
          0,
          0,
          nullptr,
-         [](const Scene& s) {
-             EXPECT_TRUE(s.read("out.wav") == s.input) << "the data is copied as it is";
+         [&](const Scene& s) {
+             // The RIFF size is the output's true size (it was the header's).
+             EXPECT_TRUE(s.read("out.wav") == riff(fmt_chunk() + "data" + le32(0) + pcm_one_second))
+                 << "the data is copied as it is";
          }},
         {"a piped stream of unknown length kept its placeholder sizes",
          [&](Scene& s) {
@@ -776,8 +778,8 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
          nullptr,
          0,
          0,
-         "The sample rate given with -r (44100 Hz) differs from the 96000 Hz of in.wav; using "
-         "44100 Hz.\n"
+         "The sample rate given with -r (44100 Hz) differs from the 96000 Hz of in.wav; the audio "
+         "is processed at 44100 Hz, and the header of out.wav keeps 96000 Hz.\n"
          "Determining delay...",
          nullptr},
     };
@@ -993,9 +995,12 @@ TEST(LostOrCorruptedAudio, AudioAfterADataChunkOfSizeZeroIsCopiedAndTold) {
     // recording's) are no audio and are not told; the last one's pad byte,
     // when its writer left it out, is added. An odd last byte of the audio
     // (half a sample, which no word holds) is left out: the line says so,
-    // and the RIFF size, which counted it, says what the output holds.
+    // and the RIFF size, which counted it, says what the output holds. The
+    // RIFF size is the output's true size, also where the input's counted
+    // the header alone (it was kept).
     const std::string pcm = pcm_bytes(siggen::programme(44100, 1.0, 29));
     const std::string unfinished = riff(fmt_chunk() + "data" + le32(0)) + pcm;
+    const std::string unfinished_out = riff(fmt_chunk() + "data" + le32(0) + pcm);
     const std::string empty = riff(fmt_chunk() + "data" + le32(0));
     const std::string with_chunks = riff(fmt_chunk() + "data" + le32(0) + chunk("LIST", "xyz"));
     // The same chunk without its pad byte: it comes out whole, with it.
@@ -1034,16 +1039,26 @@ TEST(LostOrCorruptedAudio, AudioAfterADataChunkOfSizeZeroIsCopiedAndTold) {
     const std::string told_odd_stdout = told_odd(pcm.size(), "<stdout>");
     const std::string told_seven = told_odd(6, "out.wav");
     const Case cases[] = {
-        {"a file", &unfinished, false, {"in.wav", "out.wav"}, &told_file, nullptr},
-        {"a quiet run", &unfinished, false, {"-q", "in.wav", "out.wav"}, &told_file, nullptr},
-        {"standard input", &unfinished, true, {"-q", "-", "out.wav"}, &told_file, nullptr},
-        {"standard output", &unfinished, false, {"-q", "in.wav", "-"}, &told_stdout, nullptr},
+        {"a file", &unfinished, false, {"in.wav", "out.wav"}, &told_file, &unfinished_out},
+        {"a quiet run",
+         &unfinished,
+         false,
+         {"-q", "in.wav", "out.wav"},
+         &told_file,
+         &unfinished_out},
+        {"standard input", &unfinished, true, {"-q", "-", "out.wav"}, &told_file, &unfinished_out},
+        {"standard output",
+         &unfinished,
+         false,
+         {"-q", "in.wav", "-"},
+         &told_stdout,
+         &unfinished_out},
         {"the loudness mode",
          &unfinished,
          false,
          {"-q", "-1", "in.wav", "out.wav"},
          &told_file,
-         nullptr},
+         &unfinished_out},
         {"nothing after the chunk", &empty, false, {"in.wav", "out.wav"}, nullptr, nullptr},
         {"an empty recording's chunks after it",
          &with_chunks,
