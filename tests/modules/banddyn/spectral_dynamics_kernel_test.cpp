@@ -1371,14 +1371,10 @@ TEST_F(SpectralBandTest, StoredGainsEnterTheCallThroughTheGuardOfTheirRange) {
         float works_with;
     };
     const Case cases[] = {
-        {"0", 0.0f, 1.0f},
-        {"not a number", std::nanf(""), 1.0f},
-        {"1e5", 1e5f, 1.0f},
-        {"the float below 1e5", below_1e5, 99999.9921875f},
-        {"1e-11", 1e-11f, 1e-11f},
-        {"the float below 1e-11", below_1e_11, 1.0f},
-        {"-0.5", -0.5f, 1.0f},
-        {"infinity", std::numeric_limits<float>::infinity(), 1.0f},
+        {"0", 0.0f, 1.0f},         {"not a number", std::nanf(""), 1.0f},
+        {"1e5", 1e5f, 1.0f},       {"the float below 1e5", below_1e5, 99999.9921875f},
+        {"1e-11", 1e-11f, 1e-11f}, {"the float below 1e-11", below_1e_11, 1.0f},
+        {"-0.5", -0.5f, 1.0f},     {"infinity", std::numeric_limits<float>::infinity(), 1.0f},
         {"0.5", 0.5f, 0.5f},
     };
     auto bits = [](float x) {
