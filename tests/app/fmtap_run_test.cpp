@@ -995,6 +995,9 @@ TEST_F(FmTapRun, TheLoadTellsWhatTheRdsTextsSendUnlikeTheSettings) {
     spill(file,
           "Caf\xc3\xa9 \x93"
           "du\x94");
+    const std::string shy_file = dir.file("shy.txt");
+    spill(shy_file, "ab\xad"
+                    "cd");
     const std::string r70 = std::string(64, 'r') + "STOP!!";
     const std::string utf8_said =
         "the settings file is read as Windows-1252, so each such character goes out as the "
@@ -1041,6 +1044,27 @@ TEST_F(FmTapRun, TheLoadTellsWhatTheRdsTextsSendUnlikeTheSettings) {
           "\"\u00c3\"): " +
               utf8_said}},
         {"UTF-8, switch off", "Caf\xc3\xa9", "x\x7fy", {"RDS decode Windows-1252=0"}, {}},
+        {"a soft hyphen",
+         "Ra\xad"
+         "dio",
+         "Hello",
+         {},
+         {"\"RDS PS text\" holds a soft hyphen (<soft hyphen>): it is left out, as a display "
+          "shows it only where it breaks a word"}},
+        {"a soft hyphen, switch off",
+         "Radio",
+         "Hel\xad"
+         "lo",
+         {"RDS decode Windows-1252=0"},
+         {"\"RDS RadioText text\" holds a soft hyphen (<soft hyphen>): it is left out, as a "
+          "display shows it only where it breaks a word"}},
+        {"a soft hyphen in a file",
+         "Radio",
+         "\\r\"" + shy_file + "\"",
+         {},
+         {"\"RDS RadioText text\" reads " + shy_file +
+          ", which holds a soft hyphen (<soft hyphen>): it is left out, as a display shows it "
+          "only where it breaks a word"}},
         {"a file in UTF-8",
          "Radio",
          "\\r\"" + file + "\"",
