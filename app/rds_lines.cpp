@@ -152,8 +152,8 @@ void tell_cut_text(const EngineDoor& door, const std::string& spec, bool ps, std
 // The lines on the characters of one text or one file it reads: `where` is
 // the text's own name, or that and the file it reads. The soft hyphen's
 // line comes with the switch off too: every text leaves it out.
-void tell_characters(const std::string& where, const std::string& bytes, bool file,
-                     bool radiotext, bool windows1252, std::FILE* con) {
+void tell_characters(const std::string& where, const std::string& bytes, bool file, bool radiotext,
+                     bool windows1252, std::FILE* con) {
     if (holds_soft_hyphen(bytes, windows1252)) {
         std::fprintf(con,
                      "%s holds a soft hyphen (%s): it is left out, as a display shows it only "

@@ -151,11 +151,11 @@ private:
     uint8_t is_radiotext_ = 0;
     std::array<RtPlusTag, kTagTypes> tags_{};
     uint8_t tag_closed_ = 0;
-    int includes_ = 0;        // file includes followed since the last restart
-    int64_t bytes_read_ = 0;  // by the current or last expansion
+    int includes_ = 0;         // file includes followed since the last restart
+    int64_t bytes_read_ = 0;   // by the current or last expansion
     int64_t file_fields_ = 0;  // likewise
-    uint8_t bound_hit_ = 0;   // the last expansion stopped at the work bound
-    uint8_t bound_told_ = 0;  // the console has been told
+    uint8_t bound_hit_ = 0;    // the last expansion stopped at the work bound
+    uint8_t bound_told_ = 0;   // the console has been told
     RdsTimeSource clock_;
     // The segment on air: written on the multiplex thread, read by the
     // readout, which takes the change flag.
