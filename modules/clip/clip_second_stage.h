@@ -516,7 +516,10 @@ public:
     // of both channels comes from their joint highs share. `oversample` is
     // the call's oversampling switch: it allows the protection's 16x clip
     // (the joint clip of all bands with the upsampled highs clipping);
-    // without it that clip runs at 4x, as the series' steps then do.
+    // without it that clip runs at 4x, as the series' steps then do. The
+    // pass's own steps pick that clip by the upsampled highs switch alone
+    // and take no such switch, while the second stage's block flow passes
+    // it; this reading fits both (see clip_joint_bands).
     void bass_protection_pass(float* scratch, const std::array<float*, 2>& io, bool oversample);
     // The mids level of the pair's voice analysis (from the channels' 1-3
     // kHz sums and deep-bass peaks); updates the mid gain and the voice
