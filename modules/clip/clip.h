@@ -182,8 +182,8 @@ public:
     int32_t tarvo_strictness = 0;
     int32_t upsample_quality = 4;
 
-    // The PER allowance per bin (the services' `per_curve_bins`) and what
-    // it was computed for.
+    // The PER allowance per bin (also named `per_curve_bins`) and what it
+    // was computed for.
     const float* per_gain() const { return per_gain_.data(); }
     float per_rate = -1.0f;
     int32_t per_change_count = -1;

@@ -229,11 +229,11 @@ public:
 
     // ------------------------------------------------------------ clippers
     // Each sample held within -level x negative factor x e[i] .. level x
-    // positive factor x e[i] (the services' `clamp_to_envelope`, mode 0;
+    // positive factor x e[i] (also named `clamp_to_envelope`, mode 0;
     // with `dc_only` the whole block by one gain).
     void hard_clip(float* x, const float* e, float level, bool dc_only) const;
     // One step of the channel's stepped clip at the block rate against its
-    // level factors x level x e, softer at later steps (the services'
+    // level factors x level x e, softer at later steps (also named
     // `stepped_clip`).
     void soft_clip(float* x, const float* e, float level, float floor, int32_t step, bool no_fast,
                    float progress, bool dc_only);

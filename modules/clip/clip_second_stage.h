@@ -166,17 +166,16 @@ public:
     // Makes each half of the block run into its own start when read as a
     // period: the first c samples fade into the start of the second half,
     // the last c samples into the end of the first half. The overwritten
-    // samples are saved for the join. The clipper's services name this
-    // step `prepare_split`, its table `edge_table_split` (here
-    // `wrap_table_`) and the saved samples `split_save` (`saved_start_`,
-    // `saved_end_`).
+    // samples are saved for the join. Also named `prepare_split`, with its
+    // table `edge_table_split` (here `wrap_table_`) and the saved samples
+    // `split_save` (`saved_start_`, `saved_end_`).
     void wrap_half_blocks(const std::array<float*, 2>& channels, bool with_asymmetry);
     // After both halves are clipped: crossfades the first half's end into
     // the second half's start over 2d samples around the middle, and writes
     // the saved outer samples back, scaled so that their multiplex stays
     // within level_curve[j] x limit_scale and clamped to it. `level_curve`
-    // holds N values; entry j serves the j-th sample from either edge. The
-    // services' `join_split`, with `edge_table_join` (`join_table_`).
+    // holds N values; entry j serves the j-th sample from either edge. Also
+    // named `join_split`, with its table `edge_table_join` (`join_table_`).
     void join_half_blocks(const std::array<float*, 2>& channels, const float* level_curve,
                           float limit_scale, bool with_asymmetry);
 
@@ -186,8 +185,8 @@ public:
     // off. Hard, first pass: clamps and remembers each overshoot. Later
     // passes: clip deeper where the overshoot returns, by as much as the
     // ratio of the new overshoot to the remembered one predicts would come
-    // back (at most 7 times the overshoot, never across zero). The
-    // services' `clip_kernel`.
+    // back (at most 7 times the overshoot, never across zero). Also named
+    // `clip_kernel`.
     void clip_to_curve(int32_t rate, HalfMode mode, float* buffer, const float* curve,
                        const CurvePass& p);
     uint8_t soft_clip_mode = 0;
@@ -196,8 +195,8 @@ public:
     // rate to 4x (both channels; the 4x signals carry a quarter of the
     // amplitude), one 4x signal to 8x or 16x, back to 4x, and both channels
     // back to the block rate with a roll-off from 17.5 to 18.7 kHz (into
-    // spectra of the block when `spectrum_out`, whole blocks only). The
-    // services name the 4x signals `upsampled` (`up4_`), the 16x buffer
+    // spectra of the block when `spectrum_out`, whole blocks only). Other
+    // names: the 4x signals `upsampled` (`up4_`), the 16x buffer
     // `upsampled16` (`over_`), the steps to and from 16x `upsample_16x` and
     // `downsample_16x` (upsample_by_fft and downsample_by_fft with 16), and
     // the return to the block rate `downsample_4x` (downsample_to_base).
@@ -273,14 +272,14 @@ public:
     void edge_blend(const float* curve, float* out);
     // The pair's 4x signals over the mode's part into the composite, in the
     // first of them, by the chain's encoder (`quadrature`: its quadrature
-    // insert). The services' `encode_upsampled`.
+    // insert). Also named `encode_upsampled`.
     void build_composite(HalfMode mode, uint8_t quadrature);
     // The switching decoder of the clipped composite at 4x: what the builder
     // added besides the programme is taken out, then left = d (1/2 + C),
     // right = d (1/2 - C); with the asymmetry signal, what the clip left
     // along its carrier, 2 d P, becomes the asymmetry signal, low-passed to
-    // its bandwidth and, for a maximum level below 0.707, limited to it. The
-    // services' `decode_upsampled`.
+    // its bandwidth and, for a maximum level below 0.707, limited to it.
+    // Also named `decode_upsampled`.
     void decode_composite(HalfMode mode, bool with_asymmetry, bool asymmetry_only);
     // Low-passes the asymmetry signal over the mode's part: a fourth-root
     // ramp over up to 20 bins below the cut bin, nothing from it up
@@ -456,7 +455,7 @@ public:
     // The block measurement of channels 0 and 1 from their input runs; their
     // energies go into `energy`, the measurement of channel 0 is returned.
     // Each channel's scratch is its own run of the stage's scratch (channel
-    // 0's is the `spectrum` buffer the clipper's services give it).
+    // 0's is the one also named its `spectrum` buffer).
     ClipMeasure measure_pair(float* scratch, const float* input, const float* clean,
                              std::array<float, 2>& energy);
     // The pre-limiter of the pair: slot 0 of both channels split into a full
@@ -611,8 +610,8 @@ private:
     void add_asymmetry(HalfMode mode);
     void clip_to_curve_with(int32_t rate, HalfMode mode, float* buffer, const float* curve,
                             const CurvePass& p, float* excess);
-    // Wakes worker 1 on the stage's job code (the services' `wake_worker`
-    // and its `post_code`). The chain's post also leaves the posting
+    // Wakes worker 1 on the stage's job code (also named `wake_worker`, and
+    // the job code `post_code`). The chain's post also leaves the posting
     // thread's priority in the worker's slot, which the worker takes before
     // it runs the job: that is the work of `copy_priority_to_worker`, done
     // on every post rather than once per block before the first, which
