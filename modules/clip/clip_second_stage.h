@@ -613,9 +613,10 @@ private:
     // Wakes worker 1 on the stage's job code (also named `wake_worker`, and
     // the job code `post_code`). The chain's post also leaves the posting
     // thread's priority in the worker's slot, which the worker takes before
-    // it runs the job: that is the work of `copy_priority_to_worker`, done
-    // on every post rather than once per block before the first, which
-    // gives the worker the same priority for every job of the block.
+    // it runs the job (a thread can set only its own priority here): that
+    // is the work of `copy_priority_to_worker`, done with every post rather
+    // than once before the block's first, so every job of the block runs
+    // at the chain thread's priority all the same.
     void post_worker();
     void wait_worker();
     int32_t order_of(HalfMode mode) const { return mode == HalfMode::Whole ? order_ : order_ - 1; }
