@@ -302,23 +302,33 @@ bool quiet_anywhere(int argc, char** argv) {
 // machine's load, the chain count and the speed of the run. It is read on
 // the thread that sends the groups, which also counts them. A value of
 // VANTREL_RDS_TIME that is not a whole number of seconds from 0 on is
-// ignored, and the console says so once.
-void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock, std::FILE* con) {
-    const EngineDoor door(engine);
-    if (door.rds_groups() == nullptr) return;
-    clock.start = std::time(nullptr);
+// ignored, and the console says so once. The start is read once, before
+// the load's lines on the RDS texts, which look at the texts at that time
+// (`read_rds_clock_start`); the run's clock then starts from it.
+std::time_t read_rds_clock_start(std::optional<std::string>* ignored) {
+    std::time_t start = std::time(nullptr);
     if (const std::optional<std::string> text = env_get("VANTREL_RDS_TIME")) {
         char* end = nullptr;
         errno = 0;
         const long long v = std::strtoll(text->c_str(), &end, 10);
         if (end != text->c_str() && *end == '\0' && v >= 0 && errno == 0) {
-            clock.start = static_cast<std::time_t>(v);
-        } else {
-            std::fprintf(con,
-                         "VANTREL_RDS_TIME=%s is not a number of seconds since 1970; the RDS "
-                         "clock starts at the system time\n",
-                         text->c_str());
+            start = static_cast<std::time_t>(v);
+        } else if (ignored != nullptr) {
+            *ignored = text;
         }
+    }
+    return start;
+}
+
+void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock,
+                     const std::optional<std::string>& ignored, std::FILE* con) {
+    const EngineDoor door(engine);
+    if (door.rds_groups() == nullptr) return;
+    if (ignored) {
+        std::fprintf(con,
+                     "VANTREL_RDS_TIME=%s is not a number of seconds since 1970; the RDS "
+                     "clock starts at the system time\n",
+                     ignored->c_str());
     }
     tell_rds_clock_offset(engine, clock.start, con);
     clock.groups = door.rds_groups();
@@ -345,8 +355,10 @@ private:
 // never carries the multiplex, at any rate: the FM transmitter gives it,
 // below 120 kHz only with "Calculate FM signal even if no FM high samplerate
 // output is generated", which oversamples the FM path (never the AM path),
-// and not at all below 30 kHz or from 120 to 126 kHz, where nothing reaches
-// four times the base rate.
+// and not at all below 30 kHz, from 60 to 63 kHz or from 120 to 126 kHz,
+// where nothing reaches four times the base rate (from 60 to 63 kHz the
+// setting doubles the FM path's rate, and the chain runs at the input rate
+// itself).
 void report_tap_without_composite(const EngineDoor& engine, const char* output_name,
                                   std::FILE* con) {
     const TransmitterState feed = engine.transmitter_state();
@@ -371,9 +383,9 @@ void report_tap_without_composite(const EngineDoor& engine, const char* output_n
         char where[256] = "";
         if (!feed.four_times_with_fm_always) {
             std::snprintf(where, sizeof where,
-                          " at an input rate from 30 kHz to below 120 kHz (there with \"Calculate "
-                          "FM signal even if no FM high samplerate output is generated\") or of "
-                          "126 kHz or more, not at %d Hz",
+                          " at an input rate from 30 kHz to below 60 kHz or from 63 kHz to below "
+                          "120 kHz (there with \"Calculate FM signal even if no FM high "
+                          "samplerate output is generated\") or of 126 kHz or more, not at %d Hz",
                           static_cast<int>(feed.input_rate + 0.5f));
         }
         std::fprintf(con,
@@ -385,8 +397,9 @@ void report_tap_without_composite(const EngineDoor& engine, const char* output_n
         return;
     }
     // What oversamples the FM output at the input's rate: the setting from
-    // 30 kHz to below 120 kHz, nothing below 30 kHz or from 120 to 126 kHz
-    // (from 126 kHz it always is).
+    // 30 kHz to below 60 kHz and from 63 kHz to below 120 kHz, nothing below
+    // 30 kHz, from 60 to 63 kHz or from 120 to 126 kHz (from 126 kHz it
+    // always is).
     char why[320];
     const int input_rate = static_cast<int>(feed.input_rate + 0.5f);
     if (!feed.encoders) {
@@ -400,9 +413,9 @@ void report_tap_without_composite(const EngineDoor& engine, const char* output_n
     } else {
         std::snprintf(why, sizeof why,
                       "the FM output is not oversampled for the multiplex (at %d Hz no setting "
-                      "does that: it takes an input rate from 30 kHz to below 120 kHz, with "
-                      "\"Calculate FM signal even if no FM high samplerate output is generated\", "
-                      "or of 126 kHz or more)",
+                      "does that: it takes an input rate from 30 kHz to below 60 kHz or from "
+                      "63 kHz to below 120 kHz, with \"Calculate FM signal even if no FM high "
+                      "samplerate output is generated\", or of 126 kHz or more)",
                       input_rate);
     }
     std::fprintf(con,
@@ -710,7 +723,9 @@ int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutpu
     if (options.full_verbose) std::fprintf(con, "VERBOSE INFO:\n%s\n", rule.c_str());
 
     load_settings(options, settings_path, run, given, con);
-    tell_rds_texts(engine, con);
+    std::optional<std::string> rds_time_ignored;
+    run.rds_clock.start = read_rds_clock_start(&rds_time_ignored);
+    tell_rds_texts(engine, run.rds_clock.start, con);
 
     const bool exported =
         options.export_path == nullptr || export_settings(options, *run.settings, con);
@@ -731,7 +746,7 @@ int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutpu
         return 1;
     }
     run.rds_clock.follows_input = !options.r128;
-    start_rds_clock(engine, run.rds_clock, con);
+    start_rds_clock(engine, run.rds_clock, rds_time_ignored, con);
     if (options.r128) return run_loudness_passes(options, run, progress, con);
 
     PassSettings pass;
