@@ -89,8 +89,8 @@ ProcessingEngine::ProcessingEngine(const FftSpecs* fft_specs, const ThreadFaults
         // test pins this order. A test could see it (the tests' EngineProbe
         // reads `composite` the moment the constructor returns, and a
         // replaced operator new could log the analyser's allocation against
-        // the thread's start), but such a test would only restate these
-        // three lines. Nothing the program does tells the two orders apart:
+        // the thread's start), but such a test would only restate the
+        // lines above. Nothing the program does tells the two orders apart:
         // the thread's first act is to wait for a request, the command-line
         // road never makes one, and the only wake-up is the stop at
         // teardown, long after the constructor has returned. So no output
