@@ -155,8 +155,7 @@ RowReading read_int_row(const IntParameter& n, const WrittenNumber& w) {
     const double v = std::trunc(w.value);
     if (!same_number(v, w.value)) {
         // A number with a fraction lies within the range of a long long.
-        r.reading = "is read as the whole number " +
-                    std::to_string(static_cast<long long>(v)) +
+        r.reading = "is read as the whole number " + std::to_string(static_cast<long long>(v)) +
                     " (a whole-number setting drops the fraction)";
     }
     const auto lo = static_cast<double>(n.min());

@@ -1216,14 +1216,14 @@ TEST_F(SettingsRun, EveryNumberRowTellsATextItReadsAsAnotherNumber) {
     const Row rows[kKinds] = {
         {"FM Hiss", "Enabled"},
         {"BS412", "Composite clipping - Allow L-R asymmetry - Extra steps"},  // 0 to 6
-        {"FM Transmitter", "RDS PI"},                                        // 0 to 65535
-        {"FM Transmitter", "UECP Port"},                                     // 0 to 99999
-        {"Output Filter", "Lowpass filter"},                     // 0 to 24000, reset 20000
-        {"Post Agc Compressor", "Gate level"},                   // 0 to 524288, reset 512
-        {"Zadozer Edovovuz 2", "Punch rise time - band 1"},      // 0.0001 to 0.03
-        {"Equalizer", "PEQ 10 Hz"},                              // no range, reset 0
+        {"FM Transmitter", "RDS PI"},                                         // 0 to 65535
+        {"FM Transmitter", "UECP Port"},                                      // 0 to 99999
+        {"Output Filter", "Lowpass filter"},                 // 0 to 24000, reset 20000
+        {"Post Agc Compressor", "Gate level"},               // 0 to 524288, reset 512
+        {"Zadozer Edovovuz 2", "Punch rise time - band 1"},  // 0.0001 to 0.03
+        {"Equalizer", "PEQ 10 Hz"},                          // no range, reset 0
         {"Vantrel Configuration", "Main waveform displays interval time"},  // 0.00125 to 10
-        {"Common", "Latency (samples)"},                         // entries "512" to "4096"
+        {"Common", "Latency (samples)"},  // entries "512" to "4096"
     };
     struct Case {
         Kind kind;
