@@ -49,18 +49,19 @@ bool is_c_blank(char c) {
 // waveform or integer row reads it by atof, a hexadecimal number among
 // them; a switch by atoi, which reads only the whole number its text begins
 // with: no fraction, no exponent ("0.5" is 0, "5e-1" is 5, "1e-400" is 1,
-// "0.1e1" is 0), and of a hexadecimal number only the "0" before the "x".
-// Blanks before and after the number are no part of the text's meaning;
-// anything else after it is dropped.
+// "0.1e1" is 0), and of a hexadecimal number only the "0" before the "x"
+// ("0x1" is 0). Blanks before and after the number are no part of the
+// text's meaning; anything else after it is dropped.
 struct WrittenNumber {
     bool found = false;  // a number starts the text
     bool more = false;   // something other than blanks follows it
     double value = 0.0;  // the number (0 when none)
     int32_t whole = 0;   // a switch's reading of it: the whole number it begins with
-    // A switch's text whose fraction or exponent gives the number another
-    // value than the whole number the switch reads.
+    // A switch's text whose fraction, exponent or hexadecimal digits give
+    // the number another value than the whole number the switch reads.
     bool whole_differs = false;
-    std::string written;  // the number as written, blanks before it left out
+    bool hexadecimal = false;  // the number is written in hexadecimal ("0x1F")
+    std::string written;       // the number as written, blanks before it left out
 };
 
 // Whether two numbers are the same, compared by their bits (a zero of
@@ -80,14 +81,12 @@ WrittenNumber read_written_number(Parameter& p, const char* text) {
     if (parameter_as<BoolParameter>(&p) != nullptr) {
         const char* whole_end = text;
         w.whole = read_atoi(text, &whole_end);
-        if (*whole_end == 'x' || *whole_end == 'X') {
-            end = whole_end;
-            w.value = w.whole;
-        }
-        // Only a fraction or an exponent after the whole number can make
-        // the two readings differ; a whole number too large for the switch
-        // is outside its range either way.
+        // Only a fraction, an exponent or the digits of a hexadecimal
+        // number after the whole number can make the two readings differ;
+        // a whole number too large for the switch is outside its range
+        // either way.
         w.whole_differs = end != whole_end && !same_number(w.value, w.whole);
+        w.hexadecimal = end != whole_end && (*whole_end == 'x' || *whole_end == 'X');
     }
     w.found = end != text;
     const char* from = text;
@@ -109,9 +108,19 @@ struct RowReading {
     std::string used;
 };
 
-// A float row keeps the number as it is written, never clamped. Its range
-// counts as reaching the value a built-in preset gives it beyond its
-// slider, so that a preset's export reads back without a word.
+// A number a row that takes fractions holds as 0 though it is not 0: one
+// too near 0 for a float, which the program (run with denormals flushed
+// and read as zero) holds and uses as 0. `held` is what the row holds.
+void read_as_zero_if_lost(const WrittenNumber& w, float held, RowReading& r) {
+    if (!w.found || same_number(w.value, 0.0) || held != 0.0f) return;
+    r.reading = "is read as 0 (too near 0 for a setting that takes fractions)";
+    r.used = "0";
+}
+
+// A float row keeps the number as it is written (to a float's precision),
+// never clamped. Its range counts as reaching the value a built-in preset
+// gives it beyond its slider, so that a preset's export reads back without
+// a word.
 RowReading read_float_row(FloatParameter& f, const char* section, const char* key,
                           const WrittenNumber& w) {
     RowReading r;
@@ -120,6 +129,7 @@ RowReading read_float_row(FloatParameter& f, const char* section, const char* ke
                   static_cast<double>(f.max()));
     r.range = range;
     r.used = !w.found ? "0" : w.more ? w.written : "it is";
+    read_as_zero_if_lost(w, f.value(), r);
     if (!(f.min() < f.max())) return r;
     const float v = f.value();
     float lo = f.min();
@@ -134,7 +144,8 @@ RowReading read_float_row(FloatParameter& f, const char* section, const char* ke
 }
 
 // An integer row truncates the number toward zero and clamps it to the
-// range.
+// range. Its range holds that whole number; a fraction the truncation
+// drops is told with the whole number read.
 RowReading read_int_row(const IntParameter& n, const WrittenNumber& w) {
     RowReading r;
     char range[64];
@@ -142,6 +153,11 @@ RowReading read_int_row(const IntParameter& n, const WrittenNumber& w) {
                   static_cast<long long>(n.max()));
     r.range = range;
     const double v = std::trunc(w.value);
+    if (!same_number(v, w.value)) {
+        // A number with a fraction lies within the range of a long long.
+        r.reading = "is read as the whole number " + std::to_string(static_cast<long long>(v)) +
+                    " (a whole-number setting drops the fraction)";
+    }
     const auto lo = static_cast<double>(n.min());
     const auto hi = static_cast<double>(n.max());
     r.outside = n.min() < n.max() && !(v >= lo && v <= hi);
@@ -161,7 +177,8 @@ RowReading read_switch_row(const WrittenNumber& w) {
     r.outside = !(w.whole == 0 || w.whole == 1);
     if (w.whole_differs) {
         r.reading = "is read as the whole number " + std::to_string(w.whole) +
-                    " (a switch reads no fraction or exponent)";
+                    (w.hexadecimal ? " (a switch reads no hexadecimal number)"
+                                   : " (a switch reads no fraction or exponent)");
     }
     r.used = w.whole != 0 ? "1 (on)" : "0 (off)";
     return r;
@@ -184,10 +201,14 @@ RowReading read_waveform_row(WaveformParameter& d, const WrittenNumber& w) {
     return r;
 }
 
-// A curve point keeps the number as it is written; it has no range.
-RowReading read_curve_point(const WrittenNumber& w) {
+// A curve point keeps the number as it is written (to a float's
+// precision); it has no range.
+RowReading read_curve_point(const EqualizerParameter& e, int element, const WrittenNumber& w) {
     RowReading r;
     r.used = !w.found ? "0" : w.written;
+    if (element >= 0 && element < e.value_count()) {
+        read_as_zero_if_lost(w, e.points()[static_cast<size_t>(element)], r);
+    }
     return r;
 }
 
@@ -199,11 +220,12 @@ struct Told {
 };
 
 // A text that holds no number (read as 0), more than a number (the rest is
-// dropped), a number outside its row's range, or a number a switch reads
-// as another whole number than its value, is taken as the row takes it (a
-// float or a curve point as it is written, never clamped; an integer and a
-// waveform interval held to the range; a switch on unless the whole number
-// its text begins with is 0).
+// dropped), a number outside its row's range, or a number its row reads as
+// another number (a switch as the whole number its text begins with, an
+// integer row without its fraction, a float too near 0 as 0), is taken as
+// the row takes it (a float or a curve point as it is written, never
+// clamped; an integer and a waveform interval held to the range; a switch
+// on unless the whole number its text begins with is 0).
 Told number_told(Parameter& p, int element, const char* text) {
     const char* section = p.section_name();
     const char* key = p.value_name(element);
@@ -217,8 +239,8 @@ Told number_told(Parameter& p, int element, const char* text) {
         r = read_switch_row(w);
     } else if (auto* d = parameter_as<WaveformParameter>(&p)) {
         r = read_waveform_row(*d, w);
-    } else if (parameter_as<EqualizerParameter>(&p) != nullptr) {
-        r = read_curve_point(w);
+    } else if (auto* e = parameter_as<EqualizerParameter>(&p)) {
+        r = read_curve_point(*e, element, w);
     } else {
         return {};
     }

@@ -1248,5 +1248,308 @@ TEST_F(SettingsRun, ASwitchReadsTheWholeNumberItsTextBeginsWithAndSaysSo) {
     }
 }
 
+// Every kind of row that reads a number, over the spellings of a number:
+// a row reads the text as its kind reads it (a switch the whole number it
+// begins with; a whole-number row the number, hexadecimal and exponent
+// included, with the fraction dropped; a row that takes fractions, a curve
+// point and a waveform interval the number to a float's precision; a list
+// no number at all, only its entries' texts), and a text whose reading is
+// not the number it shows is told in one line with the value used, which
+// the export shows. The program runs with denormals flushed, so a number
+// too near 0 for a float is 0 to a float row.
+TEST_F(SettingsRun, EveryNumberRowTellsATextItReadsAsAnotherNumber) {
+    enum Kind { Switch, Whole, Mask, Digits, Real, Gain, Inverse, Curve, Interval, List, kKinds };
+    struct Row {
+        std::string section;
+        std::string key;
+    };
+    const Row rows[kKinds] = {
+        {"FM Hiss", "Enabled"},
+        {"BS412", "Composite clipping - Allow L-R asymmetry - Extra steps"},  // 0 to 6
+        {"FM Transmitter", "RDS PI"},                                         // 0 to 65535
+        {"FM Transmitter", "UECP Port"},                                      // 0 to 99999
+        {"Output Filter", "Lowpass filter"},                 // 0 to 24000, reset 20000
+        {"Post Agc Compressor", "Gate level"},               // 0 to 524288, reset 512
+        {"Zadozer Edovovuz 2", "Punch rise time - band 1"},  // 0.0001 to 0.03
+        {"Equalizer", "PEQ 10 Hz"},                          // no range, reset 0
+        {"Vantrel Configuration", "Main waveform displays interval time"},  // 0.00125 to 10
+        {"Common", "Latency (samples)"},  // entries "512" to "4096"
+    };
+    struct Case {
+        Kind kind;
+        std::string text;
+        std::string told;      // after "Settings: [section] key=<text> " ("" for no line)
+        std::string exported;  // the value the export writes
+    };
+    // The whole number a whole-number row reads, within its range.
+    auto whole = [](const std::string& n) {
+        return "is read as the whole number " + n +
+               " (a whole-number setting drops the fraction); used as " + n;
+    };
+    // The whole number a switch reads, and what it switches.
+    auto sw = [](const std::string& n, const char* why = "fraction or exponent") {
+        const bool inside = n == "0" || n == "1";
+        return "is read as the whole number " + n + " (a switch reads no " + why + ")" +
+               (inside ? "" : ", outside its range 0 to 1") + "; used as " +
+               (n == "0" ? "0 (off)" : "1 (on)");
+    };
+    const char* hex = "hexadecimal number";
+    auto outside = [](const std::string& range, const std::string& used) {
+        return "is outside its range " + range + "; used as " + used;
+    };
+    const std::string rise = outside("0.0001 to 0.03", "it is");
+    const std::string wave_low = outside("0.00125 to 10", "0.001250");
+    const std::string wave_high = outside("0.00125 to 10", "10.000000");
+    const std::string zero = "is read as 0 (too near 0 for a setting that takes fractions)";
+    const std::string no_entry = "matches no entry; used as 4096";
+    const std::string more = "holds more than a number";
+    const std::string not_finite = "is not a finite number; used as ";
+    const Case cases[] = {
+        // A fraction.
+        {Switch, "0.9", sw("0"), "0"},
+        {Whole, "0.9", whole("0"), "0"},
+        {Mask, "0.9", whole("0"), "0"},
+        {Digits, "0.9", whole("0"), "0"},
+        {Real, "0.9", "", "0.899999976"},
+        {Gain, "0.9", "", "0.899999976"},
+        {Inverse, "0.9", rise, "0.899999976"},
+        {Curve, "0.9", "", "0.9"},
+        {Interval, "0.9", "", "0.900000"},
+        {List, "0.9", no_entry, "4096"},
+        // A fraction with nothing before its point.
+        {Switch, ".5", sw("0"), "0"},
+        {Whole, ".5", whole("0"), "0"},
+        {Mask, ".5", whole("0"), "0"},
+        {Digits, ".5", whole("0"), "0"},
+        {Real, ".5", "", "0.5"},
+        {Gain, ".5", "", "0.5"},
+        {Inverse, ".5", rise, "0.5"},
+        {Curve, ".5", "", "0.5"},
+        {Interval, ".5", "", "0.500000"},
+        {List, ".5", no_entry, "4096"},
+        // A fraction at the top of a whole-number row, and beyond it.
+        {Switch, "6.5", sw("6"), "1"},
+        {Whole, "6.5", whole("6"), "6"},
+        {Mask, "6.5", whole("6"), "6"},
+        {Digits, "6.5", whole("6"), "6"},
+        {Real, "6.5", "", "6.5"},
+        {Gain, "6.5", "", "6.5"},
+        {Inverse, "6.5", rise, "6.5"},
+        {Curve, "6.5", "", "6.5"},
+        {Interval, "6.5", "", "6.500000"},
+        {List, "6.5", no_entry, "4096"},
+        {Switch, "7.5", sw("7"), "1"},
+        {Whole, "7.5",
+         "is read as the whole number 7 (a whole-number setting drops the fraction), outside "
+         "its range 0 to 6; used as 6",
+         "6"},
+        {Mask, "7.5", whole("7"), "7"},
+        {Digits, "7.5", whole("7"), "7"},
+        {Real, "7.5", "", "7.5"},
+        {Gain, "7.5", "", "7.5"},
+        {Inverse, "7.5", rise, "7.5"},
+        {Curve, "7.5", "", "7.5"},
+        {Interval, "7.5", "", "7.500000"},
+        {List, "7.5", no_entry, "4096"},
+        // An exponent that leaves a fraction.
+        {Switch, "5e-1", sw("5"), "1"},
+        {Whole, "5e-1", whole("0"), "0"},
+        {Mask, "5e-1", whole("0"), "0"},
+        {Digits, "5e-1", whole("0"), "0"},
+        {Real, "5e-1", "", "0.5"},
+        {Gain, "5e-1", "", "0.5"},
+        {Inverse, "5e-1", rise, "0.5"},
+        {Curve, "5e-1", "", "0.5"},
+        {Interval, "5e-1", "", "0.500000"},
+        {List, "5e-1", no_entry, "4096"},
+        {Switch, "1.5e0", sw("1"), "1"},
+        {Whole, "1.5e0", whole("1"), "1"},
+        {Mask, "1.5e0", whole("1"), "1"},
+        {Digits, "1.5e0", whole("1"), "1"},
+        {Real, "1.5e0", "", "1.5"},
+        {Gain, "1.5e0", "", "1.5"},
+        {Inverse, "1.5e0", rise, "1.5"},
+        {Curve, "1.5e0", "", "1.5"},
+        {Interval, "1.5e0", "", "1.500000"},
+        {List, "1.5e0", no_entry, "4096"},
+        // An exponent that gives a whole number: the number it shows, to
+        // every row but the switch.
+        {Switch, "1.5e1", sw("1"), "1"},
+        {Whole, "1.5e1", outside("0 to 6", "6"), "6"},
+        {Mask, "1.5e1", "", "15"},
+        {Digits, "1.5e1", "", "15"},
+        {Real, "1.5e1", "", "15"},
+        {Gain, "1.5e1", "", "15"},
+        {Inverse, "1.5e1", rise, "15"},
+        {Curve, "1.5e1", "", "15"},
+        {Interval, "1.5e1", wave_high, "10.000000"},
+        {List, "1.5e1", no_entry, "4096"},
+        // A hexadecimal number: the number it shows, to every row but the
+        // switch, which reads the "0" before the "x".
+        {Switch, "0x1", sw("0", hex), "0"},
+        {Whole, "0x1", "", "1"},
+        {Mask, "0x1", "", "1"},
+        {Digits, "0x1", "", "1"},
+        {Real, "0x1", "", "1"},
+        {Gain, "0x1", "", "1"},
+        {Inverse, "0x1", rise, "1"},
+        {Curve, "0x1", "", "1"},
+        {Interval, "0x1", "", "1.000000"},
+        {List, "0x1", no_entry, "4096"},
+        {Switch, "0X1F", sw("0", hex), "0"},
+        {Whole, "0X1F", outside("0 to 6", "6"), "6"},
+        {Mask, "0X1F", "", "31"},
+        {Digits, "0X1F", "", "31"},
+        {Real, "0X1F", "", "31"},
+        {Gain, "0X1F", "", "31"},
+        {Inverse, "0X1F", rise, "31"},
+        {Curve, "0X1F", "", "31"},
+        {Interval, "0X1F", wave_high, "10.000000"},
+        {List, "0X1F", no_entry, "4096"},
+        // A hexadecimal fraction.
+        {Switch, "0x1p-1", sw("0", hex), "0"},
+        {Whole, "0x1p-1", whole("0"), "0"},
+        {Mask, "0x1p-1", whole("0"), "0"},
+        {Digits, "0x1p-1", whole("0"), "0"},
+        {Real, "0x1p-1", "", "0.5"},
+        {Gain, "0x1p-1", "", "0.5"},
+        {Inverse, "0x1p-1", rise, "0.5"},
+        {Curve, "0x1p-1", "", "0.5"},
+        {Interval, "0x1p-1", "", "0.500000"},
+        {List, "0x1p-1", no_entry, "4096"},
+        // A sign before the number.
+        {Switch, "+1", "", "1"},
+        {Whole, "+1", "", "1"},
+        {Mask, "+1", "", "1"},
+        {Digits, "+1", "", "1"},
+        {Real, "+1", "", "1"},
+        {Gain, "+1", "", "1"},
+        {Inverse, "+1", rise, "1"},
+        {Curve, "+1", "", "1"},
+        {Interval, "+1", "", "1.000000"},
+        {List, "+1", no_entry, "4096"},
+        {Switch, "-0.5", sw("0"), "0"},
+        {Whole, "-0.5", whole("0"), "0"},
+        {Mask, "-0.5", whole("0"), "0"},
+        {Digits, "-0.5", whole("0"), "0"},
+        {Real, "-0.5", outside("0 to 24000", "it is"), "-0.5"},
+        {Gain, "-0.5", outside("0 to 524288", "it is"), "-0.5"},
+        {Inverse, "-0.5", rise, "-0.5"},
+        {Curve, "-0.5", "", "-0.5"},
+        {Interval, "-0.5", wave_low, "0.001250"},
+        {List, "-0.5", no_entry, "4096"},
+        // Blanks around the number are no part of it.
+        {Switch, " 0.5\t", sw("0"), "0"},
+        {Whole, " 0.5\t", whole("0"), "0"},
+        {Mask, " 0.5\t", whole("0"), "0"},
+        {Digits, " 0.5\t", whole("0"), "0"},
+        {Real, " 0.5\t", "", "0.5"},
+        {Gain, " 0.5\t", "", "0.5"},
+        {Inverse, " 0.5\t", rise, "0.5"},
+        {Curve, " 0.5\t", "", "0.5"},
+        {Interval, " 0.5\t", "", "0.500000"},
+        {List, " 0.5\t", no_entry, "4096"},
+        {Switch, " 1 ", "", "1"},
+        {Whole, " 1 ", "", "1"},
+        {Real, " 1 ", "", "1"},
+        // Something after the number: dropped, and told with what the row
+        // makes of the number.
+        {Switch, "1.5x", more + ", and 1.5 " + sw("1"), "1"},
+        {Whole, "1.5x", more + ", and 1.5 " + whole("1"), "1"},
+        {Mask, "1.5x", more + ", and 1.5 " + whole("1"), "1"},
+        {Digits, "1.5x", more + ", and 1.5 " + whole("1"), "1"},
+        {Real, "1.5x", more + "; used as 1.5", "1.5"},
+        {Gain, "1.5x", more + "; used as 1.5", "1.5"},
+        {Inverse, "1.5x", more + ", and 1.5 is outside its range 0.0001 to 0.03; used as 1.5",
+         "1.5"},
+        {Curve, "1.5x", more + "; used as 1.5", "1.5"},
+        {Interval, "1.5x", more + "; used as 1.500000", "1.500000"},
+        {List, "1.5x", no_entry, "4096"},
+        // Numbers too near 0 for a double, and for a float.
+        {Switch, "4e-324", sw("4"), "1"},
+        {Whole, "4e-324", whole("0"), "0"},
+        {Mask, "4e-324", whole("0"), "0"},
+        {Digits, "4e-324", whole("0"), "0"},
+        {Real, "4e-324", zero + "; used as 0", "0"},
+        {Gain, "4e-324", zero + "; used as 0", "0"},
+        {Inverse, "4e-324", zero + ", outside its range 0.0001 to 0.03; used as 0", "0"},
+        {Curve, "4e-324", zero + "; used as 0", "0"},
+        {Interval, "4e-324", wave_low, "0.001250"},
+        {List, "4e-324", no_entry, "4096"},
+        {Switch, "1e-40", sw("1"), "1"},
+        {Whole, "1e-40", whole("0"), "0"},
+        {Mask, "1e-40", whole("0"), "0"},
+        {Digits, "1e-40", whole("0"), "0"},
+        {Real, "1e-40", zero + "; used as 0", "0"},
+        {Gain, "1e-40", zero + "; used as 0", "0"},
+        {Inverse, "1e-40", zero + ", outside its range 0.0001 to 0.03; used as 0", "0"},
+        {Curve, "1e-40", zero + "; used as 0", "0"},
+        {Interval, "1e-40", wave_low, "0.001250"},
+        {List, "1e-40", no_entry, "4096"},
+        // A huge number: held to a whole-number row's range, refused by a
+        // float row.
+        {Switch, "1e300", sw("1"), "1"},
+        {Whole, "1e300", outside("0 to 6", "6"), "6"},
+        {Mask, "1e300", outside("0 to 65535", "65535"), "65535"},
+        {Digits, "1e300", outside("0 to 99999", "99999"), "99999"},
+        {Real, "1e300", not_finite + "20000", "20000"},
+        {Gain, "1e300", not_finite + "512", "512"},
+        {Inverse, "1e300", not_finite + "0.015699999", "0.015699999"},
+        {Curve, "1e300", not_finite + "0", "0"},
+        {Interval, "1e300", not_finite + "0.012500", "0.012500"},
+        {List, "1e300", no_entry, "4096"},
+        // The plain forms, and a list's own entry.
+        {Switch, "1", "", "1"},
+        {Whole, "1", "", "1"},
+        {Mask, "1", "", "1"},
+        {Digits, "1", "", "1"},
+        {Real, "1", "", "1"},
+        {Gain, "1", "", "1"},
+        {Inverse, "0.01", "", "0.01"},
+        {Curve, "1", "", "1"},
+        {Interval, "1", "", "1.000000"},
+        {List, "2048", "", "2048"},
+    };
+    // One run a spelling, with every row of it in one settings file.
+    std::vector<std::string> spellings;
+    for (const Case& c : cases) {
+        if (std::find(spellings.begin(), spellings.end(), c.text) == spellings.end())
+            spellings.push_back(c.text);
+    }
+    for (const std::string& text : spellings) {
+        SCOPED_TRACE("text \"" + text + "\"");
+        std::string file;
+        std::vector<const Case*> these;
+        for (const Case& c : cases) {
+            if (c.text != text) continue;
+            file += "[" + rows[c.kind].section + "]\r\n" + rows[c.kind].key + "=" + text + "\r\n";
+            these.push_back(&c);
+        }
+        spill(dir.file("s.kvs"), file);
+        std::filesystem::remove(dir.file("e.kvs"));
+        const RunResult r = run_vantrel(dir, {"-q", "-s", "s.kvs", "-x", "e.kvs"});
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        const auto told = lines_of(after_start(r.err));
+        const auto exported = settings_of(slurp(dir.file("e.kvs")));
+        std::size_t lines = 0;
+        for (const Case* c : these) {
+            const Row& row = rows[c->kind];
+            SCOPED_TRACE("[" + row.section + "] " + row.key);
+            const std::string head = "Settings: [" + row.section + "] " + row.key + "=" + text;
+            std::vector<std::string> mine;
+            for (const std::string& line : told) {
+                if (line.rfind(head + " ", 0) == 0) mine.push_back(line.substr(head.size() + 1));
+            }
+            lines += mine.size();
+            EXPECT_EQ(mine, c->told.empty() ? std::vector<std::string>{}
+                                            : std::vector<std::string>{c->told});
+            const auto value = exported.find({row.section, row.key});
+            ASSERT_NE(value, exported.end());
+            EXPECT_EQ(value->second, c->exported);
+        }
+        EXPECT_EQ(lines, told.size()) << r.err;
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::testing

@@ -393,8 +393,47 @@ TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
          5, 100},
         {"Count=-101",
          "Settings: [Fixture] Count=-101 is outside its range -100 to 100; used as -100\n", 5, -100},
-        // Read as the row reads it: truncated toward zero.
-        {"Count=-100.9", "", 5, -100},
+        // Read as the row reads it: truncated toward zero, the fraction
+        // told with the whole number read, also where it leaves the range.
+        {"Count=-100.9",
+         "Settings: [Fixture] Count=-100.9 is read as the whole number -100 (a whole-number "
+         "setting drops the fraction); used as -100\n",
+         5, -100},
+        {"Count=-101.5",
+         "Settings: [Fixture] Count=-101.5 is read as the whole number -101 (a whole-number "
+         "setting drops the fraction), outside its range -100 to 100; used as -100\n",
+         5, -100},
+        {"Digits=.5",
+         "Settings: [Fixture] Digits=.5 is read as the whole number 0 (a whole-number setting "
+         "drops the fraction); used as 0\n",
+         7, 0},
+        {"Mask=0x1.8",
+         "Settings: [Fixture] Mask=0x1.8 is read as the whole number 1 (a whole-number setting "
+         "drops the fraction); used as 1\n",
+         6, 1},
+        {"Mask=0x1.8p1", "", 6, 3},
+        {"Count=-5e-1",
+         "Settings: [Fixture] Count=-5e-1 is read as the whole number 0 (a whole-number setting "
+         "drops the fraction); used as 0\n",
+         5, 0},
+        // A hexadecimal number, and an exponent that gives a whole number,
+        // are the whole number they show.
+        {"Count=0X1F", "", 5, 31},
+        {"Mask=0xff", "", 6, 255},
+        {"Count=1.5e1", "", 5, 15},
+        {"Count=-0.0", "", 5, 0},
+        // A float row keeps a fraction, an exponent and a hexadecimal
+        // number; one too near 0 for a float is 0, and told.
+        {"Real=0x1.8p1", "", 2, 3.0},
+        {"Real=1e-50",
+         "Settings: [Fixture] Real=1e-50 is read as 0 (too near 0 for a setting that takes "
+         "fractions); used as 0\n",
+         2, 0.0},
+        {"Gain=-1e-50",
+         "Settings: [Fixture] Gain=-1e-50 is read as 0 (too near 0 for a setting that takes "
+         "fractions), outside its range 0.25 to 4; used as 0\n",
+         3, 0.0},
+        {"Real=0e-50", "", 2, 0.0},
         {"Digits=1000", "Settings: [Fixture] Digits=1000 is outside its range 0 to 999; used as 999\n",
          7, 999},
         {"Mask=65536",
@@ -470,8 +509,12 @@ TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
          "Settings: [Fixture] Real=-1x holds more than a number, and -1 is outside its range 0 to "
          "10; used as -1\n",
          2, -1.0},
-        {"Count=12.7 dB", "Settings: [Fixture] Count=12.7 dB holds more than a number; used as 12\n",
+        {"Count=12.7 dB",
+         "Settings: [Fixture] Count=12.7 dB holds more than a number, and 12.7 is read as the whole "
+         "number 12 (a whole-number setting drops the fraction); used as 12\n",
          5, 12},
+        {"Count=12 dB", "Settings: [Fixture] Count=12 dB holds more than a number; used as 12\n", 5,
+         12},
         {"Count=-150x",
          "Settings: [Fixture] Count=-150x holds more than a number, and -150 is outside its range "
          "-100 to 100; used as -100\n",
@@ -484,8 +527,22 @@ TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
          "Settings: [Fixture] Switch=2x holds more than a number, and 2 is outside its range 0 "
          "to 1; used as 1 (on)\n",
          1, 1},
-        // A switch reads a whole number: of a hexadecimal one, the "0".
-        {"Switch=0x1", "Settings: [Fixture] Switch=0x1 holds more than a number; used as 0 (off)\n",
+        // A switch reads a whole number: of a hexadecimal one, the "0",
+        // told where the number is not 0.
+        {"Switch=0x1",
+         "Settings: [Fixture] Switch=0x1 is read as the whole number 0 (a switch reads no "
+         "hexadecimal number); used as 0 (off)\n",
+         1, 0},
+        {"Switch=-0X1F",
+         "Settings: [Fixture] Switch=-0X1F is read as the whole number 0 (a switch reads no "
+         "hexadecimal number); used as 0 (off)\n",
+         1, 0},
+        {"Switch=0x1 on",
+         "Settings: [Fixture] Switch=0x1 on holds more than a number, and 0x1 is read as the whole "
+         "number 0 (a switch reads no hexadecimal number); used as 0 (off)\n",
+         1, 0},
+        {"Switch=0x0", "", 1, 0},
+        {"Switch=0x", "Settings: [Fixture] Switch=0x holds more than a number; used as 0 (off)\n",
          1, 0},
         {"Switch=1.0", "", 1, 1},
         // A text within its row's length is not a number the range check
@@ -501,6 +558,11 @@ TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
          10, 0},
         {"[Other]\r\nPEQ 10 Hz=1.5abc",
          "Settings: [Other] PEQ 10 Hz=1.5abc holds more than a number; used as 1.5\n", 10, 1.5},
+        {"[Other]\r\nPEQ 10 Hz=1e-50",
+         "Settings: [Other] PEQ 10 Hz=1e-50 is read as 0 (too near 0 for a setting that takes "
+         "fractions); used as 0\n",
+         10, 0},
+        {"[Other]\r\nPEQ 10 Hz=0x1p-2", "", 10, 0.25},
         {"[Other]\r\nPEQ 10 Hz=nan",
          "Settings: [Other] PEQ 10 Hz=nan is not a finite number; used as 0\n", 10, 0},
         // A list text that matches no entry keeps the value: case and blanks
