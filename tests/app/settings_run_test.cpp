@@ -928,10 +928,11 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
     // may write anything: it runs the program as the user "nobody" (65534),
     // in a folder of that user's; another user tests as itself, where files
     // of another owner cannot be made. In a sticky folder of the
-    // superuser's (as /tmp is), another user's file may not be renamed: the
-    // save fails: the old file and the user's own earlier backup stay as
-    // they were, and the new settings stay in ".NEW", which the console
-    // names.
+    // superuser's (as /tmp is), another user's file may not be renamed, nor
+    // the user's own over another user's backup, which the console then
+    // names as in the way: the save fails: the old file and the earlier
+    // backup stay as they were, and the new settings stay in ".NEW", which
+    // the console names.
     const bool root = ::geteuid() == 0;
     constexpr int64_t kNobody = 65534;
     const std::string exported = defaults();
@@ -947,6 +948,7 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         Attributes attributes = Attributes::None;
         bool earlier_backup = false;  // the running user's own r.kvs.bak is there
         bool root_folder = false;     // the folder is the superuser's, not the running user's
+        bool backup_other_owner = false;  // the earlier r.kvs.bak is the superuser's
     };
     const char* const not_renamed =
         "Error writing file r.kvs\n'r.kvs' could not be renamed to 'r.kvs.bak': Operation not "
@@ -973,10 +975,20 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
          0666, true, 2, not_renamed, 01777, true, Attributes::None, true, true},
         {"another user's file that anyone may write, in a sticky folder", 0666, true, 2,
          not_renamed, 01777, true, Attributes::None, false, true},
+        // There the user's own file may be moved, but not over another
+        // user's backup: that backup is what is in the way.
+        {"the user's own file in a sticky folder, beside another user's backup", 0644, false, 2,
+         "Error writing file r.kvs\n'r.kvs.bak' is in the way and cannot be removed: Operation "
+         "not permitted.\nThe new settings are kept in r.kvs.NEW.\nr.kvs is left as it was.\n",
+         01777, true, Attributes::None, true, true, true},
+        {"another user's file that anyone may write, in a sticky folder, beside another user's "
+         "backup",
+         0666, true, 2, not_renamed, 01777, true, Attributes::None, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.other_owner && !root) continue;  // only the superuser makes another's file
+        // Only the superuser makes another's file.
+        if ((c.other_owner || c.backup_other_owner) && !root) continue;
         if (c.attributes == Attributes::OneTheUserMayNotSet && !root) {
             ADD_FAILURE() << "only the superuser sets an attribute its user may not";
             continue;
@@ -1002,7 +1014,7 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         }
         if (c.earlier_backup) {
             spill(target + ".bak", "backup\n");
-            if (root) {
+            if (root && !c.backup_other_owner) {
                 ASSERT_EQ(::chown((target + ".bak").c_str(), kNobody, kNobody), 0);
             }
         }
