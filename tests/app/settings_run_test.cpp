@@ -171,41 +171,74 @@ TEST_F(SettingsRun, TheConsoleNamesTheSettingsFileRead) {
     struct Case {
         const char* name;
         std::vector<std::pair<std::string, std::string>> files;  // made before the run
-        const char* folder;      // a folder made before the run, or null
-        const char* link;        // a link to "store/real.kvs" (never made), or null
-        std::string settings;    // -s, or "" for the default settings file
-        std::string read;        // the file the console names
+        const char* folder;         // a folder made before the run, or null
+        const char* link;           // a link to "store/real.kvs" (never made), or null
+        std::string settings;       // -s, or "" for the default settings file
+        std::string read;           // the file the console names
         bool sets_nothing = false;  // the file read names no setting
     };
     const Case cases[] = {
         {"the file, with a backup beside it",
-         {{"s.kvs", changed}, {"s.kvs.bak", base}}, nullptr, nullptr, "s.kvs", "s.kvs"},
-        {"a missing file's backup", {{"only2.kvs.bak", changed}}, nullptr, nullptr, "only2.kvs",
+         {{"s.kvs", changed}, {"s.kvs.bak", base}},
+         nullptr,
+         nullptr,
+         "s.kvs",
+         "s.kvs"},
+        {"a missing file's backup",
+         {{"only2.kvs.bak", changed}},
+         nullptr,
+         nullptr,
+         "only2.kvs",
          "only2.kvs.bak"},
-        {"the backup of a name that is a folder", {{"folder.kvs.bak", changed}}, "folder.kvs",
-         nullptr, "folder.kvs", "folder.kvs.bak"},
-        {"the backup beside the file a link leads to", {{"store/real.kvs.bak", changed}}, "store",
-         "link.kvs", "link.kvs", "store/real.kvs.bak"},
-        {"the backup beside a link that leads nowhere", {{"link.kvs.bak", changed}}, nullptr,
-         "link.kvs", "link.kvs", "link.kvs.bak"},
-        {"the default file", {{"dsp_vantrel.ini", changed}, {"dsp_vantrel.ini.bak", base}},
-         nullptr, nullptr, "", home_file},
-        {"the default file's backup", {{"dsp_vantrel.ini.bak", changed}}, nullptr, nullptr, "",
+        {"the backup of a name that is a folder",
+         {{"folder.kvs.bak", changed}},
+         "folder.kvs",
+         nullptr,
+         "folder.kvs",
+         "folder.kvs.bak"},
+        {"the backup beside the file a link leads to",
+         {{"store/real.kvs.bak", changed}},
+         "store",
+         "link.kvs",
+         "link.kvs",
+         "store/real.kvs.bak"},
+        {"the backup beside a link that leads nowhere",
+         {{"link.kvs.bak", changed}},
+         nullptr,
+         "link.kvs",
+         "link.kvs",
+         "link.kvs.bak"},
+        {"the default file",
+         {{"dsp_vantrel.ini", changed}, {"dsp_vantrel.ini.bak", base}},
+         nullptr,
+         nullptr,
+         "",
+         home_file},
+        {"the default file's backup",
+         {{"dsp_vantrel.ini.bak", changed}},
+         nullptr,
+         nullptr,
+         "",
          home_file + ".bak"},
-        {"a backup that names no setting", {{"n.kvs.bak", "junk\r\n"}}, nullptr, nullptr,
-         "n.kvs", "n.kvs.bak", true},
+        {"a backup that names no setting",
+         {{"n.kvs.bak", "junk\r\n"}},
+         nullptr,
+         nullptr,
+         "n.kvs",
+         "n.kvs.bak",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchDir place;
         ASSERT_FALSE(place.path().empty());
         if (c.folder != nullptr) ASSERT_EQ(::mkdir(place.file(c.folder).c_str(), 0700), 0);
-        if (c.link != nullptr) ASSERT_EQ(::symlink("store/real.kvs", place.file(c.link).c_str()), 0);
+        if (c.link != nullptr)
+            ASSERT_EQ(::symlink("store/real.kvs", place.file(c.link).c_str()), 0);
         for (const auto& [name, text] : c.files) spill(place.file(name), text);
-        const std::string read =
-            c.read == home_file ? place.file("dsp_vantrel.ini")
-            : c.read == home_file + ".bak" ? place.file("dsp_vantrel.ini.bak")
-                                           : c.read;
+        const std::string read = c.read == home_file            ? place.file("dsp_vantrel.ini")
+                                 : c.read == home_file + ".bak" ? place.file("dsp_vantrel.ini.bak")
+                                                                : c.read;
         const std::string nothing = "Settings: '" + read +
                                     "' sets nothing: no line of it names a setting (a settings "
                                     "file is 8-bit text of \"[section]\" and \"name=value\" "
@@ -946,8 +979,8 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         mode_t folder_mode = 0700;  // of the folder that holds r.kvs
         bool old_file = true;       // r.kvs is there before the run
         Attributes attributes = Attributes::None;
-        bool earlier_backup = false;  // the running user's own r.kvs.bak is there
-        bool root_folder = false;     // the folder is the superuser's, not the running user's
+        bool earlier_backup = false;      // the running user's own r.kvs.bak is there
+        bool root_folder = false;         // the folder is the superuser's, not the running user's
         bool backup_other_owner = false;  // the earlier r.kvs.bak is the superuser's
     };
     const char* const not_renamed =

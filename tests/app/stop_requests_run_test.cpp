@@ -65,11 +65,11 @@ bool wait_until_taken(const Started& run, int sig) {
 
 // How the stop is sent.
 enum class Send : uint8_t {
-    TwoKills,            // kill(), kill() to the program, in a row
-    KillAndGroup,        // kill() to the program, then to its process group
-    TwoKillsOnceTaken,   // the second once the program has taken the first
+    TwoKills,           // kill(), kill() to the program, in a row
+    KillAndGroup,       // kill() to the program, then to its process group
+    TwoKillsOnceTaken,  // the second once the program has taken the first
     KillAndGroupOnceTaken,
-    Timeout,             // timeout is told to stop, and passes its signal on
+    Timeout,  // timeout is told to stop, and passes its signal on
 };
 
 // A FIFO in `place` whose reader reads nothing; the reader's descriptor.
@@ -186,8 +186,8 @@ TEST(StopRequests, TwoSignalsSentTogetherAreOneRequest) {
          SIGTERM},
         {"a second kill once the first was taken", Send::TwoKillsOnceTaken, SIGTERM},
         {"SIGINT twice, the second once the first was taken", Send::TwoKillsOnceTaken, SIGINT},
-        {"a kill to the group once the one to the program was taken",
-         Send::KillAndGroupOnceTaken, SIGHUP},
+        {"a kill to the group once the one to the program was taken", Send::KillAndGroupOnceTaken,
+         SIGHUP},
         {"timeout told to stop", Send::Timeout, SIGTERM},
     };
     auto trace = [](const Program& program, const Stream& stream, const Case& c) {
@@ -247,9 +247,9 @@ TEST(StopRequests, TwoSignalsSentTogetherAreOneRequest) {
 
 // Who sends the second request.
 enum class Second : uint8_t {
-    AnotherSignal,     // the same process sends another stop signal
-    AnotherProcess,    // another process sends the same signal
-    TheTerminal,       // a second Ctrl-C at the terminal
+    AnotherSignal,             // the same process sends another stop signal
+    AnotherProcess,            // another process sends the same signal
+    TheTerminal,               // a second Ctrl-C at the terminal
     AProcessAfterTheTerminal,  // a kill after a Ctrl-C
 };
 

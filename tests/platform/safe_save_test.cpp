@@ -613,9 +613,9 @@ TEST(SettingsWriter, WhatASaveDoesToAnEarlierBackup) {
         const char* name;
         Make make;
         bool saved;
-        const char* bak;         // the earlier backup, made before the save
-        bool backup_stays;       // it is there after the save, as it was
-        const char* old_text;    // what s.kvs holds after the save, or null for the new text
+        const char* bak;       // the earlier backup, made before the save
+        bool backup_stays;     // it is there after the save, as it was
+        const char* old_text;  // what s.kvs holds after the save, or null for the new text
     };
     const Case cases[] = {
         {"over an old file", Make::OldFile, true, "s.kvs.bak", false, nullptr},
@@ -624,8 +624,7 @@ TEST(SettingsWriter, WhatASaveDoesToAnEarlierBackup) {
         {"through a link, beside the file it leads to", Make::Link, true, "real.kvs.bak", false,
          nullptr},
         {"through a link, beside the link", Make::Link, true, "s.kvs.bak", true, nullptr},
-        {"failed before the old file was moved", Make::SideFolder, false, "s.kvs.bak", true,
-         "old"},
+        {"failed before the old file was moved", Make::SideFolder, false, "s.kvs.bak", true, "old"},
         {"failed after the old file was moved", Make::SideFixed, false, "s.kvs.bak", false, "old"},
     };
     const std::string text = "[A]\r\nk=new\r\n";
