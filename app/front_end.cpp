@@ -345,8 +345,10 @@ private:
 // never carries the multiplex, at any rate: the FM transmitter gives it,
 // below 120 kHz only with "Calculate FM signal even if no FM high samplerate
 // output is generated", which oversamples the FM path (never the AM path),
-// and not at all below 30 kHz or from 120 to 126 kHz, where nothing reaches
-// four times the base rate.
+// and not at all below 30 kHz, from 60 to 63 kHz or from 120 to 126 kHz,
+// where nothing reaches four times the base rate (from 60 to 63 kHz the
+// setting doubles the FM path's rate, and the chain runs at the input rate
+// itself).
 void report_tap_without_composite(const EngineDoor& engine, const char* output_name,
                                   std::FILE* con) {
     const TransmitterState feed = engine.transmitter_state();
@@ -371,9 +373,9 @@ void report_tap_without_composite(const EngineDoor& engine, const char* output_n
         char where[256] = "";
         if (!feed.four_times_with_fm_always) {
             std::snprintf(where, sizeof where,
-                          " at an input rate from 30 kHz to below 120 kHz (there with \"Calculate "
-                          "FM signal even if no FM high samplerate output is generated\") or of "
-                          "126 kHz or more, not at %d Hz",
+                          " at an input rate from 30 kHz to below 60 kHz or from 63 kHz to below "
+                          "120 kHz (there with \"Calculate FM signal even if no FM high "
+                          "samplerate output is generated\") or of 126 kHz or more, not at %d Hz",
                           static_cast<int>(feed.input_rate + 0.5f));
         }
         std::fprintf(con,
@@ -385,8 +387,9 @@ void report_tap_without_composite(const EngineDoor& engine, const char* output_n
         return;
     }
     // What oversamples the FM output at the input's rate: the setting from
-    // 30 kHz to below 120 kHz, nothing below 30 kHz or from 120 to 126 kHz
-    // (from 126 kHz it always is).
+    // 30 kHz to below 60 kHz and from 63 kHz to below 120 kHz, nothing below
+    // 30 kHz, from 60 to 63 kHz or from 120 to 126 kHz (from 126 kHz it
+    // always is).
     char why[320];
     const int input_rate = static_cast<int>(feed.input_rate + 0.5f);
     if (!feed.encoders) {
@@ -400,9 +403,9 @@ void report_tap_without_composite(const EngineDoor& engine, const char* output_n
     } else {
         std::snprintf(why, sizeof why,
                       "the FM output is not oversampled for the multiplex (at %d Hz no setting "
-                      "does that: it takes an input rate from 30 kHz to below 120 kHz, with "
-                      "\"Calculate FM signal even if no FM high samplerate output is generated\", "
-                      "or of 126 kHz or more)",
+                      "does that: it takes an input rate from 30 kHz to below 60 kHz or from "
+                      "63 kHz to below 120 kHz, with \"Calculate FM signal even if no FM high "
+                      "samplerate output is generated\", or of 126 kHz or more)",
                       input_rate);
     }
     std::fprintf(con,

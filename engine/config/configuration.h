@@ -481,7 +481,9 @@ TransmitterFeed transmitter_feed(const ChainSettings* chain_settings,
 // (none when four times fall short: below 30 kHz); the chain runs at a
 // base rate below 63 kHz, the input rate divided by 1, 2 or 4. Whether the
 // path on reaches four times the base rate, which the multiplex needs
-// (from 30 to below 120 kHz, and from 126 kHz).
+// (from 30 to below 60 kHz, from 63 to below 120 kHz, and from 126 kHz:
+// from 60 to 63 kHz the path is only doubled, and the base rate is the
+// input rate itself).
 int32_t fm_path_oversampling_factor(float rate);
 int32_t base_rate_decimation_factor(float rate);
 bool fm_path_four_times(float rate);

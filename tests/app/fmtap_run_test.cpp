@@ -1084,13 +1084,23 @@ TEST_F(FmTapRun, WithoutACompositeTheToolSaysWhatItWrote) {
         "no FM high samplerate output is generated\" gives a composite.";
     const char* fm_cure_elsewhere =
         "The FM transmitter (\"Enabled\" in [FM Transmitter]) gives a composite at an input rate "
-        "from 30 kHz to below 120 kHz (there with \"Calculate FM signal even if no FM high "
-        "samplerate output is generated\") or of 126 kHz or more, not at 22050 Hz.";
+        "from 30 kHz to below 60 kHz or from 63 kHz to below 120 kHz (there with \"Calculate FM "
+        "signal even if no FM high samplerate output is generated\") or of 126 kHz or more, not "
+        "at 22050 Hz.";
     const auto only_setting_at = [](const char* rate) {
         return std::string("(at ") + rate +
                " Hz only \"Calculate FM signal even if no FM high samplerate output is "
                "generated\" does that)";
     };
+    const auto no_setting_at = [](const char* rate) {
+        return std::string("(at ") + rate +
+               " Hz no setting does that: it takes an input rate from 30 kHz to below 60 kHz or "
+               "from 63 kHz to below 120 kHz, with \"Calculate FM signal even if no FM high "
+               "samplerate output is generated\", or of 126 kHz or more)";
+    };
+    const std::string none_22050 = no_setting_at("22050");
+    const std::string none_60000 = no_setting_at("60000");
+    const std::string none_62999 = no_setting_at("62999");
     const std::string only_44100 = only_setting_at("44100");
     const std::string only_88200 = only_setting_at("88200");
     const std::string only_96000 = only_setting_at("96000");
@@ -1104,16 +1114,25 @@ TEST_F(FmTapRun, WithoutACompositeTheToolSaysWhatItWrote) {
         {"AM path, 44.1 kHz", 44100, "0", "0", "1", 44100, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 44100 Hz", fm_always_cure, true},
         {"AM path, 44.1 kHz forced", 44100, "0", "1", "1", 44100, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 44100 Hz", fm_cure, false},
         // What oversamples the FM output, rate band by rate band: the
-        // setting from 30 kHz to below 120 kHz; nothing below 30 kHz or
-        // from 120 to 126 kHz; from 126 kHz it always is.
+        // setting from 30 kHz to below 60 kHz and from 63 kHz to below
+        // 120 kHz; nothing below 30 kHz, from 60 to 63 kHz or from 120 to
+        // 126 kHz; from 126 kHz it always is.
         {"44.1 kHz names the setting", 44100, "1", "0", "0", 44100, Holds::Left, only_44100.c_str(), nullptr, true},
-        {"22.05 kHz", 22050, "1", "0", "0", 22050, Holds::Left, "(at 22050 Hz no setting does that: it takes an input rate from 30 kHz to below 120 kHz, with \"Calculate FM signal even if no FM high samplerate output is generated\", or of 126 kHz or more)", nullptr, true},
+        {"22.05 kHz", 22050, "1", "0", "0", 22050, Holds::Left, none_22050.c_str(), nullptr, true},
         {"22.05 kHz forced", 22050, "1", "1", "0", 22050, Holds::Left, "(at 22050 Hz no setting does that", nullptr, true},
         {"32 kHz forced", 32000, "1", "1", "0", 128000, Holds::Composite, nullptr, nullptr, false},
         {"88.2 kHz", 88200, "1", "0", "0", 88200, Holds::Left, only_88200.c_str(), nullptr, true},
         {"88.2 kHz forced", 88200, "1", "1", "0", 176400, Holds::Composite, nullptr, nullptr, false},
         {"96 kHz", 96000, "1", "0", "0", 96000, Holds::Left, only_96000.c_str(), nullptr, true},
         {"96 kHz forced", 96000, "1", "1", "0", 192000, Holds::Composite, nullptr, nullptr, false},
+        // From 60 to 63 kHz the setting doubles the FM path only, and the
+        // chain runs at the input rate: twice it, not the four times the
+        // multiplex needs, on either side of that band.
+        {"59.999 kHz forced", 59999, "1", "1", "0", 239996, Holds::Composite, nullptr, nullptr, false},
+        {"60 kHz", 60000, "1", "0", "0", 60000, Holds::Left, none_60000.c_str(), nullptr, true},
+        {"60 kHz forced", 60000, "1", "1", "0", 120000, Holds::Left, "holds the FM output's left channel of programme audio at 120000 Hz, without pilot, stereo subcarrier or RDS", nullptr, true},
+        {"62.999 kHz forced", 62999, "1", "1", "0", 125998, Holds::Left, none_62999.c_str(), nullptr, true},
+        {"63 kHz forced", 63000, "1", "1", "0", 126000, Holds::Composite, nullptr, nullptr, false},
         {"122 kHz forced", 122000, "1", "1", "0", 122000, Holds::Left, "(at 122000 Hz no setting does that", nullptr, true},
         {"126 kHz", 126000, "1", "0", "0", 126000, Holds::Composite, nullptr, nullptr, false},
         {"AM path, 96 kHz", 96000, "0", "0", "1", 96000, Holds::Left, "the AM path carries no multiplex, so out.wav holds the AM output's left channel of programme audio at 96000 Hz", fm_always_cure, true},
