@@ -1346,7 +1346,7 @@ void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
         // kStopDrainMilliseconds (a reader that stopped reading) is left
         // with what it got, so that the stop ends the run whatever the
         // output waits for. A write after the wait is one the stream has
-        // room for, so it never blocks. A second stop signal ends the
+        // room for, so it never blocks. A second stop request ends the
         // program at once.
         if (!sink.seekable) {
             const StreamRoom room = wait_for_room(fd);

@@ -475,10 +475,13 @@ void announce_run(const CommandLineOptions& options, const std::string& settings
             // A settings file that is not there (before a first run has
             // made the user's own, say) is no source of settings: the
             // reader's error and the preset used instead follow.
+            // The file read is named: a backup that stands in for a
+            // missing file is no file of that name.
+            const std::string read = settings_file_read_for(settings_path);
             if (settings_path.empty()) {
                 std::fputs("\nno preset or KVS file specified, using default settings", con);
-            } else if (settings_file_exists(settings_path)) {
-                std::fprintf(con, "\nusing settings from %s", settings_path.c_str());
+            } else if (!read.empty()) {
+                std::fprintf(con, "\nusing settings from %s", read.c_str());
             } else if (options.file_name_count != 2 && options.unmatched_preset == nullptr) {
                 // "Skipping processing;" ended its line: one empty line.
                 std::fputs("\n", con);
@@ -687,7 +690,8 @@ void load_settings(const CommandLineOptions& options, const std::string& setting
     }
     run.settings->read_from_state();
     if (options.full_verbose) std::fprintf(con, "%s\n\n", std::string(76, '=').c_str());
-    tell_settings_fallback(loaded, settings_path, options.quiet, *run.catalogue, con);
+    tell_settings_fallback(loaded, settings_file_read_for(settings_path), options.quiet,
+                           *run.catalogue, con);
     if (options.preset_selected() && options.settings_path != nullptr &&
         options.settings_path[0] != '\0')
         tell_settings_file_unread(options.settings_path, options.quiet, con);

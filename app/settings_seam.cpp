@@ -22,6 +22,8 @@ constexpr int32_t kDefaultPreset = 0x1007;
 
 bool settings_file_exists(const std::string& path) { return settings_file_or_backup_exists(path); }
 
+std::string settings_file_read_for(const std::string& path) { return settings_file_to_read(path); }
+
 SettingsSeam::SettingsSeam(ProcessingEngine& engine) : engine_(engine) {
     const EngineDoor door(engine);
     preset_engine_ =

@@ -22,6 +22,11 @@ struct SaveReport;
 // a file that exists but cannot be read is still told by the reader).
 bool settings_file_exists(const std::string& path);
 
+// The file a load of the settings file `path` reads: `path` itself, or its
+// ".bak" when `path` is missing or not a file the reader takes (see
+// settings_file_to_read); empty when neither exists.
+std::string settings_file_read_for(const std::string& path);
+
 // What reading a settings file gave the run.
 enum class SettingsLoad : uint8_t {
     Read,          // read, and it named settings

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -155,6 +157,33 @@ const char* next_embedded_line(char* buffer, const char* start, int32_t length, 
     return buffer;
 }
 
+namespace {
+
+// The files a settings file is read from, in the order they are tried:
+// the name, "<name>.bak", and the ".bak" beside the file its links lead to
+// (a save through links keeps its backup there).
+std::vector<std::string> settings_file_names(const std::string& name) {
+    std::vector<std::string> names = {name, name + ".bak"};
+    std::string beside_target = file_save_target(name) + ".bak";
+    if (beside_target != names[1]) names.push_back(std::move(beside_target));
+    return names;
+}
+
+// Whether `path` is a file the reader takes: a regular file it may open,
+// of at most kSettingsFileMaxBytes (one that then fails to read is the
+// only kind it takes and cannot read).
+bool readable_settings_file(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool ok =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kSettingsFileMaxBytes;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
 bool read_settings_file(bool embedded, const std::string& name, SettingsDocument& document,
                         int32_t* text_lines) {
     if (text_lines != nullptr) *text_lines = 0;
@@ -163,12 +192,11 @@ bool read_settings_file(bool embedded, const std::string& name, SettingsDocument
     std::string text;
     std::string reason;
     std::string backup_reason;
-    // A save through links keeps its backup beside the file they lead to.
-    const std::string beside_target = file_save_target(name) + ".bak";
-    if (!read_bounded_file(name, text, reason) &&
-        !read_bounded_file(name + ".bak", text, backup_reason) &&
-        (beside_target == name + ".bak" ||
-         !read_bounded_file(beside_target, text, backup_reason))) {
+    const std::vector<std::string> names = settings_file_names(name);
+    bool read = false;
+    for (std::size_t i = 0; i < names.size() && !read; ++i)
+        read = read_bounded_file(names[i], text, i == 0 ? reason : backup_reason);
+    if (!read) {
         // Why, when a file is there: the named one, else its backup.
         if (reason.empty()) reason = backup_reason;
         std::fprintf(stderr, "Error: Could not open KVS file '%s'\n%s%s\n", name.c_str(),
@@ -180,8 +208,23 @@ bool read_settings_file(bool embedded, const std::string& name, SettingsDocument
 }
 
 bool settings_file_or_backup_exists(const std::string& path) {
-    return !path.empty() && (path_exists(path) || path_exists(path + ".bak") ||
-                             path_exists(file_save_target(path) + ".bak"));
+    if (path.empty()) return false;
+    for (const std::string& name : settings_file_names(path)) {
+        if (path_exists(name)) return true;
+    }
+    return false;
+}
+
+std::string settings_file_to_read(const std::string& path) {
+    if (path.empty()) return "";
+    const std::vector<std::string> names = settings_file_names(path);
+    for (const std::string& name : names) {
+        if (readable_settings_file(name)) return name;
+    }
+    for (const std::string& name : names) {
+        if (path_exists(name)) return name;
+    }
+    return "";
 }
 
 std::string settings_text(const SettingsDocument& document) {

@@ -61,6 +61,13 @@ void parse_settings_text(const std::string& text, SettingsDocument& document,
 // beside the file the links of `path` lead to.
 bool settings_file_or_backup_exists(const std::string& path);
 
+// The file that read_settings_file reads for `path`: the first of `path`,
+// "<path>.bak" and the ".bak" beside the file the links of `path` lead to
+// that it takes (a regular file it may open, within the bound); when it
+// takes none, the first of them that exists (the reader then says why it
+// refused it); empty when none exists.
+std::string settings_file_to_read(const std::string& path);
+
 // The file text of a document: sections and keys in byte order, CR LF ends
 // (a line feed inside a value, as multi-value items join their points,
 // becomes CR LF too), no blank lines.

@@ -64,11 +64,14 @@ bool write_all(int fd, const std::string& text, size_t* sent = nullptr) {
 // other kind of opening lets a folder be synced) is left unsynced, as a
 // copy into it leaves it: that is no failure of the save (true). False
 // when the sync itself failed.
-bool sync_folder_of(const std::string& path, SaveStepHook on_step) {
+// The folder that holds `path`.
+std::string folder_of(const std::string& path) {
     const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "."
-                               : slash == 0               ? "/"
-                                                          : path.substr(0, slash);
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool sync_folder_of(const std::string& path, SaveStepHook on_step) {
+    const std::string folder = folder_of(path);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return true;
     const bool ok = ::fsync(fd) == 0;
@@ -390,22 +393,45 @@ bool fixed_file(const std::string& name) {
     return fixed;
 }
 
+// Whether the sticky bit of the folder that holds `name` (status `st`)
+// keeps the process from removing or replacing it: the folder has the bit
+// (as /tmp has), and neither the file nor the folder is the process's. (The
+// superuser is never kept so: where it is, a rename that failed has
+// another cause.)
+bool kept_by_sticky_folder(const std::string& name, const struct stat& st) {
+    struct stat folder {};
+    const uid_t user = ::geteuid();
+    return ::stat(folder_of(name).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+           st.st_uid != user && folder.st_uid != user;
+}
+
 // Moves the old file `target` to its backup's name `bak`. An earlier
 // backup there is replaced by the rename itself, never removed before it:
 // a rename that fails (the folder is sticky and the old file another
 // user's) then leaves that backup as it was. What is neither a regular
 // file nor a link is never replaced (errno EEXIST, its kind in the
-// report). False when the old file was not moved; the report names why.
+// report). False when the old file was not moved; the report names why:
+// the earlier backup when it is what may not be replaced (an immutable
+// file; another user's, in a sticky folder, where the old file is the
+// user's own and may be moved), else the old file that could not be
+// renamed.
 bool move_to_backup(const std::string& target, const std::string& bak, SaveReport* report) {
     struct stat st {};
-    if (::lstat(bak.c_str(), &st) != 0) {
+    const bool had_bak = ::lstat(bak.c_str(), &st) == 0;
+    if (!had_bak) {
         if (errno != ENOENT) return failed_at(report, bak, errno);
     } else if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
         return failed_at(report, bak, EEXIST, {}, st.st_mode & S_IFMT);
     }
     if (::rename(target.c_str(), bak.c_str()) == 0) return true;
     const int reason = errno;
-    if ((reason == EPERM || reason == EACCES) && S_ISREG(st.st_mode) && fixed_file(bak)) {
+    struct stat old {};
+    const bool bak_in_the_way =
+        (reason == EPERM || reason == EACCES) && had_bak &&
+        ((S_ISREG(st.st_mode) && fixed_file(bak)) ||
+         (kept_by_sticky_folder(bak, st) && ::lstat(target.c_str(), &old) == 0 &&
+          !kept_by_sticky_folder(target, old)));
+    if (bak_in_the_way) {
         failed_at(report, bak, reason);
         if (report != nullptr) report->not_removed = true;
         return false;

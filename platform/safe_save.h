@@ -84,8 +84,10 @@ struct SaveReport {
 // has one) and no backup: the side file is renamed over the old file at
 // once. False when any step failed; the previous file is then untouched
 // under its name (but for such a file whose write in place failed midway),
-// and so is an earlier ".bak" (the old file's rename replaces it, never a
-// removal before it); once the side file was written whole (a rename
+// and so is an earlier ".bak" when the save failed before the old file was
+// renamed over it (that rename replaces it, never a removal before it;
+// after it, the old file takes its place, and goes back to its name when
+// the new one cannot be renamed there); once the side file was written whole (a rename
 // failed: the old file could not be moved aside, or the new one not
 // renamed into place; or the file of several names could not be written)
 // the new text stays in ".NEW". `report`, when given, receives what the

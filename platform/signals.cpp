@@ -18,13 +18,40 @@ namespace {
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 volatile sig_atomic_t g_stop_signal = 0;
+// Who sent the first stop signal: the sending process's id, when a process
+// sent it (kill, sigqueue, tgkill); 0 with `g_stop_by_process` 0 when the
+// kernel did (the terminal's Ctrl-C or hang-up).
+volatile sig_atomic_t g_stop_sender = 0;
+volatile sig_atomic_t g_stop_by_process = 0;
 // A pipe the handler writes a byte into, so a wait on a stream also ends
 // for a signal that came just before the wait began.
 int g_wake[2] = {-1, -1};
 
-extern "C" void on_stop_signal(int sig) {
+// Whether a process sent the signal, as opposed to the kernel.
+bool sent_by_process(const siginfo_t* info) {
+    return info != nullptr &&
+           (info->si_code == SI_USER || info->si_code == SI_QUEUE || info->si_code == SI_TKILL);
+}
+
+// The first stop signal is the request to stop. A later one is the same
+// request when it is the same signal, sent by the same process: timeout
+// sends its signal to the program and then to its own process group, and
+// `kill $p; kill $p` sends it twice, within moments, so that the second
+// often comes once the first has been taken. Any other stop signal ends the
+// program at once: another signal, one from another process, or one from
+// the terminal (a second Ctrl-C, which the kernel sends). The rule looks
+// only at who sent what, never at when, so two signals are told apart the
+// same way however the program and the sender are scheduled. The stop
+// signals are blocked while the handler runs (see install_stop_handlers):
+// one handler never interrupts another, and each sees the first request
+// whole.
+extern "C" void on_stop_signal(int sig, siginfo_t* info, void* /*context*/) {
+    const bool by_process = sent_by_process(info);
+    const int sender = by_process ? static_cast<int>(info->si_pid) : 0;
     if (g_stop_signal == 0) {
         const int saved_errno = errno;
+        g_stop_sender = sender;
+        g_stop_by_process = by_process ? 1 : 0;
         g_stop_signal = sig;
         if (g_wake[1] >= 0) {
             const char byte = 1;
@@ -34,6 +61,8 @@ extern "C" void on_stop_signal(int sig) {
         errno = saved_errno;
         return;
     }
+    if (sig == g_stop_signal && by_process && g_stop_by_process != 0 && sender == g_stop_sender)
+        return;  // the first request again
     // A second request: the run is not ending by itself; end it now.
     ::signal(sig, SIG_DFL);
     ::raise(sig);
@@ -53,9 +82,11 @@ void install_stop_handlers() {
     if (installed.exchange(true)) return;
     if (::pipe2(g_wake, O_CLOEXEC | O_NONBLOCK) != 0) g_wake[0] = g_wake[1] = -1;
     struct sigaction action {};
-    action.sa_handler = on_stop_signal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no restart: a blocking read or write returns
+    action.sa_sigaction = on_stop_signal;
+    action.sa_mask = stop_set();  // one handler at a time
+    // SA_SIGINFO: the handler is told who sent the signal. No restart: a
+    // blocking read or write returns.
+    action.sa_flags = SA_SIGINFO;
     for (int sig : kStopSignals) {
         struct sigaction old {};
         if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;

@@ -8,7 +8,11 @@
 // match the samples written), removes its temporary files and then ends by
 // that signal as it would have. A second stop signal before that ends the
 // program by the signal straight away (the loudness mode's temporary file
-// has no name to leave behind).
+// has no name to leave behind), unless it is the same signal from the same
+// process as the first: that is the first request again (timeout sends its
+// signal to the program and then to its process group). Another signal, one
+// from another process or one from the terminal (a second Ctrl-C) is a
+// second request.
 //
 // Processing threads block the stop signals (`block_stop_signals`), so the
 // main thread is the one they interrupt. A stop signal the program was

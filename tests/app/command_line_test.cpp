@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -583,6 +584,68 @@ TEST_F(CommandLine, RunHeaderNamesStreamsAndSettings) {
     const RunResult quiet_read = run_vantrel(dir, {"-q", "in.wav", "out.wav"});
     EXPECT_EQ(quiet_read.exit_code, 0);
     EXPECT_EQ(after_start(quiet_read.err), "");
+}
+
+// The user's default settings file: "dsp_vantrel.ini" in $USERPROFILE when
+// that is set, else in $HOME; when the variable used is empty, or neither
+// is set, in the current folder. Its backup stands in for it as for any
+// settings file. Each place holds a file of its own, and the header and the
+// export say which one the run read.
+TEST_F(CommandLine, TheDefaultSettingsFileFollowsTheEnvironment) {
+    enum class Var { Set, Empty, Unset };
+    enum class Where { Profile, Home, Here };
+    struct Case {
+        Var profile;
+        Var home;
+        Where where;
+    };
+    const Case cases[] = {
+        {Var::Set, Var::Set, Where::Profile},     {Var::Set, Var::Empty, Where::Profile},
+        {Var::Set, Var::Unset, Where::Profile},   {Var::Empty, Var::Set, Where::Here},
+        {Var::Empty, Var::Empty, Where::Here},    {Var::Empty, Var::Unset, Where::Here},
+        {Var::Unset, Var::Set, Where::Home},      {Var::Unset, Var::Empty, Where::Here},
+        {Var::Unset, Var::Unset, Where::Here},
+    };
+    const char* const var_names[] = {"set", "empty", "unset"};
+    struct Place {
+        std::string folder;  // as the header names a file in it
+        const char* gain;    // the post amplifier its file sets
+    };
+    const Place places[] = {{dir.file("profile") + "/", "0.25"},
+                            {dir.file("home") + "/", "0.5"},
+                            {"", "0.75"}};
+    ASSERT_EQ(::mkdir(dir.file("profile").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(dir.file("home").c_str(), 0700), 0);
+    for (const char* form : {"", ".bak"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string("USERPROFILE ") + var_names[static_cast<int>(c.profile)] +
+                         ", HOME " + var_names[static_cast<int>(c.home)] + ", file" + form);
+            for (const Place& p : places) {
+                const std::string in_place = p.folder.empty() ? dir.file("") : p.folder;
+                std::filesystem::remove(in_place + "dsp_vantrel.ini");
+                std::filesystem::remove(in_place + "dsp_vantrel.ini.bak");
+                spill(in_place + "dsp_vantrel.ini" + form,
+                      kvs({"[Common]", std::string("Post amplifier=") + p.gain}));
+            }
+            RunStreams streams;
+            streams.home_set = false;
+            auto give = [&streams](const char* name, Var v, const std::string& folder) {
+                if (v == Var::Set) streams.extra_env.push_back(std::string(name) + "=" + folder);
+                if (v == Var::Empty) streams.extra_env.push_back(std::string(name) + "=");
+            };
+            give("USERPROFILE", c.profile, dir.file("profile"));
+            give("HOME", c.home, dir.file("home"));
+            const RunResult r = run_vantrel(dir, {"-x", "e.kvs"}, streams);
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            const Place& read = places[static_cast<int>(c.where)];
+            EXPECT_NE(r.err.find("Skipping processing;\n\nusing settings from " + read.folder +
+                                 "dsp_vantrel.ini" + form + "\n\n"),
+                      std::string::npos)
+                << r.err;
+            EXPECT_EQ((settings_of(slurp(dir.file("e.kvs")))[{"Common", "Post amplifier"}]),
+                      read.gain);
+        }
+    }
 }
 
 }  // namespace

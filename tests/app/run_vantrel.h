@@ -10,6 +10,7 @@
 #include <grp.h>
 #include <signal.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/stat.h>
@@ -67,6 +68,14 @@ struct RunStreams {
     // folder, whose path that user need not be able to search.
     int64_t as_user = -1;
     int64_t as_group = -1;
+    // The program leads a process group of its own (its id is the
+    // program's), so that a signal can be sent to its group alone.
+    bool own_group = false;
+    // When >= 0, a terminal's slave side: the program leads a session of its
+    // own with that terminal as its controlling terminal, its process group
+    // in the terminal's foreground (so that a Ctrl-C written to the master
+    // side reaches it, sent by the kernel).
+    int terminal = -1;
 };
 
 inline std::string slurp(const std::string& path) {
@@ -172,6 +181,10 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
             }
             if (streams.fd3 == 3) ::fcntl(3, F_SETFD, 0);  // kept open across the exec
             if (streams.fd3 >= 0 && streams.fd3 != 3) ::dup2(streams.fd3, 3);
+            if (streams.own_group) ::setpgid(0, 0);
+            if (streams.terminal >= 0 &&
+                (::setsid() < 0 || ::ioctl(streams.terminal, TIOCSCTTY, 0) != 0))
+                ::_exit(125);
             if (::chdir(dir.path().c_str()) != 0) ::_exit(127);
             if (streams.as_user >= 0) {
                 const auto uid = static_cast<uid_t>(streams.as_user);

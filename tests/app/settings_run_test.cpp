@@ -157,6 +157,116 @@ TEST_F(SettingsRun, ReadSettingsReachTheExport) {
     EXPECT_NE(audio.err.find("Done.\n"), std::string::npos);
 }
 
+// The console names the file a run's settings come from: the settings
+// file, or the backup that the reader takes in its place (the name
+// missing, or no regular file), beside the name or beside the file its
+// links lead to, for a file named with -s and for the user's default file
+// alike. The export shows which file was read.
+TEST_F(SettingsRun, TheConsoleNamesTheSettingsFileRead) {
+    const std::string base = defaults();
+    ASSERT_FALSE(base.empty());
+    const std::string changed =
+        replaced(base, "\r\nExtra loudness - Enabled=0\r\n", "\r\nExtra loudness - Enabled=1\r\n");
+    const std::string home_file = dir.file("dsp_vantrel.ini");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;  // made before the run
+        const char* folder;         // a folder made before the run, or null
+        const char* link;           // a link to "store/real.kvs" (never made), or null
+        std::string settings;       // -s, or "" for the default settings file
+        std::string read;           // the file the console names
+        bool sets_nothing = false;  // the file read names no setting
+    };
+    const Case cases[] = {
+        {"the file, with a backup beside it",
+         {{"s.kvs", changed}, {"s.kvs.bak", base}},
+         nullptr,
+         nullptr,
+         "s.kvs",
+         "s.kvs"},
+        {"a missing file's backup",
+         {{"only2.kvs.bak", changed}},
+         nullptr,
+         nullptr,
+         "only2.kvs",
+         "only2.kvs.bak"},
+        {"the backup of a name that is a folder",
+         {{"folder.kvs.bak", changed}},
+         "folder.kvs",
+         nullptr,
+         "folder.kvs",
+         "folder.kvs.bak"},
+        {"the backup beside the file a link leads to",
+         {{"store/real.kvs.bak", changed}},
+         "store",
+         "link.kvs",
+         "link.kvs",
+         "store/real.kvs.bak"},
+        {"the backup beside a link that leads nowhere",
+         {{"link.kvs.bak", changed}},
+         nullptr,
+         "link.kvs",
+         "link.kvs",
+         "link.kvs.bak"},
+        {"the default file",
+         {{"dsp_vantrel.ini", changed}, {"dsp_vantrel.ini.bak", base}},
+         nullptr,
+         nullptr,
+         "",
+         home_file},
+        {"the default file's backup",
+         {{"dsp_vantrel.ini.bak", changed}},
+         nullptr,
+         nullptr,
+         "",
+         home_file + ".bak"},
+        {"a backup that names no setting",
+         {{"n.kvs.bak", "junk\r\n"}},
+         nullptr,
+         nullptr,
+         "n.kvs",
+         "n.kvs.bak",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir place;
+        ASSERT_FALSE(place.path().empty());
+        if (c.folder != nullptr) ASSERT_EQ(::mkdir(place.file(c.folder).c_str(), 0700), 0);
+        if (c.link != nullptr)
+            ASSERT_EQ(::symlink("store/real.kvs", place.file(c.link).c_str()), 0);
+        for (const auto& [name, text] : c.files) spill(place.file(name), text);
+        const std::string read = c.read == home_file            ? place.file("dsp_vantrel.ini")
+                                 : c.read == home_file + ".bak" ? place.file("dsp_vantrel.ini.bak")
+                                                                : c.read;
+        const std::string nothing = "Settings: '" + read +
+                                    "' sets nothing: no line of it names a setting (a settings "
+                                    "file is 8-bit text of \"[section]\" and \"name=value\" "
+                                    "lines, as -x writes it); every stage stays switched off, as "
+                                    "with an empty settings file.\n";
+        for (const bool quiet : {false, true}) {
+            SCOPED_TRACE(quiet ? "quiet" : "not quiet");
+            std::vector<std::string> args = {"-x", "e.kvs"};
+            if (!c.settings.empty()) args.insert(args.begin(), {"-s", c.settings});
+            if (quiet) args.insert(args.begin(), "-q");
+            const RunResult r = run_vantrel(place, args);
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            if (quiet) {
+                EXPECT_EQ(after_start(r.err), c.sets_nothing ? nothing : "");
+            } else {
+                EXPECT_NE(r.err.find("Skipping processing;\n\nusing settings from " + read +
+                                     "\n\n" + (c.sets_nothing ? nothing + "\n" : "") +
+                                     "Saving current settings to e.kvs\n"),
+                          std::string::npos)
+                    << r.err;
+            }
+            if (!c.sets_nothing) {
+                EXPECT_TRUE(slurp(place.file("e.kvs")) == changed) << "the settings of " << read;
+            }
+        }
+    }
+}
+
 // A settings file that gives the run nothing is told, after the settings
 // line and in a quiet run too, with what the run uses instead; the exit
 // code stays 0. A file that cannot be read (the reader gives the system's
@@ -185,6 +295,7 @@ TEST_F(SettingsRun, SettingsThatGiveTheRunNothingAreTold) {
         // A file that is not there is not named as the settings used: its
         // lines follow the run's first line.
         bool there = true;
+        const char* read = nullptr;  // the file read, when it is not the path
     };
     const std::string using_default =
         "Settings: the default preset GENERIC PRESETS/Generic preset 0x1007 (soft) is used "
@@ -256,7 +367,8 @@ TEST_F(SettingsRun, SettingsThatGiveTheRunNothingAreTold) {
         {"a missing file in a missing folder", "nowhere/missing.kvs", nullptr,
          cannot_open("nowhere/missing.kvs", ""), Output::DefaultPreset, false},
         {"a missing file with its backup there", "kept.kvs",
-         [](const std::string& p) { spill(p + ".bak", "\r\n \r\n"); }, "", Output::Input},
+         [](const std::string& p) { spill(p + ".bak", "\r\n \r\n"); }, "", Output::Input, true,
+         "kept.kvs.bak"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,7 +384,8 @@ TEST_F(SettingsRun, SettingsThatGiveTheRunNothingAreTold) {
             } else {
                 // Right after the settings line, an empty line after it.
                 const std::string block =
-                    (c.there ? "\nusing settings from " + c.path : "Converting in.wav to out.wav") +
+                    (c.there ? "\nusing settings from " + std::string(c.read ? c.read : c.path)
+                             : "Converting in.wav to out.wav") +
                     "\n\n" + c.told + (c.told.empty() ? "" : "\n") + "Encountered RIFF/WAVE";
                 EXPECT_NE(r.err.find(block), std::string::npos) << r.err;
             }
@@ -848,10 +961,11 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
     // may write anything: it runs the program as the user "nobody" (65534),
     // in a folder of that user's; another user tests as itself, where files
     // of another owner cannot be made. In a sticky folder of the
-    // superuser's (as /tmp is), another user's file may not be renamed: the
-    // save fails: the old file and the user's own earlier backup stay as
-    // they were, and the new settings stay in ".NEW", which the console
-    // names.
+    // superuser's (as /tmp is), another user's file may not be renamed, nor
+    // the user's own over another user's backup, which the console then
+    // names as in the way: the save fails: the old file and the earlier
+    // backup stay as they were, and the new settings stay in ".NEW", which
+    // the console names.
     const bool root = ::geteuid() == 0;
     constexpr int64_t kNobody = 65534;
     const std::string exported = defaults();
@@ -865,8 +979,9 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         mode_t folder_mode = 0700;  // of the folder that holds r.kvs
         bool old_file = true;       // r.kvs is there before the run
         Attributes attributes = Attributes::None;
-        bool earlier_backup = false;  // the running user's own r.kvs.bak is there
-        bool root_folder = false;     // the folder is the superuser's, not the running user's
+        bool earlier_backup = false;      // the running user's own r.kvs.bak is there
+        bool root_folder = false;         // the folder is the superuser's, not the running user's
+        bool backup_other_owner = false;  // the earlier r.kvs.bak is the superuser's
     };
     const char* const not_renamed =
         "Error writing file r.kvs\n'r.kvs' could not be renamed to 'r.kvs.bak': Operation not "
@@ -893,10 +1008,20 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
          0666, true, 2, not_renamed, 01777, true, Attributes::None, true, true},
         {"another user's file that anyone may write, in a sticky folder", 0666, true, 2,
          not_renamed, 01777, true, Attributes::None, false, true},
+        // There the user's own file may be moved, but not over another
+        // user's backup: that backup is what is in the way.
+        {"the user's own file in a sticky folder, beside another user's backup", 0644, false, 2,
+         "Error writing file r.kvs\n'r.kvs.bak' is in the way and cannot be removed: Operation "
+         "not permitted.\nThe new settings are kept in r.kvs.NEW.\nr.kvs is left as it was.\n",
+         01777, true, Attributes::None, true, true, true},
+        {"another user's file that anyone may write, in a sticky folder, beside another user's "
+         "backup",
+         0666, true, 2, not_renamed, 01777, true, Attributes::None, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.other_owner && !root) continue;  // only the superuser makes another's file
+        // Only the superuser makes another's file.
+        if ((c.other_owner || c.backup_other_owner) && !root) continue;
         if (c.attributes == Attributes::OneTheUserMayNotSet && !root) {
             ADD_FAILURE() << "only the superuser sets an attribute its user may not";
             continue;
@@ -922,7 +1047,7 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         }
         if (c.earlier_backup) {
             spill(target + ".bak", "backup\n");
-            if (root) {
+            if (root && !c.backup_other_owner) {
                 ASSERT_EQ(::chown((target + ".bak").c_str(), kNobody, kNobody), 0);
             }
         }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -577,6 +579,86 @@ TEST(SettingsWriter, RenameThatFailsKeepsTheNewSettingsInTheSideFile) {
     ASSERT_TRUE(safe_save(path, "[A]\r\nk=new\r\n"));
     EXPECT_EQ(read_bytes(path), "[A]\r\nk=new\r\n");
     EXPECT_EQ(dir.names(), std::set<std::string>{"s.kvs"});
+}
+
+// Sets or clears the immutable flag of a file, as chattr does; false when
+// the file system or the process's rights do not allow it.
+bool set_immutable(const std::string& path, bool on) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// The side file that the save's step hook makes immutable once the old
+// file is the backup, so that the new one cannot be renamed into place.
+std::string g_side_to_fix;
+bool g_side_fixed = false;
+
+TEST(SettingsWriter, WhatASaveDoesToAnEarlierBackup) {
+    // A save that succeeds leaves no backup: the old file is renamed over an
+    // earlier one, which goes once the new file is in place; a save with no
+    // old file removes an earlier one too. A file of several names is
+    // written in place and leaves it alone, as does a save through a link
+    // for a backup beside the link. A save that fails before the old file
+    // is renamed leaves an earlier backup as it was; one that fails after
+    // (the new file cannot be renamed into place, and the old one goes
+    // back) has lost it.
+    enum class Make { Nothing, OldFile, HardLink, Link, SideFolder, SideFixed };
+    struct Case {
+        const char* name;
+        Make make;
+        bool saved;
+        const char* bak;       // the earlier backup, made before the save
+        bool backup_stays;     // it is there after the save, as it was
+        const char* old_text;  // what s.kvs holds after the save, or null for the new text
+    };
+    const Case cases[] = {
+        {"over an old file", Make::OldFile, true, "s.kvs.bak", false, nullptr},
+        {"with no old file", Make::Nothing, true, "s.kvs.bak", false, nullptr},
+        {"over a file of several names", Make::HardLink, true, "s.kvs.bak", true, nullptr},
+        {"through a link, beside the file it leads to", Make::Link, true, "real.kvs.bak", false,
+         nullptr},
+        {"through a link, beside the link", Make::Link, true, "s.kvs.bak", true, nullptr},
+        {"failed before the old file was moved", Make::SideFolder, false, "s.kvs.bak", true, "old"},
+        {"failed after the old file was moved", Make::SideFixed, false, "s.kvs.bak", false, "old"},
+    };
+    const std::string text = "[A]\r\nk=new\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("s.kvs");
+        if (c.make == Make::Link) {
+            write_bytes(dir.file("real.kvs"), "old");
+            ASSERT_EQ(::symlink("real.kvs", path.c_str()), 0);
+        } else if (c.make != Make::Nothing) {
+            write_bytes(path, "old");
+        }
+        if (c.make == Make::HardLink) ASSERT_EQ(::link(path.c_str(), dir.file("other").c_str()), 0);
+        if (c.make == Make::SideFolder) ASSERT_EQ(::mkdir((path + ".NEW").c_str(), 0700), 0);
+        write_bytes(dir.file(c.bak), "earlier");
+        g_side_to_fix = c.make == Make::SideFixed ? path + ".NEW" : "";
+        g_side_fixed = false;
+        const SaveStepHook fix = [](const char* step) {
+            if (!g_side_to_fix.empty() && std::string(step) == "rename old to backup")
+                g_side_fixed = set_immutable(g_side_to_fix, true);
+        };
+        EXPECT_EQ(safe_save(path, text, fix), c.saved);
+        if (c.make == Make::SideFixed) {
+            EXPECT_TRUE(g_side_fixed) << "the superuser makes a file immutable";
+            set_immutable(path + ".NEW", false);
+        }
+        EXPECT_EQ(read_bytes(path), c.old_text != nullptr ? c.old_text : text);
+        if (c.backup_stays) {
+            EXPECT_EQ(read_bytes(dir.file(c.bak)), "earlier");
+        } else {
+            EXPECT_FALSE(fs::exists(dir.file(c.bak)));
+        }
+    }
 }
 
 }  // namespace
