@@ -282,7 +282,10 @@ bool BandContainer::update_band_weights() {
     // The cached inputs change only here, one block at a time: comparing
     // them needs no lock. A rebuild waits at most 100 ms for the lock (tries
     // a millisecond apart); a time-out skips it and leaves the caches, so the
-    // next call tries again.
+    // next call tries again. Writing the tables without the lock would let
+    // the band-curve readout that holds it see them half written, and
+    // waiting without bound would hold the chain's block behind the readout;
+    // skipped, the rebuild costs one block on the tables as they were.
     const BandContainerSettings& s = settings_;
     const int32_t N = size_;
     const int32_t n = s.band_count;
