@@ -185,11 +185,15 @@ private:
     // An odd count ends in a byte no word holds: with the pad byte that
     // copy_odd_end gives it, or left out.
     int64_t trailer_bytes_ahead() const;
-    // Whether the header to send down a stream counts one byte more than
-    // the input's RIFF size: an odd size that counts bytes after the
-    // samples counts a last chunk without its pad byte, which the output
-    // gets.
-    bool sent_riff_counts_pad() const;
+    // The RIFF size of a header that goes out before the samples (into a
+    // stream), for a header of `header_bytes` and `data_bytes` of samples:
+    // what the output will hold, as far as it is known then (see the
+    // definition); -1 when nothing tells it.
+    int64_t riff_size_known_ahead(int64_t header_bytes, int64_t data_bytes) const;
+    // The samples the pass will read, as far as it knows before it reads
+    // them: those the header declares, or fewer when the input file ends
+    // first.
+    int64_t samples_ahead() const;
     // After the words that follow the samples: a byte that no word holds
     // at the input's end goes out with a pad byte when it is a chunk's
     // last (see the definition); true when it did.
@@ -215,10 +219,6 @@ private:
     // Notes an input that ends before its declared length (`read` samples
     // in it), and what the output gets.
     void report_short_input(int64_t read) const;
-    // Whether the copied RIFF size holds none of `audio_bytes` of audio
-    // after the header: a size that is no size (0, as some writers leave
-    // it).
-    bool riff_size_is_none(int64_t audio_bytes) const;
     // Whether the output the user gets is a file whose header is set to
     // what it holds at the end (not a stream).
     bool output_header_is_set() const;
@@ -246,16 +246,18 @@ private:
     bool tracks_sizes(bool seekable) const;
     // The header with sizes that claim no audio.
     std::vector<uint16_t> header_claiming_no_audio() const;
-    // The header's sizes once the pass is complete: those of the copied
-    // header when they hold (or when the right ones are more than the
-    // fields can state), else the ones the samples and trailer give; a
-    // copied RIFF size that counts the odd byte that ended the input (which
-    // the output lacks) ends where the output does.
+    // The header's sizes once the pass is complete: the RIFF size what the
+    // file holds, the "data" size the copied header's when it holds, else
+    // the one the samples give (each kept as it was when the right one is
+    // more than the field can state).
     bool write_final_sizes();
     // Whether the input ended in a byte that no word holds (the loudness
     // passes' temporary file stands for such an input).
     bool odd_byte_left_out() const { return reader_.odd_byte_left_out() || s_.odd_byte_left_out; }
     void leave_out_half_sample();
+    // The console line on a rate given with -r that differs from the
+    // input file's (when it does, and the pass tells it).
+    void report_rate_given() const;
     bool close_files();
 
     InputReader& reader_;
@@ -276,6 +278,8 @@ private:
     int64_t input_size_ = 0;       // bytes, when sized
     // Where the input's samples end, a pad byte with them.
     int64_t input_samples_end_ = 0;
+    // Where they start: the bytes of the input's header.
+    int64_t input_data_start_ = 0;
     WavHeader header_;
     bool bounded_ = false;  // the sample count is known (file size or "data" chunk)
     int64_t expected_ = 0;  // expected interleaved samples
@@ -292,6 +296,7 @@ private:
     // input's count is always known, if only as a stream's placeholder).
     bool input_ended_early_ = false;
     bool rewind_first_read_ = false;
+    bool rate_differs_ = false;  // -r gave a rate other than the input file's, to be told
     int64_t samples_out_ = 0;    // samples handed to the writer
     int64_t trailer_words_ = 0;  // words copied after the samples
     ChunkChain trailer_chunks_;  // whether those words read as RIFF chunks
@@ -406,21 +411,39 @@ int Pass::read_header() {
     const int64_t data_bytes = header_.data_size;
     input_riff_size_ =
         static_cast<uint32_t>(header_.words[2]) | static_cast<uint32_t>(header_.words[3]) << 16;
-    input_samples_end_ = 2 * static_cast<int64_t>(header_.words.size()) +
-                         (s_.float_input ? 2 * data_bytes : data_bytes + data_bytes % 2);
+    input_data_start_ = 2 * static_cast<int64_t>(header_.words.size());
+    input_samples_end_ =
+        input_data_start_ + (s_.float_input ? 2 * data_bytes : data_bytes + data_bytes % 2);
     if (header_.data_size % 2 == 1 && !length_unknown()) leave_out_half_sample();
     pads_odd_end_ = !length_unknown() && header_.data_size != 0;
     const auto file_rate = static_cast<float>(header_.sample_rate);
     if (!s_.sample_rate_given) {
         s_.sample_rate = file_rate;
     } else if (s_.sample_rate != file_rate && s_.report_rate_difference && !s_.quiet) {
-        std::fprintf(
-            console_,
-            "The sample rate given with -r (%d Hz) differs from the %d Hz of %s; using %d Hz.\n",
-            static_cast<int>(s_.sample_rate), static_cast<int>(file_rate),
-            shown_name(s_.input_name, "<stdin>"), static_cast<int>(s_.sample_rate));
+        rate_differs_ = true;
+        // The tapped output's rate is known once the chain is primed.
+        if (s_.tap == nullptr) report_rate_given();
     }
     return kPassOk;
+}
+
+// The audio is processed at the rate -r gives. The program's output keeps
+// the input's header, format chunk and all, so its header still gives the
+// input's rate; the tapped output's header is its own, at the rate of what
+// it holds, made at the rate given.
+void Pass::report_rate_given() const {
+    if (!rate_differs_) return;
+    const auto given = static_cast<long long>(s_.sample_rate);
+    const long long in_header = s_.tap != nullptr
+                                    ? given * std::clamp(s_.tap->frames_per_frame(), 1, 4)
+                                    : static_cast<long long>(header_.sample_rate);
+    std::fprintf(console_,
+                 "The sample rate given with -r (%lld Hz) differs from the %lld Hz of %s; the "
+                 "audio is processed at %lld Hz, and the header of %s %s %lld Hz%s.\n",
+                 given, static_cast<long long>(header_.sample_rate),
+                 shown_name(s_.input_name, "<stdin>"), given,
+                 shown_name(s_.output_name, "<stdout>"), s_.tap != nullptr ? "gives" : "keeps",
+                 in_header, s_.tap != nullptr ? ", the rate of what it holds" : "");
 }
 
 void Pass::leave_out_half_sample() {
@@ -798,18 +821,14 @@ void Pass::write_header() {
     }
     copied_riff_size_ = static_cast<uint32_t>(w[2]) | static_cast<uint32_t>(w[3]) << 16;
     if (!tracked_sizes_) {
-        // A RIFF size that holds none of the audio (0, as some writers
-        // leave it) is no size: a stream, whose header cannot be set
-        // afterwards, is sent the size of the header and the declared
-        // audio. Any other output gets its true size at the end.
-        const int64_t declared_end =
-            wave_data_start() + int64_t{header_.data_size} + trailer_bytes_ahead();
+        // A stream's header cannot be set afterwards: it is sent the RIFF
+        // size known now (the tapped output's header has it already). A
+        // file the pass does not own (the loudness passes' temporary file)
+        // keeps the input's header as it is.
         int64_t sent_riff = copied_riff_size_;
-        if (!out_.seekable && !length_unknown() && riff_size_is_none(header_.data_size) &&
-            declared_end - 8 <= kMaxChunkSize) {
-            sent_riff = declared_end - 8;
-        } else if (!out_.seekable && sent_riff_counts_pad()) {
-            sent_riff += 1;
+        if (!out_.seekable && s_.tap == nullptr) {
+            const int64_t known = riff_size_known_ahead(wave_data_start(), 2 * samples_ahead());
+            if (known >= 0) sent_riff = known;
         }
         std::vector<uint16_t> sent = w;
         sent[2] = static_cast<uint16_t>(sent_riff & 0xFFFF);
@@ -823,12 +842,6 @@ void Pass::write_header() {
     writer_.track_wave_sizes(wave_data_start(), 4);
     // No audio claimed until blocks are on the disk.
     for (uint16_t word : header_claiming_no_audio()) writer_.write_sample_word(word, out_);
-}
-
-bool Pass::riff_size_is_none(int64_t audio_bytes) const {
-    // It ends before the first byte of the audio, or before the data
-    // chunk's end when that holds none.
-    return int64_t{copied_riff_size_} + 8 < wave_data_start() + (audio_bytes > 0 ? 1 : 0);
 }
 
 bool Pass::write_final_sizes() {
@@ -846,26 +859,14 @@ bool Pass::write_final_sizes() {
         return !out_.seekable || sizes_hold || patch_sizes(samples_out_, trailer_words_);
     }
     if (!sizes_hold && stateable) return patch_sizes(samples_out_, trailer_words_);
-    // An input of odd length ends in a byte that no word holds, and the
-    // output never gets it: a copied RIFF size that counts it (with its pad
-    // byte or without) ends where the output does. Any other copied size
-    // stays as it was.
+    // The file's RIFF size is what it holds, whatever the input's said: a
+    // size of 0 (as some writers leave it), a stream's placeholder, one
+    // that counts a byte the output lacks (the half sample at an odd
+    // input's end) or lacks a pad byte the output has (copy_odd_end), one
+    // past the input's end or short of it. The tapped output's header is
+    // the pass's own, made before the chunks after the samples were read.
     const int64_t held = data_start + 2 * samples_out_ + 2 * trailer_words_;
-    const int64_t past_end = int64_t{copied_riff_size_} + 8 - held;
-    uint32_t riff = copied_riff_size_;
-    if (odd_byte_left_out() && (past_end == 1 || past_end == 2))
-        riff = static_cast<uint32_t>(held - 8);
-    // A last chunk that lacked its pad byte has it now (copy_odd_end): an
-    // odd copied size that ended at its last byte ends where the output
-    // does.
-    if (copied_riff_size_ % 2 == 1 && past_end == -1 && trailer_words_ > 0)
-        riff = static_cast<uint32_t>(held - 8);
-    // A copied size that holds none of the audio (0, as some writers leave
-    // it) is no size at all: the output gets its true one.
-    if (riff_size_is_none(2 * samples_out_) && stateable) riff = static_cast<uint32_t>(held - 8);
-    // The tapped output's header is the pass's own, made before the chunks
-    // after the samples were read: its RIFF size is what the file holds.
-    if (s_.tap != nullptr && stateable) riff = static_cast<uint32_t>(held - 8);
+    const uint32_t riff = stateable ? static_cast<uint32_t>(held - 8) : copied_riff_size_;
     return patch_size(out_, data_start - 4, copied_data_size_) &&
            patch_size(out_, kRiffSizeOffset, riff);
 }
@@ -997,6 +998,7 @@ int64_t Pass::prime() {
         std::fprintf(console_, "DELAY: %d samples (%d stereo samples)", static_cast<int>(delay),
                      static_cast<int>(delay / 2));
         std::fputs(hooks_.delay_report_end(), console_);
+        if (s_.tap != nullptr) report_rate_given();
         std::fprintf(console_,
                      "%10lldK bnd1 bnd2 bnd3 bnd4 bnd5 bnd6 bnd7 bnd8 bnd9 bnd0 input   output\n",
                      static_cast<long long>(sized_input_ ? 2 * expected_ / 1024 : 0));
@@ -1023,18 +1025,31 @@ int64_t Pass::trailer_bytes_ahead() const {
     return pads_odd_end_ ? after + 1 : after - 1;
 }
 
-bool Pass::sent_riff_counts_pad() const {
-    return s_.tap == nullptr && pads_odd_end_ && copied_riff_size_ % 2 == 1 &&
-           copied_riff_size_ != kUnknownDataSize &&
-           int64_t{copied_riff_size_} + 8 > wave_data_start() + int64_t{header_.data_size};
+// Into a stream the header goes out before the samples, so its RIFF size
+// counts the header, the samples (those the "data" chunk declares, or those
+// an input file that ends before them holds) and the bytes after them as
+// far as they are known then (trailer_bytes_ahead): all of
+// them for an input file, whose size tells them; for a piped input those
+// its RIFF size counts, none when it ends before the samples do (0, as
+// some writers leave it). A piped input's placeholder RIFF size (its length
+// unknown) tells nothing, and the stream gets it as it is. A stream of
+// unknown length, or a size the field cannot state, tells nothing either.
+int64_t Pass::samples_ahead() const {
+    if (!sized_input_) return expected_;
+    const int64_t unit = s_.float_input ? 4 : 2;
+    return std::min(expected_, std::max<int64_t>(0, input_size_ - input_data_start_) / unit);
+}
+
+int64_t Pass::riff_size_known_ahead(int64_t header_bytes, int64_t data_bytes) const {
+    if (header_.kind != WavHeader::Kind::Wave || length_unknown()) return -1;
+    if (!sized_input_ && input_riff_size_ == kUnknownDataSize) return kUnknownDataSize;
+    const int64_t riff = header_bytes + data_bytes + trailer_bytes_ahead() - 8;
+    return riff <= kMaxChunkSize ? riff : -1;
 }
 
 void Pass::make_tap_header() {
     const int64_t ratio = std::clamp<int64_t>(s_.tap->frames_per_frame(), 1, 4);
     const auto rate = static_cast<uint32_t>(static_cast<int64_t>(s_.sample_rate) * ratio);
-    // The chunks copied after the samples, as the input's header tells
-    // them, before the header is replaced.
-    const int64_t after = trailer_bytes_ahead();
     std::vector<uint16_t> words;
     const auto put = [&words](uint32_t field) {
         words.push_back(static_cast<uint16_t>(field & 0xFFFFu));
@@ -1075,9 +1090,15 @@ void Pass::make_tap_header() {
     // right at the end when fewer (or more) come.
     const int64_t data =
         std::clamp<int64_t>(2 * expected_ * ratio, 0, kMaxChunkSize - header_bytes + 8);
-    // The RIFF size counts the chunks copied after the samples too (a
-    // stream is sent it before them).
-    const int64_t riff = std::min<int64_t>(header_bytes - 8 + data + after, kMaxChunkSize);
+    // The RIFF size a stream is sent before the samples, as the program's
+    // own output has it, worked out before the input's header is replaced:
+    // the chunks copied after the samples counted as far as they are known.
+    const int64_t known = riff_size_known_ahead(
+        header_bytes, std::min(2 * samples_ahead() * ratio, kMaxChunkSize - header_bytes + 8));
+    const int64_t riff =
+        known >= 0
+            ? known
+            : std::min<int64_t>(header_bytes - 8 + data + trailer_bytes_ahead(), kMaxChunkSize);
     put(0x61746164u);  // "data"
     put(static_cast<uint32_t>(data));
     words[2] = static_cast<uint16_t>(riff & 0xFFFF);

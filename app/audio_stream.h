@@ -13,8 +13,8 @@
 // A RIFF/WAVE input gives exactly the samples its "data" chunk declares (or
 // fewer, when the input ends first), files and pipes alike; a raw input gives
 // all of its samples. When a seekable output's samples differ from what its
-// copied header declares, the header's RIFF and "data" sizes are made to
-// match them.
+// copied header declares, the header's "data" size is made to match them;
+// its RIFF size is made what the file holds, whatever the input's said.
 //
 // While a RIFF/WAVE file output is written its header's sizes say what the
 // file holds so far (a new file is created holding the header, which claims
@@ -24,7 +24,9 @@
 // once the pass ends the header holds its final sizes. A standard output
 // that is a regular file the pass writes from its start (`> out.wav`) is
 // written in the same way (but never removed); a pipe, or a file opened
-// for appending, gets the header as it is.
+// for appending, gets the header as it is but for its RIFF size, which
+// counts what the output will hold as far as that is known before the
+// samples.
 //
 // A file output is locked while it is written (lock_for_writing): a pass
 // refuses a file that another run holds, before anything is written to it.

@@ -157,28 +157,58 @@ bool same_stream_as_output(const std::string& output, const std::string& export_
     return export_fd >= 0 && same_stream(export_fd, output);
 }
 
-// Whether the input, which is also the output, is an empty file that
-// standard output was opened on to be written from its start: the shell
-// empties the file that '>' names before the program starts, so the
-// recording is gone already, and "left unchanged" would not be true of it.
-// (An input named as the output, standard output that appends or that
-// reads too, as '>>' and '1<>' open it, leaves a file that was empty to
-// begin with.)
-bool emptied_by_the_shell(const std::string& input, const std::string& output) {
-    struct stat st {};
-    if (output != "-") return false;
-    const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
-    if (flags < 0 || (flags & O_ACCMODE) != O_WRONLY || (flags & O_APPEND) != 0) return false;
-    const bool got =
-        input == "-" ? ::fstat(STDIN_FILENO, &st) == 0 : ::stat(input.c_str(), &st) == 0;
-    return got && S_ISREG(st.st_mode) && st.st_size == 0;
+// The descriptors open when the program started, before it opened any of
+// its own: the streams its caller gave it.
+struct StartStreams {
+    std::vector<int> open;  // in increasing order
+    bool was_open(int fd) const { return std::binary_search(open.begin(), open.end(), fd); }
+};
+
+// The regular file a name stands for (`dash`, the descriptor "-" stands
+// for, when it is "-"); false for anything else.
+bool regular_file_of(const std::string& name, int dash, struct stat& st) {
+    const bool got = name == "-" ? ::fstat(dash, &st) == 0 : ::stat(name.c_str(), &st) == 0;
+    return got && S_ISREG(st.st_mode);
+}
+
+// Whether a file the run refuses to write was emptied before the run: it is
+// empty, and one of the streams the caller gave (standard output, most
+// often, whatever name the output or the export reaches it by, or any
+// other: `3>x.wav`) was opened on it to be written from its start, as the
+// shell's '>' opens it, emptying it before the program starts. The
+// recording or the settings it held are gone already, and "left
+// unchanged" would not be true of it. (A stream that appends or that reads
+// too, as '>>' and '1<>' open it, leaves the file as it was: one that is
+// empty was empty to begin with.)
+bool emptied_by_the_shell(const std::string& name, int dash, const StartStreams& given) {
+    struct stat file {};
+    if (!regular_file_of(name, dash, file) || file.st_size != 0) return false;
+    return std::any_of(given.open.begin(), given.open.end(), [&file](int fd) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        struct stat open {};
+        return flags >= 0 && (flags & O_ACCMODE) == O_WRONLY && (flags & O_APPEND) == 0 &&
+               ::fstat(fd, &open) == 0 && open.st_dev == file.st_dev && open.st_ino == file.st_ino;
+    });
+}
+
+// The line that refuses to write `what` over `file`: the file is left as
+// it was, or the shell had emptied it before the run.
+std::string why_refused(const char* what, const char* file, const char* left, bool emptied) {
+    if (emptied) {
+        return std::string(what) + " is " + file +
+               ", and it is empty: the shell's '>' emptied it before the run.";
+    }
+    return std::string(what) + " is " + file + "; " + left;
 }
 
 // The output or the export must not name the input, nor the export the
-// output: refused before anything is written (exit code 2, as for any file
-// that cannot be written).
+// output, nor the output the settings file read: refused before anything
+// is written (exit code 2, as for any file that cannot be written). Nor may
+// the export name a settings file read that the shell emptied: the run
+// would read no settings from it and write the defaults over it, while an
+// export in place (`-s s.kvs -x s.kvs`) writes back what the file held.
 int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_path,
-                      std::FILE* con) {
+                      const StartStreams& given, std::FILE* con) {
     const std::string input = o.input_name != nullptr ? o.input_name : "";
     const std::string output = o.output_name != nullptr ? o.output_name : "";
     auto names_input = [&](const std::string& name) {
@@ -189,11 +219,12 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
         return output == "-" ? same_regular_file(STDOUT_FILENO, name)
                              : same_regular_file(output, name);
     };
-    auto refuse = [con](const std::string& name, const char* why) {
+    auto refuse = [con](const std::string& name, const std::string& why) {
         std::fprintf(con, "Error writing file %s\n%s\n", name == "-" ? "<stdout>" : name.c_str(),
-                     why);
+                     why.c_str());
         return 2;
     };
+    const bool input_emptied = emptied_by_the_shell(input, STDIN_FILENO, given);
     const bool two_files = o.file_name_count == 2;
     // Standard input and standard output opened on one file (`- - <f 1<>f`,
     // `>>f`) are refused as their names are: the output would overwrite the
@@ -203,39 +234,37 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
                                                     : same_regular_file(STDOUT_FILENO, input)
                                      : names_input(output);
     if (two_files && output_is_input) {
-        if (emptied_by_the_shell(input, output)) {
-            return refuse(output,
-                          "The output file is the input file, and it is empty: the shell's '>' "
-                          "emptied it before the run.");
-        }
-        return refuse(output, "The output file is the input file; it is left unchanged.");
+        return refuse(output, why_refused("The output file", "the input file",
+                                          "it is left unchanged.", input_emptied));
     }
     // The settings file read for this run is kept as the input is.
-    if (two_files && !o.preset_selected() && !settings_path.empty() &&
-        settings_file_exists(settings_path) &&
+    const bool settings_read =
+        !o.preset_selected() && !settings_path.empty() && settings_file_exists(settings_path);
+    const bool settings_emptied = settings_read && emptied_by_the_shell(settings_path, -1, given);
+    if (two_files && settings_read &&
         (output == "-" ? same_regular_file(STDOUT_FILENO, settings_path)
                        : same_regular_file(output, settings_path))) {
-        return refuse(output, "The output file is the settings file; it is left unchanged.");
+        return refuse(output, why_refused("The output file", "the settings file",
+                                          "it is left unchanged.", settings_emptied));
     }
-    if (o.export_path != nullptr && two_files) {
+    if (o.export_path == nullptr) return 0;
+    if (two_files) {
         if (names_input(o.export_path)) {
             return refuse(o.export_path,
-                          "The settings file to export is the input file; it is left unchanged.");
+                          why_refused("The settings file to export", "the input file",
+                                      "it is left unchanged.", input_emptied));
         }
         if (names_output(o.export_path) || same_stream_as_output(output, o.export_path)) {
             return refuse(o.export_path,
                           "The settings file to export is the output file; nothing is written.");
         }
     }
+    if (settings_emptied && same_regular_file(settings_path, o.export_path)) {
+        return refuse(o.export_path, why_refused("The settings file to export",
+                                                 "the settings file to read", "", true));
+    }
     return 0;
 }
-
-// The descriptors open when the program started, before it opened any of
-// its own: the streams its caller gave it.
-struct StartStreams {
-    std::vector<int> open;  // in increasing order
-    bool was_open(int fd) const { return std::binary_search(open.begin(), open.end(), fd); }
-};
 
 // A name that stands for a descriptor that was not open when the program
 // started is no stream of the caller's: a standard stream that was closed
@@ -302,23 +331,33 @@ bool quiet_anywhere(int argc, char** argv) {
 // machine's load, the chain count and the speed of the run. It is read on
 // the thread that sends the groups, which also counts them. A value of
 // VANTREL_RDS_TIME that is not a whole number of seconds from 0 on is
-// ignored, and the console says so once.
-void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock, std::FILE* con) {
-    const EngineDoor door(engine);
-    if (door.rds_groups() == nullptr) return;
-    clock.start = std::time(nullptr);
+// ignored, and the console says so once. The start is read once, before
+// the load's lines on the RDS texts, which look at the texts at that time
+// (`read_rds_clock_start`); the run's clock then starts from it.
+std::time_t read_rds_clock_start(std::optional<std::string>* ignored) {
+    std::time_t start = std::time(nullptr);
     if (const std::optional<std::string> text = env_get("VANTREL_RDS_TIME")) {
         char* end = nullptr;
         errno = 0;
         const long long v = std::strtoll(text->c_str(), &end, 10);
         if (end != text->c_str() && *end == '\0' && v >= 0 && errno == 0) {
-            clock.start = static_cast<std::time_t>(v);
-        } else {
-            std::fprintf(con,
-                         "VANTREL_RDS_TIME=%s is not a number of seconds since 1970; the RDS "
-                         "clock starts at the system time\n",
-                         text->c_str());
+            start = static_cast<std::time_t>(v);
+        } else if (ignored != nullptr) {
+            *ignored = text;
         }
+    }
+    return start;
+}
+
+void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock,
+                     const std::optional<std::string>& ignored, std::FILE* con) {
+    const EngineDoor door(engine);
+    if (door.rds_groups() == nullptr) return;
+    if (ignored) {
+        std::fprintf(con,
+                     "VANTREL_RDS_TIME=%s is not a number of seconds since 1970; the RDS "
+                     "clock starts at the system time\n",
+                     ignored->c_str());
     }
     tell_rds_clock_offset(engine, clock.start, con);
     clock.groups = door.rds_groups();
@@ -701,7 +740,7 @@ int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutpu
     const std::string settings_path =
         options.settings_path != nullptr ? options.settings_path : default_settings_path();
     if (int code = refuse_streams_not_given(options, given, con); code != 0) return code;
-    if (int code = refuse_overwrites(options, settings_path, con); code != 0) return code;
+    if (int code = refuse_overwrites(options, settings_path, given, con); code != 0) return code;
 
     if (!options.quiet) {
         print_banner(con);
@@ -713,7 +752,9 @@ int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutpu
     if (options.full_verbose) std::fprintf(con, "VERBOSE INFO:\n%s\n", rule.c_str());
 
     load_settings(options, settings_path, run, given, con);
-    tell_rds_texts(engine, con);
+    std::optional<std::string> rds_time_ignored;
+    run.rds_clock.start = read_rds_clock_start(&rds_time_ignored);
+    tell_rds_texts(engine, run.rds_clock.start, con);
 
     const bool exported =
         options.export_path == nullptr || export_settings(options, *run.settings, con);
@@ -734,7 +775,7 @@ int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutpu
         return 1;
     }
     run.rds_clock.follows_input = !options.r128;
-    start_rds_clock(engine, run.rds_clock, con);
+    start_rds_clock(engine, run.rds_clock, rds_time_ignored, con);
     if (options.r128) return run_loudness_passes(options, run, progress, con);
 
     PassSettings pass;

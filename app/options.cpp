@@ -113,6 +113,10 @@ struct LevelOption {
     const char* spelling;
     const char* other_spelling;  // as the help spells it, or none
     const char* missing;  // the message without a value (%s: the option)
+    // The message when the next argument is a number typed with a minus,
+    // which is never a value (%s: the option, then that argument); null:
+    // the missing message says it already.
+    const char* negative;
     const char* invalid;  // the message for a refused value (%s, then the stored value)
     float sign;           // -1: the value is stored negated
     float lowest;         // of the stored value
@@ -123,14 +127,22 @@ struct LevelOption {
 constexpr LevelOption kLevelOptions[] = {
     {"--r128-target", nullptr,
      "Error: %s: Missing R128 target level (did you put a '-' before it? Remove it!)\n\n",
+     nullptr,
      "Error: %s: Invalid R128 target value (%f).\n       Try values like 23 (leave out the -!)\n\n",
      -1.0f, -kR128LevelRange, -1.0f, &CommandLineOptions::r128_target},
     {"--r128-true-peak", "--r128-truepeak",
      "Error: %s: Missing R128 True Peak level (did you put a '-' before it? Remove it!)\n\n",
+     nullptr,
      "Error: %s: Invalid R128 True Peak level (%f).\n       Try values like 1 (leave out the "
      "-!)\n\n",
      -1.0f, -kR128LevelRange, 0.0f, &CommandLineOptions::r128_true_peak},
+    // A precision is typed as it is, with no minus to leave out: a number
+    // typed with one is told as no value, and the line after says what
+    // the option takes.
     {"--r128-precision", nullptr, "Error: %s: Missing R128 precision level\n\n",
+     "Error: %s: Missing R128 precision level\n"
+     "       (%s begins with a '-', so it is not taken as the value: a precision is a number\n"
+     "       of dB from 0 to 70, e.g. 0.1)\n\n",
      "Error: %s: Invalid R128 precision value (%f).\n       Try values like 0.1\n\n", 1.0f, 0.0f,
      kR128LevelRange, &CommandLineOptions::r128_precision},
 };
@@ -139,6 +151,15 @@ const LevelOption* level_option(const char* arg) {
     for (const LevelOption& o : kLevelOptions)
         if (is(arg, o.spelling, o.other_spelling)) return &o;
     return nullptr;
+}
+
+// Whether `text` is a decimal number typed with a minus ("-0.5", "-.5",
+// "-1e1", "-inf"): the value an option never takes.
+bool is_negative_number(const char* text) {
+    if (text == nullptr || text[0] != '-' || text[1] == '\0') return false;
+    char* end = nullptr;
+    static_cast<void>(std::strtod(text, &end));
+    return *end == '\0' && std::strpbrk(text, "xX") == nullptr;
 }
 
 // Reads a level option's value into its field. Refused: a text that is not
@@ -496,6 +517,9 @@ ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalog
         } else if (is(arg, "-1", "--r128")) {
             options.r128 = true;
         } else if (const LevelOption* level = level_option(arg)) {
+            const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+            if (value == nullptr && level->negative != nullptr && is_negative_number(next))
+                return option_error(out, program, format(level->negative, arg, next));
             if (value == nullptr) return option_error(out, program, format(level->missing, arg));
             switch (read_level(*level, value, options)) {
                 case LevelRead::Accepted: break;

@@ -60,8 +60,9 @@ std::string shown_for(uint8_t byte) {
 
 // The characters of a text the RDS character set cannot show, each once, as
 // the console writes them; empty when there are none. Bytes of a UTF-8
-// sequence are left to the line on UTF-8.
-std::string rds_missing_characters(const std::string& text) {
+// sequence are left to the line on UTF-8, and the soft hyphen to its own
+// line; the RadioText sends its carriage return and line feed as codes.
+std::string rds_missing_characters(const std::string& text, bool radiotext) {
     std::string seen;
     std::string named;
     for (std::size_t i = 0; i < text.size();) {
@@ -71,12 +72,27 @@ std::string rds_missing_characters(const std::string& text) {
         }
         const char c = text[i++];
         const auto byte = static_cast<uint8_t>(c);
-        if (byte == 0xAD || !rds_character_missing(byte) || seen.find(c) != std::string::npos)
-            continue;  // the soft hyphen is left out of every text
+        if (byte == 0xAD || !rds_character_missing(byte) || seen.find(c) != std::string::npos ||
+            (radiotext && rds_radiotext_control(byte)))
+            continue;
         seen += c;
         named += console_character(byte);
     }
     return named;
+}
+
+// Whether a text holds a soft hyphen of its own: one that is not a byte of
+// a UTF-8 sequence the line on UTF-8 names (with the Windows-1252 switch
+// on; with it off every such byte counts).
+bool holds_soft_hyphen(const std::string& text, bool windows1252) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::size_t n = windows1252 ? utf8_sequence(text, i) : 0; n > 0) {
+            i += n;
+            continue;
+        }
+        if (static_cast<uint8_t>(text[i++]) == 0xAD) return true;
+    }
+    return false;
 }
 
 // The UTF-8 characters of a text, each once, as the file holds them, with
@@ -116,10 +132,15 @@ std::string quoted_list(const std::vector<std::string>& texts) {
 // The characters one segment holds: a PS segment or a RadioText is cut
 // there, and the rest is never sent. Told as the other values the load does
 // not take as written, with the template as the settings hold it and what
-// goes on air in its place.
-void tell_cut_text(const std::string& spec, bool ps, std::FILE* con) {
+// goes on air in its place: one cycle of the template looked at on the RDS
+// clock as the run starts (`start`). The encoder is told what was named, so
+// that it names only a cut the run's clock makes later, when that first
+// goes on air.
+void tell_cut_text(const EngineDoor& door, const std::string& spec, bool ps, std::time_t start,
+                   std::FILE* con) {
     const std::vector<std::string> cut =
-        RdsGroupScheduler::cut_segments(ps ? 0 : 1, spec.c_str(), &DynamicText::default_time);
+        RdsGroupScheduler::cut_segments(ps ? 0 : 1, spec.c_str(), [start] { return start; });
+    door.note_rds_cuts_told(ps ? 0 : 1, spec, cut, start);
     if (cut.empty()) return;
     std::fprintf(con,
                  "Settings: [FM Transmitter] %s=%s gives a %s longer than the %d characters "
@@ -129,10 +150,18 @@ void tell_cut_text(const std::string& spec, bool ps, std::FILE* con) {
 }
 
 // The lines on the characters of one text or one file it reads: `where` is
-// the text's own name, or that and the file it reads.
-void tell_characters(const std::string& where, const std::string& bytes, bool file,
-                     std::FILE* con) {
-    const std::string missing = rds_missing_characters(bytes);
+// the text's own name, or that and the file it reads. The soft hyphen's
+// line comes with the switch off too: every text leaves it out.
+void tell_characters(const std::string& where, const std::string& bytes, bool file, bool radiotext,
+                     bool windows1252, std::FILE* con) {
+    if (holds_soft_hyphen(bytes, windows1252)) {
+        std::fprintf(con,
+                     "%s holds a soft hyphen (%s): it is left out, as a display shows it only "
+                     "where it breaks a word\n",
+                     where.c_str(), console_character(0xAD).c_str());
+    }
+    if (!windows1252) return;
+    const std::string missing = rds_missing_characters(bytes, radiotext);
     if (!missing.empty()) {
         std::fprintf(con,
                      "%s holds characters RDS receivers cannot show (%s): they go out as "
@@ -158,11 +187,13 @@ std::string console_character(uint8_t byte) {
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     if (byte == '\t') return "<tab>";
     if (byte == 0x7F) return "<DEL>";
+    if (byte == 0xAD) return "<soft hyphen>";
     uint32_t u = byte;
     if (byte >= 0x80 && byte < 0xA0) u = kHigh[byte - 0x80];
-    if (u == 0) {
-        // A byte Windows-1252 leaves undefined is no character: named by
-        // its value, as the file holds it.
+    if (u == 0 || byte < 0x20) {
+        // A byte Windows-1252 leaves undefined is no character, and a
+        // control character (an escape, a backspace) would act on the
+        // console: named by its value, as the file holds it.
         char name[8];
         std::snprintf(name, sizeof name, "<0x%02X>", static_cast<unsigned>(byte));
         return name;
@@ -171,14 +202,15 @@ std::string console_character(uint8_t byte) {
 }
 
 // With the Windows-1252 switch on: the characters RDS cannot show (a curly
-// quotation mark, a dash, a non-breaking space, a tab, DEL), one line per
+// quotation mark, a dash, a non-breaking space, a control character, DEL), one line per
 // text naming it and them, for they go out as look-alikes or blanks; text
 // that reads as UTF-8, one line per text naming each such character and
 // what goes out for it; and the same for each file the text reads, with
 // the characters the file holds now. (The soft hyphen is left out of every
-// text.) Then, switch or no switch, a text that gives a PS or a RadioText
-// longer than one holds.
-void tell_rds_texts(ProcessingEngine& engine, std::FILE* con) {
+// text, and a line names it, switch or no switch.) Then, switch or no
+// switch, a text that gives a PS or a RadioText longer than one holds, on
+// the RDS clock at `start`.
+void tell_rds_texts(ProcessingEngine& engine, std::time_t start, std::FILE* con) {
     const EngineDoor door(engine);
     RdsTemplates* templates = door.rds_templates();
     if (templates == nullptr || door.chain_settings().fm_encoder.FmEncRds == 0) return;
@@ -192,12 +224,11 @@ void tell_rds_texts(ProcessingEngine& engine, std::FILE* con) {
         }
         const std::string spec(text.c_str());
         const std::string name = ps ? "\"RDS PS text\"" : "\"RDS RadioText text\"";
-        if (windows1252) {
-            tell_characters(name, spec, false, con);
-            for (const DynamicText::FileText& f : DynamicText::files_read(spec))
-                tell_characters(name + " reads " + f.name + ", which", f.bytes, true, con);
-        }
-        if (ps || door.rds_station().FmRdsRad != 0) tell_cut_text(spec, ps, con);
+        tell_characters(name, spec, false, !ps, windows1252, con);
+        for (const DynamicText::FileText& f : DynamicText::files_read(spec))
+            tell_characters(name + " reads " + f.name + ", which", f.bytes, true, !ps, windows1252,
+                            con);
+        if (ps || door.rds_station().FmRdsRad != 0) tell_cut_text(door, spec, ps, start, con);
     }
 }
 

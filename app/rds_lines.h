@@ -14,14 +14,16 @@ namespace vantrel {
 
 class ProcessingEngine;
 
-// A Windows-1252 character as UTF-8, for the console; a tab, DEL and a
-// byte Windows-1252 leaves undefined by name ("<tab>", "<DEL>", "<0x9D>").
+// A Windows-1252 character as UTF-8, for the console; a tab, DEL, the soft
+// hyphen, another control character and a byte Windows-1252 leaves
+// undefined by name ("<tab>", "<DEL>", "<soft hyphen>", "<0x1B>", "<0x9D>").
 std::string console_character(uint8_t byte);
 
 // The lines on the PS and RadioText texts as the load leaves them (with
-// the RDS encoder on): characters without a glyph, UTF-8 sequences, texts
-// that are cut. Told also in a quiet run.
-void tell_rds_texts(ProcessingEngine& engine, std::FILE* con);
+// the RDS encoder on): characters without a glyph, soft hyphens, UTF-8
+// sequences, texts that are cut (on the RDS clock at `start`). Told also
+// in a quiet run.
+void tell_rds_texts(ProcessingEngine& engine, std::time_t start, std::FILE* con);
 
 // One line when the local time zone at `start` is not a whole number of
 // half hours from UTC and the clock-time groups go on air: the zone's

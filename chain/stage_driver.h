@@ -185,11 +185,21 @@ private:
     // sequence: a main-chain stage runs when its switch is on and its Hear
     // test passes. The stage limit below is the pre-chain's diagnostic and
     // ranks only the pre-chain's input restoration stages (PN 0, DC 1, DQ 2,
-    // DL 3, FH and NG 6). The main chain's AGCs, multiband compressor,
-    // stereo boost, bass and highs stages (Dovo Duze, Deravovu Vorez) and
-    // band dynamics would rank at their Hear index, but the main chain alone
-    // decides when its stages run: a Hear switch set stops them, the limit
-    // stops none of them.
+    // DL 3, FH and NG 6).
+    // Two readings of the bass and highs stages differ here. The main
+    // chain's own sequence of its sections runs Dovo Duze and Deravovu Vorez
+    // on their placement and their Hear test (indices 17 and 18) alone, as
+    // it runs the equaliser, the multiband stages and the output filter; the
+    // accounts of the two stages themselves, and the chain's list of the
+    // modules it calls, add that each is skipped while the stage limit is on
+    // and below 17 (Dovo Duze) or 18 (Deravovu Vorez). The chain's sequence
+    // governs: it is the account that gives each section's steps with all
+    // their conditions, while the others tell from the stage's side when it
+    // is called; and it ranks the pre-chain's stages alone, so a rank for
+    // these two would make them the only main-chain stages that the limit
+    // stops. Nothing in the program moves the limit from 99, which lets
+    // every stage run, so the two readings give the same output in every
+    // run.
     bool hear(int32_t n) const { return !(cfg_->hear_active != 0 && cfg_->hear_selected < n); }
     // The pre-chain's stage limit for a stage of rank r.
     bool allowed(int32_t r) const { return cfg_->stage_limit_on == 0 || cfg_->stage_limit >= r; }

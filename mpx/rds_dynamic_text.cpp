@@ -129,10 +129,10 @@ void DynamicText::stop_at_work_bound(Parse& p) {
     if (bound_told_ != 0) return;
     bound_told_ = 1;
     std::fprintf(stderr,
-                 "%s: the template asks one expansion for more than %lld bytes of files and "
-                 "escapes (an escape counting %lld); the rest of its cycle is left out\n",
+                 "%s: the template asks one expansion for more than %lld bytes of files "
+                 "(a file field counting %lld more); the rest of its cycle is left out\n",
                  is_radiotext_ != 0 ? "RDS RadioText text" : "RDS PS text",
-                 static_cast<long long>(kExpansionWork), static_cast<long long>(kEscapeWork));
+                 static_cast<long long>(kExpansionWork), static_cast<long long>(kFileFieldWork));
 }
 
 bool DynamicText::expand(char* prefix_out, char* text_out, int& scroll, int& split_mode) {
@@ -145,7 +145,7 @@ bool DynamicText::expand(char* prefix_out, char* text_out, int& scroll, int& spl
 
     whole_spec_ = position_ == 0 ? 1 : 0;
     bytes_read_ = 0;
-    escapes_ = 0;
+    file_fields_ = 0;
     bound_hit_ = 0;
     TextBuffer prefix(static_cast<int>(prefix_storage_.size()), prefix_storage_.data());
     TextBuffer text(static_cast<int>(text_storage_.size()), text_storage_.data());
@@ -177,6 +177,14 @@ bool DynamicText::expand(char* prefix_out, char* text_out, int& scroll, int& spl
                     p.colon_seen = true;
                     prefix.assign(text);
                     text.clear();
+                    // A tag open across the first ":" tags what the text
+                    // holds from here on: all of it came after the tag
+                    // opened. (Its start counted the characters the ":"
+                    // made the prefix, so it pointed past the text, where
+                    // the tagged characters were copied from outside it;
+                    // held to the text's length, it still lost the first
+                    // characters after the ":".)
+                    p.open_start = 0;
                 }
                 ++position_;
                 break;
@@ -204,11 +212,6 @@ void DynamicText::escape(Parse& p) {
         p.part_done = true;
         return;
     }
-    if (work() + kEscapeWork > kExpansionWork) {
-        stop_at_work_bound(p);
-        return;
-    }
-    ++escapes_;
     const char c = working_[static_cast<std::size_t>(position_ + 1)];
     if (is_radiotext_ != 0 && p.open_type < 0 && c == '+') {
         open_tag(p);
@@ -252,7 +255,7 @@ void DynamicText::open_tag(Parse& p) {
 void DynamicText::close_tag(Parse& p) {
     position_ += 2;
     RtPlusTag& tag = tags_[static_cast<std::size_t>(p.open_type)];
-    const int start = std::min(p.open_start, p.text.length());  // a ":" may have emptied the text
+    const int start = p.open_start;  // within the text: see the first ":" in `expand`
     const int length = std::clamp(p.text.length() - start, 0, 64);
     const char* tagged = p.text.data() + start;
     const bool same = tag.start == start && tag.length == length &&
@@ -360,6 +363,16 @@ void DynamicText::file_field(Parse& p, char letter) {
     }
     const bool include = is_letter(letter, 'F');
     if (include && includes_ >= kMaxIncludes) return;
+    // Only a file field opens a file, so only it counts towards the bound:
+    // the other escapes do no more work than the characters they stand in
+    // for, and the template (at most 8192 characters, and what 8 includes
+    // of 64 KiB add) bounds them. (Counted each as a file, they cut a
+    // template of 1,100 plain escapes, which the texts admit, after 1,024.)
+    if (work() + kFileFieldWork > kExpansionWork) {
+        stop_at_work_bound(p);
+        return;
+    }
+    ++file_fields_;
     if (!read_regular_file(working_.substr(open, close - open), kMaxFileBytes,
                            kExpansionWork - work(), file_bytes_)) {
         stop_at_work_bound(p);

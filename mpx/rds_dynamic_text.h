@@ -12,9 +12,9 @@
 // Files named in a template are read only when they are regular files, at
 // most 64 KiB each, without blocking; a cycle follows at most 8 includes.
 // The work of one expansion is bounded as well: the bytes its files give
-// and its escapes (each counted as kEscapeWork bytes) together stay within
-// kExpansionWork, so a template that reads a file again and again cannot
-// slow the run. An expansion that would pass the bound ends there, drops
+// and its file fields (each counted as kFileFieldWork bytes) together stay
+// within kExpansionWork, so a template that reads a file again and again
+// cannot slow the run; the other escapes do no more work than characters. An expansion that would pass the bound ends there, drops
 // the rest of the template's cycle and says so on the console, once per
 // text. A malformed template degrades (characters dropped, "-" for an
 // unknown clock unit, nothing for an unreadable file); it never fails.
@@ -58,11 +58,11 @@ public:
     // end. What passes a bound is cut there, with a line on the console.
     static constexpr int kMaxFileBytes = 64 * 1024;
     static constexpr int kMaxIncludes = 8;  // per cycle
-    // The work one expansion may do, in bytes read from files; an escape
-    // counts as kEscapeWork bytes (opening a file costs about as much as
-    // reading a kilobyte of it).
+    // The work one expansion may do, in bytes read from files; a file field
+    // that opens a file (\R or \F) counts as kFileFieldWork bytes (opening
+    // a file costs about as much as reading a kilobyte of it).
     static constexpr int64_t kExpansionWork = 1 << 20;
-    static constexpr int64_t kEscapeWork = 1024;
+    static constexpr int64_t kFileFieldWork = 1024;
     static constexpr const char* kCurrentTrackText =
         "ERROR: CURRENT TRACK INFO IS ONLY AVAILABLE IN THE WINAMP PLUGIN VERSION OF KORVANE "
         "VANTREL";
@@ -83,11 +83,11 @@ public:
         return tag_closed_ != 0 ? &tags_ : nullptr;
     }
     bool whole_spec() const { return whole_spec_ != 0; }
-    // What the last expansion did: bytes read from files and escapes
-    // expanded, and whether it stopped at the work bound.
+    // What the last expansion did: bytes read from files and file fields
+    // that opened a file, and whether it stopped at the work bound.
     int64_t bytes_read() const { return bytes_read_; }
-    int64_t escapes_expanded() const { return escapes_; }
-    int64_t work() const { return bytes_read_ + kEscapeWork * escapes_; }
+    int64_t file_fields() const { return file_fields_; }
+    int64_t work() const { return bytes_read_ + kFileFieldWork * file_fields_; }
     bool hit_work_bound() const { return bound_hit_ != 0; }
     const std::string& spec() const { return spec_; }
     // A text expanded only to see what it gives, never sent, tells nothing
@@ -151,11 +151,11 @@ private:
     uint8_t is_radiotext_ = 0;
     std::array<RtPlusTag, kTagTypes> tags_{};
     uint8_t tag_closed_ = 0;
-    int includes_ = 0;        // file includes followed since the last restart
-    int64_t bytes_read_ = 0;  // by the current or last expansion
-    int64_t escapes_ = 0;     // likewise
-    uint8_t bound_hit_ = 0;   // the last expansion stopped at the work bound
-    uint8_t bound_told_ = 0;  // the console has been told
+    int includes_ = 0;         // file includes followed since the last restart
+    int64_t bytes_read_ = 0;   // by the current or last expansion
+    int64_t file_fields_ = 0;  // likewise
+    uint8_t bound_hit_ = 0;    // the last expansion stopped at the work bound
+    uint8_t bound_told_ = 0;   // the console has been told
     RdsTimeSource clock_;
     // The segment on air: written on the multiplex thread, read by the
     // readout, which takes the change flag.

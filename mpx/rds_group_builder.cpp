@@ -79,11 +79,17 @@ constexpr int code_stands_for(int code) {
 // The lowest code that stands for Windows-1252 byte b (b itself when its
 // own code does); -1 when none does.
 constexpr int code_for(int b) {
-    if (b == 0x09) return -1;  // code 0x09 is a control code, no tab a display shows
-    // DEL is a control character that no display shows, though the table
-    // gives every code below 0x80 as itself: a character the set cannot
-    // show, as a tab is, so it goes out as a blank and is named.
-    if (b == 0x7F) return -1;
+    // The control characters (below 0x20: a tab, an escape, a backspace,
+    // ...) and DEL are no characters a display shows, though the table
+    // gives every code below 0x80 as itself: the codes below 0x20 are the
+    // set's control codes, and sent as their own codes they reached the
+    // receivers as those controls (an escape or a backspace acts on a
+    // terminal that prints the text). Each is a character the set cannot
+    // show: it goes out as a blank and is named. The RadioText keeps the
+    // two controls the standard gives it a meaning for, a carriage return
+    // (the end of the text) and a line feed (a line break): the RadioText
+    // builder sends those as their codes.
+    if (b < 0x20 || b == 0x7F) return -1;
     if (code_stands_for(b) == b) return b;
     for (int code = 0; code < 256; ++code) {
         if (code_stands_for(code) == b) return code;
@@ -94,8 +100,8 @@ constexpr int code_for(int b) {
 // What a Windows-1252 byte the table cannot show goes out as: a look-alike
 // where one exists (quotation marks, dashes, the ellipsis as one full stop,
 // so that every character keeps its one place on the display; Y and y for
-// their forms with diaeresis, f for the florin sign), else a blank (a tab
-// and DEL among them).
+// their forms with diaeresis, f for the florin sign), else a blank (the
+// control characters and DEL among them).
 constexpr uint8_t look_alike(int b) {
     switch (b) {
         case 0x60:
@@ -278,7 +284,8 @@ bool RdsGroupBuilder::build_radiotext(RdsGroup& group) {
     // code 0x0D that receivers wait for, the rest of its group as blanks,
     // and that group is the segment's last. (Sent as a blank, it gave the
     // receivers no end, and they never showed a text shorter than 64
-    // characters.)
+    // characters.) A line feed goes out as the line-break code 0x0A, which
+    // the RadioText has for it.
     uint8_t c[4];
     bool last = false;
     for (int i = 0; i < 4; ++i) {
@@ -287,6 +294,8 @@ bool RdsGroupBuilder::build_radiotext(RdsGroup& group) {
         } else if (text[position + i] == '\r') {
             c[i] = 0x0D;
             last = true;
+        } else if (text[position + i] == '\n') {
+            c[i] = 0x0A;
         } else {
             c[i] = convert(text[position + i]);
         }

@@ -34,8 +34,12 @@ uint32_t rds_checkword(uint32_t info, uint32_t offset);
 // The RDS character sent for a Windows-1252 byte: its own, or a look-alike
 // (or a blank) for a byte the RDS character set cannot show.
 uint8_t rds_character(uint8_t byte);
-// Whether the RDS character set cannot show a Windows-1252 byte.
+// Whether the RDS character set cannot show a Windows-1252 byte (the
+// control characters and DEL among them).
 bool rds_character_missing(uint8_t byte);
+// Whether the RadioText sends a control character as its own code: the
+// carriage return, which ends the text, and the line feed, a line break.
+constexpr bool rds_radiotext_control(uint8_t byte) { return byte == '\r' || byte == '\n'; }
 // The local offset a clock-time group sends for a zone `seconds` ahead of
 // UTC (behind: negative), in half hours.
 int rds_offset_half_hours(long seconds);

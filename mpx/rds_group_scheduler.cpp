@@ -1,6 +1,8 @@
 #include "mpx/rds_group_scheduler.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 
@@ -64,6 +66,53 @@ void RdsGroupScheduler::show_segment(int source) {
     const RdsGroupBuilder& b = builder(source);
     texts_[static_cast<std::size_t>(source)].show_segment(b.segment_index,
                                                           model(source).segment(b.segment_index));
+    tell_cut_on_air(source);
+}
+
+void RdsGroupScheduler::note_cuts_told(int source, const std::string& spec,
+                                       const std::vector<std::string>& cut,
+                                       std::time_t on_air_from) {
+    if (source != 0 && source != 1) return;
+    const std::lock_guard<std::mutex> lock(cuts_mutex_);
+    cuts_told_[static_cast<std::size_t>(source)] = {spec, cut, false, on_air_from};
+}
+
+// The look at the load sees one cycle at the run's start: a clock field
+// that later makes the text longer (a two-digit hour, a longer day) gives a
+// cut it could not name. Cheap while no cut segment is on air: one flag.
+void RdsGroupScheduler::tell_cut_on_air(int source) {
+    const RdsGroupBuilder& b = builder(source);
+    const TextSegments& m = model(source);
+    if (b.segment_index < 0 || b.segment_index >= m.count() || !m.cut(b.segment_index)) return;
+    // Each segment text is looked at once while it stays on air.
+    std::array<char, 65>& last = last_cut_checked_[static_cast<std::size_t>(source)];
+    const auto width = static_cast<std::size_t>(m.width());
+    const char* sent = m.segment(b.segment_index);
+    if (std::strncmp(last.data(), sent, width) == 0) return;
+    const std::time_t now = clock_();
+    const std::lock_guard<std::mutex> lock(cuts_mutex_);
+    CutsTold& told = cuts_told_[static_cast<std::size_t>(source)];
+    if (now < told.on_air_from) return;  // a group no output carries
+    std::memcpy(last.data(), sent, width);
+    const DynamicText& text = texts_[static_cast<std::size_t>(source)];
+    if (told.spec != text.spec()) told = {text.spec(), {}, false, told.on_air_from};
+    if (told.told_on_air) return;
+    for (const std::string& named : told.cuts) {
+        if (named.compare(0, std::string::npos, sent, width) == 0) return;
+    }
+    told.told_on_air = true;
+    std::tm local{};
+    char at[16] = "--:--:--";
+    if (localtime_r(&now, &local) != nullptr) {
+        std::snprintf(at, sizeof at, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    }
+    const bool ps = source == 0;
+    std::fprintf(stderr,
+                 "Settings: [FM Transmitter] %s=%s gives a %s longer than the %d characters RDS "
+                 "sends as one at %s on the RDS clock; used as \"%.*s\" (later cuts of it are "
+                 "not told)\n",
+                 ps ? "RDS PS text" : "RDS RadioText text", text.spec().c_str(),
+                 ps ? "PS" : "RadioText", m.width(), at, static_cast<int>(width), sent);
 }
 
 bool RdsGroupScheduler::text_of(int source, const DynamicText::FixedTexts& fixed,
@@ -141,12 +190,18 @@ int RdsGroupScheduler::next_bit() {
         ps_repeat_ = 0;
         source = radiotext_enabled.load(std::memory_order_relaxed) != 0 ? 1 : 0;
     }
+    // The clock-time group goes out in the first group of each UTC minute:
+    // it carries that minute, and receivers count the seconds from its
+    // arrival. (Sent at the local second 0, it came 40 s into its minute in
+    // a zone 1:30:20 ahead of UTC, and receivers showed a time 40 s old; in
+    // every zone a whole number of minutes from UTC the two are the same
+    // second.)
     if (clock_time_enabled.load(std::memory_order_relaxed) != 0) {
         const std::time_t now = clock_();
-        std::tm local{};
-        if (localtime_r(&now, &local) != nullptr && local.tm_sec == 0 &&
-            local.tm_min != last_clock_minute_) {
-            last_clock_minute_ = local.tm_min;
+        std::tm utc{};
+        if (gmtime_r(&now, &utc) != nullptr && utc.tm_sec == 0 &&
+            utc.tm_min != last_clock_minute_) {
+            last_clock_minute_ = utc.tm_min;
             source = 2;
         }
     }

@@ -3,7 +3,7 @@
 // the encoder's bit clock. It hands out the bits of the current group; when a
 // group is used up it chooses the source that sends next (R - 1 PS groups to
 // one RadioText group, R = 8, 4 or 2 as the PS text has been sent more often;
-// a clock-time group in the first group of second 0 of each minute), lets
+// a clock-time group in the first group of second 0 of each UTC minute), lets
 // that source's builder build the group, and when a text source has sent all
 // its segments expands its template again and cuts it into segments.
 //
@@ -61,6 +61,15 @@ public:
     // (its first 8 or 64 characters), each once, in the order sent; the
     // clock gives the time fields.
     static std::vector<std::string> cut_segments(int source, const char* spec, RdsTimeSource clock);
+    // The cut segments (as `cut_segments` gives them) the console has named
+    // for template `spec` of source 0 or 1 (main thread, before the first
+    // bit), and the RDS clock's time from which groups go on air (those of
+    // a priming before it reach no output). While that template is on air,
+    // the first other cut segment that goes on air is named once, with the
+    // RDS clock's local time, on the standard error stream; later ones are
+    // not.
+    void note_cuts_told(int source, const std::string& spec, const std::vector<std::string>& cut,
+                        std::time_t on_air_from);
 
     std::atomic<uint8_t> clock_time_enabled{1};
     std::atomic<uint8_t> radiotext_enabled{0};
@@ -80,6 +89,14 @@ private:
     bool expand_source(int source);
     // Gives a text source's DynamicText the segment its builder sends now.
     void show_segment(int source);
+    // Names a cut segment that goes on air now, as `note_cuts_told` says.
+    void tell_cut_on_air(int source);
+    struct CutsTold {
+        std::string spec;               // the template they belong to
+        std::vector<std::string> cuts;  // named at the load
+        bool told_on_air = false;       // one named since
+        std::time_t on_air_from = 0;
+    };
 
     RdsTimeSource clock_;
     GroupCounter counter_;
@@ -100,6 +117,9 @@ private:
     std::mutex handover_mutex_;
     std::atomic<bool> handover_waiting_{false};
     std::array<Handover, 2> handover_{};
+    std::mutex cuts_mutex_;
+    std::array<CutsTold, 2> cuts_told_{};
+    std::array<std::array<char, 65>, 2> last_cut_checked_{};  // the multiplex thread's
 };
 
 }  // namespace vantrel

@@ -299,6 +299,24 @@ struct DocumentValues {
     int32_t named_count = 0;        // every value it names, a name shared by points each time
 };
 
+// The line of a section that names `key`. A single setting's name is kept as
+// its row writes it, a doubled "%%" included (the two attack times "Attack
+// (time to drop 86%% in ms)"); builds before this one wrote the one of the
+// single-band compressor with one "%", as the name prints. A name that holds
+// "%%" is therefore also found with each "%%" read as "%", so those files
+// keep working; where a section holds both spellings the one as written wins.
+SettingsSection::const_iterator named_line(const SettingsSection& entries, const std::string& key,
+                                           std::string& printed) {
+    auto named = entries.find(key);
+    if (named != entries.end() || key.find("%%") == std::string::npos) return named;
+    printed.clear();
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        printed += key[i];
+        if (key[i] == '%' && i + 1 < key.size() && key[i + 1] == '%') ++i;
+    }
+    return entries.find(printed);
+}
+
 // Every saved value takes the document's text, or its own text where the
 // document does not name it. The items of a section come one after the
 // other, so the document's section is looked up once per run of them. A
@@ -312,6 +330,7 @@ DocumentValues read_document_values(ParameterSet& set, const SettingsDocument& d
     const SettingsDocument::mapped_type* entries = nullptr;
     bool section_known = false;
     std::string key;
+    std::string printed;
     std::string previous_key;
     std::string text;
     for (int32_t pos = r.from; pos < r.to; ++pos) {
@@ -336,7 +355,7 @@ DocumentValues read_document_values(ParameterSet& set, const SettingsDocument& d
                 key.assign(p->value_name(i));
                 same_name = i > 0 && key == previous_key;
                 previous_key = key;
-                auto named = entries->find(key);
+                auto named = named_line(*entries, key, printed);
                 named_here = named != entries->end();
                 if (named_here) {
                     text = named->second;

@@ -8473,7 +8473,7 @@ constexpr PresetStep kSingleband2Si2EnabOffSi2Amp10[27] = {
     number(821, 1.0f),                  // Si2FB Feedback
     number(552, 16384.0f),              // Si2Thre Threshold level
     number(553, 1000.0f),               // Si2Rat Ratio
-    number(555, 0.7702547f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 0.7702547f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 0.0f),                  // Si2Brak Soft release start
     number(557, 10.1f),                 // Si2Knee Knee
@@ -8499,7 +8499,7 @@ constexpr PresetStep kSingleband2Si2EnabOffSi2Dens1[39] = {
     number(1887, 1.0f),                 // Si2Dens Density
     number(1888, 1.0f),                 // Si2Aggr Aggressiveness
     number(553, 6.0f),                  // Si2Rat Ratio
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 25.0f),                 // Si2Brak Soft release start
     number(2458, 1.0f),                 // Si2AtGa Attack Gamma
@@ -8564,7 +8564,7 @@ constexpr PresetStep kSinglebandCompressor2Si2EnabOff[10] = {
     number(823, 1.0f),                  // Si2AmpO Output Level
     number(552, 16384.0f),              // Si2Thre Threshold level
     number(557, 1.0f),                  // Si2Knee Knee
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86%% in ms)
 };
 
 constexpr PresetStep kSinglebandCompressor2Si2EnabOn[33] = {
@@ -8577,7 +8577,7 @@ constexpr PresetStep kSinglebandCompressor2Si2EnabOn[33] = {
     number(823, 1.3f),                  // Si2AmpO Output Level
     number(552, 10049.441f),            // Si2Thre Threshold level
     number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 56.254868f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 56.254868f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 50.0f),                // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape

@@ -56,6 +56,11 @@ bool EngineDoor::set_rds_time_source(std::function<std::time_t()> source) const 
 const GroupCounter* EngineDoor::rds_groups() const {
     return engine_.rds_encoder ? &engine_.rds_encoder->scheduler().counter() : nullptr;
 }
+void EngineDoor::note_rds_cuts_told(int source, const std::string& spec,
+                                    const std::vector<std::string>& cut, std::time_t start) const {
+    if (engine_.rds_encoder)
+        engine_.rds_encoder->scheduler().note_cuts_told(source, spec, cut, start);
+}
 double EngineDoor::rds_air_delay() const { return engine_.rds_air_delay(); }
 TapSet* EngineDoor::tap_set() const { return engine_.tap_set.get(); }
 uint8_t* EngineDoor::smooth_slope_flag() const {

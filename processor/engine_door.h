@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display_modules.h"
 #include "processor/block_timer_summary.h"
@@ -122,6 +123,12 @@ public:
     // and the groups it has sent, counted on the thread that sends them.
     bool set_rds_time_source(std::function<std::time_t()> source) const;
     const GroupCounter* rds_groups() const;
+    // The cut texts the load's look at a template named for source 0 (PS)
+    // or 1 (RadioText), and the RDS clock's start, before the first sample
+    // (nothing without an encoder): the encoder names any other when it
+    // first goes on air.
+    void note_rds_cuts_told(int source, const std::string& spec,
+                            const std::vector<std::string>& cut, std::time_t start) const;
     // Seconds from the encoder's count of a group to its first bit in the
     // output's composite (ProcessingEngine::rds_air_delay).
     double rds_air_delay() const;

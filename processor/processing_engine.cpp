@@ -85,7 +85,16 @@ ProcessingEngine::ProcessingEngine(const FftSpecs* fft_specs, const ThreadFaults
         composite.analyser = std::make_unique<CompositeAnalyser>(context.contexts[0]);
         composite.analysis_input = std::make_unique<float[]>(CompositeAnalyser::kInputCapacity);
         composite.flag = 0;
-        // The analysis thread starts once its analyser and input exist.
+        // The analysis thread starts once its analyser and input exist. No
+        // test pins this order. A test could see it (the tests' EngineProbe
+        // reads `composite` the moment the constructor returns, and a
+        // replaced operator new could log the analyser's allocation against
+        // the thread's start), but such a test would only restate the
+        // lines above. Nothing the program does tells the two orders apart:
+        // the thread's first act is to wait for a request, the command-line
+        // road never makes one, and the only wake-up is the stop at
+        // teardown, long after the constructor has returned. So no output
+        // differs, and a race detector finds no shared access to flag.
         start_composite_thread();
         // Refined by the processor count in apply_startup_defaults.
         settings.GlobRefA = more_than_two_cores != 0 ? 0 : 1;

@@ -154,6 +154,16 @@ asan_tests() {
   # lines goes through the sanitizer in the other FM tool and RDS tests.
   identity+='|FmTapRun[.]TheLoadTellsWhatTheRdsTextsSendUnlikeTheSettings$'
   identity+='|RdsClockRun[.]AZoneBetweenHalfHoursIsToldOnceWithTheOffsetSent$'
+  # And the table of files the shell emptied (both programs run some 470
+  # times over the names, roles and openings, 23 s in Release four at a
+  # time): the refusals' code goes through the sanitizer in the other rows
+  # of lost or corrupted audio.
+  identity+='|LostOrCorruptedAudio[.]AFileTheShellEmptiedIsToldInEveryRoleUnderEveryName$'
+  # And the table of RIFF sizes (three programs run some 580 times over
+  # inputs, outputs, sizes and trailers, about a minute in Release four at a
+  # time): the header's code goes through the sanitizer in the other audio
+  # stream tests.
+  identity+='|AudioRun[.]EveryRiffSizeIsWrittenAsTheOutputsTrueSizeWhereItCanBeKnown$'
   # A smaller quarantine of freed memory (64 MB, not 256) halves the system
   # time the many short program runs spend on fresh pages.
   ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64} \

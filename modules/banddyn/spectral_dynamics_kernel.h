@@ -25,34 +25,45 @@
 // form).
 //
 // The steps are function templates over the switches, not members of the
-// band, so that each instance compiles only its own terms. The kernel's
-// steps go by several names; the templates stand for them as follows:
+// band, so that each instance compiles only its own terms. Each family of
+// members calls the steps by names of its own, marked here: [0s] the
+// members without feedback and with a split release, [1] those with
+// feedback 1 and gass mode 0 or 1, [1s] those with feedback 1 and a split
+// release, [b0] the blended members (feedback neither 0 nor 1) without a
+// split, [b] the blended members with the whole release done by the
+// per-sample rise or with a split release, and [all] the names of the
+// kernel as a whole, whatever the member. The templates stand for them as
+// follows:
 //   frame_of, take_over     the entry: the frame's constants and the
 //                           channel's carried state through the gain guard
-//   build_peak_envelopes    the two-way peak envelope (downward and upward
+//   build_peak_envelopes    the peak envelopes of the frame [0s], the
+//                           two-way peak envelope [b] (downward and upward
 //                           passes across the samples)
-//   fast_attack_loop        the fast-attack loop, also called the secondary
-//                           loop (run_fast_attack_loop)
-//   hold_burst_weight       the burst hold pass, also the post pass
-//                           (hold_weight_curve)
-//   main_gain_loop          the per-sample gain loop, also the primary loop
-//                           (run_main_gain_loop), with its split step
+//   fast_attack_loop        the fast-attack loop [0s, 1, 1s, b0]
+//                           (run_fast_attack_loop [0s]), the secondary
+//                           loop [b]
+//   hold_burst_weight       the burst hold [all, 1s, b0] (hold_weight_curve
+//                           [0s]), the post pass [b]
+//   main_gain_loop          the per-sample gain loop [1s, b0, b], the main
+//                           gain loop (run_main_gain_loop) [0s], the
+//                           primary loop [b]; with its split step [1s, b0]
 //   combined_gain           the blend of the fast gain into the main gain
 //   step                    one sample's gain movement (attack, release or
-//                           hold; move_gain, gain_law_step)
-//   static_gain, curve_at   the static curve (curve_gain,
-//                           static_curve_lookup, static_curve_gain)
-//   gain_law_lookup         the table lookup (movement_table_lookup)
+//                           hold): gain_law_step [0s], move_gain [b]
+//   static_gain, curve_at   the static curve: curve_gain [0s, 1s],
+//                           static_curve_gain [0s], static_curve_lookup [b]
+//   gain_law_lookup         the table lookup: movement_table_lookup [b]
 //   count_gain              the histogram entry at the split point
-//   limit_step              the limiter stage (the limiter step)
+//   limit_step              the limiter step [all, 0s, 1s, b]
 //   finish_gain, lookahead_limit, slope_limit, apply_gain_row
-//                           the hand-off tail, also the spreading step
-//                           (apply_final_gain, limit_gain_slope)
-// and the band's spread_and_apply_gain is the look-ahead spreading and
-// application, also named spread_and_apply_bin_gain and
-// spread_and_apply_sample_gain. The gain-law tables are refreshed by the
-// band before its channels run (build_ratio_tables, the refresh of the
-// movement tables).
+//                           the hand-off tail [0s, 1s, b0, b]
+//                           (apply_final_gain, limit_gain_slope [0s]), the
+//                           spreading step [1, b]
+// and the band's spread_and_apply_gain [all, 0s] is the look-ahead spreading
+// and application, spread_and_apply_bin_gain [1, 1s] and
+// spread_and_apply_sample_gain [b]. The gain-law tables are refreshed by the
+// band before its channels run (build_ratio_tables: the ratio tables [all],
+// the gain-law tables [1], the movement tables [b]).
 //
 // Release steps and output products are multiplied in a fixed order per
 // family (the flags and `FamilyRules` below): float products round at every
@@ -123,7 +134,9 @@ template <bool Exact>
 // release step r q with q = base + k0 ((1 + acc inertia) R w^2 - base) (or
 // (1 + acc inertia) R w^2 without the dynamic release), the blend
 // g + Z (ratio Y - g), the sample times h, the output gain and the blend,
-// and the slope-limited gain as (output gain x gain) x sample.
+// and the slope-limited gain as (output gain x gain) x sample. The flag is
+// named after the gain law, these members' name for their gain movement
+// (gain_law_step, [0s] in the glossary above), the first step it orders.
 template <int E, int D>
 inline constexpr bool kLawOrder = E == 0 && D == 2;
 

@@ -325,7 +325,7 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
 
 void Clip::run_channel(int32_t c, int32_t scratch_run) {
     ClipChannel& ch = channels[static_cast<std::size_t>(c)];
-    const bool wrote = ch.process_block(run_of(scratch_, scratch_run), run_of(claimed_[kInput], c),
+    const bool wrote = ch.process_block(run_of(stage_scratch_, scratch_run), run_of(claimed_[kInput], c),
                                         run_of(claimed_[kClean], c), run_of(claimed_[kOutput], c),
                                         oversample != 0);
     if (c == 0) channel0_wrote_output_ = wrote;
@@ -334,7 +334,7 @@ void Clip::run_channel(int32_t c, int32_t scratch_run) {
 void Clip::run_second_stage(const ClipCall& call, const GapProtection& gap) {
     const ClipperSettings& s = settings_;
     const StageBlock& b = call.block;
-    scratch_ = b.work_area;
+    stage_scratch_ = b.work_area;
     if (second_stage_order_ != fft_order) {
         second_stage.set_block_order(fft_order);
         second_stage_order_ = fft_order;
@@ -346,7 +346,7 @@ void Clip::run_second_stage(const ClipCall& call, const GapProtection& gap) {
     // the oversampled clips always run the block as two halves, the second
     // on the chain's first worker when there is one and after the first on
     // this thread otherwise, so the output never depends on the threads.
-    second_stage.bind_block(rate, call.mpx, envelope_.data(), split_envelope_.data(),
+    second_stage.begin_block(rate, call.mpx, envelope_.data(), split_envelope_.data(),
                             workers ? b.jobs : nullptr, job_code + 1, true);
     second_stage.attach_channels(&channels[0], &channels[1]);
     // The mask measurement's deviation scale undoes the ceiling envelope.
@@ -386,7 +386,7 @@ void Clip::run_second_stage(const ClipCall& call, const GapProtection& gap) {
     k.upsampled_highs = s.LdBsHClp;
     k.voice_detect = s.LdVoice;
     k.gap_bass_priority = s.LdGapBP;
-    second_stage.process(scratch_, claimed_[kInput], claimed_[kClean], claimed_[kOutput], k,
+    second_stage.process(stage_scratch_, claimed_[kInput], claimed_[kClean], claimed_[kOutput], k,
                          call.mpx);
     second_stage_ran = 1;
     quadrature_insert = second_stage.asymmetry_inserted;
@@ -602,7 +602,7 @@ void Clip::take_channel_input(const ClipCall& call, int32_t c, int32_t from) {
 // The channels: 1 and up on the chain's workers while the chain thread runs
 // channel 0, or one after the other on this thread.
 void Clip::run_channels(const StageBlock& block, int32_t count) {
-    scratch_ = block.work_area;
+    stage_scratch_ = block.work_area;
     active_channels_ = count;
     const int32_t workers =
         (multicore && block.jobs != nullptr && job_code >= 0) ? block.jobs->workers_for(count) : 0;
@@ -820,7 +820,7 @@ void Clip::limit_side(ScratchPool& pool) {
         for (int32_t c = 0; c < 2; ++c) {
             ClipChannel& ch = channels[static_cast<std::size_t>(c)];
             fft_decimate(side[c], fft_order, 4, false);
-            ch.spectral_clip(run_of(scratch_, 0), false, 1.0f, 1.0f, side[c], ch.slot(0), k == 0);
+            ch.spectral_clip(run_of(stage_scratch_, 0), false, 1.0f, 1.0f, side[c], ch.slot(0), k == 0);
         }
     }
     // The limited side replaces the output whenever the iterations had to

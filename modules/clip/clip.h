@@ -182,7 +182,8 @@ public:
     int32_t tarvo_strictness = 0;
     int32_t upsample_quality = 4;
 
-    // The PER allowance per bin and what it was computed for.
+    // The PER allowance per bin (also named `per_curve_bins`) and what it
+    // was computed for.
     const float* per_gain() const { return per_gain_.data(); }
     float per_rate = -1.0f;
     int32_t per_change_count = -1;
@@ -264,7 +265,7 @@ private:
     bool prepared_ = false;
     std::array<float*, kClaimCount> claimed_{};
     int32_t claimed_count_ = 0;
-    float* scratch_ = nullptr;
+    float* stage_scratch_ = nullptr;  // the block's scratch array, the caller's work area
     int32_t active_channels_ = 0;
     bool channel0_wrote_output_ = false;
     int32_t second_stage_order_ = -1;  // channel 0's pre-limiter monitor or difference

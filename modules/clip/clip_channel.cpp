@@ -17,6 +17,16 @@ ClipChannel::ClipChannel() { clear_state(); }
 
 ClipChannel::~ClipChannel() = default;
 
+// The clearing this function is named for is done before its body runs, by
+// the members' own initialisers: the pre-limiter's peak statistics
+// (`input_peaks_` and `reduction_peaks_`, every one of their 2080 entries
+// 0), the band-ratio pass's state (`own_history_`, a ClipBassHistory: the
+// previous deep-bass peak ratios 1, the followers, the decimated excess,
+// the bass level history, its index and the pass count 0; the record's
+// mids gain memory and voice factor 1) and its ring (the follower ring of
+// that record and its write position, 0). This body
+// writes what the constructor sets besides: the per-block pointers, the
+// ceiling tables' and the clip levels' starting values, then the reset.
 void ClipChannel::clear_state() {
     channel_index = -1;
     envelope = voice_weight = overlap_weight = inverse_envelope = nullptr;

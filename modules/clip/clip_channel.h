@@ -228,7 +228,13 @@ public:
     float loud_highs_ratio(const float* spectrum) const;
 
     // ------------------------------------------------------------ clippers
+    // Each sample held within -level x negative factor x e[i] .. level x
+    // positive factor x e[i] (also named `clamp_to_envelope`, mode 0;
+    // with `dc_only` the whole block by one gain).
     void hard_clip(float* x, const float* e, float level, bool dc_only) const;
+    // One step of the channel's stepped clip at the block rate against its
+    // level factors x level x e, softer at later steps (also named
+    // `stepped_clip`).
     void soft_clip(float* x, const float* e, float level, float floor, int32_t step, bool no_fast,
                    float progress, bool dc_only);
     void reflect_clip(float* x, const float* e, float level, float floor) const;
@@ -512,8 +518,8 @@ private:
     int32_t short_frame_count_ = 0;
 
     // What the constructor clears: the peak statistics, the band-ratio
-    // state and the rings start at zero as members; this sets everything
-    // else, then resets.
+    // state and its ring start as their member initialisers give them (the
+    // definition names them); this sets everything else, then resets.
     void clear_state();
 
     ZeroedStorage<float, kClipSlotFloats> slot0_;

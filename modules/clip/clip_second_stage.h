@@ -50,7 +50,7 @@ struct SecondStageBlock {
     int32_t upsample_quality = 4;       // `LdQualUp`, -1 with the side limiter on
     int32_t presteps = 0;               // new highs gap pre-steps
     float gap_threshold = 4.0f;         // `LdGapBP`: highs vs. bass threshold
-    uint8_t bass_protection = 0;        // `LdBsEnab`
+    uint8_t bass_protection = 0;        // `LdBsEnab` (the stage's `bass_protection_on`)
     int32_t highs_bass_strictness = 0;  // steps below it clamp the highs band
     int32_t gap_mode = 0;               // the old highs gap protection: 0 off, 1, 2
     uint8_t high_quality = 0;
@@ -171,13 +171,16 @@ public:
     // Makes each half of the block run into its own start when read as a
     // period: the first c samples fade into the start of the second half,
     // the last c samples into the end of the first half. The overwritten
-    // samples are saved for the join.
+    // samples are saved for the join. Also named `prepare_split`, with its
+    // table `edge_table_split` (here `wrap_table_`) and the saved samples
+    // `split_save` (`saved_start_`, `saved_end_`).
     void wrap_half_blocks(const std::array<float*, 2>& channels, bool with_asymmetry);
     // After both halves are clipped: crossfades the first half's end into
     // the second half's start over 2d samples around the middle, and writes
     // the saved outer samples back, scaled so that their multiplex stays
     // within level_curve[j] x limit_scale and clamped to it. `level_curve`
-    // holds N values; entry j serves the j-th sample from either edge.
+    // holds N values; entry j serves the j-th sample from either edge. Also
+    // named `join_split`, with its table `edge_table_join` (`join_table_`).
     void join_half_blocks(const std::array<float*, 2>& channels, const float* level_curve,
                           float limit_scale, bool with_asymmetry);
 
@@ -187,7 +190,8 @@ public:
     // off. Hard, first pass: clamps and remembers each overshoot. Later
     // passes: clip deeper where the overshoot returns, by as much as the
     // ratio of the new overshoot to the remembered one predicts would come
-    // back (at most 7 times the overshoot, never across zero).
+    // back (at most 7 times the overshoot, never across zero). Also named
+    // `clip_kernel`.
     void clip_to_curve(int32_t rate, HalfMode mode, float* buffer, const float* curve,
                        const CurvePass& p);
     uint8_t soft_clip_mode = 0;
@@ -196,7 +200,11 @@ public:
     // rate to 4x (both channels; the 4x signals carry a quarter of the
     // amplitude), one 4x signal to 8x or 16x, back to 4x, and both channels
     // back to the block rate with a roll-off from 17.5 to 18.7 kHz (into
-    // spectra of the block when `spectrum_out`, whole blocks only).
+    // spectra of the block when `spectrum_out`, whole blocks only). Other
+    // names: the 4x signals `upsampled` (`up4_`), the 16x buffer
+    // `upsampled16` (`over_`), the steps to and from 16x `upsample_16x` and
+    // `downsample_16x` (upsample_by_fft and downsample_by_fft with 16), and
+    // the return to the block rate `downsample_4x` (downsample_to_base).
     void upsample_4x(HalfMode mode, const std::array<float*, 2>& channels);
     void upsample_by_fft(HalfMode mode, const float* source, float* destination, int32_t to);
     void downsample_by_fft(HalfMode mode, const float* source, float* destination, int32_t from);
@@ -205,7 +213,7 @@ public:
     // The roll-off's first and last bin for a block of the stage's size.
     static std::array<int32_t, 2> rolloff_bins(int32_t size, float rate);
     // The roll-off's gains, computed once for a block geometry (by
-    // bind_block, before any worker reads them): `cached_values` holds the
+    // begin_block, before any worker reads them): `cached_values` holds the
     // roll-off widths in bins, of the whole block and of a half, whose gains
     // `cached_levels` holds (-1.0 each until computed). A width without its
     // gains here has them computed where they are used.
@@ -269,13 +277,14 @@ public:
     void edge_blend(const float* curve, float* out);
     // The pair's 4x signals over the mode's part into the composite, in the
     // first of them, by the chain's encoder (`quadrature`: its quadrature
-    // insert).
+    // insert). Also named `encode_upsampled`.
     void build_composite(HalfMode mode, uint8_t quadrature);
     // The switching decoder of the clipped composite at 4x: what the builder
     // added besides the programme is taken out, then left = d (1/2 + C),
     // right = d (1/2 - C); with the asymmetry signal, what the clip left
     // along its carrier, 2 d P, becomes the asymmetry signal, low-passed to
     // its bandwidth and, for a maximum level below 0.707, limited to it.
+    // Also named `decode_upsampled`.
     void decode_composite(HalfMode mode, bool with_asymmetry, bool asymmetry_only);
     // Low-passes the asymmetry signal over the mode's part: a fourth-root
     // ramp over up to 20 bins below the cut bin, nothing from it up
@@ -293,8 +302,10 @@ public:
     // The block's set-up (before the block's clips): its rate, the builder
     // of the composite, the two level curves (one value per block-rate
     // sample; the split one for half-block clips), the workers and the job
-    // that runs the stored sub-job, and whether to split.
-    void bind_block(float rate, CompositeEncoder* encoder, const float* level_curve,
+    // that runs the stored sub-job (the worker's post code), and whether to
+    // split. The context's FFT work buffer comes in by attach_work_buffer,
+    // which the clipper calls first.
+    void begin_block(float rate, CompositeEncoder* encoder, const float* level_curve,
                     const float* split_level_curve, WorkerJobs* jobs, int32_t job_code, bool split);
     // The worker's side: runs the stored sub-job on the second half.
     void run_job();
@@ -448,6 +459,8 @@ public:
                                            int32_t overlap1024);
     // The block measurement of channels 0 and 1 from their input runs; their
     // energies go into `energy`, the measurement of channel 0 is returned.
+    // Each channel's scratch is its own run of the stage's scratch (channel
+    // 0's is the one also named its `spectrum` buffer).
     ClipMeasure measure_pair(float* scratch, const float* input, const float* clean,
                              std::array<float, 2>& energy);
     // The pre-limiter of the pair: slot 0 of both channels split into a full
@@ -521,7 +534,10 @@ public:
     // of both channels comes from their joint highs share. `oversample` is
     // the call's oversampling switch: it allows the protection's 16x clip
     // (the joint clip of all bands with the upsampled highs clipping);
-    // without it that clip runs at 4x, as the series' steps then do.
+    // without it that clip runs at 4x, as the series' steps then do. The
+    // pass's own steps pick that clip by the upsampled highs switch alone
+    // and take no such switch, while the second stage's block flow passes
+    // it; this reading fits both (see clip_joint_bands).
     void bass_protection_pass(float* scratch, const std::array<float*, 2>& io, bool oversample);
     // The mids level of the pair's voice analysis (from the channels' 1-3
     // kHz sums and deep-bass peaks); updates the mid gain and the voice
@@ -604,6 +620,13 @@ private:
     void add_asymmetry(HalfMode mode);
     void clip_to_curve_with(int32_t rate, HalfMode mode, float* buffer, const float* curve,
                             const CurvePass& p, float* excess);
+    // Wakes worker 1 on the stage's job code (also named `wake_worker`, and
+    // the job code `post_code`). The chain's post also leaves the posting
+    // thread's priority in the worker's slot, which the worker takes before
+    // it runs the job (a thread can set only its own priority here): that
+    // is the work of `copy_priority_to_worker`, done with every post rather
+    // than once before the block's first, so every job of the block runs
+    // at the chain thread's priority all the same.
     void post_worker();
     void wait_worker();
     int32_t order_of(HalfMode mode) const { return mode == HalfMode::Whole ? order_ : order_ - 1; }
@@ -616,7 +639,7 @@ private:
     // The asymmetry signal's limit, one value per 4x sample.
     ZeroedStorage<float, 4 * static_cast<std::size_t>(kClipMaxSize)> asymmetry_limit_;
 
-    std::array<ClipChannel*, 2> ch_{};
+    std::array<ClipChannel*, 2> ch_{};  // the two `channel` pointers (attach_channels)
     SecondStageBlock block_{};
     int32_t demodulated_clips_ = 0;  // demodulated-peak clips of the block so far
     float multipath_level_ = 1.0f;                     // `COMPMp` of the block's multiplex state

@@ -241,7 +241,17 @@ void ClipSecondStage::clip_joint_bands(const Bands (&b)[2], bool oversample) {
     clip.split_curve = split_level_curve_;
     // The upsampled highs clipping takes the sums to 16x only where the
     // call allows its oversampled clips; otherwise they clip at 4x as with
-    // the switch off.
+    // the switch off. Two accounts of this pass read differently here: the
+    // pass's own steps pick the 16x joint clip by `LdBsHClp` alone and take
+    // no oversampling switch, while the second stage's block flow and its
+    // list of services hand the protection the call's oversampling switch as
+    // what allows its oversampled clips. This reading fits both: with the
+    // call oversampling, the switch alone picks the clip, as the pass's
+    // steps say; without it the 16x clip is not allowed, as the block flow
+    // says, and the sums clip at 4x like every clip of the series then. In
+    // the program the two never part: the second stage runs only for the
+    // composite clip, which the chain asks for only with its oversampled
+    // clips on, and that switch is the call's oversampling switch.
     clip.kind =
         (oversample && ch_[0]->p.LdBsHClp) ? PairClip::Kind::Hard16x : PairClip::Kind::Hard4x;
     for (float* Bands::*band : {&Bands::sum, &Bands::partial}) {

@@ -52,7 +52,7 @@ void ClipSecondStage::reset() {
     if (ch_[0] != nullptr && ch_[0]->history != nullptr) ch_[0]->history->voice_factor = 1.0f;
 }
 
-void ClipSecondStage::bind_block(float rate, CompositeEncoder* encoder, const float* level_curve,
+void ClipSecondStage::begin_block(float rate, CompositeEncoder* encoder, const float* level_curve,
                                  const float* split_level_curve, WorkerJobs* jobs, int32_t job_code,
                                  bool split) {
     rate_ = rate;

@@ -626,7 +626,9 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     ClipMeasure m = c0->last_measure;
     std::array<float, 2> energy{c0->last_measure.energy, c1->last_measure.energy};
     if (block.low_frequencies) m = measure_pair(scratch, input, clean, energy);
-    // The pair's bass protection, before the pre-limiter or after it.
+    // The pair's bass protection, before the pre-limiter or after it: the
+    // channels' copy of "Extra loudness - Pre-limiter after ABDP" (`LdPreAB`)
+    // is the stage's `prelimit_after_abdp`.
     const ClipChannelParams& q = c0->p;
     const std::array<float*, 2> pair{c0->slot(0), c1->slot(0)};
     const bool protect = block.bass_protection != 0;

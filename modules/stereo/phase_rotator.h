@@ -4,9 +4,9 @@
 // frequency towards a number of full turns at high frequencies. Within one
 // block it leaves the level of every frequency as it was; on a stream the
 // blocks are rotated one by one, so a steady tone comes out with weak side
-// lines at the block rate and a ripple of a few tenths of a dB (the class
-// comment gives the figures). Peaky material (speech, brass) comes out with
-// a more even peak-to-RMS ratio.
+// lines at the block rate and a ripple of about 0.2 dB at that rate (the
+// class comment gives the figures and how they were measured). Peaky
+// material (speech, brass) comes out with a more even peak-to-RMS ratio.
 //
 // Glossary of the curve (the "Phase Rotator" settings): F0 = `PrFrq` (start
 // frequency, Hz, at least 1), S = `PrSpd` (Hz above F0 where half the turn
@@ -42,14 +42,23 @@ inline constexpr int32_t kRotatorMaxHalf = 2048;
 // end wraps to its start, and the blocks no longer join into a
 // steady sine. A steady tone comes out with side lines at the rate of the
 // chain's blocks (fs / 2048: 21.5 Hz at 44.1 kHz), about 38 dB under the
-// tone at 44.1 kHz and 40 dB at 48 kHz. Its envelope (a 1 kHz tone going
-// in at -6 dBFS, measured on the program's output) moves by +-0.2 dB with
-// the rotator alone acting on it, every other setting at its row's default
-// (+0.21 / -0.21 dB at 44.1 kHz, +0.16 / -0.17 dB at 48 kHz; without the
-// rotator within +-0.004 dB). Through the default settings' chain with the
-// rotator switched on it moves by about +-0.3 dB: +0.35 / -0.25 dB at
-// 44.1 kHz and +0.31 / -0.20 dB at 48 kHz, where the same chain without the
-// rotator moves it by +0.15 / -0.04 dB.
+// tone at 44.1 kHz and 40 dB at 48 kHz, and its envelope ripples at that
+// rate. Measured on the program's output for a 1 kHz tone going in at
+// -6 dBFS (vantrel_siggen's sine), the envelope being the largest sample of
+// each millisecond and the ripple that envelope against its mean over the
+// 16,384 samples (8 blocks) around it, from 2 s on: +0.21 / -0.23 dB at
+// 44.1 kHz and +0.16 / -0.17 dB at 48 kHz, alike with the rotator alone (a
+// settings file that switches only the rotator on) and through the default
+// preset's chain with the rotator switched on; without the rotator
+// +-0.01 dB (the envelope's own error) alone, +0.01 / -0.02 dB through that
+// chain. The chain's level also settles slowly, rotator or not: that mean
+// stands 0.4 dB above its final level at 1 s, 0.28 dB (44.1 kHz) and
+// 0.29 dB (48 kHz) below it at 5 s, and within 0.02 dB of it from 20 s on
+// (a 60 s tone). One figure
+// over the whole output mixes the two, so it follows the tone's length and
+// the stretch measured: through that chain +0.32 / -0.37 dB about the mean
+// for a 20 s tone from 2 s on, +0.21 / -0.24 dB for a 60 s tone from 20 s
+// on (44.1 kHz; at 48 kHz +0.28 / -0.32 and +0.16 / -0.19 dB).
 //
 // In the chain its set-up step takes the stream's rate and order and builds
 // the curve from a copy of the settings; each block then rotates every

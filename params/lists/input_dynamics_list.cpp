@@ -1596,6 +1596,8 @@ constexpr Row<S> kInputDynamicsRows[] = {
     Rows::spacer(0, 1, 1),
     Rows::caption(10844, "Attack")
         .enabled_when(is_on<1260>),
+    // A single row's name, kept as written with both percent signs, as the
+    // single-band compressor's attack is (multiband list).
     Rows::real(1265, "PACDwn", "Post Agc Compressor", "Attack (time to drop 86%% in ms)", {"Attack|%.2f ms"},
                0.0f, 4000.0f, 10000.0f, 1, 3.0f, 1.0f, VT_FIELD(S, chain.post_agc_params.attack_ms))
         .enabled_when(is_on<1260>).attributes_by(fixed_display<kAttackDisplayFactor>),

@@ -1122,7 +1122,17 @@ constexpr Row<S> kMultibandEqRows[] = {
     Rows::real(557, "Si2Knee", kSb2, "Knee", {"Knee|%.1f dB"}, 0.0f, 32.0f, 100.0f, 1, 1.0f, 1.0f, SB2P(knee)).enabled_when(on<549>),
     Rows::spacer(0, 1, 1),
     Rows::caption(10769, "Attack").enabled_when(on<549>),
-    Rows::real(555, "Si2Dwn", kSb2, "Attack (time to drop 86%% in ms)", {"Attack|%.2f ms"}, 0.0f, 4000.0f, 10000.0f, 1, 3.0f, 1.0f, SB2P(attack_ms)).name_from(0).enabled_when(on<549>).attributes_by(sb2_attack_shown),
+    // The name is kept as written, both percent signs included. One account
+    // of this row reads it as a printf format that prints one sign; another,
+    // with the preset listings and the settings files, keeps both. A name is
+    // a format only in a row that prints a band or index number into it (the
+    // per-band attack names print one sign); every single row's name is kept
+    // as written, the post-AGC compressor's identical attack name too. Read
+    // as a format, this would be the one single name of the lists to lose a
+    // sign, and two settings of one name would take two spellings of key.
+    // Builds before this one wrote it with one sign: a settings file's line
+    // in that spelling still sets it (read_document_values).
+    Rows::real(555, "Si2Dwn", kSb2, "Attack (time to drop 86%% in ms)", {"Attack|%.2f ms"}, 0.0f, 4000.0f, 10000.0f, 1, 3.0f, 1.0f, SB2P(attack_ms)).enabled_when(on<549>).attributes_by(sb2_attack_shown),
     Rows::real(3022, "S3AThres", kSb2, "Max Attack Speed", {"Max Attack Speed|%.3f dB"}, 0.5f, 50.0f, 32768.0f, 2, 5.0f, 1.0f, SB2G(max_attack_speed_db)).enabled_when(on<549>),
     Rows::boolean(3788, "S3NSlAuA", kSb2, "Auto Fix Attack Shape", {"Auto Attack Shape|%s", "Auto Shape|%s", "Auto|%s"}, 0, SB2G(auto_fix_attack_shape)).wide(50).enabled_when(on<549>),
     Rows::real(3020, "S3NSlowA", kSb2, "Attack Shape", {"Attack Shape|%4.1f", "Shape|%4.1f"}, 0.25f, 500.0f, 16384.0f, 0, 8.0f, 1.0f, SB2G(attack_shape)).wide(100).enabled_when(on<549>).attributes_by(sb2_shape_shown<3788, true>),

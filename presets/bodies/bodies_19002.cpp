@@ -747,7 +747,7 @@ constexpr PresetStep kSinglebandCompressor2A_19002[] = {
     number(823, 0.75f),                 // Si2AmpO Output Level
     number(552, 32760.826f),            // Si2Thre Threshold level
     number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 15.00332f),             // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 15.00332f),             // Si2Dwn Attack (time to drop 86%% in ms)
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(558, 2097152.0f),            // Si2Lim Limit level
     number(2702, 374.44556f),           // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)

@@ -2535,7 +2535,7 @@ constexpr PresetStep kSinglebandCompressor2_2009_web[] = {
     number(1887, 1.0f),                 // Si2Dens Density
     number(1888, 1.0f),                 // Si2Aggr Aggressiveness
     number(553, 6.0f),                  // Si2Rat Ratio
-    number(555, 13.067077f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 13.067077f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 629.2342f),             // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 25.0f),                 // Si2Brak Soft release start
     number(2458, 1.0f),                 // Si2AtGa Attack Gamma
@@ -3788,7 +3788,7 @@ constexpr PresetStep kSinglebandCompressor2Part1_1a001[] = {
     number(823, 1.91f),                 // Si2AmpO Output Level
     number(552, 10465.583f),            // Si2Thre Threshold level
     number(557, 6.0f),                  // Si2Knee Knee
-    number(555, 17.152498f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 17.152498f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 50.0f),                // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape
@@ -3807,7 +3807,7 @@ constexpr PresetStep kSinglebandCompressor2Part1_c004_web[] = {
     number(823, 1.01f),                 // Si2AmpO Output Level
     number(552, 20666.389f),            // Si2Thre Threshold level
     number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 10.27369f),             // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 10.27369f),             // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 50.0f),                // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.4782661f),           // S3NSlowA Attack Shape
@@ -3826,7 +3826,7 @@ constexpr PresetStep kSinglebandCompressor2Part1_2017_web[] = {
     number(823, 0.92f),                 // Si2AmpO Output Level
     number(552, 13044.796f),            // Si2Thre Threshold level
     number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 15.631691f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 15.631691f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 0.5f),                 // S3AThres Max Attack Speed
     flag(3788, 0),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 369.69626f),           // S3NSlowA Attack Shape
@@ -5023,7 +5023,7 @@ constexpr PresetStep kSinglebandCompressor2_1006[] = {
     number(1887, 1.0f),                 // Si2Dens Density
     number(1888, 10.0f),                // Si2Aggr Aggressiveness
     number(553, 1000.0f),               // Si2Rat Ratio
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 25.0f),                 // Si2Brak Soft release start
     number(2458, 1.0f),                 // Si2AtGa Attack Gamma

@@ -1209,7 +1209,7 @@ constexpr PresetStep kSinglebandCompressor2A_1d001[] = {
     number(823, 1.0f),                  // Si2AmpO Output Level
     number(552, 15817.806f),            // Si2Thre Threshold level
     number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 153.74452f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 153.74452f),            // Si2Dwn Attack (time to drop 86%% in ms)
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(2458, 2.21f),                // Si2AtGa Attack Gamma
     number(558, 35747.9f),              // Si2Lim Limit level

@@ -5313,7 +5313,7 @@ constexpr PresetStep kSinglebandCompressor2Part1_1d003[] = {
     number(823, 0.83f),                 // Si2AmpO Output Level
     number(552, 15817.806f),            // Si2Thre Threshold level
     number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 153.74452f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 153.74452f),            // Si2Dwn Attack (time to drop 86%% in ms)
 };
 constexpr PresetStep kSinglebandCompressor2Part1_1d004[] = {
     flag(549, 0),                       // Si2Enab Enabled
@@ -5325,7 +5325,7 @@ constexpr PresetStep kSinglebandCompressor2Part1_1d004[] = {
     number(823, 1.33f),                 // Si2AmpO Output Level
     number(552, 22839.895f),            // Si2Thre Threshold level
     number(557, 1e+01f),                // Si2Knee Knee
-    number(555, 50.793007f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 50.793007f),            // Si2Dwn Attack (time to drop 86%% in ms)
 };
 constexpr PresetStep kSinglebandCompressor2Part1_29001[] = {
     flag(549, 1),                       // Si2Enab Enabled
@@ -5337,7 +5337,7 @@ constexpr PresetStep kSinglebandCompressor2Part1_29001[] = {
     number(823, 1.21f),                 // Si2AmpO Output Level
     number(552, 2498.5046f),            // Si2Thre Threshold level
     number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 200.00015f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 200.00015f),            // Si2Dwn Attack (time to drop 86%% in ms)
 };
 constexpr PresetStep kSinglebandCompressor2Part2_1d003[] = {
     number(3022, 5e+01f),               // S3AThres Max Attack Speed

@@ -1968,7 +1968,7 @@ constexpr PresetStep kSinglebandCompressor2A_1e003_web_1e004_web[] = {
 constexpr PresetStep kSinglebandCompressor2B_1e003_web_1e004_web[] = {
     number(552, 6102.7866f),            // Si2Thre Threshold level
     number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 1000.0f),               // Si2Dwn Attack (time to drop 86%% in ms)
 };
 
 constexpr PresetStep kSinglebandCompressor2C[] = {
@@ -3010,7 +3010,7 @@ constexpr PresetStep kSinglebandCompressor2L_1f001[] = {
     number(823, 0.98f),                 // Si2AmpO Output Level
     number(552, 21874.078f),            // Si2Thre Threshold level
     number(557, 3.0f),                  // Si2Knee Knee
-    number(555, 1.7724005f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 1.7724005f),            // Si2Dwn Attack (time to drop 86%% in ms)
 };
 
 constexpr PresetStep kSinglebandCompressor2M_1f001[] = {

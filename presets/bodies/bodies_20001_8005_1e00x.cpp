@@ -4485,7 +4485,7 @@ constexpr PresetStep kSingleband2Part1_20001[] = {
     number(823, 0.38f),  // Si2AmpO Output Level
     number(552, 32774.555f),  // Si2Thre Threshold level
     number(557, 1.0f),  // Si2Knee Knee
-    number(555, 167.91058f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 167.91058f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 4.675136f),  // S3AThres Max Attack Speed
     flag(3788, 1),  // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),  // S3NSlowA Attack Shape
@@ -4509,7 +4509,7 @@ constexpr PresetStep kSingleband2Part1_8005[] = {
     number(823, 1.0f),  // Si2AmpO Output Level
     number(552, 8234.789f),  // Si2Thre Threshold level
     number(557, 6.0f),  // Si2Knee Knee
-    number(555, 40.03162f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 40.03162f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 15.014504f),  // S3AThres Max Attack Speed
     flag(3788, 1),  // S3NSlAuA Auto Fix Attack Shape
     number(3020, 0.9589951f),  // S3NSlowA Attack Shape
@@ -4533,7 +4533,7 @@ constexpr PresetStep kSingleband2Part1_1e002_1e003_1e004[] = {
     number(823, 1.0f),  // Si2AmpO Output Level
     number(552, 6102.7866f),  // Si2Thre Threshold level
     number(557, 0.0f),  // Si2Knee Knee
-    number(555, 1000.0f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 1000.0f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 50.0f),  // S3AThres Max Attack Speed
     flag(3788, 1),  // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),  // S3NSlowA Attack Shape

@@ -940,7 +940,7 @@ constexpr PresetStep kSingleband2_2001[] = {
     number(1887, 0.99573845f),          // Si2Dens Density
     number(1888, 1.0f),                 // Si2Aggr Aggressiveness
     number(553, 1.0f),                  // Si2Rat Ratio
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 25.0f),                 // Si2Brak Soft release start
     number(2458, 1.0f),                 // Si2AtGa Attack Gamma
@@ -1287,7 +1287,7 @@ constexpr PresetStep kSingleband2_200d[] = {
     number(557, 6.0f),                  // Si2Knee Knee
     number(556, 512.0f),                // Si2Gat Gate level
     number(553, 1000.0f),               // Si2Rat Ratio
-    number(555, 17.152498f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 17.152498f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 4.4381366f),            // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 25.0f),                 // Si2Brak Soft release start
     number(559, 0.0f),                  // Si2ChSe Channel separation
@@ -2300,7 +2300,7 @@ constexpr PresetStep kSingleband2_200b[] = {
     number(823, 1.0f),                  // Si2AmpO Output Level
     number(552, 16626.877f),            // Si2Thre Threshold level
     number(557, 10.0f),                 // Si2Knee Knee
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86%% in ms)
     number(558, 2097152.0f),            // Si2Lim Limit level
     number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 0.0f),                  // Si2Brak Soft release start
@@ -4186,7 +4186,7 @@ constexpr PresetStep kSingleband2Si2EnabPart1_2009[] = {
     number(1887, 1.0f),  // Si2Dens Density
     number(1888, 1.0f),  // Si2Aggr Aggressiveness
     number(553, 6.0f),  // Si2Rat Ratio
-    number(555, 13.067077f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 13.067077f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 629.2342f),  // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 25.0f),  // Si2Brak Soft release start
 };
@@ -4196,7 +4196,7 @@ constexpr PresetStep kSingleband2Si2EnabPart1_2008[] = {
     number(1887, 1.0f),  // Si2Dens Density
     number(1888, 1.0f),  // Si2Aggr Aggressiveness
     number(553, 13.182935f),  // Si2Rat Ratio
-    number(555, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 4.0f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 210.85066f),  // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 25.0f),  // Si2Brak Soft release start
 };
@@ -4206,7 +4206,7 @@ constexpr PresetStep kSingleband2Si2EnabPart1_2007[] = {
     number(1887, 1.0f),  // Si2Dens Density
     number(1888, 1.0f),  // Si2Aggr Aggressiveness
     number(553, 13.182935f),  // Si2Rat Ratio
-    number(555, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 4.0f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 210.85066f),  // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 25.0f),  // Si2Brak Soft release start
 };

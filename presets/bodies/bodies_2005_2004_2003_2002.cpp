@@ -2746,7 +2746,7 @@ constexpr PresetStep kSingleband2Part1_2005[] = {
     number(1887, 1.0f),  // Si2Dens Density
     number(1888, 1.0f),  // Si2Aggr Aggressiveness
     number(553, 42.355988f),  // Si2Rat Ratio
-    number(555, 0.8017657f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 0.8017657f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 260.74927f),  // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 0.0f),  // Si2Brak Soft release start
     number(2458, 2.0f),  // Si2AtGa Attack Gamma
@@ -2763,7 +2763,7 @@ constexpr PresetStep kSingleband2Part1_2004_75_50[] = {
     number(1887, 1.0f),  // Si2Dens Density
     number(1888, 1.0f),  // Si2Aggr Aggressiveness
     number(553, 1000.0f),  // Si2Rat Ratio
-    number(555, 153.74452f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 153.74452f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 145.71591f),  // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 0.0f),  // Si2Brak Soft release start
     number(2458, 2.21f),  // Si2AtGa Attack Gamma
@@ -2780,7 +2780,7 @@ constexpr PresetStep kSingleband2Part1_2003[] = {
     number(1887, 1.0f),  // Si2Dens Density
     number(1888, 1.0f),  // Si2Aggr Aggressiveness
     number(553, 1.0f),  // Si2Rat Ratio
-    number(555, 1000.0f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 1000.0f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 0.0f),  // Si2Brak Soft release start
     number(2458, 1.0f),  // Si2AtGa Attack Gamma
@@ -2797,7 +2797,7 @@ constexpr PresetStep kSingleband2Part1_2002[] = {
     number(1887, 0.99573845f),  // Si2Dens Density
     number(1888, 1.0f),  // Si2Aggr Aggressiveness
     number(553, 1.0f),  // Si2Rat Ratio
-    number(555, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 4.0f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 250.0f),  // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 25.0f),  // Si2Brak Soft release start
     number(2458, 1.0f),  // Si2AtGa Attack Gamma

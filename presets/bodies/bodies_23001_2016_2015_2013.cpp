@@ -3196,7 +3196,7 @@ constexpr PresetStep kSinglebandCompressor2_75_4[] = {
 constexpr PresetStep kSinglebandCompressor2_75_50_5[] = {
     number(552, 12321.489f),            // Si2Thre Threshold level
     number(557, 3.0f),                  // Si2Knee Knee
-    number(555, 27.986752f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 27.986752f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 20.068783f),           // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.9558929f),           // S3NSlowA Attack Shape
@@ -3278,7 +3278,7 @@ constexpr PresetStep kSinglebandCompressor2_2016[] = {
     number(823, 1.04f),                 // Si2AmpO Output Level
     number(552, 10557.018f),            // Si2Thre Threshold level
     number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 49.157944f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 49.157944f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 0.5f),                 // S3AThres Max Attack Speed
     flag(3788, 0),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 10.132754f),           // S3NSlowA Attack Shape
@@ -3339,7 +3339,7 @@ constexpr PresetStep kSinglebandCompressor2_2015[] = {
     number(823, 1.04f),                 // Si2AmpO Output Level
     number(552, 10557.018f),            // Si2Thre Threshold level
     number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 49.157944f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 49.157944f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 0.5f),                 // S3AThres Max Attack Speed
     flag(3788, 0),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 10.132754f),           // S3NSlowA Attack Shape

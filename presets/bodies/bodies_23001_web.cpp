@@ -363,7 +363,7 @@ constexpr PresetStep kSinglebandCompressor2_23001_web[] = {
     number(823, 1.25f),                 // Si2AmpO Output Level
     number(552, 12321.489f),            // Si2Thre Threshold level
     number(557, 3.0f),                  // Si2Knee Knee
-    number(555, 27.986752f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 27.986752f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 20.068783f),           // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.9558929f),           // S3NSlowA Attack Shape

@@ -3931,7 +3931,7 @@ constexpr PresetStep kSinglebandCompressor2_24001[] = {
     number(823, 1.0f),                  // Si2AmpO Output Level
     number(552, 4002.0186f),            // Si2Thre Threshold level
     number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 3400.4539f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 3400.4539f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 2.0006459f),           // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 0.5109314f),           // S3NSlowA Attack Shape
@@ -3988,7 +3988,7 @@ constexpr PresetStep kSinglebandCompressor2_1c001[] = {
     number(1887, 1.0f),                 // Si2Dens Density
     number(1888, 0.1f),                 // Si2Aggr Aggressiveness
     number(553, 1000.0f),               // Si2Rat Ratio
-    number(555, 17.152498f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 17.152498f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 4.4381366f),            // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 25.0f),                 // Si2Brak Soft release start
     number(2458, 1.0f),                 // Si2AtGa Attack Gamma
@@ -4030,7 +4030,7 @@ constexpr PresetStep kSinglebandCompressor2_13001[] = {
     number(1887, 1.0f),                 // Si2Dens Density
     number(1888, 1.0f),                 // Si2Aggr Aggressiveness
     number(553, 1000.0f),               // Si2Rat Ratio
-    number(555, 200.17317f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 200.17317f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 1000.0579f),            // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 2.0862486f),            // Si2Brak Soft release start
     number(2458, 1.0f),                 // Si2AtGa Attack Gamma
@@ -4076,7 +4076,7 @@ constexpr PresetStep kSinglebandCompressor2_b0002[] = {
     number(823, 1.0f),                  // Si2AmpO Output Level
     number(552, 16384.0f),              // Si2Thre Threshold level
     number(557, 1.0f),                  // Si2Knee Knee
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 50.0f),                // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape

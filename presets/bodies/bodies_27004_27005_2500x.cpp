@@ -4612,7 +4612,7 @@ constexpr PresetStep kSingleband2A_27004[] = {
     number(823, 1.91f),                 // Si2AmpO Output Level
     number(552, 10465.583f),            // Si2Thre Threshold level
     number(557, 6.0f),                  // Si2Knee Knee
-    number(555, 17.152498f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 17.152498f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 5.0e1f),               // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape
@@ -4639,7 +4639,7 @@ constexpr PresetStep kSingleband2A_27005[] = {
     number(823, 1.04f),                 // Si2AmpO Output Level
     number(552, 10557.018f),            // Si2Thre Threshold level
     number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 49.157944f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 49.157944f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 5.0e1f),               // S3AThres Max Attack Speed
     flag(3788, 0),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape
@@ -4666,7 +4666,7 @@ constexpr PresetStep kSingleband2A_25001_25002_25003[] = {
     number(823, 1.0f),                  // Si2AmpO Output Level
     number(552, 16384.0f),              // Si2Thre Threshold level
     number(557, 1.0e1f),                // Si2Knee Knee
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 5.0e1f),               // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape

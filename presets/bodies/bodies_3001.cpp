@@ -748,7 +748,7 @@ constexpr PresetStep kSingleband2[] = {
     number(1887, 1.0f),                 // Si2Dens Density
     number(1888, 1.0f),                 // Si2Aggr Aggressiveness
     number(553, 1000.0f),               // Si2Rat Ratio
-    number(555, 153.74452f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 153.74452f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 145.71591f),            // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 0.0f),                  // Si2Brak Soft release start
     number(2458, 2.21f),                // Si2AtGa Attack Gamma

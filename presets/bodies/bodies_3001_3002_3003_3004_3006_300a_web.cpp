@@ -3251,7 +3251,7 @@ constexpr PresetStep kSingleband2Part1_3001[] = {
     number(823, 1.37f),  // Si2AmpO Output Level
     number(552, 15724.442f),  // Si2Thre Threshold level
     number(557, 0.0f),  // Si2Knee Knee
-    number(555, 153.74452f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 153.74452f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(2458, 2.21f),  // Si2AtGa Attack Gamma
     number(558, 73409.48f),  // Si2Lim Limit level
     number(2506, 0.03f),  // Si2LimD Limiter attack distortion
@@ -3283,7 +3283,7 @@ constexpr PresetStep kSingleband2Part1_3002[] = {
     number(823, 1.06f),  // Si2AmpO Output Level
     number(552, 21356.443f),  // Si2Thre Threshold level
     number(557, 0.0f),  // Si2Knee Knee
-    number(555, 11.27171f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 11.27171f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(2458, 2.0f),  // Si2AtGa Attack Gamma
     number(558, 43258.21f),  // Si2Lim Limit level
     number(2506, 0.03f),  // Si2LimD Limiter attack distortion
@@ -3315,7 +3315,7 @@ constexpr PresetStep kSingleband2Part1_3003[] = {
     number(823, 1.0f),  // Si2AmpO Output Level
     number(552, 25391.234f),  // Si2Thre Threshold level
     number(557, 0.5f),  // Si2Knee Knee
-    number(555, 13.067077f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 13.067077f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(2458, 1.0f),  // Si2AtGa Attack Gamma
     number(558, 2097152.0f),  // Si2Lim Limit level
     number(2506, 0.03f),  // Si2LimD Limiter attack distortion
@@ -3347,7 +3347,7 @@ constexpr PresetStep kSingleband2Part1_3004[] = {
     number(823, 1.06f),  // Si2AmpO Output Level
     number(552, 21356.443f),  // Si2Thre Threshold level
     number(557, 0.0f),  // Si2Knee Knee
-    number(555, 11.27171f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 11.27171f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(2458, 2.0f),  // Si2AtGa Attack Gamma
     number(558, 43258.21f),  // Si2Lim Limit level
     number(2506, 0.03f),  // Si2LimD Limiter attack distortion
@@ -3379,7 +3379,7 @@ constexpr PresetStep kSingleband2Part1_3006[] = {
     number(823, 1.0f),  // Si2AmpO Output Level
     number(552, 16384.0f),  // Si2Thre Threshold level
     number(557, 0.0f),  // Si2Knee Knee
-    number(555, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 4.0f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(2458, 1.0f),  // Si2AtGa Attack Gamma
     number(558, 9463.285f),  // Si2Lim Limit level
     number(2506, 0.2f),  // Si2LimD Limiter attack distortion
@@ -4877,7 +4877,7 @@ constexpr PresetStep kSingleband2_300a[] = {
     number(823, 1.06f),                 // Si2AmpO Output Level
     number(552, 18575.922f),            // Si2Thre Threshold level
     number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 50.0f),                // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape

@@ -1101,7 +1101,7 @@ constexpr PresetStep kSingleband2[] = {
     number(823, 1.0f),                  // Si2AmpO Output Level
     number(552, 18575.922f),            // Si2Thre Threshold level
     number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 50.0f),                // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape

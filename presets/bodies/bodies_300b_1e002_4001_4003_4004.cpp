@@ -1871,7 +1871,7 @@ constexpr PresetStep kSinglebandCompressor2A_300b[] = {
 };
 
 constexpr PresetStep kSinglebandCompressor2B_300b_1e002_web[] = {
-    number(555, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 1000.0f),               // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 50.0f),                // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape
@@ -3568,7 +3568,7 @@ constexpr PresetStep kSinglebandCompressor2O_4001_web[] = {
 };
 
 constexpr PresetStep kSinglebandCompressor2P_4001_web_4003_4004[] = {
-    number(555, 44.35521f),             // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 44.35521f),             // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 107.39505f),            // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 2.1865475f),            // Si2Brak Soft release start
     number(2458, 1.0f),                 // Si2AtGa Attack Gamma

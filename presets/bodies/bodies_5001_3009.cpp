@@ -1378,7 +1378,7 @@ constexpr PresetStep kSinglebandCompressor2APart1_5001[] = {
     number(1887, 1.0f),  // Si2Dens Density
     number(1888, 1.0f),  // Si2Aggr Aggressiveness
     number(553, 60.281105f),  // Si2Rat Ratio
-    number(555, 0.7542684f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 0.7542684f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 160.00099f),  // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 0.0f),  // Si2Brak Soft release start
     number(2458, 1.0f),  // Si2AtGa Attack Gamma
@@ -1392,7 +1392,7 @@ constexpr PresetStep kSinglebandCompressor2APart1_3009[] = {
     number(1887, 0.99573845f),  // Si2Dens Density
     number(1888, 1.0f),  // Si2Aggr Aggressiveness
     number(553, 1.0f),  // Si2Rat Ratio
-    number(555, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 4.0f),  // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 250.0f),  // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 25.0f),  // Si2Brak Soft release start
     number(2458, 1.0f),  // Si2AtGa Attack Gamma

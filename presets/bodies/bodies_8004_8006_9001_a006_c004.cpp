@@ -1790,7 +1790,7 @@ constexpr PresetStep kSinglebandCompressor2_8004_8006[] = {
     number(823, 1.0f),                  // Si2AmpO Output Level
     number(552, 21874.078f),            // Si2Thre Threshold level
     number(557, 3.0f),                  // Si2Knee Knee
-    number(555, 15.004658f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 15.004658f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 5.0e1f),               // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape
@@ -3479,7 +3479,7 @@ constexpr PresetStep kSinglebandCompressor2_9001[] = {
     number(557, 1.0e1f),                // Si2Knee Knee
     number(556, 512.0f),                // Si2Gat Gate level
     number(553, 1.0e3f),                // Si2Rat Ratio
-    number(555, 16.985153f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 16.985153f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 87.4377f),              // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 2.6241338f),            // Si2Brak Soft release start
     number(559, 0.0f),                  // Si2ChSe Channel separation
@@ -4389,7 +4389,7 @@ constexpr PresetStep kSinglebandCompressor2_a006[] = {
     number(823, 1.0f),                  // Si2AmpO Output Level
     number(552, 131072.0f),             // Si2Thre Threshold level
     number(557, 1.0f),                  // Si2Knee Knee
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 5.0e1f),               // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape
@@ -4956,7 +4956,7 @@ constexpr PresetStep kSinglebandCompressor2_c004_generic[] = {
     number(823, 1.01f),                 // Si2AmpO Output Level
     number(552, 20666.389f),            // Si2Thre Threshold level
     number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 10.27369f),             // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 10.27369f),             // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 5.0e1f),               // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape

@@ -824,7 +824,7 @@ constexpr PresetStep kSinglebandCompressor2_c005[] = {
     number(823, 1.11f),                 // Si2AmpO Output Level
     number(552, 23192.49f),             // Si2Thre Threshold level
     number(557, 3.0f),                  // Si2Knee Knee
-    number(555, 10.27369f),             // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 10.27369f),             // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 50.0f),                // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape
@@ -1623,7 +1623,7 @@ constexpr PresetStep kSinglebandCompressor2_c006[] = {
     number(823, 2.16f),                 // Si2AmpO Output Level
     number(552, 3449.2915f),            // Si2Thre Threshold level
     number(557, 1.0f),                  // Si2Knee Knee
-    number(555, 43.480335f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 43.480335f),            // Si2Dwn Attack (time to drop 86%% in ms)
     number(3022, 50.0f),                // S3AThres Max Attack Speed
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     number(3020, 1.0f),                 // S3NSlowA Attack Shape

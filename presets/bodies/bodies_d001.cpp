@@ -743,7 +743,7 @@ constexpr PresetStep kSinglebandCompressor2_d001[] = {
     number(1887, 1.0f),                 // Si2Dens Density
     number(1888, 1.0f),                 // Si2Aggr Aggressiveness
     number(553, 21.497345f),            // Si2Rat Ratio
-    number(555, 8.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(555, 8.0f),                  // Si2Dwn Attack (time to drop 86%% in ms)
     number(554, 150.0085f),             // Si2Ups Release (time to rise 10 dB in ms)
     number(824, 6.8021584f),            // Si2Brak Soft release start
     number(2458, 1.0f),                 // Si2AtGa Attack Gamma

@@ -16,8 +16,10 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/audio_stream.h"
@@ -227,8 +229,9 @@ TEST_F(AudioRun, ALastChunkWithoutItsPadByteComesOutWholeWithIt) {
     // a pipe, into a file, a standard output on a file or a pipe, and in
     // the loudness mode. A RIFF size that counted it, with the missing pad
     // byte or without, counts what the output holds (a pipe is sent it
-    // before the chunk). A RIFF size that never counted it, and a stream's
-    // placeholder, stay as they were.
+    // before the chunk). A file's RIFF size is what it holds, whatever the
+    // input's said (it kept one that never counted the chunk, and a
+    // stream's placeholder); a pipe from a pipe gets such a size as it is.
     const std::string data = chunk("data", pcm_bytes(siggen::sine(44100, 0.1, 440, 0.5)));
     const std::string three = "LIST" + le32(3) + "odd";
     const std::string five_after_another = chunk("LIST", "ab") + "junk" + le32(5) + "12345";
@@ -261,11 +264,11 @@ TEST_F(AudioRun, ALastChunkWithoutItsPadByteComesOutWholeWithIt) {
          Out::Pipe, true},
         {"to the pad byte, file to file", &three, kToPadByte, kWhatItHolds, In::File, Out::File},
         {"to the pad byte, pipe to pipe", &three, kToPadByte, kWhatItHolds, In::Pipe, Out::Pipe},
-        {"to the samples' end, file to file", &three, samples_end, samples_end, In::File,
+        {"to the samples' end, file to file", &three, samples_end, kWhatItHolds, In::File,
          Out::File},
         {"to the samples' end, pipe to pipe", &three, samples_end, samples_end, In::Pipe,
          Out::Pipe},
-        {"a stream's placeholder, file to file", &three, 0xFFFFFFFFLL, 0xFFFFFFFFLL, In::File,
+        {"a stream's placeholder, file to file", &three, 0xFFFFFFFFLL, kWhatItHolds, In::File,
          Out::File},
         {"a stream's placeholder, pipe to pipe", &three, 0xFFFFFFFFLL, 0xFFFFFFFFLL, In::Pipe,
          Out::Pipe},
@@ -421,7 +424,10 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
         if (c.out == Out::File) {
             EXPECT_TRUE(out == riff(fmt_chunk() + chunk("data", pcm)));
         } else if (c.out == Out::Pipe) {
-            EXPECT_TRUE(out == input.substr(0, input.size() - (c.odd_byte ? 1 : 0)));
+            // The RIFF size counts what the input file holds of the
+            // samples, without the half sample left out (it counted it).
+            EXPECT_TRUE(out.substr(8) == input.substr(8, input.size() - 8 - (c.odd_byte ? 1 : 0)));
+            EXPECT_EQ(size_field(out, 4), out.size() - 8);
         } else {
             // The final pass's header is the temporary file's, set to what
             // it holds, a stream's too.
@@ -432,56 +438,250 @@ TEST_F(AudioRun, InputShorterThanItsDataChunkEndsWithANote) {
     }
 }
 
-// A RIFF size of 0 (or any that ends before the audio does) is no size:
-// a file gets its true size, chunks after the audio counted, and a stream,
-// whose header goes out first, the size of the header, the audio and the
-// chunks after it that the input file holds. (The 0 was copied, a header
-// claiming 8 bytes; a stream's then left out the chunks after the audio.)
-TEST_F(AudioRun, ARiffSizeThatEndsBeforeTheAudioIsWrittenAsTheTrueSize) {
+// Wherever the program can know it, the RIFF size is the output's true
+// size, the chunks after the audio counted, in vantrel, its loudness mode
+// and the FM tool alike, whatever the input's RIFF size says. A file
+// output (by name, or standard output written from its start) is set at
+// the end. A stream (a pipe, or a file opened for appending) gets its
+// header before the samples: from an input file, whose size tells what
+// follows the samples, the true size; from a piped input, what the input's
+// RIFF size counts (one past its own end stays as far past the output's),
+// the size of the header and the samples when it does not reach the
+// samples' end (0, as some writers leave it), and a stream's placeholder
+// as it is. The loudness mode's last pass reads its temporary file, whose
+// size it knows. The "data" size is what the output holds. (A RIFF size of
+// 0 came into a pipe from a pipe 14 bytes short with a chunk of 5 bytes
+// after the audio, and a file output kept a placeholder and every other
+// size that held some of the audio.)
+TEST_F(AudioRun, EveryRiffSizeIsWrittenAsTheOutputsTrueSizeWhereItCanBeKnown) {
     const std::string pcm = pcm_bytes(siggen::sine(44100, 0.1, 440, 0.5));
-    const std::string trailer = chunk("LIST", text_of(21, 'q'));
-    enum class Out { File, OwnStdout, Pipe };
-    struct Case {
+    const std::string head = fmt_chunk() + chunk("data", pcm);
+    const std::size_t data_start = 12 + fmt_chunk().size() + 8;
+    struct Trailer {
         const char* what;
-        uint32_t riff_size;
-        std::string after;  // chunks after the audio
+        std::string in;   // the bytes after the audio
+        std::string out;  // what the output has after its audio
+    };
+    const std::string unpadded = "junk" + le32(5) + "12345";
+    const std::string list = chunk("LIST", "INFOICMT" + le32(4) + std::string("abc\0", 4));
+    const Trailer trailers[] = {
+        {"no chunk after the audio", "", ""},
+        {"an odd chunk after the audio", chunk("LIST", text_of(21, 'q')),
+         chunk("LIST", text_of(21, 'q'))},
+        {"an odd chunk without its pad byte", unpadded, unpadded + '\0'},
+        {"an even chunk after the audio", list, list},
+    };
+    enum class Riff { True, Zero, HeaderAlone, WithinTheAudio, Placeholder, PastTheEnd };
+    const std::pair<Riff, const char*> riffs[] = {
+        {Riff::True, "the true RIFF size"},
+        {Riff::Zero, "RIFF size 0"},
+        {Riff::HeaderAlone, "the header's size alone"},
+        {Riff::WithinTheAudio, "a RIFF size that ends within the audio"},
+        {Riff::Placeholder, "a stream's placeholder RIFF size"},
+        {Riff::PastTheEnd, "a RIFF size 1000 bytes past the end"},
+    };
+    enum class Program { Vantrel, Loudness, FmTap };
+    const std::pair<Program, const char*> programs[] = {
+        {Program::Vantrel, "vantrel"},
+        {Program::Loudness, "vantrel -1"},
+        {Program::FmTap, "vantrel_fmtap"},
+    };
+    enum class Out { File, OwnStdout, Append, Pipe };
+    const std::pair<Out, const char*> outs[] = {
+        {Out::File, "into a file"},
+        {Out::OwnStdout, "into standard output on a file"},
+        {Out::Append, "into a file opened for appending"},
+        {Out::Pipe, "into a pipe"},
+    };
+    struct Case {
+        std::string what;
+        Program program;
+        bool from_pipe;
         Out out;
-        bool loudness = false;  // -1: the last pass reads the temporary file of floats
+        Riff riff;
+        const Trailer* trailer;
     };
-    const uint32_t short_size = 36;  // the header alone, without the audio
-    const Case cases[] = {
-        {"0, into a file", 0, "", Out::File},
-        {"0, with a trailer, into a file", 0, trailer, Out::File},
-        {"the header's size alone, into a file", short_size, trailer, Out::File},
-        {"0, into standard output on a file", 0, trailer, Out::OwnStdout},
-        {"0, into a pipe", 0, "", Out::Pipe},
-        {"0, with a trailer, into a pipe", 0, trailer, Out::Pipe},
-        {"0, with a trailer, the loudness mode, into a pipe", 0, trailer, Out::Pipe, true},
+    std::vector<Case> cases;
+    for (const auto& [program, program_name] : programs)
+        for (const bool from_pipe : {false, true})
+            for (const auto& [out, out_name] : outs)
+                for (const auto& [riff, riff_name] : riffs)
+                    for (const Trailer& t : trailers)
+                        cases.push_back({std::string(program_name) +
+                                             (from_pipe ? ", from a pipe, " : ", from a file, ") +
+                                             out_name + ", " + riff_name + ", " + t.what,
+                                         program, from_pipe, out, riff, &t});
+    // Each case runs in a folder of its own, a few at a time.
+    struct Running {
+        const Case* c = nullptr;
+        std::unique_ptr<ScratchDir> dir;
+        std::string input;
+        int ends[2] = {-1, -1};  // the output: a pipe, or the file opened for appending
+        Started started;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string body = fmt_chunk() + chunk("data", pcm) + c.after;
-        const std::string input = "RIFF" + le32(c.riff_size) + "WAVE" + body;
-        spill(dir.file("in.wav"), input);
+    const auto start = [&](const Case& c) {
+        Running run;
+        run.c = &c;
+        run.dir = std::make_unique<ScratchDir>();
+        const ScratchDir& d = *run.dir;
+        spill(d.file("dsp_vantrel.ini"), "");  // every stage off: the audio comes back as it was
+        const std::string body = head + c.trailer->in;
+        const auto true_size = static_cast<uint32_t>(4 + body.size());
+        const std::map<Riff, uint32_t> sizes = {
+            {Riff::True, true_size},
+            {Riff::Zero, 0},
+            {Riff::HeaderAlone, static_cast<uint32_t>(data_start - 8)},
+            {Riff::WithinTheAudio, static_cast<uint32_t>(data_start + 92)},
+            {Riff::Placeholder, 0xFFFFFFFFu},
+            {Riff::PastTheEnd, true_size + 1000},
+        };
+        run.input = "RIFF" + le32(sizes.at(c.riff)) + "WAVE" + body;
+        spill(d.file("in.wav"), run.input);
         RunStreams streams;
-        int ends[2] = {-1, -1};
-        if (c.out == Out::OwnStdout) streams.stdout_path = dir.file("out.wav");
+        if (c.program == Program::FmTap) streams.program = VANTREL_FMTAP_BINARY;
+        int from[2] = {-1, -1};
+        if (c.from_pipe) {
+            EXPECT_EQ(::pipe2(from, O_CLOEXEC), 0);  // the input (18 KB) fits in the pipe
+            EXPECT_EQ(::write(from[1], run.input.data(), run.input.size()),
+                      static_cast<ssize_t>(run.input.size()));
+            ::close(from[1]);
+            streams.stdin_fd = from[0];
+        }
+        if (c.out == Out::OwnStdout) streams.stdout_path = d.file("out.wav");
+        if (c.out == Out::Append) {
+            run.ends[1] =
+                ::open(d.file("out.wav").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+            streams.stdout_fd = run.ends[1];
+        }
         if (c.out == Out::Pipe) {
-            ASSERT_EQ(::pipe(ends), 0);  // the output (18 KB) fits in the pipe
-            streams.stdout_fd = ends[1];
+            EXPECT_EQ(::pipe2(run.ends, O_CLOEXEC), 0);  // the output (18 KB) fits in the pipe
+            streams.stdout_fd = run.ends[1];
         }
-        std::vector<std::string> args = {"-q", "in.wav", c.out == Out::File ? "out.wav" : "-"};
-        if (c.loudness) args.insert(args.begin(), "-1");
-        const RunResult r = run_vantrel(dir, args, streams);
-        const std::string out = output_of(c.out == Out::Pipe, ends, dir.file("out.wav"));
+        std::vector<std::string> args = {"-q", c.from_pipe ? "-" : "in.wav",
+                                         c.out == Out::File ? "out.wav" : "-"};
+        if (c.program == Program::Loudness) args.insert(args.begin(), "-1");
+        run.started = start_vantrel(d, args, streams);
+        if (c.from_pipe) ::close(from[0]);
+        return run;
+    };
+    const auto check = [&](Running& run) {
+        const Case& c = *run.c;
+        SCOPED_TRACE(c.what);
+        const RunResult r = finish_vantrel(run.started);
+        const bool stream = c.out == Out::Append || c.out == Out::Pipe;
+        std::string out;
+        if (c.out == Out::Pipe) {
+            out = output_of(true, run.ends, "");
+        } else {
+            if (run.ends[1] >= 0) ::close(run.ends[1]);
+            out = slurp(run.dir->file("out.wav"));
+        }
         EXPECT_EQ(r.exit_code, 0) << r.err;
-        ASSERT_EQ(out.size(), input.size());
-        if (!c.loudness) {
-            EXPECT_EQ(after_start(r.err), "");
-            EXPECT_TRUE(out.substr(8) == input.substr(8)) << "the bytes are the input's";
+        const std::string& after = c.trailer->out;
+        ASSERT_EQ(out.size(), data_start + pcm.size() + after.size());
+        EXPECT_TRUE(out.substr(out.size() - after.size()) == after) << "the chunks after the audio";
+        if (c.program == Program::Vantrel) {
+            EXPECT_TRUE(out.substr(8) == (run.input + after.substr(c.trailer->in.size())).substr(8))
+                << "every byte after the RIFF size is the input's";
         }
-        EXPECT_TRUE(out.substr(out.size() - c.after.size()) == c.after);
-        EXPECT_EQ(size_field(out, 4), out.size() - 8);
+        EXPECT_EQ(size_field(out, data_start - 4), pcm.size()) << "the \"data\" size";
+        auto riff_size = static_cast<int64_t>(out.size()) - 8;
+        if (stream && c.from_pipe && c.program != Program::Loudness) {
+            if (c.riff == Riff::PastTheEnd) riff_size += 1000;
+            if (c.riff == Riff::Placeholder) riff_size = 0xFFFFFFFFLL;
+            if (c.riff == Riff::Zero || c.riff == Riff::HeaderAlone ||
+                c.riff == Riff::WithinTheAudio)
+                riff_size = static_cast<int64_t>(data_start + pcm.size()) - 8;
+        }
+        EXPECT_EQ(int64_t{size_field(out, 4)}, riff_size);
+    };
+    constexpr std::size_t kAtOnce = 4;
+    for (std::size_t first = 0; first < cases.size(); first += kAtOnce) {
+        std::vector<Running> runs;
+        for (std::size_t i = first; i < std::min(cases.size(), first + kAtOnce); ++i)
+            runs.push_back(start(cases[i]));
+        for (Running& run : runs) check(run);
+    }
+}
+
+// A rate given with -r (or --samplerate) is the rate the audio is
+// processed at. The program's output keeps the input's header, whose
+// format chunk still gives the input file's rate, and the console line
+// says so (it said "using 48000 Hz" over a header of 44100 Hz); the FM
+// tool's header is its own, at the rate of what it holds, made at the rate
+// given, and its line names that rate. The line comes once, also in the
+// loudness mode, only where a rate given differs from the file's; a raw
+// input has no rate of its own to differ from.
+TEST_F(AudioRun, ARateGivenWithRIsToldWithTheRateTheOutputsHeaderGives) {
+    const auto samples = siggen::sine(44100, 0.1, 440, 0.5);
+    enum class Program { Vantrel, Loudness, FmComposite, FmWithoutComposite };
+    const std::pair<Program, const char*> programs[] = {
+        {Program::Vantrel, "vantrel"},
+        {Program::Loudness, "vantrel -1"},
+        {Program::FmComposite, "vantrel_fmtap, a composite"},
+        {Program::FmWithoutComposite, "vantrel_fmtap, no composite"},
+    };
+    struct Rate {
+        std::vector<std::string> args;
+        int rate;  // the rate the audio is processed at
+    };
+    const Rate rates[] = {
+        {{}, 44100},
+        {{"-r", "44100"}, 44100},
+        {{"-r", "48000"}, 48000},
+        {{"--samplerate", "48000"}, 48000},
+    };
+    const std::string composite =
+        kvs({"[FM Transmitter]", "Enabled=1",
+             "Calculate FM signal even if no FM high samplerate output is generated=1"});
+    for (const auto& [program, program_name] : programs) {
+        for (const bool raw : {false, true}) {
+            for (const Rate& rate : rates) {
+                std::string shown =
+                    std::string(program_name) + (raw ? ", raw input" : ", WAV input");
+                for (const std::string& a : rate.args) shown += " " + a;
+                SCOPED_TRACE(shown);
+                spill(dir.file("in.wav"), raw ? pcm_bytes(samples) : wav_of(samples));
+                spill(dir.file("s.kvs"), program == Program::FmComposite ? composite : "");
+                RunStreams streams;
+                const bool fm =
+                    program == Program::FmComposite || program == Program::FmWithoutComposite;
+                if (fm) streams.program = VANTREL_FMTAP_BINARY;
+                std::vector<std::string> args = {"-s", "s.kvs", "in.wav", "out.wav"};
+                args.insert(args.begin(), rate.args.begin(), rate.args.end());
+                if (program == Program::Loudness) args.insert(args.begin(), "-1");
+                std::filesystem::remove(dir.file("out.wav"));
+                const RunResult r = run_vantrel(dir, args, streams);
+                EXPECT_EQ(r.exit_code, 0) << r.err;
+                const std::string out = slurp(dir.file("out.wav"));
+                // The rate the output's header gives: the input's, or the
+                // FM tool's own (the composite four times the rate processed).
+                const int header_rate = !fm                               ? 44100
+                                        : program == Program::FmComposite ? 4 * rate.rate
+                                                                          : rate.rate;
+                if (raw && !fm) {
+                    EXPECT_EQ(out.size(), 2 * samples.size());
+                    EXPECT_NE(out.substr(0, 4), "RIFF") << "a raw input gives a raw output";
+                } else {
+                    ASSERT_GE(out.size(), 44u);
+                    EXPECT_EQ(size_field(out, 24), static_cast<uint32_t>(header_rate));
+                }
+                const std::string start = "The sample rate given with -r";
+                if (raw || rate.rate == 44100) {
+                    EXPECT_EQ(r.err.find(start), std::string::npos) << r.err;
+                    continue;
+                }
+                const std::string line =
+                    start + " (48000 Hz) differs from the 44100 Hz of in.wav; the audio is " +
+                    "processed at 48000 Hz, and the header of out.wav " +
+                    (fm ? "gives " + std::to_string(header_rate) + " Hz, the rate of what it holds"
+                        : std::string("keeps 44100 Hz")) +
+                    ".\n";
+                const std::size_t at = r.err.find(line);
+                EXPECT_NE(at, std::string::npos) << r.err;
+                EXPECT_EQ(r.err.find(start, at + 1), std::string::npos) << "told once";
+            }
+        }
     }
 }
 

@@ -195,6 +195,120 @@ TEST_F(CommandLine, ThirdFileNameReportNamesAllThree) {
     EXPECT_EQ(lines[7], "Usage:");
 }
 
+// The loudness options, each spelling, over the value spellings a user
+// types: a number with a minus is never a value (the next argument that
+// begins with "-" is another option), so the option has none; the target
+// and the ceiling, typed without their minus, ask whether one was put
+// before the number, and the precision, typed as it is, says why the
+// number was not taken and what it takes (it said only "Missing R128
+// precision level" for "-0.5", as if no value had been given). Junk is
+// refused as typed, a number outside the option's range with the value it
+// would have stored, and the rest reaches the run.
+TEST_F(CommandLine, EachLoudnessOptionTellsWhatItTakesForEveryValueSpelling) {
+    enum class Kind { Accepted, Missing, Negative, Malformed, OutOfRange };
+    struct Told {
+        Kind kind;
+        const char* stored = nullptr;  // the value an out-of-range message shows
+    };
+    struct Spelling {
+        const char* value;  // null: the option is the last argument
+        Told target;
+        Told true_peak;
+        Told precision;
+    };
+    const Told missing{Kind::Missing};
+    const Told accepted{Kind::Accepted};
+    const Told malformed{Kind::Malformed};
+    const Told negative{Kind::Negative};
+    const Spelling spellings[] = {
+        {nullptr, missing, missing, missing},
+        {"-", missing, missing, missing},
+        {"-q", missing, missing, missing},
+        {"-0.5", missing, missing, negative},
+        {"-16", missing, missing, negative},
+        {"-.5", missing, missing, negative},
+        {"-1e1", missing, missing, negative},
+        {"-inf", missing, missing, negative},
+        {"-0", missing, missing, negative},
+        {"-5x", missing, missing, missing},  // no number: another option's spelling
+        {"abc", malformed, malformed, malformed},
+        {"1,5", malformed, malformed, malformed},
+        {"0x10", malformed, malformed, malformed},
+        {"16dB", malformed, malformed, malformed},
+        {"", malformed, malformed, malformed},
+        {"nan", {Kind::OutOfRange, "-nan"}, {Kind::OutOfRange, "-nan"},
+         {Kind::OutOfRange, "nan"}},
+        {"71", {Kind::OutOfRange, "-71.000000"}, {Kind::OutOfRange, "-71.000000"},
+         {Kind::OutOfRange, "71.000000"}},
+        {"0", {Kind::OutOfRange, "-0.000000"}, accepted, accepted},
+        {"0.5", {Kind::OutOfRange, "-0.500000"}, accepted, accepted},
+        {"1", accepted, accepted, accepted},
+        {"+2", accepted, accepted, accepted},
+        {"1e1", accepted, accepted, accepted},
+        {"70", accepted, accepted, accepted},
+    };
+    struct Option {
+        const char* spelling;
+        Told Spelling::*told;
+        const char* missing;  // the message without a value
+        const char* invalid;  // the start of the refusal of a value
+    };
+    const Option options[] = {
+        {"--r128-target", &Spelling::target,
+         "Missing R128 target level (did you put a '-' before it? Remove it!)",
+         "Invalid R128 target value"},
+        {"--r128-true-peak", &Spelling::true_peak,
+         "Missing R128 True Peak level (did you put a '-' before it? Remove it!)",
+         "Invalid R128 True Peak level"},
+        {"--r128-truepeak", &Spelling::true_peak,
+         "Missing R128 True Peak level (did you put a '-' before it? Remove it!)",
+         "Invalid R128 True Peak level"},
+        {"--r128-precision", &Spelling::precision, "Missing R128 precision level",
+         "Invalid R128 precision value"},
+    };
+    for (const Option& o : options) {
+        for (const Spelling& s : spellings) {
+            const Told& told = s.*o.told;
+            std::vector<std::string> args = {"-q", "-x", "out.kvs", o.spelling};
+            if (s.value != nullptr) args.push_back(s.value);
+            SCOPED_TRACE(std::string(o.spelling) + " [" + (s.value ? s.value : "(none)") + "]");
+            std::filesystem::remove(dir.file("out.kvs"));
+            const RunResult r = run_vantrel(dir, args);
+            const std::string error = std::string("Error: ") + o.spelling + ": ";
+            std::string told_text;
+            switch (told.kind) {
+                case Kind::Accepted: break;
+                case Kind::Missing: told_text = error + o.missing + "\n\n"; break;
+                case Kind::Negative:
+                    told_text = error + o.missing + "\n       (" + s.value +
+                                " begins with a '-', so it is not taken as the value: a precision "
+                                "is a number\n       of dB from 0 to 70, e.g. 0.1)\n\n";
+                    break;
+                case Kind::Malformed:
+                    told_text = error + o.invalid + " (" + s.value + ").\n";
+                    break;
+                case Kind::OutOfRange:
+                    told_text = error + o.invalid + " (" + told.stored + ").\n";
+                    break;
+            }
+            if (told.kind == Kind::Accepted) {
+                EXPECT_EQ(r.exit_code, 0) << r.err;
+                EXPECT_TRUE(std::filesystem::exists(dir.file("out.kvs")));
+                continue;
+            }
+            EXPECT_EQ(r.exit_code, 1) << r.err;
+            EXPECT_FALSE(std::filesystem::exists(dir.file("out.kvs")));
+            // The message follows the banner and an empty line; the usage
+            // follows a message without a line of advice.
+            const std::size_t at = r.err.find("\n\n" + told_text);
+            EXPECT_NE(at, std::string::npos) << r.err;
+            if (at != std::string::npos && told_text.ends_with("\n\n")) {
+                EXPECT_EQ(r.err.compare(at + 2 + told_text.size(), 7, "Usage:\n"), 0) << r.err;
+            }
+        }
+    }
+}
+
 TEST_F(CommandLine, AcceptedValuesReachTheRun) {
     struct Accepted {
         std::vector<std::string> args;

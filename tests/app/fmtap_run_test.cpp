@@ -23,6 +23,8 @@
 
 #include "tests/support/fft_tables.h"
 #include "engine/dsp/spectrum_analyser.h"
+#include "mpx/rds_group_builder.h"
+#include "mpx/rds_text_segments.h"
 #include "processor/processing_engine.h"
 #include "platform/real_fft.h"
 #include "r128_reference.h"
@@ -870,6 +872,115 @@ TEST_F(FmTapRun, CharactersTheRdsCharacterSetLacksGoOutAsLookAlikes) {
     EXPECT_EQ(file.radiotext.substr(0, 10), "Now \"One\"\r");
 }
 
+// The codes the group builder sends for `text` as source 0 (the PS, its
+// first segment) or 1 (a RadioText, up to its end code), with the
+// Windows-1252 switch on or off.
+std::string codes_sent(int source, const std::string& text, bool windows1252) {
+    const bool ps = source == RdsGroupBuilder::kSourcePs;
+    TextSegments model(ps ? 8 : 64, ps);
+    GroupCounter counter;
+    RdsGroupBuilder b;
+    b.init(source, &model, &counter, nullptr);
+    b.station.windows1252 = windows1252 ? 1 : 0;
+    model.load("", text.c_str(), 0, 0, 3.0f, true, ps);
+    b.next_segment();
+    b.segment_index = 0;
+    b.position = 0;
+    std::string out;
+    RdsGroup g{};
+    while (b.build_group(g)) {
+        for (std::size_t k = ps ? 3 : 2; k < 4; ++k) {
+            out.push_back(static_cast<char>((g[k] >> 18) & 0xFF));
+            out.push_back(static_cast<char>((g[k] >> 10) & 0xFF));
+        }
+    }
+    return out;
+}
+
+// Every control byte and DEL in an RDS text, with the Windows-1252 switch
+// on: a character no display shows goes out as a blank, and the load names
+// it, quiet run or not; the RadioText keeps the codes it has a meaning for,
+// the carriage return that ends it and the line feed, a line break (neither
+// of which a settings line can hold), and NUL ends a text (no line). With
+// the switch off every byte goes out as its own code, as that switch says.
+// (Sent as their own codes with the switch on, an escape or a backspace
+// acted on a receiver's terminal.)
+TEST_F(FmTapRun, EveryControlByteOfAnRdsTextGoesOutByItsRule) {
+    struct Case {
+        uint8_t byte;
+        uint8_t ps_code;   // what goes out in the PS "A?B"
+        uint8_t rt_code;   // in the RadioText "x?y"
+        std::string name;  // as the load's line names it; empty: no line
+        bool in_settings;  // a settings line can hold it
+    };
+    std::vector<Case> cases = {
+        {0x00, 0, 0, "", true},  // the text ends: "A" and "x"
+        {0x09, ' ', ' ', "<tab>", true},
+        {0x0A, ' ', 0x0A, "<0x0A>", false},
+        {0x0D, ' ', 0x0D, "<0x0D>", false},
+        {0x7F, ' ', ' ', "<DEL>", true},
+    };
+    for (int b = 0x01; b < 0x20; ++b) {
+        if (b == 0x09 || b == 0x0A || b == 0x0D) continue;
+        char name[8];
+        std::snprintf(name, sizeof name, "<0x%02X>", static_cast<unsigned>(b));
+        cases.push_back({static_cast<uint8_t>(b), ' ', ' ', name, true});
+    }
+    ASSERT_EQ(cases.size(), 33u) << "every byte 0x00 to 0x1F and DEL";
+    const std::string glyph_said = "): they go out as look-alikes or blanks";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "byte 0x" << std::hex << int(c.byte));
+        const char b = static_cast<char>(c.byte);
+        const std::string ps = std::string("A") + b + "B";
+        const std::string rt = std::string("x") + b + "y";
+        // On air, switch on.
+        if (c.byte == 0) {
+            EXPECT_EQ(codes_sent(0, ps.c_str(), true), "   A    ");
+            EXPECT_EQ(codes_sent(1, rt.c_str(), true), "x\r  ");
+        } else {
+            EXPECT_EQ(codes_sent(0, ps, true), std::string("  A") + char(c.ps_code) + "B   ");
+            const std::string rt_sent = c.rt_code == 0x0D ? std::string("x\r  ")
+                                                          : std::string("x") + char(c.rt_code) +
+                                                                "y\r";
+            EXPECT_EQ(codes_sent(1, rt, true), rt_sent);
+            // Switch off: the byte's own code (a carriage return still ends
+            // the RadioText).
+            EXPECT_EQ(codes_sent(0, ps, false), "  " + ps + "   ");
+            EXPECT_EQ(codes_sent(1, rt, false), c.byte == 0x0D ? "x\r  " : rt + "\r");
+        }
+        if (!c.in_settings) continue;
+        // The load's lines, on the texts as a settings file holds them.
+        spill(dir.file("s.kvs"), "[FM Transmitter]\r\nRDS encoder enabled=1\r\n"
+                                 "RDS RadioText Enabled=1\r\nRDS PS text=" +
+                                     ps + "\r\nRDS RadioText text=" + rt + "\r\n");
+        for (const bool quiet : {true, false}) {
+            SCOPED_TRACE(quiet ? "quiet" : "not quiet");
+            std::vector<std::string> args = {"-s", "s.kvs", "-x", "back.kvs"};
+            if (quiet) args.insert(args.begin(), "-q");
+            const RunResult r = run_vantrel(dir, args);
+            ASSERT_EQ(r.exit_code, 0) << r.err;
+            std::vector<std::string> told;
+            for (const std::string& line : lines_of(r.err)) {
+                if (line.rfind("\"RDS ", 0) == 0) told.push_back(line);
+            }
+            std::vector<std::string> expected;
+            if (!c.name.empty()) {
+                expected = {"\"RDS PS text\" holds characters RDS receivers cannot show (" +
+                                c.name + glyph_said,
+                            "\"RDS RadioText text\" holds characters RDS receivers cannot "
+                            "show (" +
+                                c.name + glyph_said};
+            }
+            EXPECT_EQ(told, expected) << r.err;
+            for (char k : r.err) {
+                EXPECT_FALSE(static_cast<uint8_t>(k) < 0x20 && k != '\n' && k != '\b' &&
+                             k != '\r')
+                    << "a control byte on the console: " << r.err;
+            }
+        }
+    }
+}
+
 // What the RDS encoder sends unlike what the settings hold is told as the
 // load ends, quiet run or not, exports alone too: characters without a
 // glyph (DEL and a byte Windows-1252 leaves undefined among them, each
@@ -884,6 +995,9 @@ TEST_F(FmTapRun, TheLoadTellsWhatTheRdsTextsSendUnlikeTheSettings) {
     spill(file,
           "Caf\xc3\xa9 \x93"
           "du\x94");
+    const std::string shy_file = dir.file("shy.txt");
+    spill(shy_file, "ab\xad"
+                    "cd");
     const std::string r70 = std::string(64, 'r') + "STOP!!";
     const std::string utf8_said =
         "the settings file is read as Windows-1252, so each such character goes out as the "
@@ -930,6 +1044,27 @@ TEST_F(FmTapRun, TheLoadTellsWhatTheRdsTextsSendUnlikeTheSettings) {
           "\"\u00c3\"): " +
               utf8_said}},
         {"UTF-8, switch off", "Caf\xc3\xa9", "x\x7fy", {"RDS decode Windows-1252=0"}, {}},
+        {"a soft hyphen",
+         "Ra\xad"
+         "dio",
+         "Hello",
+         {},
+         {"\"RDS PS text\" holds a soft hyphen (<soft hyphen>): it is left out, as a display "
+          "shows it only where it breaks a word"}},
+        {"a soft hyphen, switch off",
+         "Radio",
+         "Hel\xad"
+         "lo",
+         {"RDS decode Windows-1252=0"},
+         {"\"RDS RadioText text\" holds a soft hyphen (<soft hyphen>): it is left out, as a "
+          "display shows it only where it breaks a word"}},
+        {"a soft hyphen in a file",
+         "Radio",
+         "\\r\"" + shy_file + "\"",
+         {},
+         {"\"RDS RadioText text\" reads " + shy_file +
+          ", which holds a soft hyphen (<soft hyphen>): it is left out, as a display shows it "
+          "only where it breaks a word"}},
         {"a file in UTF-8",
          "Radio",
          "\\r\"" + file + "\"",
@@ -989,6 +1124,106 @@ TEST_F(FmTapRun, TheLoadTellsWhatTheRdsTextsSendUnlikeTheSettings) {
                 EXPECT_EQ(told.size(), lines_of(r.err).size()) << r.err;
             }
         }
+    }
+}
+
+// A text cut by its clock fields is told on the RDS clock, not the
+// system's: the load's line looks at the texts at the clock's start
+// (VANTREL_RDS_TIME), and a cut the clock makes later in the run (a
+// seconds field that reaches two digits, a two-digit hour) is told when
+// it first goes on air, once, with the RDS clock's time. What each line
+// names is what the receiver takes from the composite.
+TEST_F(FmTapRun, ACutTextIsToldOnTheRdsClockWhenItGoesOnAir) {
+    const std::string x63(63, 'x');
+    spill(dir.file("in.wav"), input_file(192000, 10.0, [](double t) {
+              const double v = 2000.0 * std::sin(kTwoPi * 500.0 * t);
+              return std::make_pair(v, v);
+          }));
+    auto at = [](int hour, int minute, int second) {
+        std::tm t{};
+        t.tm_year = 2026 - 1900;
+        t.tm_mon = 11;
+        t.tm_mday = 17;
+        t.tm_hour = hour;
+        t.tm_min = minute;
+        t.tm_sec = second;
+        return ::timegm(&t);
+    };
+    const std::string rt_said = " gives a RadioText longer than the 64 characters RDS sends as one";
+    const std::string ps_said = " gives a PS longer than the 8 characters RDS sends as one";
+    struct Case {
+        const char* what;
+        std::string ps;
+        std::string rt;
+        std::time_t start;
+        // Each line told: its start and its end (the RDS clock's seconds
+        // of a line told on air depend on where the segment begins).
+        std::vector<std::pair<std::string, std::string>> told;
+        std::string ps_on_air;  // last PS and RadioText the receiver took
+        std::string rt_on_air;
+    };
+    const Case cases[] = {
+        {"seconds cut at the start",
+         "Radio",
+         x63 + "\\Ts",
+         at(9, 4, 50),
+         {{"Settings: [FM Transmitter] RDS RadioText text=" + x63 + "\\Ts" + rt_said +
+               "; used as \"" + x63 + "5\"",
+           ""}},
+         " Radio  ",
+         x63 + "5"},
+        {"seconds that reach two digits in the run",
+         "Radio",
+         x63 + "\\Ts",
+         at(9, 5, 7),
+         {{"Settings: [FM Transmitter] RDS RadioText text=" + x63 + "\\Ts" + rt_said +
+               " at 09:05:1",
+           " on the RDS clock; used as \"" + x63 + "1\" (later cuts of it are not told)"}},
+         " Radio  ",
+         x63 + "1"},
+        {"a two-digit hour in the run",
+         "ABCDEFG\\Th",
+         x63 + "\\Th",
+         at(9, 59, 58),
+         {{"Settings: [FM Transmitter] RDS PS text=ABCDEFG\\Th" + ps_said +
+               " at 10:00:00 on the RDS clock; used as \"ABCDEFG1\" (later cuts of it are not "
+               "told)",
+           ""},
+          {"Settings: [FM Transmitter] RDS RadioText text=" + x63 + "\\Th" + rt_said +
+               " at 10:00:0",
+           " on the RDS clock; used as \"" + x63 + "1\" (later cuts of it are not told)"}},
+         "ABCDEFG1",
+         x63 + "1"},
+        {"no cut", "Radio", "Now \\Ts", at(9, 4, 58), {}, " Radio  ", "Now "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        spill(dir.file("s.kvs"),
+              kvs({"[FM Transmitter]", "Enabled=1", "Stereo encoder enabled=1",
+                   "RDS encoder enabled=1", "RDS PI=4660", "RDS ClockTime Enabled=0",
+                   "RDS PS text=" + c.ps, "RDS RadioText Enabled=1",
+                   "RDS RadioText text=" + c.rt}));
+        RunStreams streams;
+        streams.program = VANTREL_FMTAP_BINARY;
+        streams.extra_env = {"TZ=UTC", "VANTREL_RDS_TIME=" + std::to_string(c.start)};
+        const RunResult r = run_vantrel(dir, {"-q", "-s", "s.kvs", "in.wav", "out.wav"}, streams);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const std::vector<std::string> lines = lines_of(r.err);
+        ASSERT_EQ(lines.size(), c.told.size()) << r.err;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto& [head, tail] = c.told[i];
+            EXPECT_EQ(lines[i].rfind(head, 0), 0u) << lines[i];
+            if (tail.empty()) {
+                EXPECT_EQ(lines[i].size(), head.size()) << lines[i];
+            } else {
+                EXPECT_EQ(lines[i].size(), head.size() + 1 + tail.size()) << lines[i];
+                EXPECT_EQ(lines[i].substr(lines[i].size() - tail.size()), tail) << lines[i];
+            }
+        }
+        const rds_receiver::Received rds = receive_rds(read_composite(dir.file("out.wav")), 10.0);
+        EXPECT_EQ(rds.bad_groups, 0);
+        EXPECT_EQ(rds.ps, c.ps_on_air);
+        EXPECT_EQ(rds.radiotext.substr(0, c.rt_on_air.size()), c.rt_on_air);
     }
 }
 

@@ -645,8 +645,10 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
          0,
          0,
          nullptr,
-         [](const Scene& s) {
-             EXPECT_TRUE(s.read("out.wav") == s.input) << "the data is copied as it is";
+         [&](const Scene& s) {
+             // The RIFF size is the output's true size (it was the header's).
+             EXPECT_TRUE(s.read("out.wav") == riff(fmt_chunk() + "data" + le32(0) + pcm_one_second))
+                 << "the data is copied as it is";
          }},
         {"a piped stream of unknown length kept its placeholder sizes",
          [&](Scene& s) {
@@ -776,8 +778,8 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
          nullptr,
          0,
          0,
-         "The sample rate given with -r (44100 Hz) differs from the 96000 Hz of in.wav; using "
-         "44100 Hz.\n"
+         "The sample rate given with -r (44100 Hz) differs from the 96000 Hz of in.wav; the audio "
+         "is processed at 44100 Hz, and the header of out.wav keeps 96000 Hz.\n"
          "Determining delay...",
          nullptr},
     };
@@ -805,6 +807,189 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
             EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         }
         if (c.check) c.check(scene);
+    }
+}
+
+// A file that the shell's '>' emptied before the run, whichever role the
+// run would have written over it in (the input, the settings file given
+// with -s, the default settings file) and whichever name the output or the
+// export reaches it by: the refusal says that the file is empty and why.
+// A file that '>>' opened, or '1<>' (on a file that was empty already), is
+// left as it was, and the line says so. An export onto the settings file
+// read is refused only where the shell emptied it: through a stream that
+// keeps its bytes it is written as an export in place is.
+TEST(LostOrCorruptedAudio, AFileTheShellEmptiedIsToldInEveryRoleUnderEveryName) {
+    enum class Role { Input, GivenSettings, DefaultSettings };
+    enum class Opening { Emptying, Appending, ReadWriteOnEmpty };  // '>', '>>', '1<>'
+    struct Spelling {
+        const char* name;  // null: the file's own name
+        int fd;            // the descriptor opened on the file: 1, or 3 for /dev/fd/3
+        bool names_an_export;
+    };
+    const Spelling spellings[] = {
+        {"-", 1, false},        {"/dev/stdout", 1, true},
+        {"/dev/fd/1", 1, true}, {"/proc/self/fd/1", 1, true},
+        {"to-stdout", 1, true}, {"/dev/fd/3", 3, true},
+        {nullptr, 1, true},
+    };
+    struct RoleCase {
+        Role role;
+        const char* file;  // the file in that role
+        const char* whom;  // what the line calls it
+    };
+    const RoleCase roles[] = {
+        {Role::Input, "x.wav", "the input file"},
+        {Role::GivenSettings, "my.kvs", "the settings file"},
+        {Role::DefaultSettings, "dsp_vantrel.ini", "the settings file"},
+    };
+    struct OpeningCase {
+        Opening opening;
+        int flags;
+        const char* shown;
+    };
+    const OpeningCase openings[] = {
+        {Opening::Emptying, O_WRONLY | O_TRUNC, ">"},
+        {Opening::Appending, O_WRONLY | O_APPEND, ">>"},
+        {Opening::ReadWriteOnEmpty, O_RDWR, "<>"},  // on a file that was empty
+    };
+    const char* const input_names[] = {"x.wav", "-", "/dev/stdin"};  // the input role's input
+    const std::string wav = wav_file(siggen::programme(44100, 0.3, 17));
+    const std::string settings = kvs({"[Bass Boost]", "Enabled=1"});
+    // What an export in place writes: the settings the file gives (an
+    // empty file gives every stage off).
+    auto export_of = [](const std::string& text) {
+        ScratchDir dir;
+        spill(dir.file("s.kvs"), text);
+        const RunResult r = run_vantrel(dir, {"-q", "-s", "s.kvs", "-x", "e.kvs"});
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        return slurp(dir.file("e.kvs"));
+    };
+    const std::string export_of_settings = export_of(settings);
+    const std::string export_of_empty = export_of("");
+    ASSERT_NE(export_of_settings, export_of_empty);
+
+    struct Row {
+        std::string trace;
+        std::unique_ptr<ScratchDir> dir;
+        std::string file;
+        std::string before;   // the file's bytes when the run starts
+        std::string message;  // the whole of standard error, for a refusal
+        bool refused = true;
+        std::string after;  // the file's bytes after the run
+        int exit_code = 2;
+        Started run;
+    };
+    auto make_row = [&](bool fmtap, bool loudness, bool exported, const RoleCase& role,
+                        const Spelling& spelling, const OpeningCase& opening,
+                        const char* input_name) {
+        Row row;
+        row.dir = std::make_unique<ScratchDir>();
+        const ScratchDir& dir = *row.dir;
+        row.file = role.file;
+        const std::string name = spelling.name != nullptr ? spelling.name : role.file;
+        spill(dir.file("in.wav"), wav);
+        spill(dir.file("dsp_vantrel.ini"), "");
+        row.before = role.role == Role::Input ? wav : settings;
+        if (opening.opening == Opening::ReadWriteOnEmpty) row.before.clear();
+        spill(dir.file(role.file), row.before);
+        EXPECT_EQ(::symlink("/dev/stdout", dir.file("to-stdout").c_str()), 0);
+        RunStreams streams;
+        if (fmtap) streams.program = VANTREL_FMTAP_BINARY;
+        const int fd = ::open(dir.file(role.file).c_str(), opening.flags | O_CLOEXEC);
+        EXPECT_GE(fd, 0);
+        (spelling.fd == 1 ? streams.stdout_fd : streams.fd3) = fd;
+        const std::string input = role.role == Role::Input ? input_name : "in.wav";
+        if (input != "x.wav" && input != "in.wav") streams.stdin_path = dir.file("x.wav");
+        std::vector<std::string> args = {"-q"};
+        if (loudness) args.push_back("-1");
+        if (role.role == Role::GivenSettings) args.insert(args.end(), {"-s", role.file});
+        if (!exported) {
+            args.insert(args.end(), {input, name});
+        } else {
+            if (role.role == Role::Input || loudness) args.insert(args.end(), {input, "out.wav"});
+            args.insert(args.end(), {"-x", name});
+        }
+        row.trace = std::string(fmtap ? "vantrel_fmtap" : "vantrel");
+        for (const std::string& a : args) row.trace += " " + a;
+        if (input != "x.wav" && input != "in.wav") row.trace += " <x.wav";
+        const bool read_write = opening.opening == Opening::ReadWriteOnEmpty;
+        row.trace += std::string(" ") +
+                     (spelling.fd == 3 ? "3"
+                      : read_write     ? "1"
+                                       : "") +
+                     opening.shown + role.file + (read_write ? " (empty)" : "");
+
+        const bool emptying = opening.opening == Opening::Emptying;
+        const bool onto_settings = exported && role.role != Role::Input;
+        row.refused = !onto_settings || emptying;
+        const std::string what = exported ? "The settings file to export" : "The output file";
+        const std::string whom = onto_settings ? "the settings file to read" : role.whom;
+        row.message = "Error writing file " + (name == "-" ? std::string("<stdout>") : name) +
+                      "\n" + what + " is " + whom +
+                      (emptying ? ", and it is empty: the shell's '>' emptied it before the run.\n"
+                                : "; it is left unchanged.\n");
+        if (emptying) {
+            row.after.clear();
+        } else if (row.refused) {
+            row.after = row.before;
+        } else if (opening.opening == Opening::Appending) {
+            // Through its descriptor the export goes after what the file
+            // holds; by its name it replaces it.
+            row.after = (spelling.name != nullptr ? row.before : "") + export_of_settings;
+        } else {
+            row.after = export_of_empty;
+        }
+        row.exit_code = row.refused ? 2 : fmtap && loudness ? 1 : 0;
+        row.run = start_vantrel(dir, args, streams);
+        if (fd >= 0) ::close(fd);
+        return row;
+    };
+    auto check_row = [](Row& row) {
+        SCOPED_TRACE(row.trace);
+        const RunResult r = finish_vantrel(row.run);
+        const std::string after = slurp(row.dir->file(row.file));
+        EXPECT_EQ(r.exit_code, row.exit_code) << r.err;
+        if (row.refused) {
+            EXPECT_EQ(r.err, row.message) << "the file holds " << after.size() << " bytes";
+            EXPECT_FALSE(std::filesystem::exists(row.dir->file("out.wav")))
+                << "a refused run wrote its output";
+        } else {
+            EXPECT_EQ(r.err.find("Error"), std::string::npos) << r.err;
+        }
+        EXPECT_EQ(after.size(), row.after.size()) << "bytes in " << row.file;
+        EXPECT_TRUE(after == row.after) << row.file << " does not hold what it should";
+    };
+
+    // Every combination, four runs at a time. The input's name takes its
+    // turn: each output spelling meets each of them, and so does each
+    // opening.
+    std::vector<std::function<Row()>> rows;
+    for (const bool fmtap : {false, true}) {
+        for (const bool loudness : {false, true}) {
+            for (const bool exported : {false, true}) {
+                for (const RoleCase& role : roles) {
+                    std::size_t turn = 0;
+                    for (const Spelling& spelling : spellings) {
+                        if (exported && !spelling.names_an_export) continue;
+                        ++turn;
+                        for (std::size_t o = 0; o < std::size(openings); ++o) {
+                            const char* input = input_names[(turn + o) % std::size(input_names)];
+                            rows.push_back([&, fmtap, loudness, exported, input, o] {
+                                return make_row(fmtap, loudness, exported, role, spelling,
+                                                openings[o], input);
+                            });
+                        }
+                    }
+                }
+            }
+        }
+    }
+    constexpr std::size_t kAtOnce = 4;
+    for (std::size_t first = 0; first < rows.size(); first += kAtOnce) {
+        std::vector<Row> running;
+        for (std::size_t i = first; i < std::min(rows.size(), first + kAtOnce); ++i)
+            running.push_back(rows[i]());
+        for (Row& row : running) check_row(row);
     }
 }
 
@@ -993,9 +1178,12 @@ TEST(LostOrCorruptedAudio, AudioAfterADataChunkOfSizeZeroIsCopiedAndTold) {
     // recording's) are no audio and are not told; the last one's pad byte,
     // when its writer left it out, is added. An odd last byte of the audio
     // (half a sample, which no word holds) is left out: the line says so,
-    // and the RIFF size, which counted it, says what the output holds.
+    // and the RIFF size, which counted it, says what the output holds. The
+    // RIFF size is the output's true size, also where the input's counted
+    // the header alone (it was kept).
     const std::string pcm = pcm_bytes(siggen::programme(44100, 1.0, 29));
     const std::string unfinished = riff(fmt_chunk() + "data" + le32(0)) + pcm;
+    const std::string unfinished_out = riff(fmt_chunk() + "data" + le32(0) + pcm);
     const std::string empty = riff(fmt_chunk() + "data" + le32(0));
     const std::string with_chunks = riff(fmt_chunk() + "data" + le32(0) + chunk("LIST", "xyz"));
     // The same chunk without its pad byte: it comes out whole, with it.
@@ -1034,16 +1222,26 @@ TEST(LostOrCorruptedAudio, AudioAfterADataChunkOfSizeZeroIsCopiedAndTold) {
     const std::string told_odd_stdout = told_odd(pcm.size(), "<stdout>");
     const std::string told_seven = told_odd(6, "out.wav");
     const Case cases[] = {
-        {"a file", &unfinished, false, {"in.wav", "out.wav"}, &told_file, nullptr},
-        {"a quiet run", &unfinished, false, {"-q", "in.wav", "out.wav"}, &told_file, nullptr},
-        {"standard input", &unfinished, true, {"-q", "-", "out.wav"}, &told_file, nullptr},
-        {"standard output", &unfinished, false, {"-q", "in.wav", "-"}, &told_stdout, nullptr},
+        {"a file", &unfinished, false, {"in.wav", "out.wav"}, &told_file, &unfinished_out},
+        {"a quiet run",
+         &unfinished,
+         false,
+         {"-q", "in.wav", "out.wav"},
+         &told_file,
+         &unfinished_out},
+        {"standard input", &unfinished, true, {"-q", "-", "out.wav"}, &told_file, &unfinished_out},
+        {"standard output",
+         &unfinished,
+         false,
+         {"-q", "in.wav", "-"},
+         &told_stdout,
+         &unfinished_out},
         {"the loudness mode",
          &unfinished,
          false,
          {"-q", "-1", "in.wav", "out.wav"},
          &told_file,
-         nullptr},
+         &unfinished_out},
         {"nothing after the chunk", &empty, false, {"in.wav", "out.wav"}, nullptr, nullptr},
         {"an empty recording's chunks after it",
          &with_chunks,

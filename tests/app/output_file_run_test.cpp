@@ -161,6 +161,8 @@ TEST(StandardOutputFile, ItsHeaderSizesMatchItsDataAsANamedOutputs) {
                                       "WAVE" + fmt_chunk() + "data" +
                                       le32(static_cast<uint32_t>(16 * short_frames)) +
                                       whole.substr(44, 4 * short_frames);
+    const std::string short_claimed_sent =
+        "RIFF" + le32(static_cast<uint32_t>(short_claimed.size() - 8)) + short_claimed.substr(8);
     enum class Out { File, Appended, Pipe };
     struct Case {
         const char* name;
@@ -202,19 +204,21 @@ TEST(StandardOutputFile, ItsHeaderSizesMatchItsDataAsANamedOutputs) {
              ASSERT_GE(out.size(), 65536u);
              expect_wave_of(out, whole, (out.size() - 44) / 4);
          }},
-        // Written in order: the header as the input has it.
+        // Written in order: the header as the input has it, but for the
+        // RIFF size, which counts what the input file holds (it was the
+        // input's, which claimed four times that).
         {"a pipe",
          short_claimed,
          {"-q", "in.wav", "-"},
          Out::Pipe,
          false,
-         [&](const std::string& out) { EXPECT_TRUE(out == short_claimed); }},
+         [&](const std::string& out) { EXPECT_TRUE(out == short_claimed_sent); }},
         {"a file opened for appending",
          short_claimed,
          {"-q", "in.wav", "-"},
          Out::Appended,
          false,
-         [&](const std::string& out) { EXPECT_TRUE(out == short_claimed); }},
+         [&](const std::string& out) { EXPECT_TRUE(out == short_claimed_sent); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

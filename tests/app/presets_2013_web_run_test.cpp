@@ -63,7 +63,7 @@ const Setting kSettings[] = {
     {"WEB/0x2013", "Output Filter", "Lowpass filter", "18600"},
     {"WEB/0x2013", "Bass Boost", "Start lowpass frequency of input filter", "46"},
     {"WEB/0x2013", "Singleband Compressor 2", "Compressor Type", "New"},
-    {"WEB/0x2013", "Singleband Compressor 2", "Attack (time to drop 86% in ms)", "56.254868"},
+    {"WEB/0x2013", "Singleband Compressor 2", "Attack (time to drop 86%% in ms)", "56.254868"},
     {"WEB/0x2013", "Singleband Compressor", "Attack speed", "0.004095"},
     {"WEB/0x2013", "Common", "Hard limit output", "1"},
     {"WEB/0x2013", "Lossy compression output optimization", "Spike Protation pre-emphasis time", "9.84"},

@@ -137,7 +137,7 @@ const Setting kSettings[] = {
     {"WEB/0x4001", "Output Filter", "Highpass filter linearity", "No"},
     {"WEB/0x4001", "Output Filter", "Non-phase-linear highpass filter order", "8"},
     {"WEB/0x4001", "Bass Boost", "End lowpass frequency of output filter", "704"},
-    {"WEB/0x4001", "Singleband Compressor 2", "Attack (time to drop 86% in ms)", "44.35521"},
+    {"WEB/0x4001", "Singleband Compressor 2", "Attack (time to drop 86%% in ms)", "44.35521"},
     {"WEB/0x4001", "Final Limiter", "Pre-amp", "0.9971428"},
     {"GENERIC/0x4001", "Final Limiter", "Pre-amp", "0.5"},  // the dispatcher's soft row
     {"WEB/0x4001", "Common", "Extra loudness - Pre-limiter bands", "1024"},

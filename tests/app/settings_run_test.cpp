@@ -1147,6 +1147,56 @@ TEST_F(SettingsRun, FullVerboseListsEveryReadValue) {
               listed.end());
 }
 
+// The two attack times named "Attack (time to drop 86%% in ms)", of the
+// single-band and of the post-AGC compressor, keep both percent signs
+// wherever a name is written: the -V list of what a file set, the export of
+// that file and the export of a preset whose body sets them. A file's line
+// reads in either spelling (builds before wrote the single-band one with one
+// sign, as the per-band attack names print); a section that holds both takes
+// the one as written.
+TEST_F(SettingsRun, DoubledPercentNamesKeepBothSignsAndReadEitherSpelling) {
+    const std::string two = "Attack (time to drop 86%% in ms)";
+    const std::string one = "Attack (time to drop 86% in ms)";
+    const std::string sb2 = "Singleband Compressor 2";
+    const std::string pac = "Post Agc Compressor";
+    struct Case {
+        std::string what;
+        std::string section;
+        std::string file;   // the settings file; empty: the preset instead
+        std::string value;  // what the export (and -V) gives
+    };
+    const Case cases[] = {
+        {"single-band, two signs", sb2, kvs({"[" + sb2 + "]", two + "=123"}), "123"},
+        {"single-band, one sign", sb2, kvs({"[" + sb2 + "]", one + "=123"}), "123"},
+        {"single-band, both", sb2, kvs({"[" + sb2 + "]", one + "=5", two + "=7"}), "7"},
+        {"post-AGC, two signs", pac, kvs({"[" + pac + "]", two + "=77"}), "77"},
+        {"post-AGC, one sign", pac, kvs({"[" + pac + "]", one + "=77"}), "77"},
+        {"post-AGC, both", pac, kvs({"[" + pac + "]", two + "=7", one + "=5"}), "7"},
+        {"single-band, preset body", sb2, "", "56.254867554"},
+        {"post-AGC, preset body", pac, "", "63.622817993"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {"-p", "WEB/0x2013", "-x", "out.kvs"};
+        if (!c.file.empty()) {
+            spill(dir.file("in.kvs"), c.file);
+            args = {"-V", "-s", "in.kvs", "-x", "out.kvs"};
+        }
+        const RunResult r = run_vantrel(dir, args);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        const auto exported = settings_of(slurp(dir.file("out.kvs")));
+        const auto kept = exported.find({c.section, two});
+        EXPECT_EQ(kept != exported.end() ? kept->second : "(absent)", c.value);
+        EXPECT_EQ(exported.count({c.section, one}), 0U);
+        if (c.file.empty()) continue;
+        const auto listed = lines_of(r.err);
+        EXPECT_NE(std::find(listed.begin(), listed.end(), c.section + ":" + two + " = " + c.value),
+                  listed.end())
+            << r.err;
+        EXPECT_EQ(r.err.find(c.section + ":" + one), std::string::npos) << r.err;
+    }
+}
+
 // A switch reads the whole number its text begins with (no fraction, no
 // exponent): a text whose number has another value than that whole number
 // is told in one line, in a quiet run too, with the whole number read and

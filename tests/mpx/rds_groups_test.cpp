@@ -575,6 +575,45 @@ TEST(RdsGroupScheduler, ClockTimeOnceInSecondZeroOfEachMinute) {
     EXPECT_EQ(count_ct(30), 0);
 }
 
+// The clock-time group goes out at the UTC minute's second 0 and carries
+// that minute, in every zone: one a whole number of minutes from UTC (its
+// local second 0 is the same second), and one whose offset has seconds,
+// where the local second 0 falls 40 s (or 15 s) into the UTC minute.
+TEST(RdsGroupScheduler, ClockTimeGoesOutAtTheUtcMinute) {
+    struct Case {
+        const char* tz;
+        int utc_second;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"UTC", 0, true},
+        {"UTC", 40, false},
+        {"Asia/Kathmandu", 0, true},
+        {"America/St_Johns", 0, true},
+        {"<+0130>-1:30:20", 0, true},
+        {"<+0130>-1:30:20", 40, false},  // the local second 0
+        {"<+0130>-1:30:20", 20, false},
+        {"<-0030>0:30:15", 0, true},
+        {"<-0030>0:30:15", 15, false},  // the local second 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.tz << " at UTC second " << c.utc_second);
+        set_clock(c.tz, 2026, 12, 17, 9, 5, c.utc_second);
+        Stream st;
+        st.s.set_text(0, "ABCDEFGH", false);
+        int sent = 0;
+        for (int i = 0; i < 30; ++i) {
+            const Info g = st.next_group();
+            if ((g[1] >> 12) != 4) continue;
+            ++sent;
+            EXPECT_EQ((g[3] >> 12) & 0xFu, 9u) << "the UTC hour";
+            EXPECT_EQ((g[3] >> 6) & 0x3Fu, 5u) << "the UTC minute";
+        }
+        EXPECT_EQ(sent, c.sent ? 1 : 0);
+    }
+    set_clock("UTC", 2026, 12, 17, 9, 5, 0);
+}
+
 // The groups each PS segment text stays on air.
 std::vector<std::pair<std::string, int>> ps_runs(Stream& st, int groups) {
     std::vector<std::pair<std::string, int>> runs;

@@ -416,6 +416,45 @@ TEST(RdsDynamicText, RadioTextPlusTags) {
     EXPECT_EQ((*longer.tag_records())[1].length, 64);
 }
 
+// A tag open across the part's first ":" tags what the text holds after
+// it, all of which came after the tag opened; a ":" before the tag, or a
+// later ":", moves nothing. The start is never
+// beyond the text, and the tagged characters are the text's own.
+TEST(RdsDynamicText, ATagOpenAcrossTheFirstColonTagsTheTextAfterIt) {
+    struct Case {
+        const char* spec;
+        const char* prefix;
+        const char* text;
+        int start;
+        int length;
+    };
+    const Case cases[] = {
+        {"\\+TIab:cd\\-", "ab", "cd", 0, 2},
+        {"x\\+TIabc:defgh\\-", "xabc", "defgh", 0, 5},
+        {"xyz\\+TIab:cd\\-", "xyzab", "cd", 0, 2},
+        {"xyz\\+TIab:\\-", "xyzab", "", 0, 0},
+        {"5s:xy\\+TIab\\-", "5s", "xyab", 2, 2},
+        {"5s:xy\\+TIa:b\\-c", "5s", "xyabc", 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spec);
+        DynamicText d(true, &fixed_now);
+        d.set_spec(c.spec);
+        const Expansion e = expand(d);
+        EXPECT_EQ(e.prefix, c.prefix);
+        EXPECT_EQ(e.text, c.text);
+        const auto* tags = d.tag_records();
+        ASSERT_NE(tags, nullptr);
+        const RtPlusTag& t = (*tags)[1];
+        EXPECT_EQ(t.start, c.start);
+        EXPECT_EQ(t.length, c.length);
+        EXPECT_LE(t.start + t.length, static_cast<int>(e.text.size()));
+        EXPECT_EQ(std::string(t.text.data(), static_cast<std::size_t>(t.length)),
+                  e.text.substr(static_cast<std::size_t>(t.start),
+                                static_cast<std::size_t>(t.length)));
+    }
+}
+
 TEST(RdsDynamicText, FileFieldsReadRegularFilesOnly) {
     const std::filesystem::path dir = temp_folder();
     write_file(dir / "title.txt", "line one\r\nline two\n\x01tab\tend");
@@ -475,8 +514,10 @@ TEST(RdsDynamicText, FileFieldsReadRegularFilesOnly) {
     EXPECT_EQ(expand(big).text.size(), std::size_t(DynamicText::kTextOut - 1));
 }
 
-// The work of one expansion, counted in bytes read and escapes expanded,
-// never in time.
+// The work of one expansion, counted in bytes read and file fields that
+// open a file, never in time: the other escapes (clock fields, escaped
+// characters, tags, the current-track field) count nothing, so a
+// template of them is never cut, however many it holds.
 TEST(RdsDynamicText, OneExpansionDoesBoundedWork) {
     const std::filesystem::path dir = temp_folder();
     // Two local 64 KiB files: "c" holds only line ends; "i" holds as many
@@ -495,18 +536,30 @@ TEST(RdsDynamicText, OneExpansionDoesBoundedWork) {
         std::string spec;
         bool bounded;        // the expansion stops at the bound
         int64_t bytes_read;  // -1: not checked
-        int64_t escapes;     // -1: not checked
+        int64_t files;       // file fields that opened a file; -1: not checked
         std::string text;    // the expanded text (unless bounded)
     };
-    std::string clocks;
-    for (int k = 0; k < 2000; ++k) clocks += "\\Th";
+    auto times = [](const std::string& piece, int n) {
+        std::string out;
+        for (int k = 0; k < n; ++k) out += piece;
+        return out;
+    };
+    const int bound = static_cast<int>(DynamicText::kExpansionWork / DynamicText::kFileFieldWork);
+    const std::string many = times("\\r\"ten\"", bound + 76);
     const Case cases[] = {
         {"the fixture: reads itself and c again and again", "0.1s:\\f\"i\"", true, -1, -1, ""},
         {"the fixture without its prefix", "\\f\"i\"", true, -1, -1, ""},
         {"one file read", "[\\r\"ten\"]", false, 10, 1, "[0123456789]"},
-        {"a 64 KiB file and a clock field", "\\r\"c\"\\Th", false, 64 * 1024, 2, "9"},
-        {"2,000 clock fields", clocks, true, 0,
-         DynamicText::kExpansionWork / DynamicText::kEscapeWork, ""},
+        {"a 64 KiB file and a clock field", "\\r\"c\"\\Th", false, 64 * 1024, 1, "9"},
+        {"a missing file is looked for", "[\\r\"none\"]", false, 0, 1, "[]"},
+        {"1,100 file reads", many, true, -1, -1, ""},
+        {"2,000 clock fields", times("\\Th", 2000), false, 0, 0, std::string(2000, '9')},
+        {"1,100 escaped characters", times("\\A", 1100), false, 0, 0, std::string(1100, 'A')},
+        {"1,100 escaped colons", times("\\:", 1100), false, 0, 0, std::string(1100, ':')},
+        {"1,100 tag escapes, which the PS sends as characters", times("\\+TI\\-", 1100), false,
+         0, 0, times("+TI-", 1100)},
+        {"1,100 current-track fields", times("\\W\"\"", 1100), false, 0, 0,
+         std::string(times(DynamicText::kCurrentTrackText, 1100), 0, DynamicText::kTextOut - 1)},
         {"plain text needs no work", "HELLO/WORLD", false, 0, 0, "HELLO"},
     };
     set_clock(2026, 12, 17, 9, 5, 7);
@@ -521,12 +574,12 @@ TEST(RdsDynamicText, OneExpansionDoesBoundedWork) {
             ASSERT_TRUE(e.ok);
             EXPECT_EQ(d.hit_work_bound(), c.bounded);
             EXPECT_LE(d.work(), DynamicText::kExpansionWork);
-            EXPECT_EQ(d.work(), d.bytes_read() + DynamicText::kEscapeWork * d.escapes_expanded());
+            EXPECT_EQ(d.work(), d.bytes_read() + DynamicText::kFileFieldWork * d.file_fields());
             if (c.bytes_read >= 0) {
                 EXPECT_EQ(d.bytes_read(), c.bytes_read);
             }
-            if (c.escapes >= 0) {
-                EXPECT_EQ(d.escapes_expanded(), c.escapes);
+            if (c.files >= 0) {
+                EXPECT_EQ(d.file_fields(), c.files);
             }
             if (c.bounded) {
                 // A bounded expansion ends the cycle: the rest is left out.

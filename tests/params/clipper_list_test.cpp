@@ -78,7 +78,11 @@ TEST(ClipperList, SinglebandRoundTrips) {
     const char* s = "Singleband Compressor 2";
     const RoundTrip cases[] = {
         {s, "Compressor Type=Old", "Compressor Type", "Old", [](const ChainSettings& c) { return c.singleband2_params.compressor_type == 1; }},
-        {s, "Attack (time to drop 86% in ms)=12", "Attack (time to drop 86% in ms)", "12",
+        // The name keeps both percent signs; a file of an earlier build
+        // gives it with one.
+        {s, "Attack (time to drop 86%% in ms)=12", "Attack (time to drop 86%% in ms)", "12",
+         [](const ChainSettings& c) { return c.singleband2_params.attack_ms == 12.0f; }},
+        {s, "Attack (time to drop 86% in ms)=12", "Attack (time to drop 86%% in ms)", "12",
          [](const ChainSettings& c) { return c.singleband2_params.attack_ms == 12.0f; }},
         {s, "Release Gate Stop=3000\nGate level=100", "Gate level", "3000",
          [](const ChainSettings& c) { return c.singleband2_params.gate_level == 100.0f && c.singleband2_gain.release_gate_stop == 3000.0f; }},

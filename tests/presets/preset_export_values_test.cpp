@@ -148,7 +148,7 @@ const std::vector<Value> k22002 = {
     {"Singleband Compressor 2", "Singleband Drive", "1.013246059"},
     {"Singleband Compressor 2", "Output Level", "1.03"},
     {"Singleband Compressor 2", "Threshold level", "14300.425781250"},
-    {"Singleband Compressor 2", "Attack (time to drop 86% in ms)", "472.897644043"},
+    {"Singleband Compressor 2", "Attack (time to drop 86%% in ms)", "472.897644043"},
     {"Singleband Compressor 2", "Limit level", "34021.867187500"},
     {"Singleband Compressor 2", "Release (time to rise 10 dB in ms)", "721.051635742"},
     {"Singleband Compressor 2", "Ratio", "1.504622459"},

@@ -1353,6 +1353,59 @@ TEST_F(SpectralBandTest, ChannelsRunningTogetherLoseNoAdvanceOfTheGenerator) {
     EXPECT_EQ(band->state().random_state.load(), s);
 }
 
+// The three stored gains enter every member's call through one guard: a
+// value from 1e-11 (the float nearest it) up to but not including 1e5 is
+// used as stored, any other (0, 1e5 itself, a negative value, an infinity, a
+// value that is not a number) as 1.0. With the carry point at the frame's
+// first sample the loops store what they took at entry, so the stored gains
+// after the call show the gains the call worked with: the primary gain and
+// the secondary gain's previous value in every member, the secondary gain
+// in the members with the secondary path (the others leave it as stored).
+// The expected gains are the values themselves or 1.0, as the range says.
+TEST_F(SpectralBandTest, StoredGainsEnterTheCallThroughTheGuardOfTheirRange) {
+    const float below_1e5 = std::nextafter(1e5f, 0.0f);
+    const float below_1e_11 = std::nextafter(1e-11f, 0.0f);
+    struct Case {
+        const char* what;
+        float stored;
+        float works_with;
+    };
+    const Case cases[] = {
+        {"0", 0.0f, 1.0f},         {"not a number", std::nanf(""), 1.0f},
+        {"1e5", 1e5f, 1.0f},       {"the float below 1e5", below_1e5, 99999.9921875f},
+        {"1e-11", 1e-11f, 1e-11f}, {"the float below 1e-11", below_1e_11, 1.0f},
+        {"-0.5", -0.5f, 1.0f},     {"infinity", std::numeric_limits<float>::infinity(), 1.0f},
+        {"0.5", 0.5f, 0.5f},
+    };
+    auto bits = [](float x) {
+        uint32_t u = 0;
+        std::memcpy(&u, &x, sizeof u);
+        return u;
+    };
+    std::fill_n(planar_.get(), kRun, 0.0f);
+    for (int n = 0; n < 144; ++n) {
+        const KernelSwitches k = KernelSwitches::of_number(n);
+        const KernelInstance member = kernel_instance(n);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kernel_instance_name(n)) + ", stored " + c.what);
+            auto band = make_band();
+            ASSERT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 1));
+            band->run_kernel(
+                [&](SpectralDynamicsState& st, const SpectralDynamicsSettings& s,
+                    const BandDynamicsParams& p, const KernelArgs& args) {
+                    st.frame_overlap = args.frame_length;
+                    st.slow_gain[0] = st.fast_gain[0] = st.fast_gain_prev[0] = c.stored;
+                    member(st, s, p, args);
+                },
+                band->kernel_args(0, 0));
+            band->release_frame();
+            EXPECT_EQ(bits(band->state().slow_gain[0]), bits(c.works_with));
+            EXPECT_EQ(bits(band->state().fast_gain_prev[0]), bits(c.works_with));
+            EXPECT_EQ(bits(band->state().fast_gain[0]), bits(k.c ? c.works_with : c.stored));
+        }
+    }
+}
+
 TEST_F(SpectralBandTest, GainHistogramClassesFollowTheFamilyRules) {
     struct Case {
         const char* what;

@@ -198,7 +198,7 @@ TEST_F(ClipPrelimit, PairClipAtTheBlockRateTakesEachChannelsFactors) {
         ClipSecondStage st;
         st.transforms = test_fft_specs();
         st.set_block_order(kOrder);
-        st.bind_block(44100.0f, nullptr, curve.data(), curve.data(), nullptr, -1, false);
+        st.begin_block(44100.0f, nullptr, curve.data(), curve.data(), nullptr, -1, false);
         st.attach_channels(left.get(), right.get());
         std::array<std::vector<float>, 2> x;
         for (auto& v : x) {

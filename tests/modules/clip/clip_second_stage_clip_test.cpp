@@ -116,7 +116,7 @@ TEST_F(ClipSecondStageClip, ResamplingKeepsAConstantAtItsScale) {
         ClipSecondStage st;
         st.transforms = test_fft_specs();
         st.set_block_order(10);
-        st.bind_block(44100.0f, nullptr, nullptr, nullptr, nullptr, -1, false);
+        st.begin_block(44100.0f, nullptr, nullptr, nullptr, nullptr, -1, false);
         std::vector<float> left(n, 1000.0f), right(n, -500.0f), over(8 * n + 2, 0.0f);
         st.upsample_4x(mode, {left.data(), right.data()});
         const int32_t a = mode == HalfMode::Second ? 2 * n : 0;
@@ -236,7 +236,7 @@ TEST_F(ClipSecondStageClip, EightTimesClipHoldsTheMultiplexNearItsLimit) {
         st.set_block_order(MultiplexBlock::kOrder);
         st.bind_multiplex({b.sub.data(), b.extra.data(), nullptr, 0, nullptr, nullptr});
         StageWorker worker(&st);
-        st.bind_block(44100.0f, &enc, b.curve.data(), b.curve.data(), &worker, 41, c.split);
+        st.begin_block(44100.0f, &enc, b.curve.data(), b.curve.data(), &worker, 41, c.split);
         const double before = b.multiplex_peak(st, 0, 4 * n);
         const std::vector<float> l0 = b.left, r0 = b.right;
         // Three passes of the series (reflection 0.25): every pass brings the
@@ -271,7 +271,7 @@ TEST_F(ClipSecondStageClip, EightTimesClipHoldsTheMultiplexNearItsLimit) {
             alone.transforms = test_fft_specs();
             alone.set_block_order(MultiplexBlock::kOrder);
             alone.bind_multiplex({b2.sub.data(), b2.extra.data(), nullptr, 0, nullptr, nullptr});
-            alone.bind_block(44100.0f, &enc, b2.curve.data(), b2.curve.data(), nullptr, 41, true);
+            alone.begin_block(44100.0f, &enc, b2.curve.data(), b2.curve.data(), nullptr, 41, true);
             for (int32_t pass = 1; pass <= 3; ++pass)
                 alone.run_clip_8x(false, {b2.left.data(), b2.right.data()},
                                   {level, pass, 0.25f, 1.0f});
@@ -326,7 +326,7 @@ TEST_F(ClipSecondStageClip, AsymmetryOnlyPassMakesTheSignalAndKeepsTheChannels) 
         t.limit_curve = ones.data();
         st.bind_multiplex(t);
         st.asymmetry_max_level = c.max_level;
-        st.bind_block(44100.0f, &enc, b.curve.data(), b.curve.data(), nullptr, 41, false);
+        st.begin_block(44100.0f, &enc, b.curve.data(), b.curve.data(), nullptr, 41, false);
         const std::vector<float> l0 = b.left, r0 = b.right;
         CurvePass p{1.0e6f, 1, 0.0f, 1.0f, 1, 1};
         st.run_clip_8x(false, {b.left.data(), b.right.data()}, p);
@@ -377,8 +377,8 @@ TEST_F(ClipSecondStageClip, SplitClipWithAsymmetryDoesNotDependOnTheWorker) {
         st.bind_multiplex(t);
         st.asymmetry_max_level = 0.3f;
         StageWorker worker(&st);
-        st.bind_block(44100.0f, &enc, b.curve.data(), b.curve.data(),
-                      with_worker ? &worker : nullptr, 41, true);
+        st.begin_block(44100.0f, &enc, b.curve.data(), b.curve.data(),
+                       with_worker ? &worker : nullptr, 41, true);
         r.before = b.multiplex_peak(st, 4 * 64, 4 * (n - 64));
         for (int32_t pass = 1; pass <= 3; ++pass)
             st.run_clip_8x(false, {b.left.data(), b.right.data()},
@@ -483,7 +483,7 @@ TEST_F(ClipSecondStageClip, RolloffGainsAreComputedOnceAndGiveTheSameBytes) {
     }
     EXPECT_EQ(cached.cached_values[0], -1.0f);
     EXPECT_EQ(cached.cached_levels[1][0], -1.0f);
-    cached.bind_block(44100.0f, nullptr, nullptr, nullptr, nullptr, -1, true);
+    cached.begin_block(44100.0f, nullptr, nullptr, nullptr, nullptr, -1, true);
     const std::array<int32_t, 2> edge = ClipSecondStage::rolloff_bins(kN, 44100.0f);
     EXPECT_EQ(cached.cached_values[0], static_cast<float>(edge[1] - edge[0]));
     EXPECT_EQ(cached.cached_values[1], static_cast<float>(edge[1] / 2 - edge[0] / 2));
@@ -504,7 +504,7 @@ TEST_F(ClipSecondStageClip, RolloffGainsAreComputedOnceAndGiveTheSameBytes) {
         }
         EXPECT_EQ(out[0], out[1]);
     }
-    cached.bind_block(48000.0f, nullptr, nullptr, nullptr, nullptr, -1, true);
+    cached.begin_block(48000.0f, nullptr, nullptr, nullptr, nullptr, -1, true);
     const std::array<int32_t, 2> e48 = ClipSecondStage::rolloff_bins(kN, 48000.0f);
     EXPECT_EQ(cached.cached_values[0], static_cast<float>(e48[1] - e48[0]));
 }
@@ -531,7 +531,7 @@ TEST_F(ClipSecondStageClip, RolloffKeepsItsSlopeUpToTheTopBin) {
         ClipSecondStage st;
         st.transforms = test_fft_specs();
         st.set_block_order(kOrder);
-        st.bind_block(c.rate, nullptr, nullptr, nullptr, nullptr, -1, false);
+        st.begin_block(c.rate, nullptr, nullptr, nullptr, nullptr, -1, false);
         std::vector<float> left(kN + 2, 0.0f), right(kN + 2, 0.0f);
         left[0] = kHeight;
         right[0] = -kHeight;
@@ -584,7 +584,7 @@ TEST_F(ClipSecondStageClip, SplitPairClipsAndTheirJoinsHoldTheirLimits) {
         ClipSecondStage st;
         st.transforms = test_fft_specs();
         st.set_block_order(kOrder);
-        st.bind_block(44100.0f, &enc, curve.data(), curve.data(), nullptr, -1, true);
+        st.begin_block(44100.0f, &enc, curve.data(), curve.data(), nullptr, -1, true);
         std::vector<float> left(kN, c.amplitude * level), right = left;
         PairClip clip;
         clip.kind = c.kind;

@@ -210,7 +210,7 @@ TEST_F(ClipSecondStageFlow, FourAndSixteenTimesStepsHoldTheMultiplex) {
         st.transforms = test_fft_specs();
         st.set_block_order(PairBlock::kOrder);
         st.bind_multiplex({b.sub.data(), b.extra.data(), nullptr, 0, nullptr, nullptr});
-        st.bind_block(44100.0f, &enc, b.curve.data(), b.curve.data(), nullptr, -1, c.split);
+        st.begin_block(44100.0f, &enc, b.curve.data(), b.curve.data(), nullptr, -1, c.split);
         const PairBlock::Peaks before = b.peaks(st);
         const std::vector<float> l0 = b.left, r0 = b.right;
         std::vector<double> got;
@@ -293,7 +293,7 @@ TEST_F(ClipSecondStageFlow, ThePairClipsHoldTheMultiplexWholeAndSplit) {
             st.transforms = test_fft_specs();
             st.set_block_order(PairBlock::kOrder);
             st.bind_multiplex({b.sub.data(), b.extra.data(), nullptr, 0, nullptr, nullptr});
-            st.bind_block(44100.0f, &enc, b.curve.data(), b.curve.data(), nullptr, -1, split);
+            st.begin_block(44100.0f, &enc, b.curve.data(), b.curve.data(), nullptr, -1, split);
             const PairBlock::Peaks before = b.peaks(st);
             const std::vector<float> l0 = b.left, r0 = b.right;
             PairClip clip;

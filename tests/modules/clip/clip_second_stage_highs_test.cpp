@@ -19,7 +19,7 @@ protected:
                      std::vector<float>& levels) {
         st.transforms = test_fft_specs();
         st.set_block_order(order);
-        st.bind_block(44100.0f, nullptr, curve.data(), curve.data(), nullptr, -1, false);
+        st.begin_block(44100.0f, nullptr, curve.data(), curve.data(), nullptr, -1, false);
         st.bind_segment_levels(levels.data(), levels.data());
     }
 };

@@ -67,7 +67,7 @@ protected:
     void SetUp() override {
         st.transforms = test_fft_specs();
         st.set_block_order(kOrder);
-        st.bind_block(kRate, nullptr, curve.data(), curve.data(), nullptr, -1, false);
+        st.begin_block(kRate, nullptr, curve.data(), curve.data(), nullptr, -1, false);
         st.bind_deviation_curves(deviation.data(), deviation.data());
         st.mask_first_pass = 3;
         st.mask_use_area = 1.0f;

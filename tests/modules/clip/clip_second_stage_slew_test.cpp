@@ -28,7 +28,7 @@ ClipSecondStage stage() {
     ClipSecondStage st;
     st.transforms = test_fft_specs();
     st.set_block_order(kOrder);
-    st.bind_block(44100.0f, nullptr, nullptr, nullptr, nullptr, -1, false);
+    st.begin_block(44100.0f, nullptr, nullptr, nullptr, nullptr, -1, false);
     return st;
 }
 
