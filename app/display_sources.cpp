@@ -176,37 +176,6 @@ void bind_capture(ParameterSet& set, const DeclipCaptureDisplay& d) {
     }
 }
 
-// ---- the waveform displays: which recorders of the tap set each shows
-
-struct WaveformRow {
-    int32_t id;
-    const TapRecorder* WaveformTaps::*waveform;  // null: none
-    const TapRecorder* WaveformTaps::*data;
-};
-
-// The main waveform display shows the input view recorder with the slow
-// recorder as its data; its follower in the input and output bar shows the
-// same input. The tilt correction's display, its linked second view and the
-// follower beside the FM display show the first output's oversampled
-// channel 0.
-constexpr WaveformRow kWaveformRows[] = {
-    {2612, &WaveformTaps::input_view, &WaveformTaps::slow},
-    {10327, &WaveformTaps::input_view, nullptr},
-    {10321, &WaveformTaps::tilt_display, nullptr},
-    {10251, &WaveformTaps::tilt_display, nullptr},
-    {10252, &WaveformTaps::tilt_display, nullptr},
-};
-
-void bind_waveforms(ParameterSet& set, const WaveformTaps& taps) {
-    for (const WaveformRow& row : kWaveformRows) {
-        Parameter* p = set.get(row.id);
-        auto* w = p != nullptr ? dynamic_cast<WaveformParameter*>(p) : nullptr;
-        if (w != nullptr)
-            w->bind(row.waveform != nullptr ? taps.*row.waveform : nullptr,
-                    row.data != nullptr ? taps.*row.data : nullptr);
-    }
-}
-
 // ---- the change-byte readouts of the chain's modules
 
 void bind_band_curves(ParameterSet& set, int32_t id, const BandCurvesDisplay& curves) {
@@ -249,7 +218,6 @@ void bind_display_sources(ParameterSet& parameters, ProcessingEngine& engine) {
                 readout<ReadoutParameter24>(parameters, kCurveDisplay, ParameterKind::Readout24))
             r->bind(curve.changed, std::move(curve.refresh));
     bind_levels(parameters, door.statistics());
-    if (door.tap_set() != nullptr) bind_waveforms(parameters, door.waveform_taps());
     const DisplayModules modules = door.display_modules();
     auto bind_spectra = [&](const auto& ids, const int32_t* ring_index) {
         if (ring_index == nullptr) return;

@@ -216,7 +216,7 @@ void ProcessingChain::build_shared_modules() {
     sl.stereo_boost = chain_module<StereoBoost>(transforms, rec(&ChainSettings::StBoRevb));
     sl.stereo_delay = chain_module<StereoDelay>(transforms);
     sl.channel_delay = chain_module<ChannelDelay>(transforms);
-    sl.nd = chain_module<BandContainer>(transforms, rec(&ChainSettings::zadozer2), kJobNdBase, 1);
+    sl.nd = chain_module<BandContainer>(transforms, uint8_t{1}, rec(&ChainSettings::zadozer2), kJobNdBase);
     sl.ag = chain_module<AgModule>(transforms);
     sl.ag2 = chain_module<Ag2Module>(transforms);
     sl.phase_equalizer =
@@ -235,9 +235,9 @@ void ProcessingChain::build_shared_modules() {
     sl.hiyf_noise_gate = chain_module<NoiseGate>(transforms);
     sl.mb2 = chain_module<Multiband2>(transforms);
     sl.mb3 =
-        chain_module<BandContainer>(transforms, rec(&ChainSettings::multiband3), kJobMb3Base, 0);
+        chain_module<BandContainer>(transforms, uint8_t{0}, rec(&ChainSettings::multiband3), kJobMb3Base);
     sl.hiyf1 =
-        chain_module<BandContainer>(transforms, rec(&ChainSettings::multiband5), kJobHiyf1Base, 0);
+        chain_module<BandContainer>(transforms, uint8_t{0}, rec(&ChainSettings::multiband5), kJobHiyf1Base);
     sl.bass_boost = chain_module<BassBoostModule>(transforms, rec(&ChainSettings::bass_boost));
     sl.lp_etc_spectral = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
     sl.lp2_etc_spectral = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});

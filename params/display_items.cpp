@@ -79,13 +79,15 @@ const char* stream_restart_status(const StreamStatusSource* source, int32_t inde
 
 MeterParameter::MeterParameter(TextArea* area, int32_t id, float scale, LevelHistory* history,
                                uint8_t meter_byte, uint8_t take_max, int32_t style,
-                               int32_t status_index, uint8_t percent, const LabelBlock& labels)
+                               const StreamStatusSource* status_source, int32_t status_index,
+                               uint8_t percent, const LabelBlock& labels)
     : Parameter(area, id, KeyBlock{}, "", "", labels),
       scale_(scale),
       history_(history),
       meter_byte_(meter_byte),
       take_max_(take_max),
       style_(style),
+      status_source_(status_source),
       status_index_(status_index),
       percent_(percent) {
     kind_ = ParameterKind::Meter;

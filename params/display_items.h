@@ -72,16 +72,19 @@ struct ShownLevel {
 
 class MeterParameter : public Parameter {
 public:
+    // `status_source`: the streams whose restarts the meter reports (none
+    // in every list), `status_index` the stream among them.
     MeterParameter(TextArea* area, int32_t id, float scale, LevelHistory* history,
-                   uint8_t meter_byte, uint8_t take_max, int32_t style, int32_t status_index,
-                   uint8_t percent, const LabelBlock& labels);
+                   uint8_t meter_byte, uint8_t take_max, int32_t style,
+                   const StreamStatusSource* status_source, int32_t status_index, uint8_t percent,
+                   const LabelBlock& labels);
     bool take_changed(int consumer, double delay_seconds) override;
     const char* format_label(int consumer, int variant) override;
     // Gives a meter built without its history (the lists build them so) the
     // history it shows.
     void bind(LevelHistory* history) { history_ = history; }
     LevelHistory* history() const { return history_; }
-    // The stream whose restarts the meter reports (none in every list).
+    // Gives the meter another status source.
     void set_status_source(const StreamStatusSource* source) { status_source_ = source; }
     const char* status_text() const { return status_text_.data(); }
     // What consumer `c` was last given by its poll.
@@ -91,6 +94,7 @@ public:
     uint8_t meter_byte() const { return meter_byte_; }
     uint8_t take_max() const { return take_max_; }
     int32_t style() const { return style_; }
+    const StreamStatusSource* status_source() const { return status_source_; }
     int32_t status_index() const { return status_index_; }
     uint8_t percent() const { return percent_; }
 

@@ -26,6 +26,12 @@ void format_number(char (&out)[64], float value) {
 
 }  // namespace
 
+// The lookup is tested, and a step whose identifier names no parameter is
+// skipped: some bodies carry such steps (0x400a sets a switch and a number
+// beside the ratio of the post AGC compressor, of every band of Multiband
+// Compressors 3 and 5 and of Singleband Compressor 2, which no list
+// registers), and handing their text on untested would write through a
+// null parameter.
 void PresetCatalogue::set_text_at(int32_t id, int32_t element, const char* text) {
     if (current_parameter_set == nullptr) return;
     if (Parameter* p = current_parameter_set->find(id)) p->set_value_text(element, text);

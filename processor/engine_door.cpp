@@ -63,15 +63,6 @@ void EngineDoor::note_rds_cuts_told(int source, const std::string& spec,
 }
 double EngineDoor::rds_air_delay() const { return engine_.rds_air_delay(); }
 TapSet* EngineDoor::tap_set() const { return engine_.tap_set.get(); }
-WaveformTaps EngineDoor::waveform_taps() const {
-    WaveformTaps w;
-    if (!engine_.tap_set) return w;
-    w.input_view = engine_.tap_set->recorder(TapSet::kInputViewTapSlot);
-    w.slow = engine_.tap_set->recorder(TapSet::kSlowTapSlot);
-    w.tilt_display = engine_.tap_set->recorder(TapSet::kTiltDisplayTapSlot);
-    return w;
-}
-
 uint8_t* EngineDoor::smooth_slope_flag() const {
     return engine_.tap_set ? &engine_.tap_set->smooth_slope_flag : nullptr;
 }

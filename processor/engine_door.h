@@ -41,15 +41,6 @@ struct CurveDisplay {
     std::function<void()> refresh;
 };
 
-// The tap recorders the waveform displays show (each null without taps):
-// the input view, the slow recorder (the main display's data) and the first
-// output's oversampled channel 0 (the tilt correction's display).
-struct WaveformTaps {
-    const TapRecorder* input_view = nullptr;
-    const TapRecorder* slow = nullptr;
-    const TapRecorder* tilt_display = nullptr;
-};
-
 // What the latest configuration update made of the FM output: whether it
 // feeds the transmitter, whether a stereo or RDS encoder is on, whether it
 // runs on the AM path (the AM transmitter on, the FM transmitter off),
@@ -110,7 +101,6 @@ public:
     RdsTemplates* rds_templates() const;
     RdsAirTexts* rds_air_texts() const;
     TapSet* tap_set() const;
-    WaveformTaps waveform_taps() const;
     // The taps' smooth-slope byte, which the settings write (null without
     // taps).
     uint8_t* smooth_slope_flag() const;

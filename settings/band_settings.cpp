@@ -135,6 +135,7 @@ BandContainerSettings::BandContainerSettings(uint8_t kind_, int32_t mode_, int32
     for (int b = 0; b < kBands; ++b) {
         SpectralDynamicsSettings& s = spectral_bands[b];
         s.band_params.link(&band_params[b]);
+        gain_bands[b].band_params.link(&band_params[b]);
         s.band_type = (kind == 0) ? 2 : -1;
         s.alternative_path = (kind != 0) ? 1 : 0;
         BandDynamicsParams& p = band_params[b];

@@ -89,8 +89,8 @@ struct BandDynamicsParams {
     BandDynamicsParams();
 };
 
-// The first word of a spectral band's settings record: the band's
-// compressor parameters (its BandDynamicsParams record). The owner of both
+// The first word of a band's settings record (spectral or gain computer):
+// the band's compressor parameters (its BandDynamicsParams record). The owner of both
 // records links it where it pairs them: a section's record with the
 // section's parameters, a band container's copy with the container's own
 // copy of them. A record made as a copy starts unlinked, and a record
@@ -166,8 +166,9 @@ struct SpectralDynamicsSettings {
 
 // Per-band settings of a gain-computer band (keys of a "Multiband
 // Compressor 3" band), paired with a BandDynamicsParams record like the
-// spectral band.
+// spectral band, to which its first word refers (see BandParamsLink).
 struct GainComputerSettings {
+    BandParamsLink band_params;                   // the band's BandDynamicsParams
     uint8_t auto_fix_attack_shape = 1;            // M4NSlAuA
     float attack_shape = 1.0f;                    // M4NSlowA
     uint8_t auto_fix_release_shape = 1;           // M4NSlAuR

@@ -111,6 +111,8 @@ ChainSettings::ChainSettings()
     apply_band_type_rule(post_agc, post_agc_params);
     singleband2.band_params.link(&singleband2_params);
     post_agc.band_params.link(&post_agc_params);
+    singleband2_gain.band_params.link(&singleband2_params);
+    post_agc_gain.band_params.link(&post_agc_params);
 }
 
 ChainSettings::ChainSettings(const ChainSettings& other) : ChainSettings() { *this = other; }

@@ -93,9 +93,11 @@ BandContainerSettings record_or_none(const BandContainerSettings* record) {
 
 }  // namespace
 
-BandContainer::BandContainer(const BandContainerSettings* container_settings, int32_t code,
-                             int32_t variant_flag)
-    : settings_(record_or_none(container_settings)), job_code_(code), variant_(variant_flag) {
+BandContainer::BandContainer(uint8_t construction_flag,
+                             const BandContainerSettings* container_settings, int32_t job_id)
+    : settings_(record_or_none(container_settings)),
+      construction_flag_(construction_flag),
+      job_id_(job_id) {
     set_fft_order(12);
     rate = 60000.0f;
     band_area_ = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
@@ -129,7 +131,15 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
     cached_centres_.fill(-1.0f);
     if (container_settings != nullptr) {
         // The bands start from their section's records as they stand; the
-        // set-up step hands them the container's copies.
+        // set-up step hands them the container's copies. Each band is built
+        // from two records, its settings and its BandDynamicsParams, each
+        // by its own type, where a settings record that refers to its
+        // parameters would do: settings records are plain data that the
+        // container and the bands copy at every set-up, and a reference
+        // carried inside a copy would still point at the parameters of the
+        // record it was copied from (the section's, which the feeding thread
+        // rewrites). A record's own link to its parameters (BandParamsLink)
+        // is left unset in a copy and read by nothing.
         const BandContainerSettings& s = *container_settings;
         for (int32_t b = 0; b < kContainerBands; ++b) {
             const auto i = static_cast<std::size_t>(b);
@@ -272,7 +282,10 @@ bool BandContainer::update_band_weights() {
     // The cached inputs change only here, one block at a time: comparing
     // them needs no lock. A rebuild waits at most 100 ms for the lock (tries
     // a millisecond apart); a time-out skips it and leaves the caches, so the
-    // next call tries again.
+    // next call tries again. Writing the tables without the lock would let
+    // the band-curve readout that holds it see them half written, and
+    // waiting without bound would hold the chain's block behind the readout;
+    // skipped, the rebuild costs one block on the tables as they were.
     const BandContainerSettings& s = settings_;
     const int32_t N = size_;
     const int32_t n = s.band_count;
@@ -616,7 +629,7 @@ void BandContainer::finish_ahead(const BandContainerCall& call) {
     auto each_channel = [&](uint8_t phase) {
         lane.finish_phase = phase;
         if (workers > 0) {
-            blk.jobs->post(job_code_ + 5, channels);
+            blk.jobs->post(job_id_ + 5, channels);
             finish_lane_channel(call.lane, 0);
             for (int32_t c = workers + 1; c < channels; ++c) finish_lane_channel(call.lane, c);
             blk.jobs->wait(channels);
@@ -783,7 +796,7 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
     const int32_t workers =
         (blk.jobs != nullptr && call.multicore != 0) ? blk.jobs->workers_for(channels) : 0;
     if (workers > 0) {
-        blk.jobs->post(job_code_ + 3, channels);
+        blk.jobs->post(job_id_ + 3, channels);
         split_lane_channel(call.lane, 0);
         for (int32_t c = workers + 1; c < channels; ++c) split_lane_channel(call.lane, c);
         blk.jobs->wait(channels);
@@ -1292,7 +1305,7 @@ void BandContainer::run_split(const BandContainerCall& call, ScratchPool& pool,
         split_job_.owner = analysed.data();
     }
     if (!gain_mode() || split_job_.pre_split != block_bands_)
-        run_jobs(call.block, job_code_ + 1, &BandContainer::split_channel);
+        run_jobs(call.block, job_id_ + 1, &BandContainer::split_channel);
     release_ss_forward(pool, fft_mull_buffer_);
     fft_mull_buffer_ = nullptr;
 }
@@ -1301,7 +1314,7 @@ void BandContainer::run_band_dynamics(const BandContainerCall& call, ScratchPool
     const StreamFormat& format = *call.block.format;
     const int32_t N = size_;
     const int32_t n = band_count_;
-    if (!gain_mode() && variant_ == 0)
+    if (!gain_mode() && construction_flag_ == 0)
         for (int32_t b = 0; b < n; ++b)
             if (band_runs(b)) spectral_[static_cast<std::size_t>(b)]->link_channel_levels();
 
@@ -1328,7 +1341,7 @@ void BandContainer::run_band_dynamics(const BandContainerCall& call, ScratchPool
     if (!balance && band_count_ >= 4 && use_workers_ && call.block.jobs != nullptr &&
         call.block.jobs->workers_for(2 * channel_count_) >= 2 * channel_count_ - 1)
         band_parts_ = 2;
-    run_jobs(call.block, job_code_ + 2, &BandContainer::process_channel,
+    run_jobs(call.block, job_id_ + 2, &BandContainer::process_channel,
              channel_count_ * band_parts_);
     band_parts_ = 1;
     if (gating_buffer_ != nullptr) release_ss_forward(pool, gating_buffer_);
@@ -1343,7 +1356,7 @@ void BandContainer::run_band_dynamics(const BandContainerCall& call, ScratchPool
     // "Zadozer Edovovuz 2": the bands' boosts are held over the look-ahead
     // and linked across the channels; a band the coupling does not hold gets
     // its boost here (a band left out of a difference listen stays as split).
-    if (!gain_mode() && variant_ == 1)
+    if (!gain_mode() && construction_flag_ == 1)
         for (int32_t b = 0; b < n; ++b) {
             if (!band_runs(b)) continue;
             SpectralDynamicsBand& sb = *spectral_[static_cast<std::size_t>(b)];
@@ -1455,7 +1468,7 @@ void BandContainer::finish_bands(const BandContainerCall& call) {
     finish_signal_ = call.signal;
     finish_out_ = call.combined_out;
     block_sum_ = band_sum();
-    run_jobs(call.block, job_code_ + 4, &BandContainer::finish_channel);
+    run_jobs(call.block, job_id_ + 4, &BandContainer::finish_channel);
     // The gain histograms (their dither runs through the channels in order)
     // one channel after the other.
     if (gain_mode())

@@ -72,11 +72,13 @@ inline constexpr int32_t kContainerLanes = 8;  // split lanes: one per chain thr
 
 class BandContainer : public ChainModule {
 public:
-    // `code`: the container's job base (its split job is code + 1, its band
-    // job code + 2, its split ahead code + 3, its finish job code + 4);
-    // `variant_flag`: 1 for "Zadozer Edovovuz 2".
-    BandContainer(const BandContainerSettings* container_settings, int32_t code,
-                  int32_t variant_flag);
+    // `construction_flag`: 1 for "Zadozer Edovovuz 2" (its bands' boosts are
+    // held and linked by the container), 0 for the multiband compressors;
+    // `job_id`: the container's job base (its split job is job_id + 1, its
+    // band job job_id + 2, its split ahead job_id + 3, its finish job
+    // job_id + 4).
+    BandContainer(uint8_t construction_flag, const BandContainerSettings* container_settings,
+                  int32_t job_id);
     ~BandContainer() override;
 
     void reset() override;
@@ -207,8 +209,8 @@ public:
     // The settings as the latest set-up step took them (the record the
     // container was built with before it).
     const BandContainerSettings& settings() const { return settings_; }
-    int32_t job_code() const { return job_code_; }
-    int32_t variant() const { return variant_; }  // 1 for "Zadozer Edovovuz 2"
+    int32_t job_id() const { return job_id_; }
+    uint8_t construction_flag() const { return construction_flag_; }  // 1 for "Zadozer Edovovuz 2"
     // The block in hand: whether the coupling acts on it.
     uint8_t coupling_active() const { return coupling_active_; }
     // What the set-up derived: the coupling matrix (row: receiving band) and
@@ -319,8 +321,8 @@ private:
     int32_t set_up_band_count_ = 0;
     uint8_t set_up_monitor_ = 0;
     uint8_t set_up_gate_ = 0;
-    int32_t job_code_ = 0;
-    int32_t variant_ = 0;
+    uint8_t construction_flag_ = 0;
+    int32_t job_id_ = 0;
 
     // the block in hand
     int32_t mode_ = 0;

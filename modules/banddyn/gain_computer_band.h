@@ -205,6 +205,10 @@ public:
     // parameters the band shares with its section (null: defaults). The
     // band keeps `band_settings` for its life (it must outlive the band):
     // every parameter update writes the block's shape factors back into it.
+    // Two records, each by its own type, not a settings record that refers
+    // to its parameters: settings records are plain data that the chain and
+    // the container copy, and a reference inside a copy would still point at
+    // the parameters of the record it was copied from (see BandParamsLink).
     explicit GainComputerBand(const GainComputerSettings* band_settings,
                               const BandDynamicsParams* band_params = nullptr);
 

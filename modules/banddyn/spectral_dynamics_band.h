@@ -335,7 +335,11 @@ public:
     // record of compressor parameters it is paired with (defaults when
     // null). The band never owns or writes them: their owner keeps them for
     // the band's life and rewrites them only while no frame is in the band;
-    // every frame reads them afresh.
+    // every frame reads them afresh. Two records, each by its own type, not
+    // a settings record that refers to its parameters: settings records are
+    // plain data that the chain and the container copy, and a reference
+    // inside a copy would still point at the parameters of the record it
+    // was copied from (see BandParamsLink).
     explicit SpectralDynamicsBand(const SpectralDynamicsSettings* band_settings,
                                   const BandDynamicsParams* band_params = nullptr);
     ~SpectralDynamicsBand() override;

@@ -979,9 +979,13 @@ void ClipChannel::mix_low_residual(float* block) {
     const float sT = 1.0f + energy(block, n);
     const float rho = std::sqrt(sZ / sB);
     const float m = std::min(1.0f, std::sqrt(sT) / std::max(1.0f, std::sqrt(sZ) - std::sqrt(sT)));
+    const MixGains g = bass_mix_gains(m, rho);
+    for (int32_t i = 0; i < n; ++i) Z[i] = g.above * (Z[i] - block[i]) + g.below * block[i];
+}
+
+ClipChannel::MixGains ClipChannel::bass_mix_gains(float m, float rho) {
     const float p1 = 0.05f * (1.0f + m), p2 = 0.1f * (1.0f + m);
-    const float alpha = p1 / std::max(p1, rho), beta = p2 / std::max(p2, rho);
-    for (int32_t i = 0; i < n; ++i) Z[i] = alpha * (Z[i] - block[i]) + beta * block[i];
+    return {p1 / std::max(p1, rho), p2 / std::max(p2, rho)};
 }
 
 }  // namespace vantrel

@@ -297,6 +297,20 @@ public:
     void resplit_bass_and_highs_share();
     void highs_residual(bool oversample);
     void scale_low_residual(float* block);
+    // The two gains of the bass mix, above and below the bass: each share
+    // limit, 0.05 x (1 + m) and 0.1 x (1 + m) of the bass ratio m, over the
+    // larger of itself and the ratio `rho` of the mix to the clipped bass.
+    // The second stage's joint protection of the pair takes the same
+    // products, not the sums 0.05 + 0.05 m and 0.1 + 0.1 m: the two round
+    // apart in the last bit for some m (0.6 among them), and in the
+    // multiplex that bit moves clip decisions, so the sums would change the
+    // FM output tool's composite (16 of 31 FM presets run with the
+    // composite on, by up to 5481 steps in a sample).
+    struct MixGains {
+        float above = 1.0f;
+        float below = 1.0f;
+    };
+    static MixGains bass_mix_gains(float m, float rho);
     // The bass mix (Z) scaled against `clipped`, the bass of the block's
     // clipped low bands (filtered here in place to below 200-250 Hz).
     void mix_low_residual(float* clipped);

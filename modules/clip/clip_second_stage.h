@@ -133,6 +133,11 @@ struct MaskPasses {
 // min(0.875, 0.5 + fraction)), or at 16x a hard clip. `level` is on the
 // block-rate scale (32768 full scale) and multiplies `curve`, or in a split
 // run `split_curve` (the same curve with its edges blended for the halves).
+// A split clip hands the worker this record whole (in the sub-job), not one
+// job field per argument: the calling thread clips its half from the same
+// record, so the two halves cannot be given different arguments, and the
+// clip is one typed call in both. The composite's quadrature flag, which
+// every caller of these clips leaves clear, is not carried.
 struct PairClip {
     enum class Kind : int32_t { Hard4x, Stepped4x, Hard16x };
     Kind kind = Kind::Hard4x;
@@ -603,7 +608,9 @@ private:
         float weight = 0.0f;
         bool bass_ceilings_left_out = false;
         int32_t result_slot = 0;
-        PairClip pair_clip{};  // 17, 20, 33: the bass protection's and the pre-limiter's clips
+        // 17, 20, 33: the bass protection's and the pre-limiter's clips, the
+        // record the calling thread clips its own half from (see PairClip).
+        PairClip pair_clip{};
         bool series_clip = false;  // 33: the step series' 4x clip (`channels`, `pass`) instead
         MaskPasses mask{};     // 36: the 16x clip's mask passes
     };

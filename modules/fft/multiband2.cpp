@@ -434,7 +434,10 @@ void Multiband2::band_samples(const BandBlock& block, const BlockSettings& bs) {
         if (sw.final_on) limit_band_sum(i, bs.final_threshold, rings, clipped_sum);
         if (i == snapshot_at) saved_ = live_;
     }
-    // Without overlap the next block starts after the last sample.
+    // Without overlap no sample has the index n - ov: the snapshot is
+    // taken after the last sample, where the next block starts. Otherwise
+    // none would be taken and every block would start again from the same
+    // old one: the bands' gains would never carry on.
     if (snapshot_at >= n) saved_ = live_;
 }
 

@@ -117,10 +117,13 @@ public:
     // The set-up: the rate and order of `format`, copies of the settings and
     // of the chain's switches, and what they give: the input and output
     // scales and whether (and in which form) the limiter runs. They are
-    // worked out here, at the configuration step, not read afresh by every
-    // block: the chain rewrites the settings and switches only through a
-    // set-up, so every block between two set-ups runs with the same ones,
-    // on whichever chain it runs.
+    // worked out here, at the configuration step, not taken afresh by every
+    // block (the stream's rate and order, the settings through a pointer
+    // kept from construction, the switches the chain would set before each
+    // call): the chain changes the stream, the settings and the switches
+    // only through a set-up, so every block between two set-ups runs with
+    // the same ones, on whichever chain it runs, and the stage is built
+    // without a settings record.
     void prepare(const StreamFormat& format, const FinalLimiterSettings& settings,
                  const FinalStageSetting& switches = FinalStageSetting{});
 
@@ -159,7 +162,10 @@ private:
     void limit_channel(float* x, int32_t frames, int32_t channel, bool meter);
     void meter_channel(const float* x, int32_t frames, int32_t channel);
 
-    // The set-up's copies and what they give.
+    // The set-up's copies and what they give. Of the chain's switches the
+    // stage keeps the three it reads; it has no fields for the chain's
+    // further values for the clipper that runs after it: it reads none of
+    // them, and that clipper pass is handed its own record in its call.
     bool prepared_ = false;
     FinalLimiterSettings settings_{};
     bool meters_enabled_ = false;

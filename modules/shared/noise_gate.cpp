@@ -351,7 +351,10 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
             if (L->k1 != L->k0) clip_count_[static_cast<std::size_t>(L->k1)] += L->clipped[1];
             keep(*L, live_.g, L->g);
             keep(*L, live_.h, L->h);
-            // Without overlap the next block starts after the last sample.
+            // Without overlap no sample has the index n - ov: the snapshot is
+            // taken after the last sample, where the next block starts. Otherwise
+            // none would be taken and every block would start again from the same
+            // old one: the bands' gains would never carry on.
             if (snapshot_at >= n) snapshot(*L);
         }
     }
@@ -407,7 +410,10 @@ void NoiseGate::gate_samples_scalar(const BandBlock& b, const std::array<float, 
             }
             live_.g[k][ch] = g;
             live_.h[k][ch] = h;
-            // Without overlap the next block starts after the last sample.
+            // Without overlap no sample has the index n - ov: the snapshot is
+            // taken after the last sample, where the next block starts. Otherwise
+            // none would be taken and every block would start again from the same
+            // old one: the bands' gains would never carry on.
             if (snapshot_at >= n) {
                 saved_.g[k][ch] = g;
                 saved_.h[k][ch] = h;

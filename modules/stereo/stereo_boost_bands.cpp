@@ -146,7 +146,10 @@ void StereoBoostBandProcessor::boost_samples(const BandBlock& b,
             rc[2 * i + 1] = mid - boosted;
             if (i == snapshot_at) keep();
         }
-        // Without overlap the next block starts after the last sample.
+        // Without overlap no sample has the index n - ov: the snapshot is
+        // taken after the last sample, where the next block starts. Otherwise
+        // none would be taken and every block would start again from the same
+        // old one: the bands' gains would never carry on.
         if (snapshot_at >= n) keep();
     }
 }
@@ -269,7 +272,10 @@ void StereoBoostBandProcessor::boost_bands_sse(const BandBlock& b,
         if (i == snapshot_at) store_state(saved_);
     }
     store_state(live_);
-    // Without overlap the next block starts after the last sample.
+    // Without overlap no sample has the index n - ov: the snapshot is
+    // taken after the last sample, where the next block starts. Otherwise
+    // none would be taken and every block would start again from the same
+    // old one: the bands' gains would never carry on.
     if (snapshot_at >= n) store_state(saved_);
 }
 #endif

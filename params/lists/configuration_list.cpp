@@ -345,10 +345,10 @@ Parameter* make_host_latency(Ctx& c, const Row<S>& row, const RowItemTexts& t) {
 // its encoder, the waveform displays their tap recorders); the BS.412
 // statistics readouts have no source.
 Parameter* make_time_meter(Ctx&, const Row<S>&, const RowItemTexts& t) {
-    return new MeterParameter(t.area, t.id, 0.0f, nullptr, 0, 0, 1, -1, 1, t.labels);
+    return new MeterParameter(t.area, t.id, 0.0f, nullptr, 0, 0, 1, nullptr, -1, 1, t.labels);
 }
 Parameter* make_drive_meter(Ctx&, const Row<S>&, const RowItemTexts& t) {
-    return new MeterParameter(t.area, t.id, 0.0f, nullptr, 0, 0, 13, -1, 0, t.labels);
+    return new MeterParameter(t.area, t.id, 0.0f, nullptr, 0, 0, 13, nullptr, -1, 0, t.labels);
 }
 template <int Byte, int Selector>
 Parameter* make_bs412_readout(Ctx&, const Row<S>&, const RowItemTexts& t) {
@@ -360,16 +360,22 @@ Parameter* make_rds_readout(Ctx&, const Row<S>&, const RowItemTexts& t) {
 Parameter* make_rf_readout(Ctx& c, const Row<S>&, const RowItemTexts& t) {
     return new ReadoutParameter44(t.area, t.id, c.state.ui.analysers[0].get());
 }
-Parameter* make_main_waveform(Ctx&, const Row<S>&, const RowItemTexts& t) {
-    return new WaveformParameter(t.area, t.id, nullptr, nullptr, nullptr, 1, 0.0125f, 1, 0, t.keys,
-                                 t.section, t.name);
+// The waveform displays show the recorders the interface settings record
+// holds: the main display the input view with the slow recorder as its
+// data, the tilt correction's display and its linked second view the first
+// output's oversampled channel 0.
+Parameter* make_main_waveform(Ctx& c, const Row<S>&, const RowItemTexts& t) {
+    return new WaveformParameter(t.area, t.id, c.state.ui.recorder(TapSet::kInputViewTapSlot),
+                                 c.state.ui.recorder(TapSet::kSlowTapSlot), nullptr, 1, 0.0125f, 1,
+                                 0, t.keys, t.section, t.name);
 }
-Parameter* make_tilt_waveform(Ctx&, const Row<S>&, const RowItemTexts& t) {
-    return new WaveformParameter(t.area, t.id, nullptr, nullptr, nullptr, 0, 0.1f, 1, 0, t.keys,
-                                 t.section, t.name);
+Parameter* make_tilt_waveform(Ctx& c, const Row<S>&, const RowItemTexts& t) {
+    return new WaveformParameter(t.area, t.id, c.state.ui.recorder(TapSet::kTiltDisplayTapSlot),
+                                 nullptr, nullptr, 0, 0.1f, 1, 0, t.keys, t.section, t.name);
 }
-Parameter* make_tilt_link(Ctx&, const Row<S>&, const RowItemTexts& t) {
-    return new LinkedWaveformParameter(t.area, t.id, nullptr, 62000, 1);
+Parameter* make_tilt_link(Ctx& c, const Row<S>&, const RowItemTexts& t) {
+    return new LinkedWaveformParameter(t.area, t.id,
+                                       c.state.ui.recorder(TapSet::kTiltDisplayTapSlot), 62000, 1);
 }
 
 // A display row with a key, section and name of its own.

@@ -178,17 +178,20 @@ Parameter* make_plot(Ctx&, const Row<S>& row, const RowItemTexts& t) {
     return p;
 }
 Parameter* make_meter(Ctx&, const Row<S>& row, const RowItemTexts& t) {
-    return new MeterParameter(t.area, t.id, row.min, nullptr, uint8_t(row.n), uint8_t(row.n2), row.n3, -1, 0,
+    return new MeterParameter(t.area, t.id, row.min, nullptr, uint8_t(row.n), uint8_t(row.n2), row.n3, nullptr, -1, 0,
                               t.labels);
 }
 Parameter* make_line(Ctx&, const Row<S>& row, const RowItemTexts& t) {
     return new ReferenceLineParameter(t.area, t.id, row.min, row.max, row.flag);
 }
-// The two waveform displays follow the main waveform display's interval;
-// their recorders are given once the engine exists.
-Parameter* make_waveform(Ctx& c, const Row<S>&, const RowItemTexts& t) {
+// The two waveform displays follow the main waveform display's interval
+// and show recorders the interface settings record holds: the first the
+// input view the main display shows, the second the first output's
+// oversampled channel 0 that the tilt correction's display shows.
+Parameter* make_waveform(Ctx& c, const Row<S>& row, const RowItemTexts& t) {
     auto* master = parameter_as<WaveformParameter>(c.get(2612));
-    return new WaveformParameter(t.area, t.id, nullptr, nullptr, master, 0, 0.025f, 1, 0, KeyBlock{}, "Common", "");
+    return new WaveformParameter(t.area, t.id, c.state.ui.recorder(row.n), nullptr, master, 0, 0.025f, 1, 0,
+                                 KeyBlock{}, "Common", "");
 }
 // Status-bar fields take their widths once, at registration.
 Parameter* make_gui_item(Ctx&, const Row<S>& row, const RowItemTexts& t) {
@@ -249,8 +252,12 @@ constexpr Row<S> gui_item(int32_t id, ParameterKind kind, Labels labels, int32_t
     r.n2 = height;
     return r;
 }
-constexpr Row<S> waveform(int32_t id) {
-    return made(id, ParameterKind::Waveform, make_waveform).attributes_by(usable_by_interval);
+// A waveform display of the recorder in slot `recorder` of the interface
+// settings record.
+constexpr Row<S> waveform(int32_t id, int32_t recorder) {
+    Row<S> r = made(id, ParameterKind::Waveform, make_waveform).attributes_by(usable_by_interval);
+    r.n = recorder;
+    return r;
 }
 constexpr Row<S> fm_waveform_ref() { return ref(10251).enabled_when(fm_waveform_usable); }
 constexpr Row<S> caption(int32_t id, const char* text, int32_t span, int32_t target, int32_t group) {
@@ -492,8 +499,8 @@ constexpr Row<S> kInterfaceRows[] = {
     Rows::spacer(0, 1, 36),
     caption(10324, "Input & Output", 36, -1, -1),
     ref(2612),
-    waveform(10327),
-    waveform(10252),
+    waveform(10327, TapSet::kInputViewTapSlot),
+    waveform(10252, TapSet::kTiltDisplayTapSlot),
     fm_waveform_ref(),
     ref(10256),
 

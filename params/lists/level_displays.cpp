@@ -63,7 +63,7 @@ Parameter* make_level_display(TextArea* area, int32_t id, ParameterKind kind,
         if (r.kind == kind && id >= r.first && id < r.first + r.count) row = r;
     if (kind == ParameterKind::Meter)
         return new MeterParameter(area, id, row.scale, nullptr, row.flag, row.take_max, row.style,
-                                  -1, 0, labels);
+                                  nullptr, -1, 0, labels);
     return new PlotParameter(area, id, row.scale, nullptr, nullptr, row.flag, row.take_max,
                              row.style, row.caption, 4);
 }

@@ -287,7 +287,13 @@ template <class G> void cap_hidden_bands(Ctx& c, Parameter& p) {
 
 // The old flat-frequency-response settings follow the new ones: 0 stays 0,
 // anything else is (new / 0.76)^2 within 0.01 to 1, in the order of
-// multiplication of each group.
+// multiplication of each group: Multiband Compressor 3 as x x x x k x k,
+// Multiband Compressor 5 as (x x k)^2 (k = 1 / 0.76 in single precision).
+// A preset body that sets the old value of Multiband Compressor 5 itself
+// gives the first order's float (0x1d004: 0.50484765 for 0.54, which is
+// what the body leaves); the dispatcher's read pass after the body forms
+// it again in the second order, so its export holds the neighbouring float
+// 0.5048477 ("0.504847705").
 float mb3_old_flat(float x) {
     if (x == 0.0f) return 0.0f;
     return std::min(1.0f, std::max(0.00999999978f, x * x * 1.31578946f * 1.31578946f));

@@ -276,8 +276,9 @@ TEST(DisplaySources, EachDeclipperPlotRowShowsJustTheCaptureArrayItsFormTakes) {
     }
 }
 
-// The waveform displays: values written into just one recorder make the
-// displays that show it redraw (a follower with its master), and no other.
+// The waveform displays, built on the engine's interface record: values
+// written into just one recorder make the displays that show it redraw (a
+// follower with its master), and no other.
 TEST(DisplaySources, EachWaveformDisplayRedrawsForJustTheRecorderItsRowNames) {
     BoundDisplays d;
     ParameterSet& set = d.set();

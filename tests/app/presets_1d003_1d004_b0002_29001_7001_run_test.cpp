@@ -314,6 +314,12 @@ const Setting kSettings[] = {
     {"WEB/0xb0002", "Common", "Post amplifier", "1"},
     {"WEB/0x29001", "Common", "Post amplifier", "1"},
     {"WEB/0x1d003", "Final Limiter", "Enabled", "0"},
+    // The old flat response of Multiband Compressor 5: the body leaves its
+    // own float there (0.50484765 for 0.54); the read pass after it forms it
+    // again from the new one as (0.54 x k)^2, the neighbouring float.
+    {"WEB/0x1d004", "Multiband Compressor 5", "Flat frequency response", "0.504847705"},
+    {"GEN/0x1d004", "Multiband Compressor 5", "Flat frequency response", "0.504847705"},
+    {"WEB/0x1d004", "Multiband Compressor 5", "Flat frequency response new", "0.54"},
     {"GEN/0x1d003", "Common", "Post amplifier", "0.92"},
     {"GEN/0x1d003", "Final Limiter", "Enabled", "1"},
     {"GEN/0x1d003", "Final Limiter", "Pre-amp", "0.35"},

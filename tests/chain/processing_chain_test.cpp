@@ -211,10 +211,10 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
          nullptr},
         // The band containers and the clippers take their settings in their
         // set-up: only the job codes.
-        {"71 ND", s.nd.get(), s.nd->job_code(), 20, nullptr, nullptr},
+        {"71 ND", s.nd.get(), s.nd->job_id(), 20, nullptr, nullptr},
         {"88 hole filler", s.hiyf.get(), s.hiyf->job_code, 70, nullptr, nullptr},
-        {"93 MB3", s.mb3.get(), s.mb3->job_code(), 30, nullptr, nullptr},
-        {"95 HIYF1", s.hiyf1.get(), s.hiyf1->job_code(), 60, nullptr, nullptr},
+        {"93 MB3", s.mb3.get(), s.mb3->job_id(), 30, nullptr, nullptr},
+        {"95 HIYF1", s.hiyf1.get(), s.hiyf1->job_id(), 60, nullptr, nullptr},
         {"173 clip", s.clip[0].get(), s.clip[0]->job_code, 40, nullptr, nullptr},
         {"180 clip", s.pn_clip.get(), s.pn_clip->job_code, -1, nullptr, nullptr},
         {"181 clip", s.icn2_clip.get(), s.icn2_clip->job_code, -1, nullptr, nullptr},
@@ -228,8 +228,9 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
     }
     EXPECT_EQ(s.declipper->mode, DeclipperEngine::kDeclip);
     EXPECT_EQ(s.dequantizer->mode, DeclipperEngine::kDequantize);
-    EXPECT_EQ(s.nd->variant(), 1);  // ND's flag byte
-    EXPECT_EQ(s.mb3->variant(), 0);
+    EXPECT_EQ(s.nd->construction_flag(), 1);  // ND's flag byte
+    EXPECT_EQ(s.mb3->construction_flag(), 0);
+    EXPECT_EQ(s.hiyf1->construction_flag(), 0);
     EXPECT_TRUE(s.cl_filter_v1[0]->pre_emphasis());
     EXPECT_FALSE(s.cl_filter_v0[0]->pre_emphasis());
     EXPECT_EQ(s.cl_filter_v0[0]->curve(), &s.flat_curve->curve);

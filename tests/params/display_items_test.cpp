@@ -59,7 +59,7 @@ TEST(Meter, ReportsAChangeOnTheSecondPollAfterItAndPrintsPercent) {
     auto set_level = [&h](float v) {
         for (auto& r : h.rings) r[0] = v;
     };
-    MeterParameter plain(&area, 1, 0.0f, &h, 0, 1, 1, -1, 0, build_label_block(""));
+    MeterParameter plain(&area, 1, 0.0f, &h, 0, 1, 1, nullptr, -1, 0, build_label_block(""));
     EXPECT_TRUE(plain.take_changed(5, 0.0));   // the style is reported first
     EXPECT_FALSE(plain.take_changed(5, 0.0));
     set_level(0.5f);
@@ -68,7 +68,7 @@ TEST(Meter, ReportsAChangeOnTheSecondPollAfterItAndPrintsPercent) {
     EXPECT_FALSE(plain.take_changed(5, 0.0));
     EXPECT_STREQ(plain.format_label(0, 0), "");
 
-    MeterParameter percent(&area, 2, 0.0f, &h, 0, 1, 1, -1, 1, build_label_block(""));
+    MeterParameter percent(&area, 2, 0.0f, &h, 0, 1, 1, nullptr, -1, 1, build_label_block(""));
     percent.take_changed(0, 0.0);
     set_level(0.123f);
     EXPECT_TRUE(percent.take_changed(0, 0.0));  // a step of the printed figure shows at once
@@ -106,15 +106,9 @@ TEST(Plot, ANewCaptionNumberIsPrintedAndRedrawnByEveryConsumer) {
     EXPECT_STREQ(p.caption(), "12000 Hz");
 }
 
+// The status source comes with the meter's construction or later through
+// its setter; either way the meter reports its stream's restarts.
 TEST(Meter, ReportsANewRestartTextOfItsStream) {
-    TextArea area;
-    LevelHistory h;
-    h.seconds_per_entry = -1.0f;
-    StreamStatusSource stream;
-    MeterParameter m(&area, 1, 0.0f, &h, 0, 1, 1, 2, 0, build_label_block(""));
-    m.set_status_source(&stream);
-    m.take_changed(0, 0.0);
-    EXPECT_FALSE(m.take_changed(0, 0.0));
     struct Case {
         uint8_t overflow, underflow;
         const char* text;
@@ -127,13 +121,28 @@ TEST(Meter, ReportsANewRestartTextOfItsStream) {
         {0, 0, "", false},                                         // emptied, no change
         {1, 0, "Stream restarted after BUFFER OVERFLOW", true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        stream.overflow[2] = c.overflow;
-        stream.underflow[2] = c.underflow;
-        EXPECT_EQ(m.take_changed(0, 0.0), c.reported);
-        EXPECT_STREQ(m.status_text(), c.text);
+    for (const bool at_construction : {true, false}) {
+        SCOPED_TRACE(at_construction ? "source given at construction" : "source set later");
+        TextArea area;
+        LevelHistory h;
+        h.seconds_per_entry = -1.0f;
+        StreamStatusSource stream;
+        MeterParameter m(&area, 1, 0.0f, &h, 0, 1, 1, at_construction ? &stream : nullptr, 2, 0,
+                         build_label_block(""));
+        if (!at_construction) m.set_status_source(&stream);
+        EXPECT_EQ(m.status_source(), &stream);
+        m.take_changed(0, 0.0);
+        EXPECT_FALSE(m.take_changed(0, 0.0));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            stream.overflow[2] = c.overflow;
+            stream.underflow[2] = c.underflow;
+            EXPECT_EQ(m.take_changed(0, 0.0), c.reported);
+            EXPECT_STREQ(m.status_text(), c.text);
+        }
     }
+    StreamStatusSource stream;
+    stream.underflow[2] = 1;
     EXPECT_EQ(stream_restart_status(&stream, 1), nullptr);  // another stream
     EXPECT_EQ(stream_restart_status(&stream, StreamStatusSource::kStreams), nullptr);
     EXPECT_EQ(stream_restart_status(nullptr, 0), nullptr);

@@ -50,6 +50,32 @@ TEST_F(InterfaceList, LiesOutsideTheSavedRangeAndKeepsItsLayout) {
     EXPECT_FALSE(set->get(10352)->visible());
 }
 
+// Every waveform display is built on the recorders the interface settings
+// record holds (the main display also on its data recorder), nothing bound
+// afterwards: the two followers in the bottom bars show what the main
+// display and the tilt correction's display show.
+TEST_F(InterfaceList, WaveformDisplaysShowTheInterfaceRecordsRecorders) {
+    ListsPlaces p;
+    auto set = build(p);
+    struct Case {
+        int32_t id;
+        int waveform_slot, data_slot;  // 0: none
+    };
+    const Case cases[] = {{2612, TapSet::kInputViewTapSlot, TapSet::kSlowTapSlot},
+                          {10327, TapSet::kInputViewTapSlot, 0},
+                          {10252, TapSet::kTiltDisplayTapSlot, 0},
+                          {10321, TapSet::kTiltDisplayTapSlot, 0},
+                          {10251, TapSet::kTiltDisplayTapSlot, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* w = parameter_as<WaveformParameter>(set->get(c.id));
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(p.ui.recorder(c.waveform_slot), nullptr);
+        EXPECT_EQ(w->waveform_source(), p.ui.recorder(c.waveform_slot));
+        EXPECT_EQ(w->data_source(), p.ui.recorder(c.data_slot));
+    }
+}
+
 TEST_F(InterfaceList, WaveformDisplaysNeedAnIntervalOfTwoAndAHalfMilliseconds) {
     struct Case { const char* interval; const char* written; bool enabled; };
     const Case cases[] = {{"0.0024", "0.002400", false}, {"0.0025", "0.002500", true}, {"0.0005", "0.001250", false},

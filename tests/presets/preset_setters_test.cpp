@@ -180,6 +180,11 @@ TEST_F(PresetSetters, BodiesLeaveTheirValuesInTheParameters) {
         {BodyId::preset_body_27003, 397, 0, 10, "clipping strictness"},
         {BodyId::preset_body_27003, 6, 0, double(15.854f), "pre amplifier +24 dB"},
         {BodyId::preset_body_27003, 2835, 0, 8, "pre-limiter bands \"128\""},
+        // The old flat response of Multiband Compressor 5 as the body leaves
+        // it, 0.54 x 0.54 x k x k: the dispatcher's read pass later forms it
+        // again as (0.54 x k)^2, one float higher.
+        {BodyId::preset_body_1d004, 3194, 0, double(0.50484765f), "old flat response of MB5"},
+        {BodyId::preset_body_1d004, 3196, 0, double(0.54f), "new flat response of MB5"},
     };
     // Each body runs once, on parameters of its own.
     struct Run {

@@ -211,11 +211,11 @@ TEST(BandContainerSettings, CopiesAreIndependent) {
     EXPECT_NE(a.spectral_bands[2].look_ahead_ms, 9.0f);
 }
 
-// Each spectral band's settings record refers to its own band's compressor
-// parameters: in the record a stage is built with, in a copy of it (the
-// copy's own parameters) and in a record assigned to (it keeps its own); a
-// band record copied on its own refers to none, never to the parameters of
-// the record it came from.
+// Each band's settings record (spectral and gain computer) refers to its
+// own band's compressor parameters: in the record a stage is built with, in
+// a copy of it (the copy's own parameters) and in a record assigned to (it
+// keeps its own); a band record copied on its own refers to none, never to
+// the parameters of the record it came from.
 TEST(BandContainerSettings, EachBandRecordRefersToItsOwnParameters) {
     const BandContainerSettings a(0, 1, 3, 0);
     const auto copy = std::make_unique<BandContainerSettings>(a);
@@ -224,11 +224,14 @@ TEST(BandContainerSettings, EachBandRecordRefersToItsOwnParameters) {
     const BandContainerSettings* records[] = {&a, copy.get(), assigned.get()};
     for (const BandContainerSettings* s : records)
         for (int b = 0; b < BandContainerSettings::kBands; ++b)
-            EXPECT_EQ(s->spectral_bands[b].band_params.params(), &s->band_params[b])
-                << "band " << b;
+            for (const BandParamsLink* link :
+                 {&s->spectral_bands[b].band_params, &s->gain_bands[b].band_params})
+                EXPECT_EQ(link->params(), &s->band_params[b]) << "band " << b;
     EXPECT_EQ(assigned->band_params[3].threshold, a.band_params[3].threshold);
     const SpectralDynamicsSettings alone = a.spectral_bands[0];
     EXPECT_EQ(alone.band_params.params(), nullptr);
+    const GainComputerSettings gain_alone = a.gain_bands[0];
+    EXPECT_EQ(gain_alone.band_params.params(), nullptr);
 }
 
 TEST(EqualizerCurve, ResetAndSize) {

@@ -296,18 +296,22 @@ TEST_F(SettingsFixture, InlineBandRecordsFollowTheirBandTypes) {
     EXPECT_EQ(c.zadozer2.band_count, 9);
 }
 
-// Every spectral band's settings record refers to the compressor parameters
-// it is paired with: the two single-band records to their sections'
-// parameters, the band stages' records to their own bands' parameters; in
-// a copy of the settings to the copy's, also after a reset and an
-// assignment.
-TEST_F(SettingsFixture, EachSpectralBandRecordRefersToItsParameters) {
+// Every band's settings record, spectral or gain computer, refers to the
+// compressor parameters it is paired with: the single-band records of a
+// section (its spectral and its gain band) to their section's parameters,
+// the band stages' records to their own bands' parameters; in a copy of
+// the settings to the copy's, also after a reset and an assignment.
+TEST_F(SettingsFixture, EachBandRecordRefersToItsParameters) {
     const auto links_hold = [](const ChainSettings& c) {
         EXPECT_EQ(c.singleband2.band_params.params(), &c.singleband2_params);
         EXPECT_EQ(c.post_agc.band_params.params(), &c.post_agc_params);
+        EXPECT_EQ(c.singleband2_gain.band_params.params(), &c.singleband2_params);
+        EXPECT_EQ(c.post_agc_gain.band_params.params(), &c.post_agc_params);
         for (const BandContainerSettings* s : {&c.multiband3, &c.multiband5, &c.zadozer2})
-            for (int b = 0; b < BandContainerSettings::kBands; ++b)
+            for (int b = 0; b < BandContainerSettings::kBands; ++b) {
                 EXPECT_EQ(s->spectral_bands[b].band_params.params(), &s->band_params[b]);
+                EXPECT_EQ(s->gain_bands[b].band_params.params(), &s->band_params[b]);
+            }
     };
     links_hold(*chain);
     const auto copy = std::make_unique<ChainSettings>(*chain);

@@ -43,11 +43,11 @@ public:
     void post(int32_t code, int32_t channels) override {
         for (int32_t w = 1; w <= workers_for(channels); ++w)
             threads_.emplace_back([this, code, w] {
-                if (code == container_.job_code() + 1) container_.split_channel(w);
-                if (code == container_.job_code() + 2) container_.process_channel(w);
-                if (code == container_.job_code() + 3) container_.split_lane_channel(lane, w);
-                if (code == container_.job_code() + 4) container_.finish_channel(w);
-                if (code == container_.job_code() + 5) container_.finish_lane_channel(lane, w);
+                if (code == container_.job_id() + 1) container_.split_channel(w);
+                if (code == container_.job_id() + 2) container_.process_channel(w);
+                if (code == container_.job_id() + 3) container_.split_lane_channel(lane, w);
+                if (code == container_.job_id() + 4) container_.finish_channel(w);
+                if (code == container_.job_id() + 5) container_.finish_lane_channel(lane, w);
             });
     }
     void wait(int32_t) override {
@@ -170,6 +170,57 @@ protected:
     std::vector<float> block, input;
 };
 
+// The chain's three containers as the chain builds them (construction
+// flag, record, job base): each keeps its flag and posts its split job at
+// the job base + 1 and its band job at the job base + 2; the jobs run here,
+// one channel after the other, as the workers would.
+TEST_F(Container, EachContainerKeepsItsFlagAndPostsItsJobsFromItsJobBase) {
+    struct Case {
+        const char* name;
+        uint8_t flag;
+        int32_t kinds, mode, job_id;
+    };
+    const Case cases[] = {
+        {"ND", 1, 1, 1, 20},
+        {"MB3", 0, 3, 1, 30},
+        {"HIYF1", 0, 3, 2, 60},
+    };
+    class RecordingJobs : public WorkerJobs {
+    public:
+        explicit RecordingJobs(BandContainer& c) : container_(c) {}
+        void post(int32_t code, int32_t channels) override {
+            codes.push_back(code);
+            for (int32_t w = 1; w <= workers_for(channels); ++w) {
+                if (code == container_.job_id() + 1) container_.split_channel(w);
+                if (code == container_.job_id() + 2) container_.process_channel(w);
+                if (code == container_.job_id() + 4) container_.finish_channel(w);
+            }
+        }
+        void wait(int32_t) override {}
+        int32_t workers_for(int32_t channels) const override { return channels - 1; }
+        std::vector<int32_t> codes;
+
+    private:
+        BandContainer& container_;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BandContainerSettings cs{c.flag, c.mode, c.kinds, c.flag};
+        cs.enabled = 1;
+        cs.band_count = 3;
+        auto bc = std::make_unique<BandContainer>(c.flag, &cs, c.job_id);
+        bc->transforms = test_fft_specs();
+        EXPECT_EQ(bc->construction_flag(), c.flag);
+        EXPECT_EQ(bc->job_id(), c.job_id);
+        RecordingJobs jobs(*bc);
+        make_block(0, {{200.0, 8000.0}});
+        run(*bc, 2, &jobs, -1, true, &cs);
+        ASSERT_GE(jobs.codes.size(), 2u);
+        EXPECT_EQ(jobs.codes[0], c.job_id + 1) << "the split job";
+        EXPECT_EQ(jobs.codes[1], c.job_id + 2) << "the band job";
+    }
+}
+
 TEST_F(Container, CentreBinsOnTheFineGrid) {
     const float centres[] = {26, 59, 131, 296, 677, 1575, 3471, 7388, 14765};
     const int32_t at44[] = {10, 22, 49, 110, 252, 585, 1290, 2745, 5485};
@@ -181,7 +232,7 @@ TEST_F(Container, CentreBinsOnTheFineGrid) {
         const int32_t* bins;
     } cases[] = {{44100.0f, at44}, {48000.0f, at48}};
     for (const auto& c : cases) {
-        auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+        auto bc = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
         bc->transforms = test_fft_specs();
         format.set(12, kN, kN - kHop, 1.0f, c.rate, 0);
         make_block(0, {});
@@ -209,7 +260,7 @@ TEST_F(Container, BandsAddUpToTheDriveAtEveryBin) {
         settings.drive = c.drive;
         settings.flat_band_tops = c.tops;
         settings.flat_band_top_values.fill(0.75f);
-        auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+        auto bc = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
         bc->transforms = test_fft_specs();
         make_block(0, {});
         run(*bc);
@@ -253,7 +304,7 @@ TEST_F(Container, WithoutTheFlatResponseEachSplitWeightTakesTheDrivesShareOfItsB
     for (const float G : {1.25f, 2.5f}) {
         SCOPED_TRACE(G);
         settings.drive = G;
-        auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+        auto bc = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
         bc->transforms = test_fft_specs();
         make_block(0, {});
         run(*bc);
@@ -268,7 +319,7 @@ TEST_F(Container, WithoutTheFlatResponseEachSplitWeightTakesTheDrivesShareOfItsB
 // each copied settings record refers to the container's copy of the band's
 // parameters, from the construction on and after a set-up.
 TEST_F(Container, EachBandsRecordRefersToTheContainersCopyOfItsParameters) {
-    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto bc = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     const auto links_hold = [&] {
         for (int32_t b = 0; b < kContainerBands; ++b) {
             ASSERT_NE(bc->spectral_band(b), nullptr);
@@ -285,7 +336,7 @@ TEST_F(Container, EachBandsRecordRefersToTheContainersCopyOfItsParameters) {
 
 TEST_F(Container, AHeldWeightLockTimesTheRebuildOutAndTheNextCallRebuilds) {
     settings.band_count = 5;
-    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto bc = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     bc->transforms = test_fft_specs();
     make_block(0, {});
     run(*bc);
@@ -328,7 +379,7 @@ TEST_F(Container, EachGainBandWritesItsShapeFactorsIntoTheContainersRecord) {
         settings.gain_bands[b].auto_fix_attack_shape = bands[b].automatic;
         settings.gain_bands[b].auto_fix_release_shape = bands[b].automatic;
     }
-    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto bc = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     bc->transforms = test_fft_specs();
     make_block(0, {{700.0, 3000.0}});
     run(*bc);
@@ -373,7 +424,7 @@ TEST_F(Container, ARewrittenRecordChangesNothingUntilTheNextSetUp) {
         for (auto& p : settings.band_params) p.ratio = 1.0f;
         settings.enabled = 1;
         settings.band_count = 5;
-        auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+        auto bc = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
         bc->transforms = test_fft_specs();
         bc->prepare(settings, &format);
         std::vector<double> level;
@@ -396,7 +447,7 @@ TEST_F(Container, ASetUpGivenTheGeometryBuildsTheWeightTablesForTheBlocks) {
     // the band-curve readout holds the lock still splits and adds up its
     // bands (ratio 1: the tone unchanged).
     settings.band_count = 5;
-    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto bc = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     bc->transforms = test_fft_specs();
     bc->prepare(settings, &format);
     // Band 2's centre on the 16384-point grid at 44.1 kHz.
@@ -415,7 +466,7 @@ TEST_F(Container, AContainerThatIsOffBuildsItsTablesOnlyOnceASetUpSwitchesItOn) 
     // must not spend the start-up on its tables (nor touch their pages).
     settings.band_count = 5;
     settings.enabled = 0;
-    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto bc = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     bc->transforms = test_fft_specs();
     bc->prepare(settings, &format);
     EXPECT_EQ(bc->centre_bins()[1], 0);
@@ -433,9 +484,9 @@ TEST_F(Container, RatioOneIsTransparentAndWorkersGiveTheSameOutput) {
     // 0.005 of its sum, so with coupling even unity gains come out a little
     // above 1 (0.3 % at 60 Hz with the default 0.4).
     settings.coupling = 0.0f;
-    auto serial = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto serial = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     serial->transforms = test_fft_specs();
-    auto threaded = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto threaded = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     threaded->transforms = test_fft_specs();
     ThreadJobs jobs(*threaded);
     const std::vector<std::pair<double, double>> tones = {
@@ -467,9 +518,9 @@ TEST_F(Container, ASplitAheadGivesTheBytesOfAFreshSplitAndIsDroppedWhenTheTables
     settings.flat_response = 0.54f;
     for (int32_t b = 0; b < 5; ++b)
         settings.band_params[static_cast<std::size_t>(b)].ratio = 1.0f + b;
-    auto fresh = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto fresh = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     fresh->transforms = test_fft_specs();
-    auto ahead = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto ahead = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     ahead->transforms = test_fft_specs();
     ThreadJobs jobs(*ahead);
     const std::vector<std::pair<double, double>> tones = {
@@ -516,9 +567,9 @@ TEST_F(Container, ASplitAheadGivesTheBytesOfAFreshSplitAndIsDroppedWhenTheTables
 // seconds and the test fails instead of hanging.)
 TEST_F(Container, ASplitAheadInTheSteadyStateTakesNoLock) {
     settings.band_count = 5;
-    auto fresh = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto fresh = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     fresh->transforms = test_fft_specs();
-    auto ahead = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto ahead = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     ahead->transforms = test_fft_specs();
     const std::vector<std::pair<double, double>> tones = {{120.0, 12000.0}, {3000.0, 7000.0}};
     auto split = [&] {
@@ -610,9 +661,9 @@ TEST_F(Container, ABandSumLeftOnTheLaneGivesTheBytesOfTheSumInProcess) {
             p.knee = 0.0f;
             p.limit_level = 0.5f;
         }
-        auto inside = std::make_unique<BandContainer>(&cs, 30, 0);
+        auto inside = std::make_unique<BandContainer>(uint8_t(0), &cs, 30);
         inside->transforms = test_fft_specs();
-        auto later = std::make_unique<BandContainer>(&cs, 30, 0);
+        auto later = std::make_unique<BandContainer>(uint8_t(0), &cs, 30);
         later->transforms = test_fft_specs();
         ThreadJobs jobs(*later);
         auto call_for = [&](std::vector<float>& signal, std::vector<float>& area, int32_t lane,
@@ -759,9 +810,9 @@ TEST_F(Container, AGainOutputStageLeftOnTheLaneGivesTheBytesAndStatisticsOfTheOn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         compress_hard(settings, c.coupling, c.pull, c.flat_tops, c.monitored);
-        auto inside = std::make_unique<BandContainer>(&settings, 30, 0);
+        auto inside = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
         inside->transforms = test_fft_specs();
-        auto later = std::make_unique<BandContainer>(&settings, 30, 0);
+        auto later = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
         later->transforms = test_fft_specs();
         inside->prepare(settings);
         later->prepare(settings);
@@ -850,9 +901,9 @@ TEST_F(Container, ABlockInItsOutputStageOnItsLaneLetsTheNextBlockRunItsGainLaws)
     const std::vector<std::pair<double, double>> tones = {
         {60.0, 12000.0}, {700.0, 9000.0}, {2500.0, 12000.0}, {9000.0, 3000.0}};
     const std::size_t area_floats = kContainerBands * kPreSplitBandFloats;
-    auto serial = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto serial = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     serial->transforms = test_fft_specs();
-    auto lanes = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto lanes = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     lanes->transforms = test_fft_specs();
     serial->prepare(settings);
     lanes->prepare(settings);
@@ -878,9 +929,9 @@ TEST_F(Container, ABlockInItsOutputStageOnItsLaneLetsTheNextBlockRunItsGainLaws)
             lane = lane_index;
         }
         void post(int32_t code, int32_t channels) override {
-            if (code == bc_.job_code() + 5)
+            if (code == bc_.job_id() + 5)
                 meeting_.meet(meeting_.stage_inside, meeting_.laws_inside);
-            if (code == bc_.job_code() + 2)
+            if (code == bc_.job_id() + 2)
                 meeting_.meet(meeting_.laws_inside, meeting_.stage_inside);
             ThreadJobs::post(code, channels);
         }
@@ -983,9 +1034,9 @@ TEST_F(Container, HeldSpectralBandsGiveTheSameOutputWithWorkersAndReleaseTheirBu
         cs.coupling = c.coupling;
         cs.pull_2_to_1 = cs.pull_3_to_2 = cs.pull_n2_to_n1 = cs.pull_n1_to_n = c.pull;
         for (auto& p : cs.band_params) p.threshold = 1000.0f;
-        auto serial = std::make_unique<BandContainer>(&cs, 30, c.variant);
+        auto serial = std::make_unique<BandContainer>(uint8_t(c.variant), &cs, 30);
         serial->transforms = test_fft_specs();
-        auto threaded = std::make_unique<BandContainer>(&cs, 30, c.variant);
+        auto threaded = std::make_unique<BandContainer>(uint8_t(c.variant), &cs, 30);
         threaded->transforms = test_fft_specs();
         ThreadJobs jobs(*threaded);
         double changed = 0.0;
@@ -1018,7 +1069,7 @@ TEST_F(Container, SpectralBandsTakeTheContainersTableWhenTheBlockLendsNone) {
         cs.enabled = 1;
         cs.band_count = 5;
         for (auto& p : cs.band_params) p.bs1770_head = 1;
-        auto bc = std::make_unique<BandContainer>(&cs, 30, kind);
+        auto bc = std::make_unique<BandContainer>(uint8_t(kind), &cs, 30);
         bc->transforms = test_fft_specs();
         make_block(0, {{60.0, 6000.0}, {9000.0, 6000.0}});
         run(*bc, 2, nullptr, -1, true, &cs);
@@ -1050,7 +1101,7 @@ TEST_F(Container, APresetClearsTheGainHistogramsOfTheBandKindsBuilt) {
         cs.enabled = 1;
         cs.mode = k.mode;  // "Compressor Type"
         cs.band_count = 3;
-        auto bc = std::make_unique<BandContainer>(&cs, 30, k.variant);
+        auto bc = std::make_unique<BandContainer>(uint8_t(k.variant), &cs, 30);
         bc->transforms = test_fft_specs();
         if (k.run_block) {
             make_block(0, {{200.0, 8000.0}});
@@ -1074,7 +1125,7 @@ TEST_F(Container, APresetClearsTheGainHistogramsOfTheBandKindsBuilt) {
 
 TEST_F(Container, ConstructionGivesTheGeometryAndEachSpectralBandItsNumber) {
     BandContainerSettings cs{1, 1, 3, 0};
-    auto bc = std::make_unique<BandContainer>(&cs, 30, 0);
+    auto bc = std::make_unique<BandContainer>(uint8_t(0), &cs, 30);
     // Order 12 and 60 kHz until a block brings its own; the base's integer
     // field stays as the base constructor leaves it.
     EXPECT_EQ(bc->fft_order, 12);
@@ -1091,7 +1142,7 @@ TEST_F(Container, ConstructionGivesTheGeometryAndEachSpectralBandItsNumber) {
 }
 
 TEST_F(Container, ABlockOfAnotherOrderSetsTheContainersOrder) {
-    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto bc = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     bc->transforms = test_fft_specs();
     bc->set_fft_order(13);
     make_block(0, {{200.0, 8000.0}});
@@ -1135,9 +1186,9 @@ TEST_F(Container, CompressedGainBandsGiveTheSameBytesAndStatisticsWithWorkers) {
             p.knee = 0.0f;
             p.limit_level = 0.5f;
         }
-        auto serial = std::make_unique<BandContainer>(&settings, 30, 0);
+        auto serial = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
         serial->transforms = test_fft_specs();
-        auto threaded = std::make_unique<BandContainer>(&settings, 30, 0);
+        auto threaded = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
         threaded->transforms = test_fft_specs();
         ThreadJobs jobs(*threaded);
         std::vector<float> out_serial(kContainerBands * kPreSplitBandFloats, -1.0f);
@@ -1216,7 +1267,7 @@ TEST_F(Container, CompressedBandsComeDownAndTheOthersStay) {
     settings.coupling = 0.0f;
     settings.coupling_automatic.fill(1);
     const std::vector<std::pair<double, double>> tones = {{2500.0, 12000.0}, {100.0, 2000.0}};
-    auto free = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto free = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     free->transforms = test_fft_specs();
     for (int64_t k = 0; k < 8; ++k) {
         make_block(k, tones);
@@ -1229,7 +1280,7 @@ TEST_F(Container, CompressedBandsComeDownAndTheOthersStay) {
     EXPECT_EQ(free->coupling_active(), 0);
 
     settings.coupling = 0.9f;
-    auto coupled = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto coupled = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     coupled->transforms = test_fft_specs();
     for (int64_t k = 0; k < 8; ++k) {
         make_block(k, tones);
@@ -1261,7 +1312,7 @@ TEST_F(Container, CouplingRowsComeFromTheSetUpWhichAloneWritesThemIntoTheSetting
     settings.coupling_matrix[4] = {0.0f, 0.0f, 0.0f, 0.5f, 0.5f, 0, 0, 0, 0};
     settings.coupling = 0.5f;
     const std::vector<std::pair<double, double>> tones = {{2500.0, 12000.0}, {100.0, 2000.0}};
-    BandContainer bc(&settings, 30, 0);
+    BandContainer bc(uint8_t{0}, &settings, 30);
     bc.transforms = test_fft_specs();
     auto block_through = [&](int64_t k) {
         make_block(k, tones);
@@ -1334,7 +1385,7 @@ TEST_F(Container, AMonitoredBandIsAllThatIsHeard) {
     settings.output_level = 0.5f;
     settings.monitor[2] = 1;
     const std::vector<std::pair<double, double>> tones = {{1000.0, 5000.0}, {2500.0, 5000.0}};
-    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto bc = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     bc->transforms = test_fft_specs();
     for (int64_t k = 0; k < 3; ++k) {
         make_block(k, tones);
@@ -1355,7 +1406,7 @@ TEST_F(Container, ReleaseGateCurve) {
     settings.band_count = 1;
     settings.release_gate_stop = 100.0f;
     settings.gate_level = 1100.0f;
-    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto bc = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     bc->transforms = test_fft_specs();
     make_block(0, {});
     run(*bc);  // sets the geometry and the bands' coefficients
@@ -1396,9 +1447,9 @@ TEST_F(Container, HandedOverBandsSumToTheFirstContainersOutputWhateverTheBandCou
     settings.band_count = 3;
     BandContainerSettings second = settings;
     second.band_count = 5;
-    auto a = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto a = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
     a->transforms = test_fft_specs();
-    auto b = std::make_unique<BandContainer>(&second, 60, 0);
+    auto b = std::make_unique<BandContainer>(uint8_t(0), &second, 60);
     b->transforms = test_fft_specs();
     std::vector<float> area(static_cast<std::size_t>(kContainerBands) * kPreSplitBandFloats,
                             1000.0f);
@@ -1449,7 +1500,7 @@ protected:
             settings.steepness_left[b] = left[b];
             settings.steepness_right[b] = right[b];
         }
-        bc = std::make_unique<BandContainer>(&settings, 30, 0);
+        bc = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
         bc->transforms = test_fft_specs();
         make_block(0, {});
         run(*bc);

@@ -71,5 +71,35 @@ TEST(ClipSecondStageBass, ThePairsVoiceAnalysisWorkedByHand) {
     }
 }
 
+// The bass mix's gains, the pair's as a channel's own: the share limits
+// 0.05 x (1 + m) and 0.1 x (1 + m), not the sums 0.05 + 0.05 m and
+// 0.1 + 0.1 m, which round apart at some m and would move the composite. A
+// silent block (every sum 1: m = 1, ratio 1) gives 0.1 and 0.2.
+TEST(ClipSecondStageBass, TheBassMixGainsScaleTheirShareLimitsByOnePlusTheRatio) {
+    struct Case {
+        const char* name;
+        float m, rho;
+        float above, below;
+    };
+    // At m = 0.6, 0.05 x (1 + m) and 0.05 + 0.05 m are neighbouring floats
+    // (0.0800000057 and 0.0799999982), and so are 0.1 x (1 + m) and
+    // 0.1 + 0.1 m.
+    const float m = 0.6f;
+    const Case cases[] = {
+        {"silent block", 1.0f, 1.0f, 0.1f, 0.2f},
+        {"the products over a larger ratio", m, 2.0f, 0.05f * (1.0f + m) / 2.0f,
+         0.1f * (1.0f + m) / 2.0f},
+        {"a ratio below both limits", m, 0.01f, 1.0f, 1.0f},
+    };
+    ASSERT_NE(0.05f + 0.05f * m, 0.05f * (1.0f + m)) << "the forms must round apart at this m";
+    ASSERT_NE(0.1f + 0.1f * m, 0.1f * (1.0f + m));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ClipChannel::MixGains g = ClipChannel::bass_mix_gains(c.m, c.rho);
+        EXPECT_EQ(g.above, c.above);
+        EXPECT_EQ(g.below, c.below);
+    }
+}
+
 }  // namespace
 }  // namespace vantrel
