@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "tests/app/run_vantrel.h"
+#include "tests/support/immutable_file.h"
 #include "tools/signal_gen.h"
 
 namespace vantrel::testing {
@@ -694,18 +695,7 @@ TEST_F(SettingsRun, AnExportToAStandardStreamGoesWhereTheStreamStands) {
     }
 }
 
-// Sets or clears the immutable flag of a file or folder, as chattr does;
-// false when the file system or the process's rights do not allow it.
-bool set_immutable(const std::string& path, bool on) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return ok;
-}
+using test_support::set_immutable;
 
 // Files made immutable for a test, made changeable again when it ends (so
 // that its scratch folder can go), whatever the test found.

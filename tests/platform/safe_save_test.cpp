@@ -5,6 +5,7 @@
 // old file under its name.
 
 #include "platform/safe_save.h"
+#include "tests/support/immutable_file.h"
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -581,18 +582,7 @@ TEST(SettingsWriter, RenameThatFailsKeepsTheNewSettingsInTheSideFile) {
     EXPECT_EQ(dir.names(), std::set<std::string>{"s.kvs"});
 }
 
-// Sets or clears the immutable flag of a file, as chattr does; false when
-// the file system or the process's rights do not allow it.
-bool set_immutable(const std::string& path, bool on) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return ok;
-}
+using test_support::set_immutable;
 
 // The side file that the save's step hook makes immutable once the old
 // file is the backup, so that the new one cannot be renamed into place.
