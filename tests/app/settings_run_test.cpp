@@ -233,9 +233,12 @@ TEST_F(SettingsRun, TheConsoleNamesTheSettingsFileRead) {
         SCOPED_TRACE(c.name);
         ScratchDir place;
         ASSERT_FALSE(place.path().empty());
-        if (c.folder != nullptr) ASSERT_EQ(::mkdir(place.file(c.folder).c_str(), 0700), 0);
-        if (c.link != nullptr)
+        if (c.folder != nullptr) {
+            ASSERT_EQ(::mkdir(place.file(c.folder).c_str(), 0700), 0);
+        }
+        if (c.link != nullptr) {
             ASSERT_EQ(::symlink("store/real.kvs", place.file(c.link).c_str()), 0);
+        }
         for (const auto& [name, text] : c.files) spill(place.file(name), text);
         const std::string read = c.read == home_file            ? place.file("dsp_vantrel.ini")
                                  : c.read == home_file + ".bak" ? place.file("dsp_vantrel.ini.bak")

@@ -628,8 +628,12 @@ TEST(SettingsWriter, WhatASaveDoesToAnEarlierBackup) {
         } else if (c.make != Make::Nothing) {
             write_bytes(path, "old");
         }
-        if (c.make == Make::HardLink) ASSERT_EQ(::link(path.c_str(), dir.file("other").c_str()), 0);
-        if (c.make == Make::SideFolder) ASSERT_EQ(::mkdir((path + ".NEW").c_str(), 0700), 0);
+        if (c.make == Make::HardLink) {
+            ASSERT_EQ(::link(path.c_str(), dir.file("other").c_str()), 0);
+        }
+        if (c.make == Make::SideFolder) {
+            ASSERT_EQ(::mkdir((path + ".NEW").c_str(), 0700), 0);
+        }
         write_bytes(dir.file(c.bak), "earlier");
         g_side_to_fix = c.make == Make::SideFixed ? path + ".NEW" : "";
         g_side_fixed = false;
