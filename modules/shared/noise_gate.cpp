@@ -351,10 +351,7 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
             if (L->k1 != L->k0) clip_count_[static_cast<std::size_t>(L->k1)] += L->clipped[1];
             keep(*L, live_.g, L->g);
             keep(*L, live_.h, L->h);
-            // Without overlap no sample has the index n - ov: the snapshot is
-            // taken after the last sample, where the next block starts. Otherwise
-            // none would be taken and every block would start again from the same
-            // old one: the bands' gains would never carry on.
+            // Without overlap no sample is n - ov: snapshot after the last, so the gains carry on.
             if (snapshot_at >= n) snapshot(*L);
         }
     }

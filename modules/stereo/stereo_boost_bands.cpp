@@ -272,10 +272,7 @@ void StereoBoostBandProcessor::boost_bands_sse(const BandBlock& b,
         if (i == snapshot_at) store_state(saved_);
     }
     store_state(live_);
-    // Without overlap no sample has the index n - ov: the snapshot is
-    // taken after the last sample, where the next block starts. Otherwise
-    // none would be taken and every block would start again from the same
-    // old one: the bands' gains would never carry on.
+    // Without overlap no sample is n - ov: snapshot after the last, so the gains carry on.
     if (snapshot_at >= n) store_state(saved_);
 }
 #endif
