@@ -1025,6 +1025,12 @@ int64_t Pass::trailer_bytes_ahead() const {
     return pads_odd_end_ ? after + 1 : after - 1;
 }
 
+int64_t Pass::samples_ahead() const {
+    if (!sized_input_) return expected_;
+    const int64_t unit = s_.float_input ? 4 : 2;
+    return std::min(expected_, std::max<int64_t>(0, input_size_ - input_data_start_) / unit);
+}
+
 // Into a stream the header goes out before the samples, so its RIFF size
 // counts the header, the samples (those the "data" chunk declares, or those
 // an input file that ends before them holds) and the bytes after them as
@@ -1034,12 +1040,6 @@ int64_t Pass::trailer_bytes_ahead() const {
 // some writers leave it). A piped input's placeholder RIFF size (its length
 // unknown) tells nothing, and the stream gets it as it is. A stream of
 // unknown length, or a size the field cannot state, tells nothing either.
-int64_t Pass::samples_ahead() const {
-    if (!sized_input_) return expected_;
-    const int64_t unit = s_.float_input ? 4 : 2;
-    return std::min(expected_, std::max<int64_t>(0, input_size_ - input_data_start_) / unit);
-}
-
 int64_t Pass::riff_size_known_ahead(int64_t header_bytes, int64_t data_bytes) const {
     if (header_.kind != WavHeader::Kind::Wave || length_unknown()) return -1;
     if (!sized_input_ && input_riff_size_ == kUnknownDataSize) return kUnknownDataSize;

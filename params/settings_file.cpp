@@ -85,38 +85,51 @@ bool path_exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Reads a whole settings file into `text`: only a regular file of at most
+// The message for a settings file over kSettingsFileMaxBytes (`bytes`: its
+// size, or 0 when it grew past the bound while it was read). The bound
+// keeps a wrong file (a recording named by mistake) from being read whole
+// into memory, and the message says why it was not taken.
+std::string too_large(const std::string& path, long long bytes) {
+    char held[48] = "";
+    if (bytes > 0) std::snprintf(held, sizeof held, "%lld bytes, ", bytes);
+    char text_bytes[160];
+    std::snprintf(text_bytes, sizeof text_bytes,
+                  "' holds %smore than the %ld MiB (%ld bytes) a settings file may hold.", held,
+                  kSettingsFileMaxBytes >> 20, kSettingsFileMaxBytes);
+    return "'" + path + text_bytes;
+}
+
+// Opens a file the reader takes: only a regular file of at most
 // kSettingsFileMaxBytes (a device, a pipe or a folder never; a pipe without
-// a writer is not waited for). False when it cannot be read; `reason` then
-// says why, unless the file does not exist.
-bool read_bounded_file(const std::string& path, std::string& text, std::string& reason) {
+// a writer is not waited for). -1 when it is none; `reason` then says why,
+// unless the file does not exist.
+int open_bounded_file(const std::string& path, std::string& reason) {
     reason.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) reason = "'" + path + "': " + std::strerror(errno) + ".";
-        return false;
+        return -1;
     }
-    // `bytes`: the size, or 0 when it grew past the bound while it was read.
-    // The bound keeps a wrong file (a recording named by mistake) from being
-    // read whole into memory, and the message says why it was not taken.
-    const auto too_large = [&path, &reason](long long bytes) {
-        char held[48] = "";
-        if (bytes > 0) std::snprintf(held, sizeof held, "%lld bytes, ", bytes);
-        char text_bytes[160];
-        std::snprintf(text_bytes, sizeof text_bytes,
-                      "' holds %smore than the %ld MiB (%ld bytes) a settings file may hold.", held,
-                      kSettingsFileMaxBytes >> 20, kSettingsFileMaxBytes);
-        reason = "'" + path + text_bytes;
-    };
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0;
     if (ok && !S_ISREG(st.st_mode)) {
         reason = "'" + path + "' is not a regular file.";
         ok = false;
     } else if (ok && st.st_size > kSettingsFileMaxBytes) {
-        too_large(static_cast<long long>(st.st_size));
+        reason = too_large(path, static_cast<long long>(st.st_size));
         ok = false;
     }
+    if (ok) return fd;
+    ::close(fd);
+    return -1;
+}
+
+// Reads a whole settings file into `text`, a file open_bounded_file takes.
+// False when it cannot be read; `reason` then says why, unless the file
+// does not exist.
+bool read_bounded_file(const std::string& path, std::string& text, std::string& reason) {
+    const int fd = open_bounded_file(path, reason);
+    bool ok = fd >= 0;
     text.clear();
     char buf[65536];
     while (ok) {
@@ -130,9 +143,9 @@ bool read_bounded_file(const std::string& path, std::string& text, std::string& 
         text.append(buf, static_cast<size_t>(n));
         ok = text.size() <=
              static_cast<size_t>(kSettingsFileMaxBytes);  // it may grow while it is read
-        if (!ok) too_large(0);
+        if (!ok) reason = too_large(path, 0);
     }
-    ::close(fd);
+    if (fd >= 0) ::close(fd);
     return ok;
 }
 
@@ -169,17 +182,13 @@ std::vector<std::string> settings_file_names(const std::string& name) {
     return names;
 }
 
-// Whether `path` is a file the reader takes: a regular file it may open,
-// of at most kSettingsFileMaxBytes (one that then fails to read is the
-// only kind it takes and cannot read).
+// Whether `path` is a file the reader takes (one that then fails to read
+// is the only kind it takes and cannot read).
 bool readable_settings_file(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    const bool ok =
-        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kSettingsFileMaxBytes;
-    ::close(fd);
-    return ok;
+    std::string reason;
+    const int fd = open_bounded_file(path, reason);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
 }
 
 }  // namespace
