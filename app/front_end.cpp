@@ -624,6 +624,15 @@ void tell_attributes_not_kept(std::FILE* con, const char* path, const SaveReport
 void tell_what_was_sent(std::FILE* con, const char* path, const SaveReport& report,
                         const char* cause) {
     if (!report.in_place) return;
+    // A file that got the settings whole but could not be cut where they
+    // end still holds what followed them.
+    if (report.left_after > 0 && report.sent == report.size) {
+        std::fprintf(con,
+                     "%s got all %zu bytes of the settings, and still holds the %zu bytes that "
+                     "followed them: it could not be cut where they end.\n",
+                     path, report.size, report.left_after);
+        return;
+    }
     if (report.sent == 0) {
         std::fprintf(con, "Nothing was sent to %s.\n", path);
         return;

@@ -172,13 +172,28 @@ bool write_in_place(const std::string& path, const std::string& text, bool regul
     return ok;
 }
 
+// Ends the regular file open on `fd`, which is not opened for appending,
+// where the descriptor stands: what the file held past that point goes.
+// False (errno) when it could not be cut; `report` (when given) then
+// receives the bytes it still holds there.
+bool cut_where_descriptor_stands(int fd, SaveReport* report) {
+    struct stat st {};
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    if (end < 0 || ::fstat(fd, &st) != 0 || st.st_size <= end) return true;
+    if (::ftruncate(fd, end) == 0) return true;
+    if (report != nullptr) report->left_after = static_cast<size_t>(st.st_size - end);
+    return false;
+}
+
 // Writes the text into the open file that the descriptor's link `link`
 // stands for. This process's own descriptor, open for writing, is written
 // where it stands: at its offset (at the end when it appends), with what
-// the file held before and what comes after left as it is, and it stays
-// open, so that /dev/stdout on `>> file` adds the text to the file.
-// Another process's descriptor, or one not open for writing, is opened
-// through the link (write_in_place).
+// the file held before it left as it is, and it stays open, so that
+// /dev/stdout on `>> file` adds the text to the file. A regular file that
+// it has open without appending (`1<> file`, `3<> file`) then ends where
+// the text ends, as a copy into it, or the audio output, leaves it: what
+// the file held after that point goes. Another process's descriptor, or
+// one not open for writing, is opened through the link (write_in_place).
 bool write_descriptor(const std::string& link, const std::string& text, bool regular,
                       SaveStepHook on_step, SaveReport* report) {
     const int fd = own_descriptor(link);
@@ -189,7 +204,8 @@ bool write_descriptor(const std::string& link, const std::string& text, bool reg
     // What the program's own streams hold goes first.
     if (fd == STDOUT_FILENO) std::fflush(stdout);
     if (fd == STDERR_FILENO) std::fflush(stderr);
-    const bool ok = write_all(fd, text, report != nullptr ? &report->sent : nullptr);
+    bool ok = write_all(fd, text, report != nullptr ? &report->sent : nullptr);
+    if (ok && regular && (flags & O_APPEND) == 0) ok = cut_where_descriptor_stands(fd, report);
     const int reason = ok ? 0 : errno;
     save_step(on_step, "write in place");
     errno = reason;

@@ -63,6 +63,11 @@ struct SaveReport {
     bool in_place = false;
     size_t sent = 0;
     size_t size = 0;
+    // For a regular file written as it stands through a descriptor that
+    // does not append: the bytes it held past the text and still holds,
+    // since it could not be cut where the text ends (the save then
+    // failed), else 0.
+    size_t left_after = 0;
 };
 
 // Writes `text` to `path` through "<path>.NEW": exclusive create of the side
@@ -98,13 +103,15 @@ struct SaveReport {
 // refused (errno ENOENT), as the audio output refuses it. A name of an open
 // descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N) is that descriptor:
 // the program's own, open for writing, gets the text where it stands (at
-// its offset, at the end when it appends), with nothing before or after it
-// touched; another's is opened through the name. A name that stands for no
-// regular file (a device, a FIFO) is written as it stands, with no side
-// file, backup or rename; a folder is refused (EISDIR). Such a stream is
-// never waited for past a stop signal: one that then takes nothing for
-// kStopDrainMilliseconds is left with what it got (errno ETIMEDOUT), and
-// the report says how much that was. Nothing that is not a regular file
+// its offset, at the end when it appends), with nothing before it touched;
+// a regular file it has open without appending then ends where the text
+// ends (what it held after that goes; one that cannot be cut fails the
+// save, the text written); another's is opened through the name. A name
+// that stands for no regular file (a device, a FIFO) is written as it
+// stands, with no side file, backup or rename; a folder is refused
+// (EISDIR). Such a stream is never waited for past a stop signal: one
+// that then takes nothing for kStopDrainMilliseconds is left with what it
+// got (errno ETIMEDOUT), and the report says how much that was. Nothing that is not a regular file
 // is ever replaced or removed, but for a link left at a side file's name
 // (something else there stops the save, EEXIST).
 // `on_step`, when given, is called with the name of each step as it

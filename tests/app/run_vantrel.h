@@ -53,6 +53,7 @@ struct RunStreams {
     std::string stdout_path;  // empty: a file in the scratch folder, read back into `out`;
                               // otherwise this path, not read back
     int stdout_fd = -1;       // when >= 0, used as standard output instead
+    int stderr_fd = -1;       // when >= 0, used as standard error (then not read back)
     bool home_set = true;     // HOME is the scratch folder; false: HOME unset
     std::vector<std::string>
         extra_env;                 // further "NAME=value" entries (they replace inherited ones)
@@ -101,7 +102,7 @@ inline std::string kvs(std::initializer_list<std::string> lines) {
 // A started program.
 struct Started {
     pid_t pid = -1;
-    std::string err_path;
+    std::string err_path;  // empty: standard error is not read back
     std::string out_path;  // empty: standard output is not read back
 };
 
@@ -111,7 +112,7 @@ struct Started {
 inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::string>& args,
                              const RunStreams& streams = {}) {
     Started started;
-    started.err_path = dir.file(".stderr");
+    if (streams.stderr_fd < 0) started.err_path = dir.file(".stderr");
     const std::string out_path =
         streams.stdout_path.empty() ? dir.file(".stdout") : streams.stdout_path;
     if (streams.stdout_fd < 0 && streams.stdout_path.empty()) started.out_path = out_path;
@@ -150,7 +151,9 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
                         ? streams.stdout_fd
                         : ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const int err =
-        ::open(started.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        streams.stderr_fd >= 0
+            ? streams.stderr_fd
+            : ::open(started.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     // Executed through its descriptor, so that a user the program runs as
     // need not reach it by its path.
     const int binary = streams.as_user >= 0 ? ::open(argv[0], O_RDONLY | O_CLOEXEC) : -1;
@@ -201,7 +204,7 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
     }
     if (streams.stdin_fd < 0 && in >= 0) ::close(in);
     if (streams.stdout_fd < 0 && out >= 0) ::close(out);
-    if (err >= 0) ::close(err);
+    if (streams.stderr_fd < 0 && err >= 0) ::close(err);
     if (binary >= 0) ::close(binary);
     return started;
 }
@@ -214,7 +217,7 @@ inline RunResult finish_vantrel(const Started& started) {
     while (::waitpid(started.pid, &status, 0) < 0 && errno == EINTR) {}
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    result.err = slurp(started.err_path);
+    if (!started.err_path.empty()) result.err = slurp(started.err_path);
     if (!started.out_path.empty()) result.out = slurp(started.out_path);
     return result;
 }

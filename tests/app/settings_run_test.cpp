@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
@@ -627,72 +628,210 @@ TEST_F(SettingsRun, ExportThroughLinksAndIntoNamesThatAreNoRegularFile) {
 }
 
 TEST_F(SettingsRun, AnExportToAStandardStreamGoesWhereTheStreamStands) {
-    // A name of an open descriptor (/dev/stdout, /dev/fd/1, /proc/self/fd/1)
-    // is that descriptor: the export goes into the file behind it where the
+    // A name of an open descriptor (/dev/stdout, /dev/stderr, /dev/fd/N,
+    // /proc/self/fd/N, /proc/thread-self/fd/N, a link to one of them) is
+    // that descriptor: the export goes into the file behind it where the
     // descriptor stands, as the shell's own writes do. What the file held
     // before stays, what is written after the run follows the export, and
     // the file stays the one the descriptor has open (no rename over it).
+    // A file opened without appending (`>`, `1<>`, `3<>`) ends where the
+    // export ends, whatever it held after that point (a file longer than
+    // the export, the settings file the run read); one opened with `>>`
+    // keeps all it held. A descriptor open for reading only (`3<`) is no
+    // stream to write: the file is opened through its name and replaced by
+    // the export, as a copy into it is. A file that may not shrink (a
+    // sealed memory file) fails the export, which says what it holds.
     const std::string exported = defaults();
     ASSERT_FALSE(exported.empty());
+    // What the file holds before the shell opens it.
+    enum class Held { None, Text, Shorter, Equal, Longer, NotesThenExport };
+    // Where the settings come from: the default preset (-s ""), the file
+    // itself (-s), or the file as the default settings file.
+    enum class From { Preset, ThisFile, DefaultFile };
     struct Case {
         const char* name;
-        int open_flags;                    // how the shell opens the file: `>` or `>>`
-        const char* before;                // what the file holds before (null: no file)
+        int fd;          // the descriptor the shell opens the file on: 1, 2 or 3
+        int open_flags;  // how: `>`, `>>`, `<>`, `<`
+        Held held;
+        const char* held_text;             // for Held::Text
         const char* written_before;        // written through the descriptor before the runs
-        std::vector<const char*> exports;  // the names given to -x, one run each
+        std::vector<const char*> exports;  // the names given to the option, one run each
+        const char* option = "-x";
+        From from = From::Preset;
+        bool sealed = false;  // a memory file that may not shrink, given as descriptor 3
     };
+    constexpr int kTrunc = O_WRONLY | O_CREAT | O_TRUNC;
+    constexpr int kAppend = O_WRONLY | O_CREAT | O_APPEND;
+    constexpr int kBoth = O_RDWR | O_CREAT;
+    constexpr int kRead = O_RDONLY;
     const Case cases[] = {
-        {"a new file (>)", O_WRONLY | O_CREAT | O_TRUNC, nullptr, "", {"/dev/stdout"}},
-        {"an appended file (>>) with text before and after",
-         O_WRONLY | O_CREAT | O_APPEND,
-         "header\n",
-         "before\n",
-         {"/dev/stdout"}},
-        {"two exports in one loop (>)",
-         O_WRONLY | O_CREAT | O_TRUNC,
-         "old\n",
-         "",
+        {"a new file (>)", 1, kTrunc, Held::None, nullptr, "", {"/dev/stdout"}},
+        {"an appended file (>>) with text before and after", 1, kAppend, Held::Text, "header\n",
+         "before\n", {"/dev/stdout"}},
+        {"two exports in one loop (>)", 1, kTrunc, Held::Text, "old\n", "",
          {"/dev/stdout", "/dev/stdout"}},
-        {"/dev/fd/1 and /proc/self/fd/1 (>>)",
-         O_WRONLY | O_CREAT | O_APPEND,
-         "header\n",
-         "before\n",
+        {"/dev/fd/1 and /proc/self/fd/1 (>>)", 1, kAppend, Held::Text, "header\n", "before\n",
          {"/dev/fd/1", "/proc/self/fd/1"}},
+        {"> over a longer file, -X", 1, kTrunc, Held::Longer, nullptr, "", {"/dev/stdout"}, "-X"},
+        {">> onto a longer file, -X", 1, kAppend, Held::Longer, nullptr, "", {"/dev/stdout"},
+         "-X"},
+        {"1<> onto a longer file: /dev/stdout", 1, kBoth, Held::Longer, nullptr, "",
+         {"/dev/stdout"}},
+        {"1<> onto a longer file: /dev/fd/1, -X", 1, kBoth, Held::Longer, nullptr, "",
+         {"/dev/fd/1"}, "-X"},
+        {"1<> onto a longer file: /proc/self/fd/1", 1, kBoth, Held::Longer, nullptr, "",
+         {"/proc/self/fd/1"}},
+        {"1<> onto a longer file: /proc/thread-self/fd/1", 1, kBoth, Held::Longer, nullptr, "",
+         {"/proc/thread-self/fd/1"}},
+        {"1<> onto a longer file: a link to /dev/stdout, -X", 1, kBoth, Held::Longer, nullptr, "",
+         {"stdout.link"}, "-X"},
+        {"1<> onto a file as long as the export", 1, kBoth, Held::Equal, nullptr, "",
+         {"/dev/stdout"}},
+        {"1<> onto a shorter file, -X", 1, kBoth, Held::Shorter, nullptr, "", {"/dev/stdout"},
+         "-X"},
+        {"1<> after text written through it, onto a longer file", 1, kBoth, Held::Longer, nullptr,
+         "before\n", {"/dev/stdout"}},
+        {"1<> two exports in one loop onto a longer file", 1, kBoth, Held::Longer, nullptr, "",
+         {"/dev/stdout", "/dev/fd/1"}},
+        {"1<> onto the settings file read (-s), /dev/stdout", 1, kBoth, Held::NotesThenExport,
+         nullptr, "", {"/dev/stdout"}, "-x", From::ThisFile},
+        {"1<> onto the settings file read (-s), /proc/self/fd/1, -X", 1, kBoth,
+         Held::NotesThenExport, nullptr, "", {"/proc/self/fd/1"}, "-X", From::ThisFile},
+        {"2<> onto a longer file: /dev/stderr", 2, kBoth, Held::Longer, nullptr, "",
+         {"/dev/stderr"}},
+        {"2<> onto a shorter file: /dev/fd/2, -X", 2, kBoth, Held::Shorter, nullptr, "",
+         {"/dev/fd/2"}, "-X"},
+        {"2<> onto a file as long as the export: /proc/self/fd/2", 2, kBoth, Held::Equal, nullptr,
+         "", {"/proc/self/fd/2"}},
+        {"3<> onto a longer file: /dev/fd/3", 3, kBoth, Held::Longer, nullptr, "", {"/dev/fd/3"}},
+        {"3<> onto a longer file: /proc/self/fd/3, -X", 3, kBoth, Held::Longer, nullptr, "",
+         {"/proc/self/fd/3"}, "-X"},
+        {"3<> onto a longer file: a link to /dev/fd/3", 3, kBoth, Held::Longer, nullptr, "",
+         {"fd3.link"}},
+        {"3<> onto a file as long as the export: /dev/fd/3, -X", 3, kBoth, Held::Equal, nullptr,
+         "", {"/dev/fd/3"}, "-X"},
+        {"3<> onto a shorter file: /proc/self/fd/3", 3, kBoth, Held::Shorter, nullptr, "",
+         {"/proc/self/fd/3"}},
+        {"3<> onto the settings file read (-s), /dev/fd/3, -X", 3, kBoth, Held::NotesThenExport,
+         nullptr, "", {"/dev/fd/3"}, "-X", From::ThisFile},
+        {"3<> onto the default settings file read, /proc/self/fd/3", 3, kBoth,
+         Held::NotesThenExport, nullptr, "", {"/proc/self/fd/3"}, "-x", From::DefaultFile},
+        {"3> over a longer file: /dev/fd/3", 3, kTrunc, Held::Longer, nullptr, "", {"/dev/fd/3"}},
+        {"3>> onto a longer file: /proc/self/fd/3, -X", 3, kAppend, Held::Longer, nullptr, "",
+         {"/proc/self/fd/3"}, "-X"},
+        {"3< (read only) onto a longer file: /dev/fd/3", 3, kRead, Held::Longer, nullptr, "",
+         {"/dev/fd/3"}},
+        {"3< (read only) onto a shorter file: /proc/self/fd/3, -X", 3, kRead, Held::Shorter,
+         nullptr, "", {"/proc/self/fd/3"}, "-X"},
+        {"a sealed memory file that may not shrink, longer: /dev/fd/3", 3, kBoth, Held::Longer,
+         nullptr, "", {"/dev/fd/3"}, "-x", From::Preset, true},
     };
+    // A text of `size` bytes in lines, as a settings file of other notes.
+    auto filler = [](std::size_t size) {
+        std::string text;
+        while (text.size() < size) text += "; an older line of this file\r\n";
+        text.resize(size);
+        return text;
+    };
+    const std::string notes = "; my notes\n; more notes\n";
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = dir.file("stream" + std::to_string(n++) + ".kvs");
-        if (c.before != nullptr) spill(path, c.before);
-        const int fd = ::open(path.c_str(), c.open_flags | O_CLOEXEC, 0644);
+        std::string before;
+        switch (c.held) {
+            case Held::None: break;
+            case Held::Text: before = c.held_text; break;
+            case Held::Shorter: before = filler(exported.size() / 2); break;
+            case Held::Equal: before = filler(exported.size()); break;
+            case Held::Longer: before = filler(exported.size() + 100000); break;
+            case Held::NotesThenExport: before = notes + exported; break;
+        }
+        const std::string path = c.from == From::DefaultFile
+                                     ? dir.file("dsp_vantrel.ini")
+                                     : dir.file("stream" + std::to_string(n++) + ".kvs");
+        std::filesystem::remove(path);
+        int fd = -1;
+        if (c.sealed) {
+            fd = ::memfd_create("settings", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::write(fd, before.data(), before.size()),
+                      static_cast<ssize_t>(before.size()));
+            ASSERT_EQ(::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK), 0);
+            ASSERT_EQ(::lseek(fd, 0, SEEK_SET), 0);
+        } else {
+            if (c.held != Held::None) spill(path, before);
+            fd = ::open(path.c_str(), c.open_flags | O_CLOEXEC, 0644);
+        }
         ASSERT_GE(fd, 0);
         struct stat opened {};
         ASSERT_EQ(::fstat(fd, &opened), 0);
+        const bool writable = (c.open_flags & O_ACCMODE) != O_RDONLY;
         const std::string written_before = c.written_before;
-        ASSERT_EQ(::write(fd, written_before.data(), written_before.size()),
-                  static_cast<ssize_t>(written_before.size()));
-        std::string expected =
-            (c.open_flags & O_APPEND) != 0 && c.before != nullptr ? c.before : "";
+        ASSERT_TRUE(written_before.empty() || writable);
+        if (writable) {
+            ASSERT_EQ(::write(fd, written_before.data(), written_before.size()),
+                      static_cast<ssize_t>(written_before.size()));
+        }
+        // What the file holds after the runs: what it kept, and then each
+        // export in turn (a read-only descriptor's file is replaced by each).
+        std::string expected = (c.open_flags & O_APPEND) != 0 ? before : "";
         expected += written_before;
+        std::filesystem::remove(dir.file("stdout.link"));
+        std::filesystem::remove(dir.file("fd3.link"));
+        ASSERT_EQ(::symlink("/dev/stdout", dir.file("stdout.link").c_str()), 0);
+        ASSERT_EQ(::symlink("/dev/fd/3", dir.file("fd3.link").c_str()), 0);
         for (const char* name : c.exports) {
             RunStreams streams;
-            streams.stdout_fd = fd;
-            const RunResult r = run_vantrel(dir, {"-q", "-s", "", "-x", name}, streams);
+            if (c.fd == 1) streams.stdout_fd = fd;
+            if (c.fd == 2) streams.stderr_fd = fd;
+            if (c.fd == 3) streams.fd3 = fd;
+            std::vector<std::string> args = {"-q"};
+            if (c.from == From::Preset) args.insert(args.end(), {"-s", ""});
+            if (c.from == From::ThisFile) args.insert(args.end(), {"-s", path});
+            args.insert(args.end(), {c.option, name});
+            const RunResult r = run_vantrel(dir, args, streams);
+            if (c.sealed) {
+                const std::string left = std::to_string(before.size() - exported.size());
+                EXPECT_EQ(r.exit_code, 2);
+                EXPECT_EQ(r.err, "Error writing file /dev/fd/3\n'/dev/fd/3': Operation not "
+                                 "permitted.\n/dev/fd/3 got all " +
+                                     std::to_string(exported.size()) +
+                                     " bytes of the settings, and still holds the " + left +
+                                     " bytes that followed them: it could not be cut where they "
+                                     "end.\n");
+                expected = exported + before.substr(exported.size());
+                continue;
+            }
             EXPECT_EQ(r.exit_code, 0) << r.err;
-            EXPECT_EQ(r.err, "") << name;
-            expected += exported;
+            if (c.fd != 2) {
+                EXPECT_EQ(r.err, "") << name;
+            }
+            expected = writable ? expected + exported : exported;
         }
-        const std::string after = "after\n";
-        ASSERT_EQ(::write(fd, after.data(), after.size()), static_cast<ssize_t>(after.size()));
-        expected += after;
+        if (writable) {
+            const std::string after = "after\n";
+            ASSERT_EQ(::write(fd, after.data(), after.size()), static_cast<ssize_t>(after.size()));
+            if (c.sealed) {
+                expected.replace(exported.size(), after.size(), after);
+            } else {
+                expected += after;
+            }
+        }
+        // A memory file has no name to read it by.
+        std::string got;
+        if (c.sealed) {
+            got.resize(static_cast<std::size_t>(std::max<off_t>(0, ::lseek(fd, 0, SEEK_END))));
+            ASSERT_EQ(::pread(fd, got.data(), got.size(), 0), static_cast<ssize_t>(got.size()));
+        }
         ::close(fd);
+        if (!c.sealed) got = slurp(path);
+        EXPECT_TRUE(got == expected)
+            << got.size() << " bytes, expected " << expected.size() << ": " << got.substr(0, 40);
+        if (c.sealed) continue;
         struct stat now {};
         ASSERT_EQ(::stat(path.c_str(), &now), 0);
         EXPECT_TRUE(now.st_dev == opened.st_dev && now.st_ino == opened.st_ino)
             << "the file behind the descriptor stays under its name";
-        const std::string got = slurp(path);
-        EXPECT_TRUE(got == expected)
-            << got.size() << " bytes, expected " << expected.size() << ": " << got.substr(0, 40);
         EXPECT_FALSE(std::filesystem::exists(path + ".NEW"));
         EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
     }

@@ -13,6 +13,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -318,26 +319,49 @@ TEST(SettingsWriter, DescriptorLinkToAFileWithoutItsNameIsWrittenInPlace) {
 TEST(SettingsWriter, DescriptorOfThisProcessIsWrittenWhereItStands) {
     // /proc/self/fd/N, /dev/fd/N and a link to them: the descriptor's file
     // gets the text at the descriptor's offset (at the end when it
-    // appends), what it held stays, nothing is renamed over it, and the
-    // descriptor stays open.
+    // appends), what it held before that stays, nothing is renamed over
+    // it, and the descriptor stays open. A regular file that it has open
+    // without appending then ends where the text ends, whatever it held
+    // after that; one that may not shrink (a sealed memory file) fails the
+    // save with the text written, and the report says what it still holds.
     TempDir dir;
     const SaveStepHook record = [](const char* step) { g_in_place_steps.push_back(step); };
+    const std::string text = "[A]\r\nk=new\r\n";
+    const std::string longer = "held before, and much more after it\n";
     struct Case {
         const char* name;
         int flags;
         std::string name_of_fd;  // "N" stands for the descriptor's number
+        std::string held;        // what the file holds, the descriptor at its 5th byte
+        bool sealed = false;     // a memory file that may not shrink
     };
     const Case cases[] = {
-        {"appending, /proc/self/fd/N", O_WRONLY | O_APPEND, "/proc/self/fd/N"},
-        {"at its offset, /dev/fd/N", O_WRONLY, "/dev/fd/N"},
-        {"read and write, a link to /proc/self/fd/N", O_RDWR, "link"},
+        {"appending, /proc/self/fd/N", O_WRONLY | O_APPEND, "/proc/self/fd/N", "held before\n"},
+        {"appending to a longer file, /dev/fd/N", O_WRONLY | O_APPEND, "/dev/fd/N", longer},
+        {"at its offset, /dev/fd/N", O_WRONLY, "/dev/fd/N", "held before\n"},
+        {"at its offset, a file that ends where the text will", O_WRONLY, "/dev/fd/N",
+         "held " + std::string(text.size(), '-')},
+        {"at its offset, a longer file, /proc/self/fd/N", O_WRONLY, "/proc/self/fd/N", longer},
+        {"read and write, a link to /proc/self/fd/N", O_RDWR, "link", "held before\n"},
+        {"read and write, a longer file, a link to /proc/self/fd/N", O_RDWR, "link", longer},
+        {"a longer memory file that may not shrink", O_RDWR, "/proc/self/fd/N", longer, true},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = dir.file("f" + std::to_string(n++) + ".kvs");
-        write_bytes(path, "held before\n");
-        const int fd = ::open(path.c_str(), c.flags | O_CLOEXEC);
+        const std::string row = std::to_string(n++);
+        const std::string path = dir.file("f" + row + ".kvs");
+        int fd = -1;
+        if (c.sealed) {
+            fd = ::memfd_create("settings", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::write(fd, c.held.data(), c.held.size()),
+                      static_cast<ssize_t>(c.held.size()));
+            ASSERT_EQ(::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK), 0);
+        } else {
+            write_bytes(path, c.held);
+            fd = ::open(path.c_str(), c.flags | O_CLOEXEC);
+        }
         ASSERT_GE(fd, 0);
         ASSERT_EQ(::lseek(fd, 5, SEEK_SET), 5);  // where a writer stands
         struct stat opened {};
@@ -345,19 +369,36 @@ TEST(SettingsWriter, DescriptorOfThisProcessIsWrittenWhereItStands) {
         std::string name = c.name_of_fd;
         const std::string number = std::to_string(fd);
         if (name == "link") {
-            name = dir.file("link" + number);
+            name = dir.file("link" + row);
             ASSERT_EQ(symlink(("/proc/self/fd/" + number).c_str(), name.c_str()), 0);
         } else {
             name.replace(name.size() - 1, 1, number);
         }
         g_in_place_steps.clear();
-        EXPECT_TRUE(safe_save(name, "[A]\r\nk=new\r\n", record));
+        SaveReport report;
+        errno = 0;
+        const bool saved = safe_save(name, text, record, &report);
+        const int reason = errno;
         EXPECT_EQ(g_in_place_steps, std::vector<std::string>{"write in place"});
+        EXPECT_TRUE(report.in_place);
+        EXPECT_EQ(report.sent, text.size());
         EXPECT_EQ(::write(fd, "+", 1), 1) << "the descriptor stays open";
-        ::close(fd);
         const bool appends = (c.flags & O_APPEND) != 0;
-        EXPECT_EQ(read_bytes(path),
-                  appends ? "held before\n[A]\r\nk=new\r\n+" : "held [A]\r\nk=new\r\n+");
+        const std::string written = c.held.substr(0, 5) + text;
+        if (c.sealed) {
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(reason, EPERM);
+            EXPECT_EQ(report.left_after, c.held.size() - written.size());
+            std::string got(c.held.size(), '\0');
+            ASSERT_EQ(::pread(fd, got.data(), got.size(), 0), static_cast<ssize_t>(got.size()));
+            EXPECT_EQ(got, written + "+" + c.held.substr(written.size() + 1));
+            ::close(fd);
+            continue;
+        }
+        ::close(fd);
+        EXPECT_TRUE(saved) << std::strerror(reason);
+        EXPECT_EQ(report.left_after, 0u);
+        EXPECT_EQ(read_bytes(path), appends ? c.held + text + "+" : written + "+");
         struct stat now {};
         ASSERT_EQ(stat(path.c_str(), &now), 0);
         EXPECT_EQ(now.st_ino, opened.st_ino) << "the file stays under its name";
