@@ -222,9 +222,18 @@ private:
     // Whether the output the user gets is a file whose header is set to
     // what it holds at the end (not a stream).
     bool output_header_is_set() const;
-    // The normal end: the trailer is copied, the header sizes made right
-    // and the files closed.
+    // The normal end: the trailer is copied, the header sizes made right,
+    // the file ended where the output ends and the files closed.
     int finish();
+    // A regular file that the pass writes and that is not opened for
+    // appending ends where what the pass wrote ends: what an existing file
+    // held past that point goes, as a copy into it leaves it (one reached
+    // through a standard output opened with `1<>`, written from its start
+    // or after what was written through it before; one that got nothing).
+    // A file opened for appending keeps what it held, and a pipe or a
+    // device is no file to cut. False (errno) when the file could not be
+    // cut.
+    bool end_file_at_output_end();
     void report_chunks() const;
     // After the normal end: a "data" chunk that claims no audio (a
     // recorder's header never finished) leaves the audio after it copied
@@ -474,6 +483,9 @@ int Pass::open_output() {
     if (s_.output_name == "-") {
         out_ = AudioFile{stdout, standard_output_is_own_file(), s_.output_name};
         own_output_ = true;
+        // A file written from its start loses what followed once the first
+        // block has replaced its start, as a named output does.
+        writer_.reset(out_.seekable);
         return kPassOk;
     }
     // Opening the output must never empty the input itself.
@@ -743,6 +755,8 @@ void Pass::end_early() {
     // anything (an existing file then stays as it was).
     if ((samples_out_ > 0 || writer_.wrote_anything()) && !writer_.failed())
         writer_.flush_output(out_);
+    // A file written in order ends after the whole frames it got.
+    if (!out_.seekable && writer_.wrote_anything()) static_cast<void>(end_file_at_output_end());
     // The whole frames on the sink.
     const int64_t unit = s_.float_output ? 4 : 2;
     const int64_t data_start = wave_data_start();
@@ -890,6 +904,7 @@ int Pass::finish() {
     if (!writer_.flush_output(out_)) return output_failure();
     // The sizes are those of 16-bit samples, as in the input.
     if (!write_final_sizes()) return output_failure(errno);
+    if (!end_file_at_output_end()) return output_failure(errno);
     if (!close_files()) return output_failure(errno);
     // What the output got of an input that ended early, kept from the
     // pass that read it, now that the output is written.
@@ -943,6 +958,22 @@ void Pass::report_unprocessed_data() const {
                  "The input's \"data\" chunk claims 0 bytes: nothing was processed, and the %lld "
                  "bytes after it were copied to %s unprocessed.\n",
                  copied, shown);
+}
+
+bool Pass::end_file_at_output_end() {
+    if (!own_output_ || out_.stream == nullptr) return true;
+    const int fd = descriptor(out_);
+    struct stat st {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || (flags & O_APPEND) != 0)
+        return true;
+    // A file written at offsets ends at the furthest byte written (none: a
+    // run that wrote nothing leaves it empty); one written in order, where
+    // its descriptor stands.
+    const off_t end = out_.seekable ? static_cast<off_t>(writer_.written_end())
+                                    : ::lseek(fd, 0, SEEK_CUR);
+    if (end < 0 || st.st_size <= end) return true;
+    return ::ftruncate(fd, end) == 0;
 }
 
 bool Pass::close_files() {

@@ -4,7 +4,7 @@
 // and standard output that is a regular file (`vantrel in.wav - > out.wav`)
 // gets header sizes that match its data, as a named output does, while a
 // pipe (or a file opened for appending) is written in order, its header as
-// the input's.
+// the input's. Whatever a file held, it ends where the output ends.
 //
 // Every stage is off (an empty settings file), so the samples that come out
 // are the input's own.
@@ -17,8 +17,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/app/run_vantrel.h"
@@ -278,6 +280,187 @@ TEST(StandardOutputFile, ItsHeaderSizesMatchItsDataAsANamedOutputs) {
         ::close(out_fd);
         if (drain.joinable()) drain.join();
         c.check(c.out == Out::Pipe ? piped : slurp(out_path));
+    }
+}
+
+TEST(OutputFileEnd, AFileTheOutputIsWrittenIntoEndsWhereTheOutputEnds) {
+    // Whatever the file held, and by whatever name or descriptor the output
+    // reaches it, the file ends where what the run wrote ends, as a copy
+    // into it leaves it: the programme, its loudness passes' final output
+    // and the FM tool's composite alike. A standard output opened with
+    // `1<>` is written from its start, or after what was written through it
+    // before (then in order), and is cut there; one opened with `>>` keeps
+    // what it held, the output after it. A name of a descriptor is opened
+    // as a file (its file is replaced, as by a copy), and a run that writes
+    // nothing (an empty input) leaves the file empty. A stop keeps the whole
+    // frames written, and nothing of what the file held after them.
+    ::signal(SIGPIPE, SIG_IGN);
+    const std::string whole = wav_file(siggen::programme(44100, 2.0, 33));
+    enum class Program { Plain, Loudness, FmTap };
+    enum class Held { Shorter, Longer };
+    struct Case {
+        const char* name;
+        Program program;
+        const char* output;  // the output's name: "-", a descriptor's name or a file's
+        int fd;              // the descriptor the shell opens the file on (1 or 3; 0: none)
+        int open_flags;
+        Held held;
+        const char* written_before = "";  // through the descriptor, before the run
+        bool empty_input = false;
+        bool stop = false;  // a stop signal once the output has a block
+        bool kill = false;  // SIGKILL once the output has two blocks
+    };
+    constexpr int kAppend = O_WRONLY | O_CREAT | O_APPEND;
+    constexpr int kBoth = O_RDWR | O_CREAT;
+    std::vector<Case> cases;
+    for (const Program p : {Program::Plain, Program::Loudness, Program::FmTap}) {
+        cases.push_back({"- on 1<>, a longer file", p, "-", 1, kBoth, Held::Longer});
+        cases.push_back({"- on 1<>, a shorter file", p, "-", 1, kBoth, Held::Shorter});
+        cases.push_back(
+            {"- on 1<> after text written through it, a longer file", p, "-", 1, kBoth,
+             Held::Longer, "text before\n"});
+        cases.push_back({"- on >>, a longer file", p, "-", 1, kAppend, Held::Longer});
+        cases.push_back({"/dev/stdout on 1<>, a longer file", p, "/dev/stdout", 1, kBoth,
+                         Held::Longer, "text before\n"});
+        cases.push_back({"/dev/fd/3 on 3<>, a longer file", p, "/dev/fd/3", 3, kBoth,
+                         Held::Longer});
+        cases.push_back({"/proc/self/fd/3 on 3<>, a shorter file", p, "/proc/self/fd/3", 3, kBoth,
+                         Held::Shorter});
+        cases.push_back({"an existing longer file by its name", p, "out.wav", 0, 0, Held::Longer});
+    }
+    cases.push_back({"/proc/self/fd/1 on >>, a longer file (replaced, as by a copy)",
+                     Program::Plain, "/proc/self/fd/1", 1, kAppend, Held::Longer});
+    cases.push_back({"an empty input, a longer file by its name", Program::Plain, "out.wav", 0, 0,
+                     Held::Longer, "", true});
+    cases.push_back({"an empty input, - on 1<>, a longer file", Program::Plain, "-", 1, kBoth,
+                     Held::Longer, "", true});
+    cases.push_back({"an empty input, - on 1<> after text written through it", Program::Plain,
+                     "-", 1, kBoth, Held::Longer, "text before\n", true});
+    cases.push_back({"an empty input, the loudness passes, a longer file by its name",
+                     Program::Loudness, "out.wav", 0, 0, Held::Longer, "", true});
+    cases.push_back({"an empty input, the loudness passes, - on 1<>, a longer file",
+                     Program::Loudness, "-", 1, kBoth, Held::Longer, "", true});
+    cases.push_back({"a stop signal, - on 1<>, a longer file", Program::Plain, "-", 1, kBoth,
+                     Held::Longer, "", false, true});
+    cases.push_back({"a stop signal, - on 1<> after text written through it, a longer file",
+                     Program::Plain, "-", 1, kBoth, Held::Longer, "text before\n", false, true});
+    cases.push_back({"SIGKILL, - on 1<>, a longer file", Program::Plain, "-", 1, kBoth,
+                     Held::Longer, "", false, false, true});
+    auto program_streams = [](Program p) {
+        RunStreams streams;
+        if (p == Program::FmTap) streams.program = VANTREL_FMTAP_BINARY;
+        return streams;
+    };
+    auto options = [](Program p) {
+        return p == Program::Loudness ? std::vector<std::string>{"-q", "-1"}
+                                      : std::vector<std::string>{"-q"};
+    };
+    // What each program gives a new file, from the input or an empty one.
+    std::map<std::pair<Program, bool>, std::string> made;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program == Program::Plain      ? "vantrel"
+                                 : c.program == Program::Loudness ? "vantrel -1"
+                                                                  : "vantrel_fmtap") +
+                     ": " + c.name);
+        ScratchDir dir;
+        ASSERT_FALSE(dir.path().empty());
+        spill(dir.file("dsp_vantrel.ini"), "");
+        spill(dir.file("in.wav"), c.empty_input ? std::string() : whole);
+        // What the run gives a new file.
+        std::vector<std::string> args;
+        std::string& ref = made[{c.program, c.empty_input}];
+        if (ref.empty()) {
+            args = options(c.program);
+            args.insert(args.end(), {"in.wav", "ref.wav"});
+            const RunResult r = run_vantrel(dir, args, program_streams(c.program));
+            ASSERT_EQ(r.exit_code, 0) << r.err;
+            ref = slurp(dir.file("ref.wav"));
+        }
+        ASSERT_EQ(ref.empty(), c.empty_input && c.program != Program::FmTap);
+
+        const std::string path = dir.file("out.wav");
+        const std::size_t held_size = c.held == Held::Longer ? ref.size() + 3000000 : ref.size() / 2;
+        std::string held(held_size, '\0');
+        for (std::size_t i = 0; i < held.size(); ++i) held[i] = static_cast<char>('a' + i % 26);
+        spill(path, held);
+        int fd = -1;
+        if (c.fd != 0) {
+            fd = ::open(path.c_str(), c.open_flags | O_CLOEXEC, 0600);
+            ASSERT_GE(fd, 0);
+        }
+        const std::string before = c.written_before;
+        if (fd >= 0) {
+            ASSERT_EQ(::write(fd, before.data(), before.size()),
+                      static_cast<ssize_t>(before.size()));
+        }
+        RunStreams streams = program_streams(c.program);
+        if (c.fd == 1) streams.stdout_fd = fd;
+        if (c.fd == 3) streams.fd3 = fd;
+        args = options(c.program);
+        args.insert(args.end(), {c.stop || c.kill ? "-" : "in.wav", c.output});
+        if (c.kill) {
+            // Not even a kill leaves the old tail after the first block: the
+            // file was cut at that block's end.
+            PipedRun run(dir, args, streams);
+            run.write_feed(whole.substr(0, 44 + 4 * 66150));
+            constexpr std::size_t kBlock = 65536;
+            EXPECT_TRUE(wait_while_running(run.started, [&] {
+                char second[64] = {};
+                return ::pread(fd, second, sizeof second, kBlock) == sizeof second &&
+                       ref.compare(kBlock, sizeof second, second, sizeof second) == 0;
+            }));
+            ::kill(run.started.pid, SIGKILL);
+            const RunResult r = finish_vantrel(run.started);
+            EXPECT_EQ(r.signal, SIGKILL) << r.err;
+            ::close(fd);
+            const std::string got = slurp(path);
+            ASSERT_GE(got.size(), 2 * kBlock);
+            EXPECT_LT(got.size(), held.size()) << "what the file held after the output is gone";
+            EXPECT_TRUE(got.compare(44, got.size() - 44, ref, 44, got.size() - 44) == 0);
+            continue;
+        }
+        if (c.stop) {
+            PipedRun run(dir, args, streams);
+            run.write_feed(whole.substr(0, 44 + 4 * 66150));
+            // A block is out: the file starts with the header (written from
+            // its start), or the descriptor stands past the block (written
+            // in order).
+            EXPECT_TRUE(wait_while_running(run.started, [&] {
+                char start[4] = {};
+                return before.empty() ? ::pread(fd, start, 4, 0) == 4 &&
+                                            std::string(start, 4) == "RIFF"
+                                      : ::lseek(fd, 0, SEEK_CUR) >=
+                                            static_cast<off_t>(before.size() + 65536);
+            }));
+            ::kill(run.started.pid, SIGTERM);
+            const RunResult r = finish_vantrel(run.started);
+            EXPECT_EQ(r.signal, SIGTERM) << r.err;
+            ::close(fd);
+            const std::string got = slurp(path);
+            ASSERT_GE(got.size(), before.size() + 65536);
+            const std::size_t audio = got.size() - before.size();
+            EXPECT_LT(got.size(), held.size());
+            EXPECT_EQ((audio - 44) % 4, 0u) << "whole frames";
+            EXPECT_TRUE(got.compare(0, before.size(), before) == 0);
+            EXPECT_TRUE(got.compare(before.size() + 44, audio - 44, ref, 44, audio - 44) == 0)
+                << "the frames written, and nothing after them";
+            continue;
+        }
+        const RunResult r = run_vantrel(dir, args, streams);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        const bool standard_output = std::string(c.output) == "-";
+        if (standard_output) {
+            // What writes to the same open file next follows the output.
+            struct stat st {};
+            ASSERT_EQ(::fstat(fd, &st), 0);
+            EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), st.st_size);
+        }
+        if (fd >= 0) ::close(fd);
+        std::string expected = ref;
+        if (standard_output)
+            expected = ((c.open_flags & O_APPEND) != 0 ? held : "") + before + ref;
+        const std::string got = slurp(path);
+        EXPECT_TRUE(got == expected) << got.size() << " bytes, expected " << expected.size();
     }
 }
 
