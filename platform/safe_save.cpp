@@ -421,12 +421,17 @@ bool kept_by_sticky_folder(const std::string& name, const struct stat& st) {
            st.st_uid != user && folder.st_uid != user;
 }
 
-// Moves the old file `target` to its backup's name `bak`. An earlier
-// backup there is replaced by the rename itself, never removed before it:
-// a rename that fails (the folder is sticky and the old file another
-// user's) then leaves that backup as it was. What is neither a regular
-// file nor a link is never replaced (errno EEXIST, its kind in the
-// report). False when the old file was not moved; the report names why:
+// Moves the old file `target` to its backup's name `bak`: the save's step
+// that makes the backup. That step is usually two, the earlier backup
+// deleted and then the old file renamed to its name, as a rename that
+// refuses to replace a file needs; here a rename replaces the file at its
+// new name in one step, and the deletion before it is left out, a plain
+// fault's mend: deleted first, an earlier backup (the user's own, say)
+// would be lost to a save whose rename then fails (the folder is sticky
+// and the old file another user's), a save that changes nothing else.
+// The rename itself replaces that backup, so that a rename that fails
+// leaves it as it was. What is neither a regular file nor a link is never
+// replaced (errno EEXIST, its kind in the report). False when the old file was not moved; the report names why:
 // the earlier backup when it is what may not be replaced (an immutable
 // file; another user's, in a sticky folder, where the old file is the
 // user's own and may be moved), else the old file that could not be
@@ -472,6 +477,10 @@ void note_owner(SaveReport* report, const std::string& target, const struct stat
 // and "<target>.bak", as safe_save describes.
 bool replace_file(const std::string& target, const std::string& text, SaveReport* report,
                   SaveStepHook on_step) {
+    // The old file is known by its being there, not by its opening for
+    // reading: one its user may write but not read (mode 0200) is still
+    // the file that the renames replace, and it gets its backup as any
+    // other does while the new one is put in place.
     struct stat st {};
     const bool had_target = ::lstat(target.c_str(), &st) == 0;
     if (had_target && !S_ISREG(st.st_mode)) {
@@ -506,7 +515,13 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
     }
     if (::rename(side.c_str(), target.c_str()) != 0) {
         const int reason = errno;
-        // Put the old file back: the name saved to is never left empty.
+        // The old file is renamed back to its name, which the save's last
+        // step, a rename that fails, would leave with no file at all: only
+        // this program's reader falls back to the backup (an editor, a
+        // copy, another program find nothing there), and the console says
+        // the file is left as it was. A plain fault's mend: after a failed
+        // save the name holds the old file, and the new text stays in the
+        // side file, which the console names.
         const bool back = !backup || ::rename(bak.c_str(), target.c_str()) == 0;
         failed_keeping(report, side, side, reason, target);
         if (back) failed_untouched(report);
