@@ -970,8 +970,8 @@ bool Pass::end_file_at_output_end() {
     // A file written at offsets ends at the furthest byte written (none: a
     // run that wrote nothing leaves it empty); one written in order, where
     // its descriptor stands.
-    const off_t end = out_.seekable ? static_cast<off_t>(writer_.written_end())
-                                    : ::lseek(fd, 0, SEEK_CUR);
+    const off_t end =
+        out_.seekable ? static_cast<off_t>(writer_.written_end()) : ::lseek(fd, 0, SEEK_CUR);
     if (end < 0 || st.st_size <= end) return true;
     return ::ftruncate(fd, end) == 0;
 }

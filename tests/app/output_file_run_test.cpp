@@ -316,14 +316,13 @@ TEST(OutputFileEnd, AFileTheOutputIsWrittenIntoEndsWhereTheOutputEnds) {
     for (const Program p : {Program::Plain, Program::Loudness, Program::FmTap}) {
         cases.push_back({"- on 1<>, a longer file", p, "-", 1, kBoth, Held::Longer});
         cases.push_back({"- on 1<>, a shorter file", p, "-", 1, kBoth, Held::Shorter});
-        cases.push_back(
-            {"- on 1<> after text written through it, a longer file", p, "-", 1, kBoth,
-             Held::Longer, "text before\n"});
+        cases.push_back({"- on 1<> after text written through it, a longer file", p, "-", 1, kBoth,
+                         Held::Longer, "text before\n"});
         cases.push_back({"- on >>, a longer file", p, "-", 1, kAppend, Held::Longer});
         cases.push_back({"/dev/stdout on 1<>, a longer file", p, "/dev/stdout", 1, kBoth,
                          Held::Longer, "text before\n"});
-        cases.push_back({"/dev/fd/3 on 3<>, a longer file", p, "/dev/fd/3", 3, kBoth,
-                         Held::Longer});
+        cases.push_back(
+            {"/dev/fd/3 on 3<>, a longer file", p, "/dev/fd/3", 3, kBoth, Held::Longer});
         cases.push_back({"/proc/self/fd/3 on 3<>, a shorter file", p, "/proc/self/fd/3", 3, kBoth,
                          Held::Shorter});
         cases.push_back({"an existing longer file by its name", p, "out.wav", 0, 0, Held::Longer});
@@ -334,8 +333,8 @@ TEST(OutputFileEnd, AFileTheOutputIsWrittenIntoEndsWhereTheOutputEnds) {
                      Held::Longer, "", true});
     cases.push_back({"an empty input, - on 1<>, a longer file", Program::Plain, "-", 1, kBoth,
                      Held::Longer, "", true});
-    cases.push_back({"an empty input, - on 1<> after text written through it", Program::Plain,
-                     "-", 1, kBoth, Held::Longer, "text before\n", true});
+    cases.push_back({"an empty input, - on 1<> after text written through it", Program::Plain, "-",
+                     1, kBoth, Held::Longer, "text before\n", true});
     cases.push_back({"an empty input, the loudness passes, a longer file by its name",
                      Program::Loudness, "out.wav", 0, 0, Held::Longer, "", true});
     cases.push_back({"an empty input, the loudness passes, - on 1<>, a longer file",
@@ -379,7 +378,8 @@ TEST(OutputFileEnd, AFileTheOutputIsWrittenIntoEndsWhereTheOutputEnds) {
         ASSERT_EQ(ref.empty(), c.empty_input && c.program != Program::FmTap);
 
         const std::string path = dir.file("out.wav");
-        const std::size_t held_size = c.held == Held::Longer ? ref.size() + 3000000 : ref.size() / 2;
+        const std::size_t held_size =
+            c.held == Held::Longer ? ref.size() + 3000000 : ref.size() / 2;
         std::string held(held_size, '\0');
         for (std::size_t i = 0; i < held.size(); ++i) held[i] = static_cast<char>('a' + i % 26);
         spill(path, held);
@@ -427,10 +427,9 @@ TEST(OutputFileEnd, AFileTheOutputIsWrittenIntoEndsWhereTheOutputEnds) {
             // in order).
             EXPECT_TRUE(wait_while_running(run.started, [&] {
                 char start[4] = {};
-                return before.empty() ? ::pread(fd, start, 4, 0) == 4 &&
-                                            std::string(start, 4) == "RIFF"
-                                      : ::lseek(fd, 0, SEEK_CUR) >=
-                                            static_cast<off_t>(before.size() + 65536);
+                return before.empty()
+                           ? ::pread(fd, start, 4, 0) == 4 && std::string(start, 4) == "RIFF"
+                           : ::lseek(fd, 0, SEEK_CUR) >= static_cast<off_t>(before.size() + 65536);
             }));
             ::kill(run.started.pid, SIGTERM);
             const RunResult r = finish_vantrel(run.started);
@@ -457,8 +456,7 @@ TEST(OutputFileEnd, AFileTheOutputIsWrittenIntoEndsWhereTheOutputEnds) {
         }
         if (fd >= 0) ::close(fd);
         std::string expected = ref;
-        if (standard_output)
-            expected = ((c.open_flags & O_APPEND) != 0 ? held : "") + before + ref;
+        if (standard_output) expected = ((c.open_flags & O_APPEND) != 0 ? held : "") + before + ref;
         const std::string got = slurp(path);
         EXPECT_TRUE(got == expected) << got.size() << " bytes, expected " << expected.size();
     }

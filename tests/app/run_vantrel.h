@@ -150,10 +150,9 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
     const int out = streams.stdout_fd >= 0
                         ? streams.stdout_fd
                         : ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const int err =
-        streams.stderr_fd >= 0
-            ? streams.stderr_fd
-            : ::open(started.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int err = streams.stderr_fd >= 0 ? streams.stderr_fd
+                                           : ::open(started.err_path.c_str(),
+                                                    O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     // Executed through its descriptor, so that a user the program runs as
     // need not reach it by its path.
     const int binary = streams.as_user >= 0 ? ::open(argv[0], O_RDONLY | O_CLOEXEC) : -1;

@@ -643,88 +643,65 @@ TEST_F(SettingsRun, AnExportToAStandardStreamGoesWhereTheStreamStands) {
     // sealed memory file) fails the export, which says what it holds.
     const std::string exported = defaults();
     ASSERT_FALSE(exported.empty());
-    // What the file holds before the shell opens it.
-    enum class Held { None, Text, Shorter, Equal, Longer, NotesThenExport };
+    // What the file holds before the shell opens it: nothing (no file),
+    // `held_text`, a text shorter than the export, as long or longer, or
+    // notes and then the export.
+    enum class Held { None, Text, Shorter, Equal, Longer, Notes };
+    const char* const held_names[] = {"no file",        "a text",
+                                      "a shorter file", "as long as the export",
+                                      "a longer file",  "notes and the export"};
     // Where the settings come from: the default preset (-s ""), the file
     // itself (-s), or the file as the default settings file.
     enum class From { Preset, ThisFile, DefaultFile };
     struct Case {
-        const char* name;
-        int fd;          // the descriptor the shell opens the file on: 1, 2 or 3
-        int open_flags;  // how: `>`, `>>`, `<>`, `<`
+        const char* redirect;  // how the shell opens the file: ">", ">>", "1<>", "3<", ...
         Held held;
-        const char* held_text;             // for Held::Text
-        const char* written_before;        // written through the descriptor before the runs
         std::vector<const char*> exports;  // the names given to the option, one run each
         const char* option = "-x";
+        const char* written_before = "";  // through the descriptor, before the runs
         From from = From::Preset;
+        const char* held_text = "";
         bool sealed = false;  // a memory file that may not shrink, given as descriptor 3
     };
-    constexpr int kTrunc = O_WRONLY | O_CREAT | O_TRUNC;
-    constexpr int kAppend = O_WRONLY | O_CREAT | O_APPEND;
-    constexpr int kBoth = O_RDWR | O_CREAT;
-    constexpr int kRead = O_RDONLY;
     const Case cases[] = {
-        {"a new file (>)", 1, kTrunc, Held::None, nullptr, "", {"/dev/stdout"}},
-        {"an appended file (>>) with text before and after", 1, kAppend, Held::Text, "header\n",
-         "before\n", {"/dev/stdout"}},
-        {"two exports in one loop (>)", 1, kTrunc, Held::Text, "old\n", "",
-         {"/dev/stdout", "/dev/stdout"}},
-        {"/dev/fd/1 and /proc/self/fd/1 (>>)", 1, kAppend, Held::Text, "header\n", "before\n",
-         {"/dev/fd/1", "/proc/self/fd/1"}},
-        {"> over a longer file, -X", 1, kTrunc, Held::Longer, nullptr, "", {"/dev/stdout"}, "-X"},
-        {">> onto a longer file, -X", 1, kAppend, Held::Longer, nullptr, "", {"/dev/stdout"},
-         "-X"},
-        {"1<> onto a longer file: /dev/stdout", 1, kBoth, Held::Longer, nullptr, "",
-         {"/dev/stdout"}},
-        {"1<> onto a longer file: /dev/fd/1, -X", 1, kBoth, Held::Longer, nullptr, "",
-         {"/dev/fd/1"}, "-X"},
-        {"1<> onto a longer file: /proc/self/fd/1", 1, kBoth, Held::Longer, nullptr, "",
-         {"/proc/self/fd/1"}},
-        {"1<> onto a longer file: /proc/thread-self/fd/1", 1, kBoth, Held::Longer, nullptr, "",
-         {"/proc/thread-self/fd/1"}},
-        {"1<> onto a longer file: a link to /dev/stdout, -X", 1, kBoth, Held::Longer, nullptr, "",
-         {"stdout.link"}, "-X"},
-        {"1<> onto a file as long as the export", 1, kBoth, Held::Equal, nullptr, "",
-         {"/dev/stdout"}},
-        {"1<> onto a shorter file, -X", 1, kBoth, Held::Shorter, nullptr, "", {"/dev/stdout"},
-         "-X"},
-        {"1<> after text written through it, onto a longer file", 1, kBoth, Held::Longer, nullptr,
-         "before\n", {"/dev/stdout"}},
-        {"1<> two exports in one loop onto a longer file", 1, kBoth, Held::Longer, nullptr, "",
-         {"/dev/stdout", "/dev/fd/1"}},
-        {"1<> onto the settings file read (-s), /dev/stdout", 1, kBoth, Held::NotesThenExport,
-         nullptr, "", {"/dev/stdout"}, "-x", From::ThisFile},
-        {"1<> onto the settings file read (-s), /proc/self/fd/1, -X", 1, kBoth,
-         Held::NotesThenExport, nullptr, "", {"/proc/self/fd/1"}, "-X", From::ThisFile},
-        {"2<> onto a longer file: /dev/stderr", 2, kBoth, Held::Longer, nullptr, "",
-         {"/dev/stderr"}},
-        {"2<> onto a shorter file: /dev/fd/2, -X", 2, kBoth, Held::Shorter, nullptr, "",
-         {"/dev/fd/2"}, "-X"},
-        {"2<> onto a file as long as the export: /proc/self/fd/2", 2, kBoth, Held::Equal, nullptr,
-         "", {"/proc/self/fd/2"}},
-        {"3<> onto a longer file: /dev/fd/3", 3, kBoth, Held::Longer, nullptr, "", {"/dev/fd/3"}},
-        {"3<> onto a longer file: /proc/self/fd/3, -X", 3, kBoth, Held::Longer, nullptr, "",
-         {"/proc/self/fd/3"}, "-X"},
-        {"3<> onto a longer file: a link to /dev/fd/3", 3, kBoth, Held::Longer, nullptr, "",
-         {"fd3.link"}},
-        {"3<> onto a file as long as the export: /dev/fd/3, -X", 3, kBoth, Held::Equal, nullptr,
-         "", {"/dev/fd/3"}, "-X"},
-        {"3<> onto a shorter file: /proc/self/fd/3", 3, kBoth, Held::Shorter, nullptr, "",
-         {"/proc/self/fd/3"}},
-        {"3<> onto the settings file read (-s), /dev/fd/3, -X", 3, kBoth, Held::NotesThenExport,
-         nullptr, "", {"/dev/fd/3"}, "-X", From::ThisFile},
-        {"3<> onto the default settings file read, /proc/self/fd/3", 3, kBoth,
-         Held::NotesThenExport, nullptr, "", {"/proc/self/fd/3"}, "-x", From::DefaultFile},
-        {"3> over a longer file: /dev/fd/3", 3, kTrunc, Held::Longer, nullptr, "", {"/dev/fd/3"}},
-        {"3>> onto a longer file: /proc/self/fd/3, -X", 3, kAppend, Held::Longer, nullptr, "",
-         {"/proc/self/fd/3"}, "-X"},
-        {"3< (read only) onto a longer file: /dev/fd/3", 3, kRead, Held::Longer, nullptr, "",
-         {"/dev/fd/3"}},
-        {"3< (read only) onto a shorter file: /proc/self/fd/3, -X", 3, kRead, Held::Shorter,
-         nullptr, "", {"/proc/self/fd/3"}, "-X"},
-        {"a sealed memory file that may not shrink, longer: /dev/fd/3", 3, kBoth, Held::Longer,
-         nullptr, "", {"/dev/fd/3"}, "-x", From::Preset, true},
+        {">", Held::None, {"/dev/stdout"}},
+        {">>", Held::Text, {"/dev/stdout"}, "-x", "before\n", From::Preset, "header\n"},
+        {">", Held::Text, {"/dev/stdout", "/dev/stdout"}, "-x", "", From::Preset, "old\n"},
+        {">>",
+         Held::Text,
+         {"/dev/fd/1", "/proc/self/fd/1"},
+         "-x",
+         "before\n",
+         From::Preset,
+         "header\n"},
+        {">", Held::Longer, {"/dev/stdout"}, "-X"},
+        {">>", Held::Longer, {"/dev/stdout"}, "-X"},
+        {"1<>", Held::Longer, {"/dev/stdout"}},
+        {"1<>", Held::Longer, {"/dev/fd/1"}, "-X"},
+        {"1<>", Held::Longer, {"/proc/self/fd/1"}},
+        {"1<>", Held::Longer, {"/proc/thread-self/fd/1"}},
+        {"1<>", Held::Longer, {"stdout.link"}, "-X"},
+        {"1<>", Held::Equal, {"/dev/stdout"}},
+        {"1<>", Held::Shorter, {"/dev/stdout"}, "-X"},
+        {"1<>", Held::Longer, {"/dev/stdout"}, "-x", "before\n"},
+        {"1<>", Held::Longer, {"/dev/stdout", "/dev/fd/1"}},
+        {"1<>", Held::Notes, {"/dev/stdout"}, "-x", "", From::ThisFile},
+        {"1<>", Held::Notes, {"/proc/self/fd/1"}, "-X", "", From::ThisFile},
+        {"2<>", Held::Longer, {"/dev/stderr"}},
+        {"2<>", Held::Shorter, {"/dev/fd/2"}, "-X"},
+        {"2<>", Held::Equal, {"/proc/self/fd/2"}},
+        {"3<>", Held::Longer, {"/dev/fd/3"}},
+        {"3<>", Held::Longer, {"/proc/self/fd/3"}, "-X"},
+        {"3<>", Held::Longer, {"fd3.link"}},
+        {"3<>", Held::Equal, {"/dev/fd/3"}, "-X"},
+        {"3<>", Held::Shorter, {"/proc/self/fd/3"}},
+        {"3<>", Held::Notes, {"/dev/fd/3"}, "-X", "", From::ThisFile},
+        {"3<>", Held::Notes, {"/proc/self/fd/3"}, "-x", "", From::DefaultFile},
+        {"3>", Held::Longer, {"/dev/fd/3"}},
+        {"3>>", Held::Longer, {"/proc/self/fd/3"}, "-X"},
+        {"3<", Held::Longer, {"/dev/fd/3"}},
+        {"3<", Held::Shorter, {"/proc/self/fd/3"}, "-X"},
+        {"3<>", Held::Longer, {"/dev/fd/3"}, "-x", "", From::Preset, "", true},
     };
     // A text of `size` bytes in lines, as a settings file of other notes.
     auto filler = [](std::size_t size) {
@@ -736,7 +713,22 @@ TEST_F(SettingsRun, AnExportToAStandardStreamGoesWhereTheStreamStands) {
     const std::string notes = "; my notes\n; more notes\n";
     int n = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        std::string name = std::string(c.redirect) + " " + held_names[int(c.held)] + ",";
+        for (const char* e : c.exports) name += std::string(" ") + c.option + " " + e;
+        if (*c.written_before != '\0') name += ", after text written through it";
+        if (c.from == From::ThisFile) name += ", the settings file read (-s)";
+        if (c.from == From::DefaultFile) name += ", the default settings file read";
+        if (c.sealed) name += ", a sealed memory file that may not shrink";
+        SCOPED_TRACE(name);
+        // The descriptor and how the shell opens it.
+        const std::string redirect = c.redirect;
+        const bool numbered = redirect[0] >= '0' && redirect[0] <= '9';
+        const int which = numbered ? redirect[0] - '0' : 1;
+        const std::string how = numbered ? redirect.substr(1) : redirect;
+        const int open_flags = how == ">"    ? O_WRONLY | O_CREAT | O_TRUNC
+                               : how == ">>" ? O_WRONLY | O_CREAT | O_APPEND
+                               : how == "<>" ? O_RDWR | O_CREAT
+                                             : O_RDONLY;
         std::string before;
         switch (c.held) {
             case Held::None: break;
@@ -744,7 +736,7 @@ TEST_F(SettingsRun, AnExportToAStandardStreamGoesWhereTheStreamStands) {
             case Held::Shorter: before = filler(exported.size() / 2); break;
             case Held::Equal: before = filler(exported.size()); break;
             case Held::Longer: before = filler(exported.size() + 100000); break;
-            case Held::NotesThenExport: before = notes + exported; break;
+            case Held::Notes: before = notes + exported; break;
         }
         const std::string path = c.from == From::DefaultFile
                                      ? dir.file("dsp_vantrel.ini")
@@ -760,12 +752,12 @@ TEST_F(SettingsRun, AnExportToAStandardStreamGoesWhereTheStreamStands) {
             ASSERT_EQ(::lseek(fd, 0, SEEK_SET), 0);
         } else {
             if (c.held != Held::None) spill(path, before);
-            fd = ::open(path.c_str(), c.open_flags | O_CLOEXEC, 0644);
+            fd = ::open(path.c_str(), open_flags | O_CLOEXEC, 0644);
         }
         ASSERT_GE(fd, 0);
         struct stat opened {};
         ASSERT_EQ(::fstat(fd, &opened), 0);
-        const bool writable = (c.open_flags & O_ACCMODE) != O_RDONLY;
+        const bool writable = (open_flags & O_ACCMODE) != O_RDONLY;
         const std::string written_before = c.written_before;
         ASSERT_TRUE(written_before.empty() || writable);
         if (writable) {
@@ -774,37 +766,38 @@ TEST_F(SettingsRun, AnExportToAStandardStreamGoesWhereTheStreamStands) {
         }
         // What the file holds after the runs: what it kept, and then each
         // export in turn (a read-only descriptor's file is replaced by each).
-        std::string expected = (c.open_flags & O_APPEND) != 0 ? before : "";
+        std::string expected = (open_flags & O_APPEND) != 0 ? before : "";
         expected += written_before;
         std::filesystem::remove(dir.file("stdout.link"));
         std::filesystem::remove(dir.file("fd3.link"));
         ASSERT_EQ(::symlink("/dev/stdout", dir.file("stdout.link").c_str()), 0);
         ASSERT_EQ(::symlink("/dev/fd/3", dir.file("fd3.link").c_str()), 0);
-        for (const char* name : c.exports) {
+        for (const char* export_name : c.exports) {
             RunStreams streams;
-            if (c.fd == 1) streams.stdout_fd = fd;
-            if (c.fd == 2) streams.stderr_fd = fd;
-            if (c.fd == 3) streams.fd3 = fd;
+            if (which == 1) streams.stdout_fd = fd;
+            if (which == 2) streams.stderr_fd = fd;
+            if (which == 3) streams.fd3 = fd;
             std::vector<std::string> args = {"-q"};
             if (c.from == From::Preset) args.insert(args.end(), {"-s", ""});
             if (c.from == From::ThisFile) args.insert(args.end(), {"-s", path});
-            args.insert(args.end(), {c.option, name});
+            args.insert(args.end(), {c.option, export_name});
             const RunResult r = run_vantrel(dir, args, streams);
             if (c.sealed) {
                 const std::string left = std::to_string(before.size() - exported.size());
                 EXPECT_EQ(r.exit_code, 2);
-                EXPECT_EQ(r.err, "Error writing file /dev/fd/3\n'/dev/fd/3': Operation not "
-                                 "permitted.\n/dev/fd/3 got all " +
-                                     std::to_string(exported.size()) +
-                                     " bytes of the settings, and still holds the " + left +
-                                     " bytes that followed them: it could not be cut where they "
-                                     "end.\n");
+                EXPECT_EQ(r.err,
+                          "Error writing file /dev/fd/3\n'/dev/fd/3': Operation not "
+                          "permitted.\n/dev/fd/3 got all " +
+                              std::to_string(exported.size()) +
+                              " bytes of the settings, and still holds the " + left +
+                              " bytes that followed them: it could not be cut where they "
+                              "end.\n");
                 expected = exported + before.substr(exported.size());
                 continue;
             }
             EXPECT_EQ(r.exit_code, 0) << r.err;
-            if (c.fd != 2) {
-                EXPECT_EQ(r.err, "") << name;
+            if (which != 2) {
+                EXPECT_EQ(r.err, "") << export_name;
             }
             expected = writable ? expected + exported : exported;
         }
