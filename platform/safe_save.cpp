@@ -431,11 +431,11 @@ bool kept_by_sticky_folder(const std::string& name, const struct stat& st) {
 // and the old file another user's), a save that changes nothing else.
 // The rename itself replaces that backup, so that a rename that fails
 // leaves it as it was. What is neither a regular file nor a link is never
-// replaced (errno EEXIST, its kind in the report). False when the old file was not moved; the report names why:
-// the earlier backup when it is what may not be replaced (an immutable
-// file; another user's, in a sticky folder, where the old file is the
-// user's own and may be moved), else the old file that could not be
-// renamed.
+// replaced (errno EEXIST, its kind in the report). False when the old
+// file was not moved; the report names why: the earlier backup when it is
+// what may not be replaced (an immutable file; another user's, in a
+// sticky folder, where the old file is the user's own and may be moved),
+// else the old file that could not be renamed.
 bool move_to_backup(const std::string& target, const std::string& bak, SaveReport* report) {
     struct stat st {};
     const bool had_bak = ::lstat(bak.c_str(), &st) == 0;
@@ -515,13 +515,14 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
     }
     if (::rename(side.c_str(), target.c_str()) != 0) {
         const int reason = errno;
-        // The old file is renamed back to its name, which the save's last
-        // step, a rename that fails, would leave with no file at all: only
-        // this program's reader falls back to the backup (an editor, a
-        // copy, another program find nothing there), and the console says
-        // the file is left as it was. A plain fault's mend: after a failed
-        // save the name holds the old file, and the new text stays in the
-        // side file, which the console names.
+        // The new file cannot be renamed into place: the old one is
+        // renamed back to its name. The save's last step stops there,
+        // which would leave the name with no file at all, and only this
+        // program's reader falls back to the backup (an editor, a copy,
+        // another program find nothing there), while the console says the
+        // file is left as it was. A plain fault's mend: after a failed save
+        // the name holds the old file, and the new text stays in the side
+        // file, which the console names.
         const bool back = !backup || ::rename(bak.c_str(), target.c_str()) == 0;
         failed_keeping(report, side, side, reason, target);
         if (back) failed_untouched(report);
