@@ -1,6 +1,8 @@
 #include "app/options.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -323,9 +325,13 @@ std::string level_refusal(const LevelOption& o, const char* arg, const char* tex
     char shown[64];
     char typed[64];
     std::snprintf(shown, sizeof(shown), "%f", static_cast<double>(stored));
+    // A number past even a double's range (1e999) reads as an infinity
+    // too, which is not what was typed either.
+    errno = 0;
     const double number = std::strtod(text, nullptr);
+    const bool past_double = errno == ERANGE && std::isinf(number);
     std::snprintf(typed, sizeof(typed), "%f", o.sign < 0.0f ? -number : number);
-    if (std::strcmp(shown, typed) == 0) return message;
+    if (!past_double && std::strcmp(shown, typed) == 0) return message;
     return with_line(message, format("       (%s is the target that %s gives, as a float holds "
                                      "it)\n",
                                      shown, text));
