@@ -264,18 +264,18 @@ struct LevelOption {
 };
 
 constexpr LevelOption kLevelOptions[] = {
-    // The target's refusal shows the stored, negated target, as its
-    // message always has (-0.500000 for 0.5). Where that float is not the
-    // number typed, negated (-70.099998 for 70.1, -inf for 1e300), a line
-    // after it names the value typed.
+    // The target's refusal keeps its text, which shows the stored, negated
+    // target (-0.500000 for 0.5). Where that float is not the number
+    // typed, negated (-70.099998 for 70.1, -inf for 1e300), it would name
+    // a target nobody typed: a line after it names the value typed.
     {Option::Target,
      "Error: %s: Missing R128 target level (did you put a '-' before it? Remove it!)\n\n",
      "Error: %s: Invalid R128 target value (%f).\n       Try values like 23 (leave out the -!)\n\n",
      -1.0f, -kR128LevelRange, -1.0f, &CommandLineOptions::r128_target},
-    // The ceiling and the precision take no range of their own from the
-    // loudness passes' account: the range is this program's, and so is
-    // the refusal, which names the value as it was typed. The float it
-    // is stored in would name 70.1 as "70.099998" and 1e39 as "inf".
+    // The ceiling's and the precision's range is this program's own
+    // (kR128LevelRange), and so is their refusal, which names the value
+    // as it was typed: the float it is stored in would name 70.1 as
+    // "70.099998" and 1e39 as "inf".
     {Option::TruePeak,
      "Error: %s: Missing R128 True Peak level (did you put a '-' before it? Remove it!)\n\n",
      "Error: %s: Invalid R128 True Peak level (%s).\n       Try values like 1 (leave out the "
@@ -310,7 +310,8 @@ LevelRead read_level(const LevelOption& o, const char* text, CommandLineOptions&
 
 // The refusal of a level's value. A malformed text is named as typed, in
 // place of a stored value it does not have; a number out of range as the
-// option's message names it.
+// option's message names it, and where that is the stored value (the
+// target's alone), with the line on the value typed where the two differ.
 std::string level_refusal(const LevelOption& o, const char* arg, const char* text,
                           const CommandLineOptions& options, LevelRead read) {
     std::string pattern = o.invalid;
