@@ -1,6 +1,8 @@
 #include "app/options.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,11 +33,6 @@ bool read_sample_rate(const char* text, int& rate) {
 constexpr const char* kInvalidRate =
     "Error: %s: Invalid sample rate value (%s).\n"
     "       Try values like 44100, 48000, 192000, ...\n\n";
-// A value never begins with "-", so a negative rate leaves -r without one.
-constexpr const char* kNegativeRate =
-    "Error: %s: Missing sample rate value\n"
-    "       (%s begins with a '-', so it is not taken as the value: a sample rate is a whole\n"
-    "       number from 200 to 768000, e.g. 44100, 48000, 192000)\n\n";
 
 char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -76,9 +73,62 @@ std::string micro_as_u(const std::string& name) {
 
 bool is_file_name(const char* arg) { return arg[0] != '-' || std::strcmp(arg, "-") == 0; }
 
-bool is(const char* arg, const char* a, const char* b = nullptr, const char* c = nullptr) {
-    return std::strcmp(arg, a) == 0 || (b != nullptr && std::strcmp(arg, b) == 0) ||
-           (c != nullptr && std::strcmp(arg, c) == 0);
+// The options, each by every spelling the parser takes.
+enum class Option {
+    Kvs,
+    Export,
+    ExportConfiguration,
+    SampleRate,
+    R128,
+    Target,
+    TruePeak,
+    Precision,
+    Verbose,
+    FullVerbose,
+    Quiet,
+    Help,
+    Preset,
+};
+
+struct OptionSpelling {
+    const char* text;
+    Option option;
+};
+
+constexpr OptionSpelling kOptionSpellings[] = {
+    {"-s", Option::Kvs},
+    {"--kvs", Option::Kvs},
+    {"-x", Option::Export},
+    {"--export", Option::Export},
+    {"-X", Option::ExportConfiguration},
+    {"--EXPORT", Option::ExportConfiguration},
+    {"-r", Option::SampleRate},
+    {"--samplerate", Option::SampleRate},
+    {"-1", Option::R128},
+    {"--r128", Option::R128},
+    {"--r128-target", Option::Target},
+    {"--r128-true-peak", Option::TruePeak},
+    {"--r128-truepeak", Option::TruePeak},  // as the help spells it
+    {"--r128-precision", Option::Precision},
+    {"-v", Option::Verbose},
+    {"--verbose", Option::Verbose},
+    {"-V", Option::FullVerbose},
+    {"--VERBOSE", Option::FullVerbose},
+    {"-q", Option::Quiet},
+    {"--quiet", Option::Quiet},
+    {"--silent", Option::Quiet},
+    {"-h", Option::Help},
+    {"--help", Option::Help},
+    {"-p", Option::Preset},
+    {"--preset", Option::Preset},
+};
+
+// The option an argument spells, compared as a whole and with case; null
+// for any other argument.
+const Option* option_of(const char* arg) {
+    for (const OptionSpelling& s : kOptionSpellings)
+        if (std::strcmp(arg, s.text) == 0) return &s.option;
+    return nullptr;
 }
 
 ParseOutcome end_with(int code) { return ParseOutcome{false, code}; }
@@ -105,54 +155,6 @@ std::string format(const char* pattern, const char* a, const char* b) {
     return buffer;
 }
 
-// The loudness options: each value is a decimal floating-point number stored
-// with a sign (the target and the ceiling are typed without their minus) and
-// must lie within the stored range; a value that is no number, is not
-// finite or lies outside is refused with the option's message.
-struct LevelOption {
-    const char* spelling;
-    const char* other_spelling;  // as the help spells it, or none
-    const char* missing;  // the message without a value (%s: the option)
-    // The message when the next argument is a number typed with a minus,
-    // which is never a value (%s: the option, then that argument); null:
-    // the missing message says it already.
-    const char* negative;
-    const char* invalid;  // the message for a refused value (%s, then the stored value)
-    float sign;           // -1: the value is stored negated
-    float lowest;         // of the stored value
-    float highest;
-    float CommandLineOptions::*field;
-};
-
-constexpr LevelOption kLevelOptions[] = {
-    {"--r128-target", nullptr,
-     "Error: %s: Missing R128 target level (did you put a '-' before it? Remove it!)\n\n",
-     nullptr,
-     "Error: %s: Invalid R128 target value (%f).\n       Try values like 23 (leave out the -!)\n\n",
-     -1.0f, -kR128LevelRange, -1.0f, &CommandLineOptions::r128_target},
-    {"--r128-true-peak", "--r128-truepeak",
-     "Error: %s: Missing R128 True Peak level (did you put a '-' before it? Remove it!)\n\n",
-     nullptr,
-     "Error: %s: Invalid R128 True Peak level (%f).\n       Try values like 1 (leave out the "
-     "-!)\n\n",
-     -1.0f, -kR128LevelRange, 0.0f, &CommandLineOptions::r128_true_peak},
-    // A precision is typed as it is, with no minus to leave out: a number
-    // typed with one is told as no value, and the line after says what
-    // the option takes.
-    {"--r128-precision", nullptr, "Error: %s: Missing R128 precision level\n\n",
-     "Error: %s: Missing R128 precision level\n"
-     "       (%s begins with a '-', so it is not taken as the value: a precision is a number\n"
-     "       of dB from 0 to 70, e.g. 0.1)\n\n",
-     "Error: %s: Invalid R128 precision value (%f).\n       Try values like 0.1\n\n", 1.0f, 0.0f,
-     kR128LevelRange, &CommandLineOptions::r128_precision},
-};
-
-const LevelOption* level_option(const char* arg) {
-    for (const LevelOption& o : kLevelOptions)
-        if (is(arg, o.spelling, o.other_spelling)) return &o;
-    return nullptr;
-}
-
 // Whether `text` is a decimal number typed with a minus ("-0.5", "-.5",
 // "-1e1", "-inf"): the value an option never takes.
 bool is_negative_number(const char* text) {
@@ -162,10 +164,138 @@ bool is_negative_number(const char* text) {
     return *end == '\0' && std::strpbrk(text, "xX") == nullptr;
 }
 
+// What an option that takes a value says of the next argument when that
+// begins with "-" and so is not its value: the option's own "Missing ..."
+// message, then a line that names the argument, says why it was not taken
+// and how to give what was meant. A next argument that is another option
+// gets the message alone: the value was left out.
+struct NotTaken {
+    Option option;
+    const char* taken_as;  // what the argument is not taken as
+    const char* dash_way;  // how to give "-" itself
+    const char* way;       // how to give any other such argument (%s, %s: the argument)
+    // A number typed with a minus is told as one although "-1" is also
+    // the loudness switch: after an option that takes a number it is
+    // that number with its sign far more often than the switch.
+    bool numbers;
+};
+
+constexpr const char* kFileNameWay = "write ./%s";
+constexpr const char* kRateWay =
+    "a sample rate is a whole\n       number from 200 to 768000, e.g. 44100, 48000, 192000";
+constexpr const char* kTargetWay =
+    "the target is typed\n       without its minus, from 1 to 70: 23 for -23 LUFS";
+constexpr const char* kTruePeakWay =
+    "the ceiling is typed\n       without its minus, from 0 to 70: 1 for -1 dB";
+constexpr const char* kPrecisionWay =
+    "a precision is a number\n       of dB from 0 to 70, e.g. 0.1";
+// The same, with their lines broken after the shorter start of "-" itself.
+constexpr const char* kRateDashWay =
+    "a sample rate is a whole number from 200 to\n       768000, e.g. 44100, 48000, 192000";
+constexpr const char* kTargetDashWay =
+    "the target is typed without its minus, from 1\n       to 70: 23 for -23 LUFS";
+constexpr const char* kTruePeakDashWay =
+    "the ceiling is typed without its minus, from 0\n       to 70: 1 for -1 dB";
+constexpr const char* kPrecisionDashWay =
+    "a precision is a number of dB from 0 to 70,\n       e.g. 0.1";
+
+constexpr NotTaken kNotTaken[] = {
+    {Option::Kvs, "the file name",
+     "for the standard input write /dev/stdin,\n"
+     "       which is read when it is a file, as after <my.kvs; for a file named - write ./-",
+     kFileNameWay, false},
+    {Option::Export, "the file name",
+     "for the standard output write /dev/stdout;\n       for a file named - write ./-",
+     kFileNameWay, false},
+    {Option::ExportConfiguration, "the file name",
+     "for the standard output write /dev/stdout;\n       for a file named - write ./-",
+     kFileNameWay, false},
+    {Option::SampleRate, "the value", kRateDashWay, kRateWay, true},
+    {Option::Target, "the value", kTargetDashWay, kTargetWay, true},
+    {Option::TruePeak, "the value", kTruePeakDashWay, kTruePeakWay, true},
+    {Option::Precision, "the value", kPrecisionDashWay, kPrecisionWay, true},
+    {Option::Preset, "the preset name",
+     "a preset is chosen by its category\n       and name, as listed below",
+     "a part of a name is\n       enough to choose it, so leave out the -",
+     false},
+};
+
+// The line on the argument after `option` that was not taken as its value
+// (null: there is none), with its newline; empty when there is nothing to
+// say beyond the option's own message.
+std::string not_taken_line(Option option, const char* next) {
+    if (next == nullptr) return {};
+    const NotTaken* told = nullptr;
+    for (const NotTaken& t : kNotTaken)
+        if (t.option == option) told = &t;
+    if (told == nullptr) return {};
+    if (option_of(next) != nullptr && !(told->numbers && is_negative_number(next))) return {};
+    std::string line = "       (";
+    if (std::strcmp(next, "-") == 0) {
+        line += std::string("- is not taken as ") + told->taken_as + ": " + told->dash_way;
+    } else {
+        line += format("%s begins with a '-', so it is not taken as ", next) + told->taken_as +
+                ": " + format(told->way, next, next);
+    }
+    return line + ")\n";
+}
+
+// A message with a line of its own added after its text, before the empty
+// line it ends with.
+std::string with_line(const std::string& message, const std::string& line) {
+    if (line.empty() || !message.ends_with("\n\n")) return message;
+    return message.substr(0, message.size() - 1) + line + "\n";
+}
+
+// The loudness options: each value is a decimal floating-point number stored
+// with a sign (the target and the ceiling are typed without their minus) and
+// must lie within the stored range; a value that is no number, is not
+// finite or lies outside is refused with the option's message.
+struct LevelOption {
+    Option option;
+    const char* missing;  // the message without a value (%s: the option)
+    // The message for a refused value: %s the option, then "(%f)" the
+    // stored value or "(%s)" the value as typed.
+    const char* invalid;
+    float sign;  // -1: the value is stored negated
+    float lowest;  // of the stored value
+    float highest;
+    float CommandLineOptions::*field;
+};
+
+constexpr LevelOption kLevelOptions[] = {
+    // The target's refusal keeps its text, which shows the stored, negated
+    // target (-0.500000 for 0.5). Where that float is not the number
+    // typed, negated (-70.099998 for 70.1, -inf for 1e300), it would name
+    // a target nobody typed: a line after it names the value typed.
+    {Option::Target,
+     "Error: %s: Missing R128 target level (did you put a '-' before it? Remove it!)\n\n",
+     "Error: %s: Invalid R128 target value (%f).\n       Try values like 23 (leave out the -!)\n\n",
+     -1.0f, -kR128LevelRange, -1.0f, &CommandLineOptions::r128_target},
+    // The ceiling's and the precision's range is this program's own
+    // (kR128LevelRange), and so is their refusal, which names the value
+    // as it was typed: the float it is stored in would name 70.1 as
+    // "70.099998" and 1e39 as "inf".
+    {Option::TruePeak,
+     "Error: %s: Missing R128 True Peak level (did you put a '-' before it? Remove it!)\n\n",
+     "Error: %s: Invalid R128 True Peak level (%s).\n       Try values like 1 (leave out the "
+     "-!)\n\n",
+     -1.0f, -kR128LevelRange, 0.0f, &CommandLineOptions::r128_true_peak},
+    {Option::Precision, "Error: %s: Missing R128 precision level\n\n",
+     "Error: %s: Invalid R128 precision value (%s).\n       Try values like 0.1\n\n", 1.0f, 0.0f,
+     kR128LevelRange, &CommandLineOptions::r128_precision},
+};
+
+const LevelOption* level_option(Option option) {
+    for (const LevelOption& o : kLevelOptions)
+        if (o.option == option) return &o;
+    return nullptr;
+}
+
 // Reads a level option's value into its field. Refused: a text that is not
 // a decimal number as a whole (nothing read, characters after the number,
-// a hexadecimal number), told with the text as typed, and a number outside
-// the stored range (NaN and the infinities too), told with the stored value.
+// a hexadecimal number), and a number outside the stored range (NaN and
+// the infinities too).
 enum class LevelRead { Accepted, Malformed, OutOfRange };
 
 LevelRead read_level(const LevelOption& o, const char* text, CommandLineOptions& options) {
@@ -178,12 +308,34 @@ LevelRead read_level(const LevelOption& o, const char* text, CommandLineOptions&
     return stored >= o.lowest && stored <= o.highest ? LevelRead::Accepted : LevelRead::OutOfRange;
 }
 
-// The refusal of a malformed level: the option's message for a refused
-// value, with the text as typed in place of the stored value.
-std::string malformed_level_message(const LevelOption& o, const char* arg, const char* text) {
+// The refusal of a level's value. A malformed text is named as typed, in
+// place of a stored value it does not have; a number out of range as the
+// option's message names it, and where that is the stored value (the
+// target's alone), with the line on the value typed where the two differ.
+std::string level_refusal(const LevelOption& o, const char* arg, const char* text,
+                          const CommandLineOptions& options, LevelRead read) {
     std::string pattern = o.invalid;
-    pattern.replace(pattern.find("(%f)"), 4, "(%s)");
-    return format(pattern.c_str(), arg, text);
+    const std::size_t stored_at = pattern.find("(%f)");
+    if (stored_at == std::string::npos) return format(pattern.c_str(), arg, text);
+    if (read == LevelRead::Malformed) {
+        pattern.replace(stored_at, 4, "(%s)");
+        return format(pattern.c_str(), arg, text);
+    }
+    const float stored = options.*o.field;
+    const std::string message = format(pattern.c_str(), arg, static_cast<double>(stored));
+    char shown[64];
+    char typed[64];
+    std::snprintf(shown, sizeof(shown), "%f", static_cast<double>(stored));
+    // A number past even a double's range (1e999) reads as an infinity
+    // too, which is not what was typed either.
+    errno = 0;
+    const double number = std::strtod(text, nullptr);
+    const bool past_double = errno == ERANGE && std::isinf(number);
+    std::snprintf(typed, sizeof(typed), "%f", o.sign < 0.0f ? -number : number);
+    if (!past_double && std::strcmp(shown, typed) == 0) return message;
+    return with_line(message, format("       (%s is the target that %s gives, as a float holds "
+                                     "it)\n",
+                                     shown, text));
 }
 
 // Where the category part of a -p value ends. A category name may hold a
@@ -223,6 +375,23 @@ void print_preset_guide(std::FILE* out) {
     std::fprintf(
         out, "%s\n",
         console_text("FM RADIO STATIONS - US (75 \xB5s)/FM US preset 0x2017 (75 \xB5s)").c_str());
+}
+
+// -p without a value, or with one that begins with "/": the categories,
+// after the line that says why and the line on an argument not taken as
+// the value; the guide only without a value.
+ParseOutcome list_all_categories(std::FILE* out, const char* option,
+                                 const PresetCatalogue& catalogue, bool guide,
+                                 const std::string& not_taken) {
+    print_banner(out);
+    std::fputs("\n", out);
+    std::fprintf(out, "%s: No preset name specified, listing all preset categories.\n", option);
+    std::fputs(not_taken.c_str(), out);
+    std::fputs("\n", out);
+    list_categories(out, catalogue);
+    std::fputs("\n", out);
+    if (guide) print_preset_guide(out);
+    return end_with(1);
 }
 
 }  // namespace
@@ -305,17 +474,10 @@ ParseOutcome report_missing_file_names(std::FILE* out, const char* program) {
 }
 
 ParseOutcome select_preset(const char* option, const char* value, const PresetCatalogue& catalogue,
-                           CommandLineOptions& options, std::FILE* out) {
-    if (value == nullptr || value[0] == '/') {
-        print_banner(out);
-        std::fputs("\n", out);
-        std::fprintf(out, "%s: No preset name specified, listing all preset categories.\n", option);
-        std::fputs("\n", out);
-        list_categories(out, catalogue);
-        std::fputs("\n", out);
-        if (value == nullptr) print_preset_guide(out);
-        return end_with(1);
-    }
+                           CommandLineOptions& options, std::FILE* out,
+                           const std::string& not_taken) {
+    if (value == nullptr || value[0] == '/')
+        return list_all_categories(out, option, catalogue, value == nullptr, not_taken);
 
     const std::string text = catalogue_query(value);
     const std::size_t slash = category_end(text, catalogue);
@@ -452,104 +614,125 @@ std::string console_text(const std::string& name) {
     return out;
 }
 
+namespace {
+
+// A file-name argument: the input, the output, or a third one, which ends
+// the run.
+ParseOutcome take_file_name(const char* arg, const char* program, CommandLineOptions& options,
+                            std::FILE* out) {
+    ++options.file_name_count;
+    if (options.file_name_count == 1) {
+        options.input_name = arg;
+    } else if (options.file_name_count == 2) {
+        options.output_name = arg;
+    } else {
+        std::string message = "Error: Korvane Vantrel takes only 2 file names as arguments.\n";
+        message += format("Input file name:  %s\n", options.input_name);
+        message += format("Output file name: %s\n", options.output_name);
+        message += format("Don't know what to do with 3rd file name: %s\n", arg);
+        message += "\n";
+        return option_error(out, program, message);
+    }
+    return ParseOutcome{};
+}
+
+// -r with its value: a whole number within the rates the program runs at,
+// refused as typed otherwise.
+ParseOutcome take_sample_rate(const char* arg, const char* value, const char* program,
+                              CommandLineOptions& options, std::FILE* out) {
+    int rate = 0;
+    const bool valid = read_sample_rate(value, rate);
+    options.sample_rate = static_cast<float>(rate);
+    options.sample_rate_given = true;
+    if (!valid) return option_error(out, program, format(kInvalidRate, arg, value));
+    return ParseOutcome{};
+}
+
+// A loudness option with its value.
+ParseOutcome take_level(const LevelOption& level, const char* arg, const char* value,
+                        const char* program, CommandLineOptions& options, std::FILE* out) {
+    const LevelRead read = read_level(level, value, options);
+    if (read == LevelRead::Accepted) return ParseOutcome{};
+    return option_error(out, program, level_refusal(level, arg, value, options, read));
+}
+
+// The message of an option that takes a value and has none (%s: the
+// option); -p, whose value may be left out, has none.
+const char* missing_message(Option option) {
+    switch (option) {
+        case Option::Kvs: return "Error: %s: Missing KVS file name\n\n";
+        case Option::Export:
+        case Option::ExportConfiguration: return "Error: %s: Missing KVS output file name\n\n";
+        case Option::SampleRate: return "Error: %s: Missing sample rate value\n\n";
+        case Option::Target:
+        case Option::TruePeak:
+        case Option::Precision: return level_option(option)->missing;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
 ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalogue,
                            CommandLineOptions& options, std::FILE* out) {
     const char* program = argc > 0 ? argv[0] : "vantrel";
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (is_file_name(arg)) {
-            ++options.file_name_count;
-            if (options.file_name_count == 1) {
-                options.input_name = arg;
-            } else if (options.file_name_count == 2) {
-                options.output_name = arg;
-            } else {
-                std::string message =
-                    "Error: Korvane Vantrel takes only 2 file names as arguments.\n";
-                message += format("Input file name:  %s\n", options.input_name);
-                message += format("Output file name: %s\n", options.output_name);
-                message += format("Don't know what to do with 3rd file name: %s\n", arg);
-                message += "\n";
-                return option_error(out, program, message);
-            }
+            const ParseOutcome outcome = take_file_name(arg, program, options, out);
+            if (!outcome.proceed) return outcome;
             continue;
         }
-        // The value of an option is the next argument unless there is none or
-        // it begins with "-" (so "-" itself and negative numbers never are).
-        const char* value = (i + 1 < argc && argv[i + 1][0] != '-') ? argv[i + 1] : nullptr;
-
-        if (is(arg, "-s", "--kvs")) {
-            if (value == nullptr)
-                return option_error(out, program,
-                                    format("Error: %s: Missing KVS file name\n\n", arg));
-            options.settings_path = value;
-            ++i;
-        } else if (is(arg, "-x", "--export") || is(arg, "-X", "--EXPORT")) {
-            if (value == nullptr) {
-                return option_error(out, program,
-                                    format("Error: %s: Missing KVS output file name\n\n", arg));
-            }
-            options.export_path = value;
-            options.include_configuration = is(arg, "-X", "--EXPORT");
-            ++i;
-        } else if (is(arg, "-r", "--samplerate")) {
-            // A negative number is no value, so the rate is missing; the
-            // next line says why the number typed was not taken.
-            const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
-            if (value == nullptr && next != nullptr && next[0] == '-' &&
-                ((next[1] >= '0' && next[1] <= '9') || next[1] == '.')) {
-                return option_error(out, program, format(kNegativeRate, arg, next));
-            }
-            if (value == nullptr) {
-                return option_error(out, program,
-                                    format("Error: %s: Missing sample rate value\n\n", arg));
-            }
-            int rate = 0;
-            const bool valid = read_sample_rate(value, rate);
-            options.sample_rate = static_cast<float>(rate);
-            options.sample_rate_given = true;
-            if (!valid) {
-                return option_error(out, program,
-                                    format(kInvalidRate,
-                                           arg, value));
-            }
-            ++i;
-        } else if (is(arg, "-1", "--r128")) {
-            options.r128 = true;
-        } else if (const LevelOption* level = level_option(arg)) {
-            const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
-            if (value == nullptr && level->negative != nullptr && is_negative_number(next))
-                return option_error(out, program, format(level->negative, arg, next));
-            if (value == nullptr) return option_error(out, program, format(level->missing, arg));
-            switch (read_level(*level, value, options)) {
-                case LevelRead::Accepted: break;
-                case LevelRead::Malformed:
-                    return option_error(out, program, malformed_level_message(*level, arg, value));
-                case LevelRead::OutOfRange:
-                    return option_error(out, program,
-                                        format(level->invalid, arg, options.*level->field));
-            }
-            ++i;
-        } else if (is(arg, "-v", "--verbose")) {
-            options.verbose = true;
-        } else if (is(arg, "-V", "--VERBOSE")) {
-            options.verbose = true;
-            options.full_verbose = true;
-        } else if (is(arg, "-q", "--quiet", "--silent")) {
-            options.quiet = true;
-        } else if (is(arg, "-h", "--help")) {
-            print_banner(out);
-            std::fputs("\n", out);
-            print_help(out, program);
-            return end_with(0);
-        } else if (is(arg, "-p", "--preset")) {
-            ParseOutcome outcome = select_preset(arg, value, catalogue, options, out);
-            if (!outcome.proceed) return outcome;
-            if (value != nullptr) ++i;
-        } else {
+        const Option* option = option_of(arg);
+        if (option == nullptr) {
             return option_error(out, program,
                                 format("Error: Unknown option %s specified\n\n", arg));
         }
+        // The value of an option is the next argument unless there is none or
+        // it begins with "-" (so "-" itself and negative numbers never are);
+        // such an argument is then named, with the way to give it.
+        const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+        const char* value = (next != nullptr && next[0] != '-') ? next : nullptr;
+        const char* missing = missing_message(*option);
+        if (missing != nullptr && value == nullptr) {
+            return option_error(out, program,
+                                with_line(format(missing, arg), not_taken_line(*option, next)));
+        }
+        ParseOutcome outcome;
+        switch (*option) {
+            case Option::Kvs: options.settings_path = value; break;
+            case Option::Export:
+            case Option::ExportConfiguration:
+                options.export_path = value;
+                options.include_configuration = *option == Option::ExportConfiguration;
+                break;
+            case Option::SampleRate:
+                outcome = take_sample_rate(arg, value, program, options, out);
+                break;
+            case Option::Target:
+            case Option::TruePeak:
+            case Option::Precision:
+                outcome = take_level(*level_option(*option), arg, value, program, options, out);
+                break;
+            case Option::R128: options.r128 = true; break;
+            case Option::Verbose: options.verbose = true; break;
+            case Option::FullVerbose:
+                options.verbose = true;
+                options.full_verbose = true;
+                break;
+            case Option::Quiet: options.quiet = true; break;
+            case Option::Help:
+                print_banner(out);
+                std::fputs("\n", out);
+                print_help(out, program);
+                return end_with(0);
+            case Option::Preset:
+                outcome = select_preset(arg, value, catalogue, options, out,
+                                        value == nullptr ? not_taken_line(*option, next) : "");
+                break;
+        }
+        if (!outcome.proceed) return outcome;
+        if (missing != nullptr || (*option == Option::Preset && value != nullptr)) ++i;
     }
     return ParseOutcome{};
 }

@@ -77,8 +77,11 @@ ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalog
 // The -p selection on its own: `value` is the option's value, or null when
 // it has none; `option` the option as typed. Writes the listings and
 // ambiguity reports; on a unique match stores the indices in `options`.
+// `not_taken`: a line that the listing without a value writes after its
+// first line (on the argument after -p that begins with "-"), or empty.
 ParseOutcome select_preset(const char* option, const char* value, const PresetCatalogue& catalogue,
-                           CommandLineOptions& options, std::FILE* out);
+                           CommandLineOptions& options, std::FILE* out,
+                           const std::string& not_taken = {});
 
 // The report for a run without the two file names it needs (exit code 1).
 ParseOutcome report_missing_file_names(std::FILE* out, const char* program);

@@ -197,19 +197,23 @@ TEST_F(CommandLine, ThirdFileNameReportNamesAllThree) {
 }
 
 // The loudness options, each spelling, over the value spellings a user
-// types: a number with a minus is never a value (the next argument that
-// begins with "-" is another option), so the option has none; the target
-// and the ceiling, typed without their minus, ask whether one was put
-// before the number, and the precision, typed as it is, says why the
-// number was not taken and what it takes (it said only "Missing R128
-// precision level" for "-0.5", as if no value had been given). Junk is
-// refused as typed, a number outside the option's range with the value it
-// would have stored, and the rest reaches the run.
+// types: an argument that begins with "-" is never a value, so the option
+// has none. Another option after it gets the option's message alone; any
+// other such argument (a number with a minus, "-" itself, a text) gets a
+// line after it that names the argument and says what the option takes
+// (the precision said only "Missing R128 precision level" for "-0.5" two
+// builds ago, and "-5x" or "-" got no line). Junk is refused as typed. A
+// number outside the range: the ceiling and the precision name it as
+// typed (70.1 was "70.099998", the float it is stored in, and 1e39
+// "inf"); the target shows its stored, negated value, with a line naming
+// the value typed where that float is not the number typed, negated. The
+// rest reaches the run.
 TEST_F(CommandLine, EachLoudnessOptionTellsWhatItTakesForEveryValueSpelling) {
-    enum class Kind { Accepted, Missing, Negative, Malformed, OutOfRange };
+    enum class Kind { Accepted, Missing, NotTaken, Malformed, OutOfRange };
     struct Told {
         Kind kind;
-        const char* stored = nullptr;  // the value an out-of-range message shows
+        const char* shown = nullptr;  // what the refusal's brackets hold (null: the value typed)
+        const char* line = nullptr;   // the line after an out-of-range refusal, or null
     };
     struct Spelling {
         const char* value;  // null: the option is the last argument
@@ -220,28 +224,43 @@ TEST_F(CommandLine, EachLoudnessOptionTellsWhatItTakesForEveryValueSpelling) {
     const Told missing{Kind::Missing};
     const Told accepted{Kind::Accepted};
     const Told malformed{Kind::Malformed};
-    const Told negative{Kind::Negative};
+    const Told not_taken{Kind::NotTaken};
+    const Told typed{Kind::OutOfRange};
     const Spelling spellings[] = {
         {nullptr, missing, missing, missing},
-        {"-", missing, missing, missing},
+        {"-", not_taken, not_taken, not_taken},
         {"-q", missing, missing, missing},
-        {"-0.5", missing, missing, negative},
-        {"-16", missing, missing, negative},
-        {"-.5", missing, missing, negative},
-        {"-1e1", missing, missing, negative},
-        {"-inf", missing, missing, negative},
-        {"-0", missing, missing, negative},
-        {"-5x", missing, missing, missing},  // no number: another option's spelling
+        {"-0.5", not_taken, not_taken, not_taken},
+        {"-16", not_taken, not_taken, not_taken},
+        {"-.5", not_taken, not_taken, not_taken},
+        {"-1e1", not_taken, not_taken, not_taken},
+        {"-inf", not_taken, not_taken, not_taken},
+        {"-0", not_taken, not_taken, not_taken},
+        {"-5x", not_taken, not_taken, not_taken},
         {"abc", malformed, malformed, malformed},
         {"1,5", malformed, malformed, malformed},
         {"0x10", malformed, malformed, malformed},
         {"16dB", malformed, malformed, malformed},
         {"", malformed, malformed, malformed},
-        {"nan", {Kind::OutOfRange, "-nan"}, {Kind::OutOfRange, "-nan"},
-         {Kind::OutOfRange, "nan"}},
-        {"71", {Kind::OutOfRange, "-71.000000"}, {Kind::OutOfRange, "-71.000000"},
-         {Kind::OutOfRange, "71.000000"}},
+        {"nan", {Kind::OutOfRange, "-nan"}, typed, typed},
+        {"71", {Kind::OutOfRange, "-71.000000"}, typed, typed},
+        {"70.1",
+         {Kind::OutOfRange, "-70.099998",
+          "       (-70.099998 is the target that 70.1 gives, as a float holds it)"},
+         typed, typed},
+        {"1e39",
+         {Kind::OutOfRange, "-inf", "       (-inf is the target that 1e39 gives, as a float holds it)"},
+         typed, typed},
+        {"1e300",
+         {Kind::OutOfRange, "-inf",
+          "       (-inf is the target that 1e300 gives, as a float holds it)"},
+         typed, typed},
+        {"1e999",
+         {Kind::OutOfRange, "-inf",
+          "       (-inf is the target that 1e999 gives, as a float holds it)"},
+         typed, typed},
         {"0", {Kind::OutOfRange, "-0.000000"}, accepted, accepted},
+        {"1e-50", {Kind::OutOfRange, "-0.000000"}, accepted, accepted},
         {"0.5", {Kind::OutOfRange, "-0.500000"}, accepted, accepted},
         {"1", accepted, accepted, accepted},
         {"+2", accepted, accepted, accepted},
@@ -253,19 +272,38 @@ TEST_F(CommandLine, EachLoudnessOptionTellsWhatItTakesForEveryValueSpelling) {
         Told Spelling::*told;
         const char* missing;  // the message without a value
         const char* invalid;  // the start of the refusal of a value
+        const char* advice;   // the refusal's second line
+        const char* dash;     // the line on "-" after the message without a value
+        const char* takes;    // what the line on another "-..." says the option takes
     };
+    const char* const target_dash =
+        "       (- is not taken as the value: the target is typed without its minus, from 1\n"
+        "       to 70: 23 for -23 LUFS)";
+    const char* const target_takes =
+        "the target is typed\n       without its minus, from 1 to 70: 23 for -23 LUFS";
+    const char* const peak_dash =
+        "       (- is not taken as the value: the ceiling is typed without its minus, from 0\n"
+        "       to 70: 1 for -1 dB)";
+    const char* const peak_takes =
+        "the ceiling is typed\n       without its minus, from 0 to 70: 1 for -1 dB";
     const Option options[] = {
         {"--r128-target", &Spelling::target,
          "Missing R128 target level (did you put a '-' before it? Remove it!)",
-         "Invalid R128 target value"},
+         "Invalid R128 target value", "       Try values like 23 (leave out the -!)",
+         target_dash, target_takes},
         {"--r128-true-peak", &Spelling::true_peak,
          "Missing R128 True Peak level (did you put a '-' before it? Remove it!)",
-         "Invalid R128 True Peak level"},
+         "Invalid R128 True Peak level", "       Try values like 1 (leave out the -!)", peak_dash,
+         peak_takes},
         {"--r128-truepeak", &Spelling::true_peak,
          "Missing R128 True Peak level (did you put a '-' before it? Remove it!)",
-         "Invalid R128 True Peak level"},
+         "Invalid R128 True Peak level", "       Try values like 1 (leave out the -!)", peak_dash,
+         peak_takes},
         {"--r128-precision", &Spelling::precision, "Missing R128 precision level",
-         "Invalid R128 precision value"},
+         "Invalid R128 precision value", "       Try values like 0.1",
+         "       (- is not taken as the value: a precision is a number of dB from 0 to 70,\n"
+         "       e.g. 0.1)",
+         "a precision is a number\n       of dB from 0 to 70, e.g. 0.1"},
     };
     for (const Option& o : options) {
         for (const Spelling& s : spellings) {
@@ -280,16 +318,21 @@ TEST_F(CommandLine, EachLoudnessOptionTellsWhatItTakesForEveryValueSpelling) {
             switch (told.kind) {
                 case Kind::Accepted: break;
                 case Kind::Missing: told_text = error + o.missing + "\n\n"; break;
-                case Kind::Negative:
-                    told_text = error + o.missing + "\n       (" + s.value +
-                                " begins with a '-', so it is not taken as the value: a precision "
-                                "is a number\n       of dB from 0 to 70, e.g. 0.1)\n\n";
+                case Kind::NotTaken:
+                    told_text = error + o.missing + "\n" +
+                                (std::string(s.value) == "-"
+                                     ? std::string(o.dash)
+                                     : "       (" + std::string(s.value) +
+                                           " begins with a '-', so it is not taken as the value: " +
+                                           o.takes + ")") +
+                                "\n\n";
                     break;
                 case Kind::Malformed:
-                    told_text = error + o.invalid + " (" + s.value + ").\n";
-                    break;
                 case Kind::OutOfRange:
-                    told_text = error + o.invalid + " (" + told.stored + ").\n";
+                    told_text = error + o.invalid + " (" +
+                                (told.shown != nullptr ? told.shown : s.value) + ").\n" + o.advice +
+                                "\n" + (told.line != nullptr ? std::string(told.line) + "\n" : "") +
+                                "\n";
                     break;
             }
             if (told.kind == Kind::Accepted) {
@@ -299,12 +342,225 @@ TEST_F(CommandLine, EachLoudnessOptionTellsWhatItTakesForEveryValueSpelling) {
             }
             EXPECT_EQ(r.exit_code, 1) << r.err;
             EXPECT_FALSE(std::filesystem::exists(dir.file("out.kvs")));
-            // The message follows the banner and an empty line; the usage
-            // follows a message without a line of advice.
-            const std::size_t at = r.err.find("\n\n" + told_text);
-            EXPECT_NE(at, std::string::npos) << r.err;
-            if (at != std::string::npos && told_text.ends_with("\n\n")) {
-                EXPECT_EQ(r.err.compare(at + 2 + told_text.size(), 7, "Usage:\n"), 0) << r.err;
+            // The whole message follows the banner and an empty line, and
+            // the usage follows it.
+            EXPECT_NE(r.err.find("\n\n" + told_text + "Usage:\n"), std::string::npos)
+                << "expected:\n"
+                << told_text << "got:\n"
+                << r.err;
+        }
+    }
+}
+
+// An argument that begins with "-" is never an option's value, so the
+// option counts as having none: every option that takes a value, in every
+// spelling, in both programs (they read one command line), says then what
+// it says without a value, and, unless that argument is another option (the
+// value was left out), a line that names it, says why it was not taken and
+// how to give what was meant; the way that line gives then works. (Before,
+// "-x -my.kvs", "-x -" and "-s -" said only "Missing KVS ... file name",
+// as if nothing had been given.) -p without a value lists the categories
+// with the guide, as always; the line follows the listing's first line.
+TEST_F(CommandLine, AnArgumentThatBeginsWithADashIsNamedAsNoValueWithTheWayToGiveIt) {
+    struct Told {
+        const char* arg;   // the argument after the option (null: none)
+        const char* line;  // the line after the message (null: none)
+    };
+    struct ValueOption {
+        std::vector<const char*> spellings;
+        const char* message;  // after "Error: <spelling>: ", or the -p listing's first line
+        std::vector<Told> told;  // nothing, another option, "-1", "-", a name, a number
+    };
+    // A file option's rows: "-1" is the loudness switch there, and a number
+    // is a name like any other.
+    auto file_rows = [](const char* dash) {
+        return std::vector<Told>{
+            {nullptr, nullptr},
+            {"-q", nullptr},
+            {"-1", nullptr},
+            {"-", dash},
+            {"-my.kvs",
+             "       (-my.kvs begins with a '-', so it is not taken as the file name: write "
+             "./-my.kvs)"},
+            {"-5", "       (-5 begins with a '-', so it is not taken as the file name: write ./-5)"},
+        };
+    };
+    const ValueOption options[] = {
+        {{"-s", "--kvs"},
+         "Missing KVS file name",
+         file_rows("       (- is not taken as the file name: for the standard input write "
+                   "/dev/stdin,\n       which is read when it is a file, as after <my.kvs; for "
+                   "a file named - write ./-)")},
+        {{"-x", "--export", "-X", "--EXPORT"},
+         "Missing KVS output file name",
+         file_rows("       (- is not taken as the file name: for the standard output write "
+                   "/dev/stdout;\n       for a file named - write ./-)")},
+        // After an option that takes a number, "-1" is that number with
+        // its sign.
+        {{"-r", "--samplerate"},
+         "Missing sample rate value",
+         {{nullptr, nullptr},
+          {"-q", nullptr},
+          {"-1",
+           "       (-1 begins with a '-', so it is not taken as the value: a sample rate is a "
+           "whole\n       number from 200 to 768000, e.g. 44100, 48000, 192000)"},
+          {"-",
+           "       (- is not taken as the value: a sample rate is a whole number from 200 to\n"
+           "       768000, e.g. 44100, 48000, 192000)"},
+          {"-44k",
+           "       (-44k begins with a '-', so it is not taken as the value: a sample rate is a "
+           "whole\n       number from 200 to 768000, e.g. 44100, 48000, 192000)"},
+          {"-48000",
+           "       (-48000 begins with a '-', so it is not taken as the value: a sample rate is a "
+           "whole\n       number from 200 to 768000, e.g. 44100, 48000, 192000)"}}},
+        {{"--r128-target"},
+         "Missing R128 target level (did you put a '-' before it? Remove it!)",
+         {{nullptr, nullptr},
+          {"-q", nullptr},
+          {"-1",
+           "       (-1 begins with a '-', so it is not taken as the value: the target is typed\n"
+           "       without its minus, from 1 to 70: 23 for -23 LUFS)"},
+          {"-",
+           "       (- is not taken as the value: the target is typed without its minus, from 1\n"
+           "       to 70: 23 for -23 LUFS)"},
+          {"-LUFS",
+           "       (-LUFS begins with a '-', so it is not taken as the value: the target is typed\n"
+           "       without its minus, from 1 to 70: 23 for -23 LUFS)"},
+          {"-16",
+           "       (-16 begins with a '-', so it is not taken as the value: the target is typed\n"
+           "       without its minus, from 1 to 70: 23 for -23 LUFS)"}}},
+        {{"--r128-true-peak", "--r128-truepeak"},
+         "Missing R128 True Peak level (did you put a '-' before it? Remove it!)",
+         {{nullptr, nullptr},
+          {"-q", nullptr},
+          {"-1",
+           "       (-1 begins with a '-', so it is not taken as the value: the ceiling is typed\n"
+           "       without its minus, from 0 to 70: 1 for -1 dB)"},
+          {"-",
+           "       (- is not taken as the value: the ceiling is typed without its minus, from 0\n"
+           "       to 70: 1 for -1 dB)"},
+          {"-dB",
+           "       (-dB begins with a '-', so it is not taken as the value: the ceiling is typed\n"
+           "       without its minus, from 0 to 70: 1 for -1 dB)"},
+          {"-0.5",
+           "       (-0.5 begins with a '-', so it is not taken as the value: the ceiling is typed\n"
+           "       without its minus, from 0 to 70: 1 for -1 dB)"}}},
+        {{"--r128-precision"},
+         "Missing R128 precision level",
+         {{nullptr, nullptr},
+          {"-q", nullptr},
+          {"-1",
+           "       (-1 begins with a '-', so it is not taken as the value: a precision is a "
+           "number\n       of dB from 0 to 70, e.g. 0.1)"},
+          {"-",
+           "       (- is not taken as the value: a precision is a number of dB from 0 to 70,\n"
+           "       e.g. 0.1)"},
+          {"-dB",
+           "       (-dB begins with a '-', so it is not taken as the value: a precision is a "
+           "number\n       of dB from 0 to 70, e.g. 0.1)"},
+          {"-0.5",
+           "       (-0.5 begins with a '-', so it is not taken as the value: a precision is a "
+           "number\n       of dB from 0 to 70, e.g. 0.1)"}}},
+        {{"-p", "--preset"},
+         "No preset name specified, listing all preset categories.",
+         {{nullptr, nullptr},
+          {"-q", nullptr},
+          {"-1", nullptr},
+          {"-",
+           "       (- is not taken as the preset name: a preset is chosen by its category\n"
+           "       and name, as listed below)"},
+          {"-EUROPE/0x2017",
+           "       (-EUROPE/0x2017 begins with a '-', so it is not taken as the preset name: a "
+           "part of a name is\n       enough to choose it, so leave out the -)"},
+          {"-5",
+           "       (-5 begins with a '-', so it is not taken as the preset name: a part of a name "
+           "is\n       enough to choose it, so leave out the -)"}}},
+    };
+
+    const char* const programs[] = {VANTREL_BINARY, VANTREL_FMTAP_BINARY};
+    for (const char* program : programs) {
+        for (const ValueOption& o : options) {
+            for (const char* spelling : o.spellings) {
+                const bool preset = std::string(spelling) == "-p" ||
+                                    std::string(spelling) == "--preset";
+                for (const Told& t : o.told) {
+                    std::vector<std::string> args = {"-q", "in.wav", "out.wav", spelling};
+                    if (t.arg != nullptr) args.push_back(t.arg);
+                    SCOPED_TRACE(std::string(program) + " " + spelling + " [" +
+                                 (t.arg != nullptr ? t.arg : "(none)") + "]");
+                    RunStreams streams;
+                    streams.program = program;
+                    const RunResult r = run_vantrel(dir, args, streams);
+                    EXPECT_EQ(r.exit_code, 1) << r.err;
+                    const std::string line = t.line != nullptr ? std::string(t.line) + "\n" : "";
+                    const std::string told =
+                        preset ? "\n\n" + std::string(spelling) + ": " + o.message + "\n" + line +
+                                     "\n  GENERIC PRESETS/\n"
+                               : "\n\nError: " + std::string(spelling) + ": " + o.message + "\n" +
+                                     line + "\nUsage:\n";
+                    EXPECT_NE(after_start(r.err).find(told), std::string::npos)
+                        << "expected:" << told << "\ngot:" << r.err;
+                    // The listing without a value ends with its guide.
+                    if (preset) {
+                        EXPECT_NE(r.err.find("To select a preset, specify the category name"),
+                                  std::string::npos)
+                            << r.err;
+                    }
+                    EXPECT_FALSE(std::filesystem::exists(dir.file("out.wav")));
+                    if (t.arg != nullptr) {
+                        EXPECT_FALSE(std::filesystem::exists(dir.file(t.arg)));
+                    }
+                }
+            }
+        }
+    }
+
+    // The ways the lines give work: a file named with "./", the standard
+    // streams by their names, a level without its minus, a part of a
+    // preset's name without the "-".
+    spill(dir.file("-my.kvs"), kvs({"[Common]", "Post amplifier=0.5"}));
+    spill(dir.file("std.kvs"), kvs({"[Common]", "Post amplifier=0.25"}));
+    struct Way {
+        std::vector<std::string> args;
+        bool from_stdin;          // standard input is std.kvs
+        const char* written;      // the file that holds the export ("" for standard output)
+        const char* post_amp;     // the value it holds
+        const char* console;      // a line the console holds, or null
+    };
+    const Way ways[] = {
+        {{"-s", "./-my.kvs", "-x", "e.kvs"}, false, "e.kvs", "0.5", nullptr},
+        {{"--kvs", "/dev/stdin", "-x", "e.kvs"}, true, "e.kvs", "0.25", nullptr},
+        {{"-s", "./-my.kvs", "-x", "./-out.kvs"}, false, "-out.kvs", "0.5", nullptr},
+        {{"-s", "./-my.kvs", "--export", "/dev/stdout"}, false, "", "0.5", nullptr},
+        {{"-s", "./-my.kvs", "-X", "./-out.kvs"}, false, "-out.kvs", "0.5", nullptr},
+        {{"-s", "./-my.kvs", "--EXPORT", "/dev/stdout"}, false, "", "0.5", nullptr},
+        {{"-s", "./-my.kvs", "--r128-target", "16", "--r128-true-peak", "0.5",
+          "--r128-precision", "0.5", "-x", "e.kvs"},
+         false, "e.kvs", "0.5", nullptr},
+        {{"-p", "EUROPE/0x2017", "-x", "e.kvs"}, false, "e.kvs", nullptr,
+         "using preset FM RADIO STATIONS - EUROPE (50 \xC2\xB5s)/FM Europe preset 0x2017 (50 "
+         "\xC2\xB5s)"},
+    };
+    for (const char* program : programs) {
+        for (const Way& w : ways) {
+            std::string shown = program;
+            for (const auto& a : w.args) shown += " [" + a + "]";
+            SCOPED_TRACE(shown);
+            std::filesystem::remove(dir.file("e.kvs"));
+            std::filesystem::remove(dir.file("-out.kvs"));
+            RunStreams streams;
+            streams.program = program;
+            if (w.from_stdin) streams.stdin_path = dir.file("std.kvs");
+            const RunResult r = run_vantrel(dir, w.args, streams);
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            const std::string exported =
+                std::string(w.written).empty() ? r.out : slurp(dir.file(w.written));
+            EXPECT_NE(exported.find("[Common]\r\n"), std::string::npos);
+            if (w.post_amp != nullptr) {
+                EXPECT_EQ((settings_of(exported)[{"Common", "Post amplifier"}]), w.post_amp);
+            }
+            if (w.console != nullptr) {
+                EXPECT_NE(r.err.find(w.console), std::string::npos) << r.err;
             }
         }
     }

@@ -269,11 +269,11 @@ TEST_F(R128Run, ErrorExitsLeaveNoTemporaryFile) {
         {"true peak not a number",
          {"-1", "--r128-true-peak", "nan", "in.wav", "out.wav"},
          1,
-         "Error: --r128-true-peak: Invalid R128 True Peak level (-nan).\n"},
+         "Error: --r128-true-peak: Invalid R128 True Peak level (nan).\n"},
         {"true peak infinite",
          {"-1", "--r128-true-peak", "inf", "in.wav", "out.wav"},
          1,
-         "Error: --r128-true-peak: Invalid R128 True Peak level (-inf).\n"},
+         "Error: --r128-true-peak: Invalid R128 True Peak level (inf).\n"},
     };
     const auto whole = siggen::read_file(dir.file("in.wav"));
     ASSERT_TRUE(siggen::write_file(dir.file("cut.wav"),

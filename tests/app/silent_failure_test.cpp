@@ -125,7 +125,7 @@ TEST(HangsAndSilentFailures, BadSettingsSourcesAndOptionValuesAreToldNotFollowed
          none,
          {"-1", "--r128-true-peak", "200", "in.wav", "out.wav"},
          1,
-         "Error: --r128-true-peak: Invalid R128 True Peak level (-200.000000).\n       Try values "
+         "Error: --r128-true-peak: Invalid R128 True Peak level (200).\n       Try values "
          "like 1",
          false,
          ""},
@@ -133,7 +133,7 @@ TEST(HangsAndSilentFailures, BadSettingsSourcesAndOptionValuesAreToldNotFollowed
          none,
          {"--r128-true-peak", "70.5", "in.wav", "out.wav"},
          1,
-         "Invalid R128 True Peak level (-70.500000).",
+         "Invalid R128 True Peak level (70.5).",
          false,
          ""},
         {"a true-peak value that is no number",
@@ -154,14 +154,15 @@ TEST(HangsAndSilentFailures, BadSettingsSourcesAndOptionValuesAreToldNotFollowed
          none,
          {"--r128-target", "1e999", "in.wav", "out.wav"},
          1,
-         "Invalid R128 target value (-inf).",
+         "Invalid R128 target value (-inf).\n       Try values like 23 (leave out the -!)\n"
+         "       (-inf is the target that 1e999 gives, as a float holds it)\n",
          false,
          ""},
         {"a precision wider than the measurement",
          none,
          {"--r128-precision", "71", "in.wav", "out.wav"},
          1,
-         "Error: --r128-precision: Invalid R128 precision value (71.000000).\n       Try values "
+         "Error: --r128-precision: Invalid R128 precision value (71).\n       Try values "
          "like 0.1",
          false,
          ""},
