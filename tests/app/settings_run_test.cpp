@@ -1374,7 +1374,11 @@ TEST_F(SettingsRun, ASwitchReadsTheWholeNumberItsTextBeginsWithAndSaysSo) {
 // no number at all, only its entries' texts), and a text whose reading is
 // not the number it shows is told in one line with the value used, which
 // the export shows. The program runs with denormals flushed, so a number
-// too near 0 for a float is 0 to a float row.
+// too near 0 for a float (or a double) is 0 to a float row. At the far end
+// a number beyond a float's range is outside a whole-number row's range
+// and the interval's, and held to the end; a row that takes fractions
+// holds none and keeps its value, as it keeps it for "nan" and "inf",
+// which every number row refuses. Each line names what the number is.
 TEST_F(SettingsRun, EveryNumberRowTellsATextItReadsAsAnotherNumber) {
     enum Kind { Switch, Whole, Mask, Digits, Real, Gain, Inverse, Curve, Interval, List, kKinds };
     struct Row {
@@ -1421,7 +1425,11 @@ TEST_F(SettingsRun, EveryNumberRowTellsATextItReadsAsAnotherNumber) {
     const std::string zero = "is read as 0 (too near 0 for a setting that takes fractions)";
     const std::string no_entry = "matches no entry; used as 4096";
     const std::string more = "holds more than a number";
-    const std::string not_finite = "is not a finite number; used as ";
+    const std::string minus_zero = "is read as -0 (too near 0 for a setting that takes fractions)";
+    const std::string beyond =
+        "is beyond a float's range (too far from 0 for a setting that takes fractions); used as ";
+    // A float's largest number, as the export's nine decimals write it.
+    const std::string largest = "340282346638528859811704183484516925440";
     const Case cases[] = {
         // A fraction.
         {Switch, "0.9", sw("0"), "0"},
@@ -1604,18 +1612,151 @@ TEST_F(SettingsRun, EveryNumberRowTellsATextItReadsAsAnotherNumber) {
         {Curve, "1e-40", zero + "; used as 0", "0"},
         {Interval, "1e-40", wave_low, "0.001250"},
         {List, "1e-40", no_entry, "4096"},
-        // A huge number: held to a whole-number row's range, refused by a
-        // float row.
+        // Numbers too near 0 even for a double: 0 to every row that reads
+        // fractions, as a number too near 0 for a float is, and a fraction
+        // to a whole-number row. A negative one is -0 where the row holds
+        // -0 (a curve point at 0 stays at 0).
+        {Switch, "1e-400", sw("1"), "1"},
+        {Whole, "1e-400", whole("0"), "0"},
+        {Mask, "1e-400", whole("0"), "0"},
+        {Digits, "1e-400", whole("0"), "0"},
+        {Real, "1e-400", zero + "; used as 0", "0"},
+        {Gain, "1e-400", zero + "; used as 0", "0"},
+        {Inverse, "1e-400", zero + ", outside its range 0.0001 to 0.03; used as 0", "0"},
+        {Curve, "1e-400", zero + "; used as 0", "0"},
+        {Interval, "1e-400", wave_low, "0.001250"},
+        {List, "1e-400", no_entry, "4096"},
+        {Switch, "-1e-400", sw("-1"), "1"},
+        {Whole, "-1e-400", whole("0"), "0"},
+        {Mask, "-1e-400", whole("0"), "0"},
+        {Digits, "-1e-400", whole("0"), "0"},
+        {Real, "-1e-400", minus_zero + "; used as -0", "-0"},
+        {Gain, "-1e-400", minus_zero + "; used as -0", "-0"},
+        {Inverse, "-1e-400", minus_zero + ", outside its range 0.0001 to 0.03; used as -0", "-0"},
+        {Curve, "-1e-400", zero + "; used as 0", "0"},
+        {Interval, "-1e-400", wave_low, "0.001250"},
+        {List, "-1e-400", no_entry, "4096"},
+        {Switch, "1e-50", sw("1"), "1"},
+        {Whole, "1e-50", whole("0"), "0"},
+        {Mask, "1e-50", whole("0"), "0"},
+        {Digits, "1e-50", whole("0"), "0"},
+        {Real, "1e-50", zero + "; used as 0", "0"},
+        {Gain, "1e-50", zero + "; used as 0", "0"},
+        {Inverse, "1e-50", zero + ", outside its range 0.0001 to 0.03; used as 0", "0"},
+        {Curve, "1e-50", zero + "; used as 0", "0"},
+        {Interval, "1e-50", wave_low, "0.001250"},
+        {List, "1e-50", no_entry, "4096"},
+        // A float's smallest normal number is held as it is (the export's
+        // nine decimals write it as 0); a denormal is 0 to the program,
+        // which reads denormals as zero.
+        {Switch, "1.17549435e-38", sw("1"), "1"},
+        {Whole, "1.17549435e-38", whole("0"), "0"},
+        {Mask, "1.17549435e-38", whole("0"), "0"},
+        {Digits, "1.17549435e-38", whole("0"), "0"},
+        {Real, "1.17549435e-38", "", "0"},
+        {Gain, "1.17549435e-38", "", "0"},
+        {Inverse, "1.17549435e-38", rise, "0"},
+        {Curve, "1.17549435e-38", "", "0"},
+        {Interval, "1.17549435e-38", wave_low, "0.001250"},
+        {List, "1.17549435e-38", no_entry, "4096"},
+        {Switch, "1e-45", sw("1"), "1"},
+        {Whole, "1e-45", whole("0"), "0"},
+        {Mask, "1e-45", whole("0"), "0"},
+        {Digits, "1e-45", whole("0"), "0"},
+        {Real, "1e-45", zero + "; used as 0", "0"},
+        {Gain, "1e-45", zero + "; used as 0", "0"},
+        {Inverse, "1e-45", zero + ", outside its range 0.0001 to 0.03; used as 0", "0"},
+        {Curve, "1e-45", zero + "; used as 0", "0"},
+        {Interval, "1e-45", wave_low, "0.001250"},
+        {List, "1e-45", no_entry, "4096"},
+        // A float's largest number is held as it is.
+        {Switch, "3.4028235e38", sw("3"), "1"},
+        {Whole, "3.4028235e38", outside("0 to 6", "6"), "6"},
+        {Mask, "3.4028235e38", outside("0 to 65535", "65535"), "65535"},
+        {Digits, "3.4028235e38", outside("0 to 99999", "99999"), "99999"},
+        {Real, "3.4028235e38", outside("0 to 24000", "it is"), largest},
+        {Gain, "3.4028235e38", outside("0 to 524288", "it is"), largest},
+        {Inverse, "3.4028235e38", rise, largest},
+        {Curve, "3.4028235e38", "", largest},
+        {Interval, "3.4028235e38", wave_high, "10.000000"},
+        {List, "3.4028235e38", no_entry, "4096"},
+        // Numbers beyond a float's range, and beyond a double's: outside
+        // the range of a whole-number row and of the interval, held to its
+        // end; a switch reads the whole number they begin with; a row that
+        // takes fractions and a curve point hold no such number and keep
+        // their value.
         {Switch, "1e300", sw("1"), "1"},
         {Whole, "1e300", outside("0 to 6", "6"), "6"},
         {Mask, "1e300", outside("0 to 65535", "65535"), "65535"},
         {Digits, "1e300", outside("0 to 99999", "99999"), "99999"},
-        {Real, "1e300", not_finite + "20000", "20000"},
-        {Gain, "1e300", not_finite + "512", "512"},
-        {Inverse, "1e300", not_finite + "0.015699999", "0.015699999"},
-        {Curve, "1e300", not_finite + "0", "0"},
-        {Interval, "1e300", not_finite + "0.012500", "0.012500"},
+        {Real, "1e300", beyond + "20000", "20000"},
+        {Gain, "1e300", beyond + "512", "512"},
+        {Inverse, "1e300", beyond + "0.015699999", "0.015699999"},
+        {Curve, "1e300", beyond + "0", "0"},
+        {Interval, "1e300", wave_high, "10.000000"},
         {List, "1e300", no_entry, "4096"},
+        {Switch, "1e39", sw("1"), "1"},
+        {Whole, "1e39", outside("0 to 6", "6"), "6"},
+        {Mask, "1e39", outside("0 to 65535", "65535"), "65535"},
+        {Digits, "1e39", outside("0 to 99999", "99999"), "99999"},
+        {Real, "1e39", beyond + "20000", "20000"},
+        {Gain, "1e39", beyond + "512", "512"},
+        {Inverse, "1e39", beyond + "0.015699999", "0.015699999"},
+        {Curve, "1e39", beyond + "0", "0"},
+        {Interval, "1e39", wave_high, "10.000000"},
+        {List, "1e39", no_entry, "4096"},
+        {Switch, "3.5e38", sw("3"), "1"},
+        {Whole, "3.5e38", outside("0 to 6", "6"), "6"},
+        {Mask, "3.5e38", outside("0 to 65535", "65535"), "65535"},
+        {Digits, "3.5e38", outside("0 to 99999", "99999"), "99999"},
+        {Real, "3.5e38", beyond + "20000", "20000"},
+        {Gain, "3.5e38", beyond + "512", "512"},
+        {Inverse, "3.5e38", beyond + "0.015699999", "0.015699999"},
+        {Curve, "3.5e38", beyond + "0", "0"},
+        {Interval, "3.5e38", wave_high, "10.000000"},
+        {List, "3.5e38", no_entry, "4096"},
+        {Switch, "-1e300", sw("-1"), "1"},
+        {Whole, "-1e300", outside("0 to 6", "0"), "0"},
+        {Mask, "-1e300", outside("0 to 65535", "0"), "0"},
+        {Digits, "-1e300", outside("0 to 99999", "0"), "0"},
+        {Real, "-1e300", beyond + "20000", "20000"},
+        {Gain, "-1e300", beyond + "512", "512"},
+        {Inverse, "-1e300", beyond + "0.015699999", "0.015699999"},
+        {Curve, "-1e300", beyond + "0", "0"},
+        {Interval, "-1e300", wave_low, "0.001250"},
+        {List, "-1e300", no_entry, "4096"},
+        {Switch, "1e399", sw("1"), "1"},
+        {Whole, "1e399", outside("0 to 6", "6"), "6"},
+        {Mask, "1e399", outside("0 to 65535", "65535"), "65535"},
+        {Digits, "1e399", outside("0 to 99999", "99999"), "99999"},
+        {Real, "1e399", beyond + "20000", "20000"},
+        {Gain, "1e399", beyond + "512", "512"},
+        {Inverse, "1e399", beyond + "0.015699999", "0.015699999"},
+        {Curve, "1e399", beyond + "0", "0"},
+        {Interval, "1e399", wave_high, "10.000000"},
+        {List, "1e399", no_entry, "4096"},
+        // The words that name no number: refused by every number row,
+        // which keeps its reset value.
+        {Switch, "inf", "is infinite; used as 0 (off)", "0"},
+        {Whole, "inf", "is infinite; used as 0", "0"},
+        {Mask, "inf", "is infinite; used as 65535", "65535"},
+        {Digits, "inf", "is infinite; used as 4001", "4001"},
+        {Real, "inf", "is infinite; used as 20000", "20000"},
+        {Gain, "inf", "is infinite; used as 512", "512"},
+        {Inverse, "inf", "is infinite; used as 0.015699999", "0.015699999"},
+        {Curve, "inf", "is infinite; used as 0", "0"},
+        {Interval, "inf", "is infinite; used as 0.012500", "0.012500"},
+        {List, "inf", no_entry, "4096"},
+        {Switch, "nan", "is not a number; used as 0 (off)", "0"},
+        {Whole, "nan", "is not a number; used as 0", "0"},
+        {Mask, "nan", "is not a number; used as 65535", "65535"},
+        {Digits, "nan", "is not a number; used as 4001", "4001"},
+        {Real, "nan", "is not a number; used as 20000", "20000"},
+        {Gain, "nan", "is not a number; used as 512", "512"},
+        {Inverse, "nan", "is not a number; used as 0.015699999", "0.015699999"},
+        {Curve, "nan", "is not a number; used as 0", "0"},
+        {Interval, "nan", "is not a number; used as 0.012500", "0.012500"},
+        {List, "nan", no_entry, "4096"},
         // The plain forms, and a list's own entry.
         {Switch, "1", "", "1"},
         {Whole, "1", "", "1"},
