@@ -1810,5 +1810,92 @@ TEST_F(SettingsRun, EveryNumberRowTellsATextItReadsAsAnotherNumber) {
     }
 }
 
+// The same numbers tell the same lines, and leave the same values, however
+// the settings reach the program: a settings file given by its name, by its
+// full path, through a symbolic link or a hard link, as a descriptor open
+// on it (/dev/fd/3, /proc/self/fd/3), the user's default settings file (no
+// -s), and the FM tool's settings, both ways. (A settings file is read only
+// from a regular file: a pipe, a terminal or /dev/null is refused before
+// any value is read.)
+TEST_F(SettingsRun, EveryWayTheSettingsAreReadTellsANumberAlike) {
+    struct Value {
+        std::string section;
+        std::string key;
+        std::string text;
+        std::string told;  // after "Settings: [section] key=text "
+        std::string exported;
+    };
+    const Value values[] = {
+        {"Zadozer Edovovuz 2", "Punch rise time - band 1", "1e-400",
+         "is read as 0 (too near 0 for a setting that takes fractions), outside its range 0.0001 "
+         "to 0.03; used as 0",
+         "0"},
+        {"Output Filter", "Lowpass filter", "1e300",
+         "is beyond a float's range (too far from 0 for a setting that takes fractions); used as "
+         "20000",
+         "20000"},
+        {"Vantrel Configuration", "Main waveform displays interval time", "1e300",
+         "is outside its range 0.00125 to 10; used as 10.000000", "10.000000"},
+        {"FM Transmitter", "UECP Port", "1e400", "is outside its range 0 to 99999; used as 99999",
+         "99999"},
+        {"BS412", "Composite clipping - Allow L-R asymmetry - Extra steps", "-1e-400",
+         "is read as the whole number 0 (a whole-number setting drops the fraction); used as 0",
+         "0"},
+        {"FM Hiss", "Enabled", "nan", "is not a number; used as 0 (off)", "0"},
+    };
+    std::string file;
+    std::vector<std::string> told;
+    for (const Value& v : values) {
+        file += "[" + v.section + "]\r\n" + v.key + "=" + v.text + "\r\n";
+        told.push_back("Settings: [" + v.section + "] " + v.key + "=" + v.text + " " + v.told);
+    }
+    std::sort(told.begin(), told.end());
+    struct Way {
+        const char* name;
+        bool fm_tool;
+        std::vector<std::string> settings;  // the arguments that name the settings
+        bool on_fd3 = false;                // the program gets s.kvs open as descriptor 3
+    };
+    const Way ways[] = {
+        {"a settings file by its name", false, {"-s", "s.kvs"}},
+        {"a settings file by its full path", false, {"-s", dir.file("s.kvs")}},
+        {"a settings file through a symbolic link", false, {"-s", "link.kvs"}},
+        {"a settings file through a hard link", false, {"-s", "hard.kvs"}},
+        {"a settings file open as /dev/fd/3", false, {"-s", "/dev/fd/3"}, true},
+        {"a settings file open as /proc/self/fd/3", false, {"-s", "/proc/self/fd/3"}, true},
+        {"the default settings file", false, {}},
+        {"the FM tool's settings file", true, {"-s", "s.kvs"}},
+        {"the FM tool's default settings file", true, {}},
+    };
+    spill(dir.file("s.kvs"), file);
+    spill(dir.file("dsp_vantrel.ini"), file);
+    ASSERT_EQ(::symlink("s.kvs", dir.file("link.kvs").c_str()), 0);
+    ASSERT_EQ(::link(dir.file("s.kvs").c_str(), dir.file("hard.kvs").c_str()), 0);
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        std::filesystem::remove(dir.file("e.kvs"));
+        std::vector<std::string> args = {"-q"};
+        args.insert(args.end(), w.settings.begin(), w.settings.end());
+        args.insert(args.end(), {"-x", "e.kvs"});
+        RunStreams streams;
+        if (w.fm_tool) streams.program = VANTREL_FMTAP_BINARY;
+        const int fd = w.on_fd3 ? ::open(dir.file("s.kvs").c_str(), O_RDONLY | O_CLOEXEC) : -1;
+        ASSERT_EQ(fd >= 0, w.on_fd3);
+        streams.fd3 = fd;
+        const RunResult r = run_vantrel(dir, args, streams);
+        if (fd >= 0) ::close(fd);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        std::vector<std::string> lines = lines_of(after_start(r.err));
+        std::sort(lines.begin(), lines.end());
+        EXPECT_EQ(lines, told) << r.err;
+        const auto exported = settings_of(slurp(dir.file("e.kvs")));
+        for (const Value& v : values) {
+            const auto value = exported.find({v.section, v.key});
+            ASSERT_NE(value, exported.end()) << v.key;
+            EXPECT_EQ(value->second, v.exported) << v.key;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::testing
