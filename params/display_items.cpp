@@ -346,11 +346,14 @@ const char* WaveformParameter::value_text(int) {
 void WaveformParameter::set_value_text(int, const char* text) {
     if (!text || !*text) return;
     // Read as the C library's atof reads it (a text without a number is 0,
-    // held to the shortest interval); a number that is not finite leaves
-    // the interval as it is.
-    const float v = float(read_atof(text));
-    if (!std::isfinite(v)) return;
-    interval_ = clamp_interval(v);
+    // held to the shortest interval) and held to the intervals shown, a
+    // number beyond a float's range or a double's (1e300, 1e400) too; "nan"
+    // and "inf", which name no number, leave the interval as it is.
+    const NumberForm form = number_form(text);
+    if (form == NumberForm::NotANumber || form == NumberForm::Infinite) return;
+    const double v = std::clamp(read_atof(text), static_cast<double>(kShortestInterval),
+                                static_cast<double>(kLongestInterval));
+    interval_ = clamp_interval(static_cast<float>(v));
     mark_value_changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <climits>
 #include <clocale>
 #include <cmath>
@@ -70,6 +71,40 @@ double read_atof(const char* text, const char** end) {
         c != static_cast<locale_t>(nullptr) ? strtod_l(text, &stop, c) : std::strtod(text, &stop);
     if (end != nullptr) *end = stop;
     return v;
+}
+
+NumberForm number_form(const char* text) {
+    const char* end = text;
+    const double v = read_atof(text, &end);
+    if (end == text) return NumberForm::None;
+    if (std::isnan(v)) return NumberForm::NotANumber;
+    const char* p = text;
+    while (is_c_space(*p)) ++p;
+    if (*p == '+' || *p == '-') ++p;
+    // atof reads an infinity from the word, and from a number too large for
+    // a double; only the word starts with a letter.
+    if (std::isinf(v)) return *p == 'i' || *p == 'I' ? NumberForm::Infinite : NumberForm::Number;
+    // A double holds a number too near 0 as 0: the digits before the
+    // exponent say whether the number written is 0.
+    const bool hexadecimal =
+        p[0] == '0' && (p[1] == 'x' || p[1] == 'X') &&
+        (std::isxdigit(static_cast<unsigned char>(p[2])) != 0 ||
+         (p[2] == '.' && std::isxdigit(static_cast<unsigned char>(p[3])) != 0));
+    if (hexadecimal) p += 2;
+    for (; p < end; ++p) {
+        const char c = *p;
+        if (c == '.' || c == '0') continue;
+        if (hexadecimal ? (c == 'p' || c == 'P') : (c == 'e' || c == 'E')) break;
+        return NumberForm::Number;
+    }
+    return NumberForm::Zero;
+}
+
+bool float_holds(double v) {
+    // Half a step above the largest float: the first magnitude that rounds
+    // to an infinity (a tie, rounded to the even neighbour, 2^128).
+    constexpr double kFirstBeyond = 0x1.ffffffp127;
+    return std::fabs(v) < kFirstBeyond;
 }
 
 int32_t read_atoi(const char* text, const char** end) {

@@ -30,6 +30,22 @@ std::optional<double> parse_number(const char* text);
 // `text` when no number starts it).
 double read_atof(const char* text, const char** end = nullptr);
 
+// What the number a settings text begins with is as it is written, before
+// a double holds it: no number; a number whose digits are all 0 ("0",
+// "-0.0", "0e9", "0x0"); any other number, however far its exponent takes
+// it ("1e-400" is no 0 though a double holds it as 0, "1e400" no infinity
+// though a double holds none so large); or the words "nan" and "inf" or
+// "infinity" (any case, a sign before them allowed), which atof reads as a
+// NaN and an infinity and which are no number.
+enum class NumberForm : uint8_t { None, Zero, Number, NotANumber, Infinite };
+NumberForm number_form(const char* text);
+
+// Whether a float holds `v` as a finite number once `v` is rounded to the
+// nearest float: false for a NaN, an infinity and a number whose magnitude
+// reaches the float's largest, 3.40282347e38, by half its last step or
+// more (such a number rounds to an infinity).
+bool float_holds(double v);
+
 // What the C library's atoi gives for `text` in the "C" locale: a decimal
 // integer (anything after it ignored; 0 when none), held at the 32-bit
 // range. `end`, when given, is set as read_atof sets it.

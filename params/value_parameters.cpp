@@ -47,12 +47,13 @@ int64_t trunc_to_i64(double x) {
 }
 
 // Reads a settings number as a float, by the C library's atof (a text
-// without a number reads as 0); false when it is not a finite float (NaN,
-// an infinity, or beyond the float range), which leaves a value unchanged.
+// without a number reads as 0); false when no finite float holds it (NaN,
+// an infinity, or a number beyond the float range, which narrowed would be
+// an infinity), which leaves a value unchanged.
 bool read_float(const char* text, float& out) {
-    const float f = float(read_atof(text));
-    if (!std::isfinite(f)) return false;
-    out = f;
+    const double v = read_atof(text);
+    if (!float_holds(v)) return false;
+    out = static_cast<float>(v);
     return true;
 }
 
@@ -381,8 +382,13 @@ const char* IntParameter::value_text(int) {
 
 void IntParameter::set_value_text(int, const char* text) {
     if (!text || !*text) return;
+    // "nan" and "inf" name no number and leave the value unchanged. A
+    // number too large for a double (1e400), which atof reads as an
+    // infinity, is still a number beyond the range: held to its end, as
+    // 1e300 is.
+    const NumberForm form = number_form(text);
+    if (form == NumberForm::NotANumber || form == NumberForm::Infinite) return;
     const double v = read_atof(text);
-    if (!std::isfinite(v)) return;
     set_value(clamp_to_limits(trunc_to_i64(v)));
     reference_ = value_;
 }

@@ -18,27 +18,44 @@ namespace vantrel {
 
 namespace {
 
-bool is_float_kind(ParameterKind kind) {
-    return kind == ParameterKind::Float || kind == ParameterKind::Gain ||
-           kind == ParameterKind::InverseFloat || kind == ParameterKind::Equalizer ||
-           kind == ParameterKind::Waveform;
+// Why a number row refuses a settings text, keeping the value it has:
+// "nan" is not a number and "inf" is infinite, on every number row (a
+// switch's own reading, atoi, would take both as 0 and switch a stage off);
+// and a setting that takes fractions, or a curve point, holds no number
+// beyond a float's range, which narrowed to a float would be an infinity.
+// Any other number is taken as the row takes numbers: a whole-number row
+// and a waveform interval hold one beyond their range (1e300, 1e400) to
+// its end, a switch reads the whole number it begins with.
+enum class Refusal : uint8_t { None, NotANumber, Infinite, BeyondFloat };
+
+Refusal refusal_of(const Parameter& p, const char* text) {
+    const ParameterKind kind = p.kind();
+    const bool fraction_row = kind == ParameterKind::Float || kind == ParameterKind::Gain ||
+                              kind == ParameterKind::InverseFloat ||
+                              kind == ParameterKind::Equalizer;
+    const bool number_row = fraction_row || kind == ParameterKind::Waveform ||
+                            kind == ParameterKind::Int || kind == ParameterKind::HexMask ||
+                            kind == ParameterKind::Digits || kind == ParameterKind::Bool;
+    if (!number_row || text == nullptr) return Refusal::None;
+    switch (number_form(text)) {
+        case NumberForm::NotANumber: return Refusal::NotANumber;
+        case NumberForm::Infinite: return Refusal::Infinite;
+        case NumberForm::Number:
+            return fraction_row && !float_holds(read_atof(text)) ? Refusal::BeyondFloat
+                                                                 : Refusal::None;
+        default: return Refusal::None;
+    }
 }
 
-// Whether a settings text reads as a number the row cannot hold: "nan",
-// "inf" or a number beyond the range of the row's type (a float for the
-// float, curve and waveform rows, a double for the integer rows and the
-// switches). A switch's own reading (atoi) would take "nan" and "inf" as 0
-// and switch a stage off; it keeps its value instead, as every other
-// number row does.
-bool non_finite_number(const Parameter& p, const char* text) {
-    const ParameterKind kind = p.kind();
-    const bool float_row = is_float_kind(kind);
-    const bool double_row = kind == ParameterKind::Int || kind == ParameterKind::HexMask ||
-                            kind == ParameterKind::Digits || kind == ParameterKind::Bool;
-    if ((!float_row && !double_row) || text == nullptr) return false;
-    // Read as the row reads it (a text without a number reads as 0).
-    const double v = read_atof(text);
-    return float_row ? !std::isfinite(static_cast<float>(v)) : !std::isfinite(v);
+// What a refused text is, as its line says it.
+const char* refusal_words(Refusal r) {
+    switch (r) {
+        case Refusal::NotANumber: return "is not a number";
+        case Refusal::Infinite: return "is infinite";
+        case Refusal::BeyondFloat:
+            return "is beyond a float's range (too far from 0 for a setting that takes fractions)";
+        default: return "";
+    }
 }
 
 bool is_c_blank(char c) {
@@ -62,6 +79,9 @@ struct WrittenNumber {
     bool whole_differs = false;
     bool hexadecimal = false;  // the number is written in hexadecimal ("0x1F")
     std::string written;       // the number as written, blanks before it left out
+    // The number is not 0 as written, though `value` may be 0: a double
+    // holds one too near 0 ("1e-400") as 0.
+    bool nonzero = false;
 };
 
 // Whether two numbers are the same, compared by their bits (a zero of
@@ -89,6 +109,7 @@ WrittenNumber read_written_number(Parameter& p, const char* text) {
         w.hexadecimal = end != whole_end && (*whole_end == 'x' || *whole_end == 'X');
     }
     w.found = end != text;
+    w.nonzero = number_form(text) == NumberForm::Number;
     const char* from = text;
     while (w.found && from < end && is_c_blank(*from)) ++from;
     w.written.assign(from, end);
@@ -108,13 +129,22 @@ struct RowReading {
     std::string used;
 };
 
+// Whether the program reads a float as zero: 0 itself, or a denormal,
+// which its processing (run with denormals read as zero) takes for 0 of
+// its sign.
+bool is_read_as_zero(float x) { return std::fabs(x) < std::numeric_limits<float>::min(); }
+
 // A number a row that takes fractions holds as 0 though it is not 0: one
-// too near 0 for a float, which the program (run with denormals flushed
-// and read as zero) holds and uses as 0. `held` is what the row holds.
+// too near 0 for a float, or even for a double ("1e-400"), which the
+// program (run with denormals flushed and read as zero) holds and uses as
+// 0, or as -0 for a negative number, as its value text writes it. `held`
+// is what the row holds.
 void read_as_zero_if_lost(const WrittenNumber& w, float held, RowReading& r) {
-    if (!w.found || same_number(w.value, 0.0) || held != 0.0f) return;
-    r.reading = "is read as 0 (too near 0 for a setting that takes fractions)";
-    r.used = "0";
+    if (!w.nonzero || !is_read_as_zero(held)) return;
+    const char* zero = std::signbit(held) ? "-0" : "0";
+    r.reading =
+        std::string("is read as ") + zero + " (too near 0 for a setting that takes fractions)";
+    r.used = zero;
 }
 
 // A float row keeps the number as it is written (to a float's precision),
@@ -131,7 +161,8 @@ RowReading read_float_row(FloatParameter& f, const char* section, const char* ke
     r.used = !w.found ? "0" : w.more ? w.written : "it is";
     read_as_zero_if_lost(w, f.value(), r);
     if (!(f.min() < f.max())) return r;
-    const float v = f.value();
+    // The value as the program reads it: a denormal is 0 to it.
+    const float v = is_read_as_zero(f.value()) ? 0.0f : f.value();
     float lo = f.min();
     float hi = f.max();
     for (const PresetValueBeyondRow& b : kPresetValuesBeyondRows) {
@@ -153,7 +184,9 @@ RowReading read_int_row(const IntParameter& n, const WrittenNumber& w) {
                   static_cast<long long>(n.max()));
     r.range = range;
     const double v = std::trunc(w.value);
-    if (!same_number(v, w.value)) {
+    // A number too near 0 for a double is a fraction all the same.
+    const bool lost = w.nonzero && same_number(w.value, 0.0);
+    if (lost || !same_number(v, w.value)) {
         // A number with a fraction lies within the range of a long long.
         r.reading = "is read as the whole number " + std::to_string(static_cast<long long>(v)) +
                     " (a whole-number setting drops the fraction)";
@@ -193,9 +226,11 @@ RowReading read_waveform_row(WaveformParameter& d, const WrittenNumber& w) {
                   static_cast<double>(WaveformParameter::kShortestInterval),
                   static_cast<double>(WaveformParameter::kLongestInterval));
     r.range = range;
-    const auto v = static_cast<float>(w.value);
-    r.outside =
-        !(v >= WaveformParameter::kShortestInterval && v <= WaveformParameter::kLongestInterval);
+    // Compared as the double it is read as: a number beyond a float's range
+    // lies outside the intervals too.
+    const double v = w.value;
+    r.outside = !(v >= static_cast<double>(WaveformParameter::kShortestInterval) &&
+                  v <= static_cast<double>(WaveformParameter::kLongestInterval));
     const char* now = d.value_text(0);
     r.used = now != nullptr ? now : "";
     return r;
@@ -317,7 +352,9 @@ Told told_of(const NamedValue& n) {
     Parameter& p = *n.parameter;
     // A refused number leaves the value the row had (for a settings file,
     // read over reset values, the reset value), which the line names.
-    if (n.not_finite) return Told{"is not a finite number", kept_value(p, n.element)};
+    if (n.refused) {
+        return Told{refusal_words(refusal_of(p, n.text.c_str())), kept_value(p, n.element)};
+    }
     const char* now_text = p.value_text(n.element);
     const std::string now = now_text != nullptr ? now_text : "";
     if (auto* l = parameter_as<ListParameter>(&p)) {
@@ -347,13 +384,14 @@ void tell_if_not_as_written(const NamedValue& n) {
 }
 
 bool take_value_text(Parameter& p, int element, const char* text, bool tell) {
-    if (non_finite_number(p, text)) {
+    const Refusal refusal = refusal_of(p, text);
+    if (refusal != Refusal::None) {
         // Refused: a NaN or an infinity would reach every stage that reads
         // the row, so the row keeps the value it has, and the line says
         // which.
         if (tell) {
-            std::fprintf(stderr, "Settings: [%s] %s=%s is not a finite number; used as %s\n",
-                         p.section_name(), p.value_name(element), text,
+            std::fprintf(stderr, "Settings: [%s] %s=%s %s; used as %s\n", p.section_name(),
+                         p.value_name(element), text, refusal_words(refusal),
                          kept_value(p, element).c_str());
         }
         return false;

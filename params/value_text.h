@@ -19,15 +19,17 @@ struct NamedValue {
     std::string text;
     std::string read;
     bool listed = false;
-    // The text reads as a number the row cannot hold: refused, the row
-    // keeping its value.
-    bool not_finite = false;
+    // The text is "nan" or "inf", or a number beyond the range of the float
+    // a setting that takes fractions holds: refused, the row keeping its
+    // value.
+    bool refused = false;
 };
 
 // Gives one value of a parameter the text a settings document holds for it,
-// unless the text reads as a number the value cannot hold ("nan", "inf" or
-// beyond its type's range): such a text is refused with a message and the
-// value keeps what it has. False when refused.
+// unless the text names no number a number row can hold ("nan", "inf", or
+// for a setting that takes fractions a number beyond a float's range):
+// such a text is refused with a message and the value keeps what it has.
+// False when refused.
 bool import_value_text(Parameter& parameter, int element, const char* text);
 
 // Gives one value its text; `tell` says whether a refusal is told at once,

@@ -108,7 +108,7 @@ TEST(HostileRun, NonFiniteSettingsAreRefusedByName) {
         {"Equalizer", "PEQ 644 Hz", "-inf"},
         {"Declipper", "Quality", "inf"},
         {"Declipper", "Maximum expected distortion level", "1e39"},  // beyond a float
-        {"Vantrel Configuration", "CPU threads", "1e400"},          // beyond a double
+        {"Vantrel Configuration", "CPU threads", "nan"},            // a whole-number row
     };
     for (const Case& c : cases) {
         const std::string line = std::string(c.key) + "=" + c.value;

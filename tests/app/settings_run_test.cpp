@@ -1506,7 +1506,11 @@ TEST_F(SettingsRun, ASwitchReadsTheWholeNumberItsTextBeginsWithAndSaysSo) {
 // no number at all, only its entries' texts), and a text whose reading is
 // not the number it shows is told in one line with the value used, which
 // the export shows. The program runs with denormals flushed, so a number
-// too near 0 for a float is 0 to a float row.
+// too near 0 for a float (or a double) is 0 to a float row. At the far end
+// a number beyond a float's range is outside a whole-number row's range
+// and the interval's, and held to the end; a row that takes fractions
+// holds none and keeps its value, as it keeps it for "nan" and "inf",
+// which every number row refuses. Each line names what the number is.
 TEST_F(SettingsRun, EveryNumberRowTellsATextItReadsAsAnotherNumber) {
     enum Kind { Switch, Whole, Mask, Digits, Real, Gain, Inverse, Curve, Interval, List, kKinds };
     struct Row {
@@ -1553,7 +1557,11 @@ TEST_F(SettingsRun, EveryNumberRowTellsATextItReadsAsAnotherNumber) {
     const std::string zero = "is read as 0 (too near 0 for a setting that takes fractions)";
     const std::string no_entry = "matches no entry; used as 4096";
     const std::string more = "holds more than a number";
-    const std::string not_finite = "is not a finite number; used as ";
+    const std::string minus_zero = "is read as -0 (too near 0 for a setting that takes fractions)";
+    const std::string beyond =
+        "is beyond a float's range (too far from 0 for a setting that takes fractions); used as ";
+    // A float's largest number, as the export's nine decimals write it.
+    const std::string largest = "340282346638528859811704183484516925440";
     const Case cases[] = {
         // A fraction.
         {Switch, "0.9", sw("0"), "0"},
@@ -1736,18 +1744,151 @@ TEST_F(SettingsRun, EveryNumberRowTellsATextItReadsAsAnotherNumber) {
         {Curve, "1e-40", zero + "; used as 0", "0"},
         {Interval, "1e-40", wave_low, "0.001250"},
         {List, "1e-40", no_entry, "4096"},
-        // A huge number: held to a whole-number row's range, refused by a
-        // float row.
+        // Numbers too near 0 even for a double: 0 to every row that reads
+        // fractions, as a number too near 0 for a float is, and a fraction
+        // to a whole-number row. A negative one is -0 where the row holds
+        // -0 (a curve point at 0 stays at 0).
+        {Switch, "1e-400", sw("1"), "1"},
+        {Whole, "1e-400", whole("0"), "0"},
+        {Mask, "1e-400", whole("0"), "0"},
+        {Digits, "1e-400", whole("0"), "0"},
+        {Real, "1e-400", zero + "; used as 0", "0"},
+        {Gain, "1e-400", zero + "; used as 0", "0"},
+        {Inverse, "1e-400", zero + ", outside its range 0.0001 to 0.03; used as 0", "0"},
+        {Curve, "1e-400", zero + "; used as 0", "0"},
+        {Interval, "1e-400", wave_low, "0.001250"},
+        {List, "1e-400", no_entry, "4096"},
+        {Switch, "-1e-400", sw("-1"), "1"},
+        {Whole, "-1e-400", whole("0"), "0"},
+        {Mask, "-1e-400", whole("0"), "0"},
+        {Digits, "-1e-400", whole("0"), "0"},
+        {Real, "-1e-400", minus_zero + "; used as -0", "-0"},
+        {Gain, "-1e-400", minus_zero + "; used as -0", "-0"},
+        {Inverse, "-1e-400", minus_zero + ", outside its range 0.0001 to 0.03; used as -0", "-0"},
+        {Curve, "-1e-400", zero + "; used as 0", "0"},
+        {Interval, "-1e-400", wave_low, "0.001250"},
+        {List, "-1e-400", no_entry, "4096"},
+        {Switch, "1e-50", sw("1"), "1"},
+        {Whole, "1e-50", whole("0"), "0"},
+        {Mask, "1e-50", whole("0"), "0"},
+        {Digits, "1e-50", whole("0"), "0"},
+        {Real, "1e-50", zero + "; used as 0", "0"},
+        {Gain, "1e-50", zero + "; used as 0", "0"},
+        {Inverse, "1e-50", zero + ", outside its range 0.0001 to 0.03; used as 0", "0"},
+        {Curve, "1e-50", zero + "; used as 0", "0"},
+        {Interval, "1e-50", wave_low, "0.001250"},
+        {List, "1e-50", no_entry, "4096"},
+        // A float's smallest normal number is held as it is (the export's
+        // nine decimals write it as 0); a denormal is 0 to the program,
+        // which reads denormals as zero.
+        {Switch, "1.17549435e-38", sw("1"), "1"},
+        {Whole, "1.17549435e-38", whole("0"), "0"},
+        {Mask, "1.17549435e-38", whole("0"), "0"},
+        {Digits, "1.17549435e-38", whole("0"), "0"},
+        {Real, "1.17549435e-38", "", "0"},
+        {Gain, "1.17549435e-38", "", "0"},
+        {Inverse, "1.17549435e-38", rise, "0"},
+        {Curve, "1.17549435e-38", "", "0"},
+        {Interval, "1.17549435e-38", wave_low, "0.001250"},
+        {List, "1.17549435e-38", no_entry, "4096"},
+        {Switch, "1e-45", sw("1"), "1"},
+        {Whole, "1e-45", whole("0"), "0"},
+        {Mask, "1e-45", whole("0"), "0"},
+        {Digits, "1e-45", whole("0"), "0"},
+        {Real, "1e-45", zero + "; used as 0", "0"},
+        {Gain, "1e-45", zero + "; used as 0", "0"},
+        {Inverse, "1e-45", zero + ", outside its range 0.0001 to 0.03; used as 0", "0"},
+        {Curve, "1e-45", zero + "; used as 0", "0"},
+        {Interval, "1e-45", wave_low, "0.001250"},
+        {List, "1e-45", no_entry, "4096"},
+        // A float's largest number is held as it is.
+        {Switch, "3.4028235e38", sw("3"), "1"},
+        {Whole, "3.4028235e38", outside("0 to 6", "6"), "6"},
+        {Mask, "3.4028235e38", outside("0 to 65535", "65535"), "65535"},
+        {Digits, "3.4028235e38", outside("0 to 99999", "99999"), "99999"},
+        {Real, "3.4028235e38", outside("0 to 24000", "it is"), largest},
+        {Gain, "3.4028235e38", outside("0 to 524288", "it is"), largest},
+        {Inverse, "3.4028235e38", rise, largest},
+        {Curve, "3.4028235e38", "", largest},
+        {Interval, "3.4028235e38", wave_high, "10.000000"},
+        {List, "3.4028235e38", no_entry, "4096"},
+        // Numbers beyond a float's range, and beyond a double's: outside
+        // the range of a whole-number row and of the interval, held to its
+        // end; a switch reads the whole number they begin with; a row that
+        // takes fractions and a curve point hold no such number and keep
+        // their value.
         {Switch, "1e300", sw("1"), "1"},
         {Whole, "1e300", outside("0 to 6", "6"), "6"},
         {Mask, "1e300", outside("0 to 65535", "65535"), "65535"},
         {Digits, "1e300", outside("0 to 99999", "99999"), "99999"},
-        {Real, "1e300", not_finite + "20000", "20000"},
-        {Gain, "1e300", not_finite + "512", "512"},
-        {Inverse, "1e300", not_finite + "0.015699999", "0.015699999"},
-        {Curve, "1e300", not_finite + "0", "0"},
-        {Interval, "1e300", not_finite + "0.012500", "0.012500"},
+        {Real, "1e300", beyond + "20000", "20000"},
+        {Gain, "1e300", beyond + "512", "512"},
+        {Inverse, "1e300", beyond + "0.015699999", "0.015699999"},
+        {Curve, "1e300", beyond + "0", "0"},
+        {Interval, "1e300", wave_high, "10.000000"},
         {List, "1e300", no_entry, "4096"},
+        {Switch, "1e39", sw("1"), "1"},
+        {Whole, "1e39", outside("0 to 6", "6"), "6"},
+        {Mask, "1e39", outside("0 to 65535", "65535"), "65535"},
+        {Digits, "1e39", outside("0 to 99999", "99999"), "99999"},
+        {Real, "1e39", beyond + "20000", "20000"},
+        {Gain, "1e39", beyond + "512", "512"},
+        {Inverse, "1e39", beyond + "0.015699999", "0.015699999"},
+        {Curve, "1e39", beyond + "0", "0"},
+        {Interval, "1e39", wave_high, "10.000000"},
+        {List, "1e39", no_entry, "4096"},
+        {Switch, "3.5e38", sw("3"), "1"},
+        {Whole, "3.5e38", outside("0 to 6", "6"), "6"},
+        {Mask, "3.5e38", outside("0 to 65535", "65535"), "65535"},
+        {Digits, "3.5e38", outside("0 to 99999", "99999"), "99999"},
+        {Real, "3.5e38", beyond + "20000", "20000"},
+        {Gain, "3.5e38", beyond + "512", "512"},
+        {Inverse, "3.5e38", beyond + "0.015699999", "0.015699999"},
+        {Curve, "3.5e38", beyond + "0", "0"},
+        {Interval, "3.5e38", wave_high, "10.000000"},
+        {List, "3.5e38", no_entry, "4096"},
+        {Switch, "-1e300", sw("-1"), "1"},
+        {Whole, "-1e300", outside("0 to 6", "0"), "0"},
+        {Mask, "-1e300", outside("0 to 65535", "0"), "0"},
+        {Digits, "-1e300", outside("0 to 99999", "0"), "0"},
+        {Real, "-1e300", beyond + "20000", "20000"},
+        {Gain, "-1e300", beyond + "512", "512"},
+        {Inverse, "-1e300", beyond + "0.015699999", "0.015699999"},
+        {Curve, "-1e300", beyond + "0", "0"},
+        {Interval, "-1e300", wave_low, "0.001250"},
+        {List, "-1e300", no_entry, "4096"},
+        {Switch, "1e399", sw("1"), "1"},
+        {Whole, "1e399", outside("0 to 6", "6"), "6"},
+        {Mask, "1e399", outside("0 to 65535", "65535"), "65535"},
+        {Digits, "1e399", outside("0 to 99999", "99999"), "99999"},
+        {Real, "1e399", beyond + "20000", "20000"},
+        {Gain, "1e399", beyond + "512", "512"},
+        {Inverse, "1e399", beyond + "0.015699999", "0.015699999"},
+        {Curve, "1e399", beyond + "0", "0"},
+        {Interval, "1e399", wave_high, "10.000000"},
+        {List, "1e399", no_entry, "4096"},
+        // The words that name no number: refused by every number row,
+        // which keeps its reset value.
+        {Switch, "inf", "is infinite; used as 0 (off)", "0"},
+        {Whole, "inf", "is infinite; used as 0", "0"},
+        {Mask, "inf", "is infinite; used as 65535", "65535"},
+        {Digits, "inf", "is infinite; used as 4001", "4001"},
+        {Real, "inf", "is infinite; used as 20000", "20000"},
+        {Gain, "inf", "is infinite; used as 512", "512"},
+        {Inverse, "inf", "is infinite; used as 0.015699999", "0.015699999"},
+        {Curve, "inf", "is infinite; used as 0", "0"},
+        {Interval, "inf", "is infinite; used as 0.012500", "0.012500"},
+        {List, "inf", no_entry, "4096"},
+        {Switch, "nan", "is not a number; used as 0 (off)", "0"},
+        {Whole, "nan", "is not a number; used as 0", "0"},
+        {Mask, "nan", "is not a number; used as 65535", "65535"},
+        {Digits, "nan", "is not a number; used as 4001", "4001"},
+        {Real, "nan", "is not a number; used as 20000", "20000"},
+        {Gain, "nan", "is not a number; used as 512", "512"},
+        {Inverse, "nan", "is not a number; used as 0.015699999", "0.015699999"},
+        {Curve, "nan", "is not a number; used as 0", "0"},
+        {Interval, "nan", "is not a number; used as 0.012500", "0.012500"},
+        {List, "nan", no_entry, "4096"},
         // The plain forms, and a list's own entry.
         {Switch, "1", "", "1"},
         {Whole, "1", "", "1"},
@@ -1798,6 +1939,93 @@ TEST_F(SettingsRun, EveryNumberRowTellsATextItReadsAsAnotherNumber) {
             EXPECT_EQ(value->second, c->exported);
         }
         EXPECT_EQ(lines, told.size()) << r.err;
+    }
+}
+
+// The same numbers tell the same lines, and leave the same values, however
+// the settings reach the program: a settings file given by its name, by its
+// full path, through a symbolic link or a hard link, as a descriptor open
+// on it (/dev/fd/3, /proc/self/fd/3), the user's default settings file (no
+// -s), and the FM tool's settings, both ways. (A settings file is read only
+// from a regular file: a pipe, a terminal or /dev/null is refused before
+// any value is read.)
+TEST_F(SettingsRun, EveryWayTheSettingsAreReadTellsANumberAlike) {
+    struct Value {
+        std::string section;
+        std::string key;
+        std::string text;
+        std::string told;  // after "Settings: [section] key=text "
+        std::string exported;
+    };
+    const Value values[] = {
+        {"Zadozer Edovovuz 2", "Punch rise time - band 1", "1e-400",
+         "is read as 0 (too near 0 for a setting that takes fractions), outside its range 0.0001 "
+         "to 0.03; used as 0",
+         "0"},
+        {"Output Filter", "Lowpass filter", "1e300",
+         "is beyond a float's range (too far from 0 for a setting that takes fractions); used as "
+         "20000",
+         "20000"},
+        {"Vantrel Configuration", "Main waveform displays interval time", "1e300",
+         "is outside its range 0.00125 to 10; used as 10.000000", "10.000000"},
+        {"FM Transmitter", "UECP Port", "1e400", "is outside its range 0 to 99999; used as 99999",
+         "99999"},
+        {"BS412", "Composite clipping - Allow L-R asymmetry - Extra steps", "-1e-400",
+         "is read as the whole number 0 (a whole-number setting drops the fraction); used as 0",
+         "0"},
+        {"FM Hiss", "Enabled", "nan", "is not a number; used as 0 (off)", "0"},
+    };
+    std::string file;
+    std::vector<std::string> told;
+    for (const Value& v : values) {
+        file += "[" + v.section + "]\r\n" + v.key + "=" + v.text + "\r\n";
+        told.push_back("Settings: [" + v.section + "] " + v.key + "=" + v.text + " " + v.told);
+    }
+    std::sort(told.begin(), told.end());
+    struct Way {
+        const char* name;
+        bool fm_tool;
+        std::vector<std::string> settings;  // the arguments that name the settings
+        bool on_fd3 = false;                // the program gets s.kvs open as descriptor 3
+    };
+    const Way ways[] = {
+        {"a settings file by its name", false, {"-s", "s.kvs"}},
+        {"a settings file by its full path", false, {"-s", dir.file("s.kvs")}},
+        {"a settings file through a symbolic link", false, {"-s", "link.kvs"}},
+        {"a settings file through a hard link", false, {"-s", "hard.kvs"}},
+        {"a settings file open as /dev/fd/3", false, {"-s", "/dev/fd/3"}, true},
+        {"a settings file open as /proc/self/fd/3", false, {"-s", "/proc/self/fd/3"}, true},
+        {"the default settings file", false, {}},
+        {"the FM tool's settings file", true, {"-s", "s.kvs"}},
+        {"the FM tool's default settings file", true, {}},
+    };
+    spill(dir.file("s.kvs"), file);
+    spill(dir.file("dsp_vantrel.ini"), file);
+    ASSERT_EQ(::symlink("s.kvs", dir.file("link.kvs").c_str()), 0);
+    ASSERT_EQ(::link(dir.file("s.kvs").c_str(), dir.file("hard.kvs").c_str()), 0);
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        std::filesystem::remove(dir.file("e.kvs"));
+        std::vector<std::string> args = {"-q"};
+        args.insert(args.end(), w.settings.begin(), w.settings.end());
+        args.insert(args.end(), {"-x", "e.kvs"});
+        RunStreams streams;
+        if (w.fm_tool) streams.program = VANTREL_FMTAP_BINARY;
+        const int fd = w.on_fd3 ? ::open(dir.file("s.kvs").c_str(), O_RDONLY | O_CLOEXEC) : -1;
+        ASSERT_EQ(fd >= 0, w.on_fd3);
+        streams.fd3 = fd;
+        const RunResult r = run_vantrel(dir, args, streams);
+        if (fd >= 0) ::close(fd);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        std::vector<std::string> lines = lines_of(after_start(r.err));
+        std::sort(lines.begin(), lines.end());
+        EXPECT_EQ(lines, told) << r.err;
+        const auto exported = settings_of(slurp(dir.file("e.kvs")));
+        for (const Value& v : values) {
+            const auto value = exported.find({v.section, v.key});
+            ASSERT_NE(value, exported.end()) << v.key;
+            EXPECT_EQ(value->second, v.exported) << v.key;
+        }
     }
 }
 

@@ -242,11 +242,14 @@ TEST(Waveform, TheIntervalFromASettingsFileIsReadAsAtofReadsIt) {
     TextArea area;
     struct Case { const char* text; float after; };
     // From an interval of 0.5 s: numbers as atof reads them, held to
-    // 0.00125 .. 10 s; a text that is no number reads as 0; one that is not
-    // finite, or empty, leaves the interval.
-    const Case cases[] = {{"0.25", 0.25f},   {"0x1p1", 2.0f},      {"2.5e-1s", 0.25f},
-                          {"loud", 0.00125f}, {"40", 10.0f},       {"nan", 0.5f},
-                          {"inf", 0.5f},      {"1e300", 0.5f},     {"", 0.5f}};
+    // 0.00125 .. 10 s, those beyond a float's range or a double's too; a
+    // text that holds no number reads as 0; "nan", "inf" and an empty text
+    // leave the interval.
+    const Case cases[] = {{"0.25", 0.25f},     {"0x1p1", 2.0f},     {"2.5e-1s", 0.25f},
+                          {"loud", 0.00125f},  {"40", 10.0f},       {"nan", 0.5f},
+                          {"inf", 0.5f},       {"-inf", 0.5f},      {"1e300", 10.0f},
+                          {"-1e300", 0.00125f}, {"3.5e38", 10.0f},  {"1e999", 10.0f},
+                          {"1e-400", 0.00125f}, {"", 0.5f}};
     for (const Case& c : cases) {
         WaveformParameter w(&area, 1, nullptr, nullptr, nullptr, 0, 0.5f, 1, 0, KeyBlock{}, "S", "Named");
         w.set_value_text(0, c.text);

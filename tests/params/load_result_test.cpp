@@ -138,7 +138,10 @@ TEST_F(LoadResult, VariedDocumentsLeaveTheStateTheyAlwaysLeft) {
         // quality outside the row's range; their states are what they
         // always were. Document 2's numbers that are not finite are told as
         // the load ends, with the values their rows keep (they were told at
-        // once, as ignored); the state is what it always was. The BS.412
+        // once, as ignored); the state is what it always was. Its lines say
+        // what each such number is (1e999 beyond a float's range, inf
+        // infinite); when they said "is not a finite number" for both, the
+        // state gave the hash 0x93e8656f5ea7dfda. The BS.412
         // headroom starts at 0.15 in every state;
         // with it at 0, as it once started, the states give the hashes they
         // gave before. Every export names the single-band compressor's
@@ -146,7 +149,7 @@ TEST_F(LoadResult, VariedDocumentsLeaveTheStateTheyAlwaysLeft) {
         // states give the hashes 0x3e4e70e339fb5dc5, 0xa98f0ade91ca495e,
         // 0x3fa87820e9cb869b, 0xd7c8969e031d8ab3, 0x885b2fca69e8b668 and
         // 0xac068fd9ac7409c7 they gave before.
-        0x91897c6e8c4067e8, 0x40077f80caa356d7, 0x93e8656f5ea7dfda,
+        0x91897c6e8c4067e8, 0x40077f80caa356d7, 0x4dd29642bec69c95,
         0x94c4a6eff76d8fc6, 0xe06de9a196d0a67b, 0x546a74d783e95f4e,
     };
     EngineSettings engine;

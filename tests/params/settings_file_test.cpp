@@ -325,7 +325,7 @@ TEST_F(RoundTrip, CurvePointsWithTheSameNameAreWrittenOnce) {
 TEST_F(RoundTrip, MissingKeysAndUnusableValuesLeaveParametersAlone) {
     std::string path = dir.file("partial.kvs");
     write_bytes(path,
-                "[Fixture]\r\nReal=nan\r\nGain=inf\r\nCount=-1e999\r\nSwitch=\r\nChoice=Nope\r\n"
+                "[Fixture]\r\nReal=nan\r\nGain=inf\r\nCount=-inf\r\nSwitch=\r\nChoice=Nope\r\n"
                 "Unknown=1\r\n[Bands]\r\nBand 2 level=1e999\r\nBand 3 level=4\r\n");
     auto* real = parameter_as<FloatParameter>(source.get(2));
     real->set_value(3.0f);
@@ -430,10 +430,40 @@ TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
          "fractions); used as 0\n",
          2, 0.0},
         {"Gain=-1e-50",
-         "Settings: [Fixture] Gain=-1e-50 is read as 0 (too near 0 for a setting that takes "
-         "fractions), outside its range 0.25 to 4; used as 0\n",
+         "Settings: [Fixture] Gain=-1e-50 is read as -0 (too near 0 for a setting that takes "
+         "fractions), outside its range 0.25 to 4; used as -0\n",
          3, 0.0},
         {"Real=0e-50", "", 2, 0.0},
+        // Too near 0 even for a double, which holds it as 0: 0 all the same
+        // to a float row (-0 for a negative number), a fraction to a
+        // whole-number row.
+        {"Real=1e-400",
+         "Settings: [Fixture] Real=1e-400 is read as 0 (too near 0 for a setting that takes "
+         "fractions); used as 0\n",
+         2, 0.0},
+        {"Real=-1e-400",
+         "Settings: [Fixture] Real=-1e-400 is read as -0 (too near 0 for a setting that takes "
+         "fractions); used as -0\n",
+         2, -0.0},
+        {"Count=-1e-400",
+         "Settings: [Fixture] Count=-1e-400 is read as the whole number 0 (a whole-number "
+         "setting drops the fraction); used as 0\n",
+         5, 0},
+        {"Real=0x1p-2000",
+         "Settings: [Fixture] Real=0x1p-2000 is read as 0 (too near 0 for a setting that takes "
+         "fractions); used as 0\n",
+         2, 0.0},
+        // A denormal float, which the program's processing reads as zero
+        // (this test keeps it as the float it is; its value text is 0).
+        {"Real=1e-45",
+         "Settings: [Fixture] Real=1e-45 is read as 0 (too near 0 for a setting that takes "
+         "fractions); used as 0\n",
+         2, 1e-45},
+        {"Real=-1e-45",
+         "Settings: [Fixture] Real=-1e-45 is read as -0 (too near 0 for a setting that takes "
+         "fractions); used as -0\n",
+         2, -1e-45},
+        {"Real=1.17549435e-38", "", 2, 1.17549435e-38},
         {"Digits=1000", "Settings: [Fixture] Digits=1000 is outside its range 0 to 999; used as 999\n",
          7, 999},
         {"Mask=65536",
@@ -564,7 +594,7 @@ TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
          10, 0},
         {"[Other]\r\nPEQ 10 Hz=0x1p-2", "", 10, 0.25},
         {"[Other]\r\nPEQ 10 Hz=nan",
-         "Settings: [Other] PEQ 10 Hz=nan is not a finite number; used as 0\n", 10, 0},
+         "Settings: [Other] PEQ 10 Hz=nan is not a number; used as 0\n", 10, 0},
         // A list text that matches no entry keeps the value: case and blanks
         // count. A list with an own entry takes it as that, up to the 127
         // characters its value text gives.
@@ -577,16 +607,30 @@ TEST_F(RoundTrip, ValuesOutsideTheirRowsAreToldAndTakenAsTheRowTakesThem) {
          "Settings: [Fixture] Choice=" + std::string(128, 'c') +
              " is longer than the 127 characters its row holds; used as its first 127 characters\n",
          8, kCustomEntryValue},
-        // A number that is not finite leaves a switch as it is, as it leaves
-        // every number row, and the line names the value kept.
+        // A text that names no number ("nan", "inf") leaves a switch as it
+        // is, as it leaves every number row, and the line names the value
+        // kept.
         {"[Bands]\r\nBand 2 on=nan",
-         "Settings: [Bands] Band 2 on=nan is not a finite number; used as 1 (on)\n", 101, 1},
+         "Settings: [Bands] Band 2 on=nan is not a number; used as 1 (on)\n", 101, 1},
         {"[Bands]\r\nBand 2 on=-inf",
-         "Settings: [Bands] Band 2 on=-inf is not a finite number; used as 1 (on)\n", 101, 1},
-        {"Switch=1e399", "Settings: [Fixture] Switch=1e399 is not a finite number; used as 0 (off)\n",
-         1, 0},
-        {"Real=inf", "Settings: [Fixture] Real=inf is not a finite number; used as 0.5\n", 2, 0.5},
-        {"Count=nan", "Settings: [Fixture] Count=nan is not a finite number; used as 7\n", 5, 7},
+         "Settings: [Bands] Band 2 on=-inf is infinite; used as 1 (on)\n", 101, 1},
+        {"Real=inf", "Settings: [Fixture] Real=inf is infinite; used as 0.5\n", 2, 0.5},
+        {"Count=nan", "Settings: [Fixture] Count=nan is not a number; used as 7\n", 5, 7},
+        // A number too large even for a double is a number all the same: a
+        // switch reads the whole number it begins with, a whole-number row
+        // holds it to its range; a row that takes fractions holds no number
+        // beyond a float's range and keeps its value.
+        {"Switch=1e399",
+         "Settings: [Fixture] Switch=1e399 is read as the whole number 1 (a switch reads no "
+         "fraction or exponent); used as 1 (on)\n",
+         1, 1},
+        {"Count=-1e999",
+         "Settings: [Fixture] Count=-1e999 is outside its range -100 to 100; used as -100\n", 5,
+         -100},
+        {"Real=1e39",
+         "Settings: [Fixture] Real=1e39 is beyond a float's range (too far from 0 for a setting "
+         "that takes fractions); used as 0.5\n",
+         2, 0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);

@@ -57,13 +57,26 @@ TEST_F(Values, FloatTextRoundTripsExactly) {
     }
 }
 
-// A number that is not finite (NaN, an infinity, or beyond the range of a
-// float for the float and curve items) must leave the value and its
-// reference alone, for every class that reads numbers by atof.
+// A text that names no number ("nan", "inf") must leave the value and its
+// reference alone, for every class that reads numbers by atof; so must a
+// number beyond the range of a float for the float and curve items, which
+// hold no such number. An integer item holds a number beyond its range to
+// the range's end, whether a double holds it (1e300) or not (1e999, which
+// atof reads as an infinity).
 TEST_F(Values, NonFiniteNumbersLeaveValuesUnchanged) {
-    const char* bad[] = {"nan", "NaN", " -nan(12)", "inf", "-inf", "infinity", "1e999",
-                         "-1e400", "0x1p99999"};
-    for (const char* t : bad) {
+    struct Case {
+        const char* text;
+        bool number;     // a number, however large: an integer item takes it
+        int64_t whole;   // what the integer item of range 0 to 10 then holds
+    };
+    const Case cases[] = {
+        {"nan", false, 7},    {"NaN", false, 7},       {" -nan(12)", false, 7},
+        {"inf", false, 7},    {"-inf", false, 7},      {"infinity", false, 7},
+        {" +INF", false, 7},  {"1e999", true, 10},     {"-1e400", true, 0},
+        {"0x1p99999", true, 10}, {"3.5e38", true, 10}, {"-1e300", true, 0},
+    };
+    for (const Case& c : cases) {
+        const char* t = c.text;
         auto f = make_float(1.5f);
         f->take_changed(0, 0);
         f->set_value_text(0, t);
@@ -73,7 +86,8 @@ TEST_F(Values, NonFiniteNumbersLeaveValuesUnchanged) {
 
         auto i = make_int(7, 0, 10);
         i->set_value_text(0, t);
-        EXPECT_EQ(i->value(), 7) << t;
+        EXPECT_EQ(i->value(), c.whole) << t;
+        EXPECT_EQ(i->reference(), c.whole) << t;
 
         EqualizerCurve src;
         src.points[5] = 2.0f;
@@ -86,6 +100,38 @@ TEST_F(Values, NonFiniteNumbersLeaveValuesUnchanged) {
     auto i = make_int(7, 0, 10);
     i->set_value_text(0, "1e300");
     EXPECT_EQ(i->value(), 10);
+}
+
+// The ends of a float: its largest number, and numbers that round to it,
+// are held; one that rounds beyond it is not. Its smallest normal number is
+// held as it is; a denormal and a number too near 0 even for a double
+// ("1e-400") are held as 0 of their sign, or as the nearest float.
+TEST_F(Values, AFloatItemHoldsEveryNumberUpToTheFloatsEnds) {
+    struct Case {
+        const char* text;
+        bool held;
+        float value;
+    };
+    const float largest = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {"3.4028235e38", true, largest},
+        {"-3.4028235e38", true, -largest},
+        {"0x1.fffffefffffffp127", true, largest},  // the double just below the tie
+        {"0x1.ffffffp127", false, 0.0f},           // the tie, which rounds to an infinity
+        {"3.5e38", false, 0.0f},
+        {"1e39", false, 0.0f},
+        {"1.17549435e-38", true, std::numeric_limits<float>::min()},
+        {"1e-400", true, 0.0f},
+        {"-1e-400", true, -0.0f},
+    };
+    for (const Case& c : cases) {
+        auto f = make_float(1.5f);
+        f->set_value_text(0, c.text);
+        EXPECT_EQ(f->value(), c.held ? c.value : 1.5f) << c.text;
+        if (c.held) {
+            EXPECT_EQ(std::signbit(f->value()), std::signbit(c.value)) << c.text;
+        }
+    }
 }
 
 // A text that holds no number reads as 0, as the C library's atof and atoi

@@ -380,7 +380,7 @@ TEST(WholeLists, ValuesNotTakenAsWrittenAreToldAsTheLoadEndsWithThem) {
         {"a waveform interval that is no finite number",
          "[Vantrel Configuration]\nMain waveform displays interval time=nan",
          "Settings: [Vantrel Configuration] Main waveform displays interval time=nan is not a "
-         "finite number; used as 0.012500\n",
+         "number; used as 0.012500\n",
          "Vantrel Configuration", "Main waveform displays interval time", "0.012500"},
         {"a PS text longer than its row", "[FM Transmitter]\nRDS PS text=" + long_ps,
          "Settings: [FM Transmitter] RDS PS text=" + long_ps +
@@ -412,7 +412,7 @@ TEST(WholeLists, ValuesNotTakenAsWrittenAreToldAsTheLoadEndsWithThem) {
          "Multiband Compressor 3", "Center frequency band 4", "659.5"},
     };
     std::vector<Case> all(std::begin(cases), std::end(cases));
-    // A number no row can hold leaves the row its value, which the line
+    // A text that names no number leaves the row its value, which the line
     // names: a settings file is read over the reset values, so a switch
     // keeps its reset (off for the equaliser, on for the stereo stage) and
     // a number row its own (the low-pass's 20000).
@@ -427,16 +427,36 @@ TEST(WholeLists, ValuesNotTakenAsWrittenAreToldAsTheLoadEndsWithThem) {
         {"Stereo", "Enabled", "1 (on)", "1"},
         {"Output Filter", "Lowpass filter", "20000", "20000"},
     };
+    struct NoNumber {
+        const char* text;
+        const char* words;
+    };
+    const NoNumber no_numbers[] = {{"nan", "is not a number"}, {"inf", "is infinite"}};
     for (const Kept& k : kept) {
-        for (const char* text : {"nan", "inf", "1e399"}) {
-            const std::string entry = std::string(k.key) + "=" + text;
-            all.push_back({"a number that is not finite",
+        for (const NoNumber& n : no_numbers) {
+            const std::string entry = std::string(k.key) + "=" + n.text;
+            all.push_back({"a text that names no number",
                            std::string("[") + k.section + "]\n" + entry,
-                           std::string("Settings: [") + k.section + "] " + entry +
-                               " is not a finite number; used as " + k.told + "\n",
+                           std::string("Settings: [") + k.section + "] " + entry + " " + n.words +
+                               "; used as " + k.told + "\n",
                            k.section, k.key, k.exported});
         }
     }
+    // A number too large even for a double is a number: a switch reads the
+    // whole number it begins with; a row that takes fractions holds no
+    // number beyond a float's range and keeps its value.
+    const std::string switch_one =
+        " is read as the whole number 1 (a switch reads no fraction or exponent); used as 1 (on)\n";
+    all.push_back({"a switch given a number beyond a double's range", "[Equalizer]\nEnabled=1e399",
+                   "Settings: [Equalizer] Enabled=1e399" + switch_one, "Equalizer", "Enabled",
+                   "1"});
+    all.push_back({"a switch on given a number beyond a double's range", "[Stereo]\nEnabled=1e399",
+                   "Settings: [Stereo] Enabled=1e399" + switch_one, "Stereo", "Enabled", "1"});
+    all.push_back({"a setting that takes fractions given a number beyond a double's range",
+                   "[Output Filter]\nLowpass filter=1e399",
+                   "Settings: [Output Filter] Lowpass filter=1e399 is beyond a float's range (too "
+                   "far from 0 for a setting that takes fractions); used as 20000\n",
+                   "Output Filter", "Lowpass filter", "20000"});
     for (const Case& c : all) {
         SCOPED_TRACE(c.name);
         SCOPED_TRACE(c.file);
