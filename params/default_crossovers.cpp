@@ -39,9 +39,14 @@ FloatParameter* float_at(ParameterSet& set, int32_t base, int i) {
 
 void set_default_crossovers(ParameterSet& set, bool use_table, bool zadozer_edovovuz,
                             bool keep_frequencies, bool second_set) {
-    const GroupIds ids = zadozer_edovovuz ? GroupIds{2178, 2204, 2621, -1}
-                         : second_set     ? GroupIds{3193, 3207, -1, -1}
-                                          : GroupIds{829, 833, 2661, 2507};
+    GroupIds ids = zadozer_edovovuz ? GroupIds{2178, 2204, 2621, -1}
+                   : second_set     ? GroupIds{3193, 3207, -1, -1}
+                                    : GroupIds{829, 833, 2661, 2507};
+    // No block size follows the frequencies while the second-set flag is
+    // given, whichever group the first flags pick: Zadozer Edovovuz called
+    // with it sets its centre frequencies alone, as Multiband Compressor 5
+    // (which has no block sizes) always does.
+    if (second_set) ids.block_size = -1;
     auto* count = parameter_as<IntParameter>(set.get(ids.bands));
     if (!count) return;
     // The band-count entries allow 1 to 9; a count set past them is taken

@@ -116,5 +116,38 @@ TEST(DefaultCrossovers, SecondSetAndAbsentGroups) {
     EXPECT_TRUE(std::isfinite(w.real(kMb5Frequency + 8).get_value()));
 }
 
+// With the second-set flag no block size follows the frequencies, also when
+// the first flags pick Zadozer Edovovuz: its centre frequencies take the
+// table, its block sizes keep their values and defaults.
+TEST(DefaultCrossovers, TheSecondSetFlagKeepsZadozersBlockSizes) {
+    for (const bool second_set : {false, true}) {
+        SCOPED_TRACE(second_set);
+        ListWorld w;
+        w.integer(2178).set_value(3);
+        float values[9], defaults[9];
+        for (int i = 0; i < 9; ++i) {
+            FloatParameter& block = w.real(2621 + i);
+            block.set_value(7.5f + float(i));
+            values[i] = block.get_value();
+            defaults[i] = block.default_value();
+            w.real(2204 + i).set_value(1234.0f);
+        }
+        set_default_crossovers(w.set(), true, true, false, second_set);
+        EXPECT_EQ(w.real(2204 + 0).get_value(), 40.0f);
+        EXPECT_EQ(w.real(2204 + 1).get_value(), 860.0f);
+        EXPECT_EQ(w.real(2204 + 2).get_value(), 15000.0f);
+        for (int i = 0; i < 9; ++i) {
+            const FloatParameter& block = w.real(2621 + i);
+            if (second_set) {
+                EXPECT_EQ(block.get_value(), values[i]) << i;
+                EXPECT_EQ(block.default_value(), defaults[i]) << i;
+            } else {
+                EXPECT_EQ(block.get_value(), block.default_value()) << i;
+                EXPECT_NE(block.get_value(), values[i]) << i;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::test
