@@ -164,6 +164,15 @@ const char* FloatParameter::value_text(int) {
     return slot(kValueSlot);
 }
 
+// An empty text sets nothing, the reference included: of the value items
+// only the switch takes its value as the reference after an empty text
+// (and the text item takes the empty text). The account of what one group
+// of preset bodies meets has the reference follow the value after an empty
+// text for numbers too; the value items' own account ignores an empty text
+// whole for every class but those two, and governs. No preset hands a
+// number an empty text, and the reference shows only in a reset to it and
+// in whether an item hidden unless relevant shows, neither of which any
+// output of the program reaches. The whole-number items keep the same rule.
 void FloatParameter::set_value_text(int, const char* text) {
     if (!text || !*text) return;
     float f;
@@ -379,6 +388,8 @@ const char* IntParameter::value_text(int) {
     return slot(kValueSlot);
 }
 
+// An empty text sets nothing, the reference included, as for the float
+// items (FloatParameter::set_value_text says why).
 void IntParameter::set_value_text(int, const char* text) {
     if (!text || !*text) return;
     const double v = read_atof(text);
