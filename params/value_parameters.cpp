@@ -805,6 +805,13 @@ const char* EqualizerParameter::value_text(int index) {
     return slot(kValueSlot);
 }
 
+// A point outside the curve is passed over: a guard against a plain fault,
+// where the account of what the preset bodies meet makes no test and
+// leaves the range to the callers. They keep to it (the settings reader
+// asks only for the points the curve names, and every built-in preset's
+// curves hold exactly their curve's points), but the points sit in a store
+// of 256: an element past the curve would set points the curve does not
+// have, and one below 0 or past the store would write outside it.
 void EqualizerParameter::set_value_text(int index, const char* text) {
     if (index < 0 || index >= point_count_ || !text || !*text) return;
     float f;

@@ -479,6 +479,29 @@ TEST_F(Values, EqualizerPointNamesAndText) {
     EXPECT_EQ(e.curve().change_counter, 4);  // three points differed
 }
 
+// A point outside the curve sets nothing: not the curve's points, not the
+// points the store holds beyond them, not the reference, not the counter.
+TEST_F(Values, APointOutsideTheCurveSetsNothing) {
+    EqualizerCurve src;
+    src.point_count = 64;
+    EqualizerParameter e(&area, 20, 0, src, 0, keys, "Common", "PER", build_label_block("PER|"));
+    ASSERT_EQ(e.value_count(), 64);
+    for (const int index : {64, 100, 255, 256, 1000, -1}) {
+        SCOPED_TRACE(index);
+        e.take_changed(0, 0);
+        e.set_value_text(index, "5.5");
+        EXPECT_FALSE(e.take_changed(0, 0));
+        EXPECT_EQ(e.curve().change_counter, 0);
+        for (int i = 0; i < EqualizerCurve::kMaxPoints; ++i) {
+            EXPECT_EQ(e.points()[i], 0.0f) << i;
+            EXPECT_EQ(e.reference_curve().points[size_t(i)], 0.0f) << i;
+        }
+    }
+    e.set_value_text(63, "5.5");  // the last point of the curve
+    EXPECT_EQ(e.points()[63], 5.5f);
+    EXPECT_EQ(e.reference_curve().points[63], 5.5f);
+}
+
 // A point's text keeps seven decimals where they give the point back when
 // read again, and takes more only where they do not, so that an exported
 // curve imports unchanged.
