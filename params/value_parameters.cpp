@@ -286,6 +286,16 @@ GainParameter::GainParameter(TextArea* area, int32_t id, float min, float max, f
     kind_ = ParameterKind::Gain;
 }
 
+// The level includes the display factor: 20 log10(r x factor2), so that
+// a row whose display the lists scale shows its level scaled too (the
+// post-AGC compressor's relative threshold, 1262 `PACThre`, at 1 shows
+// 9.02 dB and x2.83; a value of 0.59 shows +4.44 dB). The account of what
+// the preset bodies meet gives 20 log10(value / reference), the factor
+// only in the second figure (-4.58 dB there); the gain item's own account
+// and the row's own entry put the factor in the level, and govern: they
+// say what the label shows, the other only how the bodies' linear values
+// read. No export or console line shows a label: an export and -V write
+// the value itself.
 double GainParameter::level_db() const {
     double r = ref_level_ > 0 ? double(get_value()) / ref_level_ : double(get_value()) + 1.0;
     if (!(r > 0)) return -99.0;
