@@ -39,9 +39,14 @@ FloatParameter* float_at(ParameterSet& set, int32_t base, int i) {
 
 void set_default_crossovers(ParameterSet& set, bool use_table, bool zadozer_edovovuz,
                             bool keep_frequencies, bool second_set) {
-    const GroupIds ids = zadozer_edovovuz ? GroupIds{2178, 2204, 2621, -1}
-                         : second_set     ? GroupIds{3193, 3207, -1, -1}
-                                          : GroupIds{829, 833, 2661, 2507};
+    GroupIds ids = zadozer_edovovuz ? GroupIds{2178, 2204, 2621, -1}
+                   : second_set     ? GroupIds{3193, 3207, -1, -1}
+                                    : GroupIds{829, 833, 2661, 2507};
+    // No block size follows the frequencies while the second-set flag is
+    // given, whichever group the first flags pick: Zadozer Edovovuz called
+    // with it sets its centre frequencies alone, as Multiband Compressor 5
+    // (which has no block sizes) always does.
+    if (second_set) ids.block_size = -1;
     auto* count = parameter_as<IntParameter>(set.get(ids.bands));
     if (!count) return;
     // The band-count entries allow 1 to 9; a count set past them is taken
@@ -73,6 +78,22 @@ void set_default_crossovers(ParameterSet& set, bool use_table, bool zadozer_edov
         FloatParameter* block_size = float_at(set, ids.block_size, i);
         FloatParameter* limiter = float_at(set, ids.limiter, i);
         if (frequency) frequency->set_default(q);
+        // The block size is 1000 / (q / ratio) + 2 in single precision, the
+        // frequency divided by the ratio first, as the crossover table's own
+        // account of this step forms it. The account of what the preset
+        // bodies meet writes 1000 x ratio / q + 2: the same number, but the
+        // two round apart in the last bit in 13 of the slots the table gives
+        // for the band counts 1 to 9 (bands 2 and 9 with 3 bands, 3 with 4,
+        // 2, 3 and 6 with 6, 7 and 8 with 8, 2 to 4 with 9, and 4 and 5 in
+        // Zadozer Edovovuz's row of nine), and an export shows it (6 bands:
+        // band 2 is 21.557090759 here, 21.557092667 in the other order). The
+        // table's account governs: it is the one that gives the step itself,
+        // its precision and its worked cases, where the other tells the
+        // bodies what the step leaves them. The bodies' own block sizes do
+        // not settle it: where the two orders part they hold the float of
+        // either order in places (bands 2 and 6 of 6 bands, both ways). The
+        // other order would change the exports of 30 of the 244 catalogue
+        // rows, in the block sizes alone.
         if (block_size) block_size->set_default(std::min(40.0f, 1000.0f / (q / ratio) + 2.0f));
         // A slot above the last band keeps its limiter default; with the
         // table its value still goes back to that default below.

@@ -10,7 +10,8 @@ namespace vantrel {
 class ParameterSet;
 
 // One group: Zadozer Edovovuz with `zadozer_edovovuz`, else Multiband
-// Compressor 5 with `second_set`, else Multiband Compressor 3. With
+// Compressor 5 with `second_set`, else Multiband Compressor 3; with
+// `second_set` no block size is touched, Zadozer Edovovuz's included. With
 // `use_table` the defaults come from the table and become the values (the
 // centre frequencies keep theirs with `keep_frequencies`); without it only
 // the defaults follow the current frequencies. A group whose band count is

@@ -793,6 +793,18 @@ private:
         if (row.attrs & kAttrHidden) p.set_shown(false);
         if (row.attrs & kAttrNeverVisible) p.set_visible(false);
         if (row.attrs & kAttrConfig) p.set_config_item(true);
+        // Every item is built resettable; a row whose entry says it is not
+        // clears the flag here, at registration and again in every pass,
+        // so that a group reset leaves it alone. That every parameter is
+        // resettable after construction, as the account of what the preset
+        // bodies meet says, is what construction does; these rows are the
+        // lists' own word. Of them only the noise profiles' data flag (2878
+        // `PnExtern`) lies in the audio group that a preset resets, and the
+        // reading pass sets it off before any reset anyway; the others (the
+        // window places, the configuration and display rows, the FM
+        // transmitter, RDS and side-channel rows) lie outside it, and the
+        // reset before a settings file (audio and FM, mode 4) moves only
+        // items whose second default differs, which none of them has.
         if (row.attrs & kAttrNotResettable) p.set_resettable(false);
         if (row.attrs & kAttrNotSaved) p.set_saved(false);
         if (row.attrs & kAttrNotRemote) p.set_remote_settable(false);

@@ -146,6 +146,13 @@ void ParameterSet::reset_group(int32_t group, int mode, bool apply) {
     read_from_state();
     GroupRange r = group_range(group);
     for (int32_t p = r.from; p < r.to; ++p) at(p)->reset_value(mode);
+    // The AGC start level and the default crossovers follow the reset of
+    // the full groups and also that of one section each: the AGC, the Old
+    // Multiband Compressor (Multiband Compressors 3 and 5) and Zadozer
+    // Edovovuz, as the set's own account of the reset gives them. The
+    // account of what the preset bodies meet names the full groups alone,
+    // for it tells the one reset the presets make, of the audio group;
+    // nothing in the program resets a single section.
     if (full || group == kSectionAgc) agc_start_pending_ = 1;
     if (hooks_.set_default_crossovers) {
         if (full || group == kSectionOldMultiband) {

@@ -90,7 +90,8 @@ struct GroupRange {
 // frequencies, the AGC start level, engine bytes the import and export use).
 // Unset hooks do nothing.
 struct ParameterSetHooks {
-    // (mb3_or_ze2, ze2, unused, mb5) as the crossover defaults take them.
+    // (use_table, zadozer_edovovuz, keep_frequencies, second_set) as the
+    // crossover defaults take them.
     std::function<void(ParameterSet&, bool, bool, bool, bool)> set_default_crossovers;
     std::function<void(ParameterSet&, bool)> set_all_default_crossovers;
     std::function<void()> update_agc_start_level;

@@ -165,6 +165,15 @@ const char* FloatParameter::value_text(int) {
     return slot(kValueSlot);
 }
 
+// An empty text sets nothing, the reference included: of the value items
+// only the switch takes its value as the reference after an empty text
+// (and the text item takes the empty text). The account of what one group
+// of preset bodies meets has the reference follow the value after an empty
+// text for numbers too; the value items' own account ignores an empty text
+// whole for every class but those two, and governs. No preset hands a
+// number an empty text, and the reference shows only in a reset to it and
+// in whether an item hidden unless relevant shows, neither of which any
+// output of the program reaches. The whole-number items keep the same rule.
 void FloatParameter::set_value_text(int, const char* text) {
     if (!text || !*text) return;
     float f;
@@ -278,6 +287,16 @@ GainParameter::GainParameter(TextArea* area, int32_t id, float min, float max, f
     kind_ = ParameterKind::Gain;
 }
 
+// The level includes the display factor: 20 log10(r x factor2), so that
+// a row whose display the lists scale shows its level scaled too (the
+// post-AGC compressor's relative threshold, 1262 `PACThre`, at 1 shows
+// 9.02 dB and x2.83; a value of 0.59 shows +4.44 dB). The account of what
+// the preset bodies meet gives 20 log10(value / reference), the factor
+// only in the second figure (-4.58 dB there); the gain item's own account
+// and the row's own entry put the factor in the level, and govern: they
+// say what the label shows, the other only how the bodies' linear values
+// read. No export or console line shows a label: an export and -V write
+// the value itself.
 double GainParameter::level_db() const {
     double r = ref_level_ > 0 ? double(get_value()) / ref_level_ : double(get_value()) + 1.0;
     if (!(r > 0)) return -99.0;
@@ -380,6 +399,8 @@ const char* IntParameter::value_text(int) {
     return slot(kValueSlot);
 }
 
+// An empty text sets nothing, the reference included, as for the float
+// items (FloatParameter::set_value_text says why).
 void IntParameter::set_value_text(int, const char* text) {
     if (!text || !*text) return;
     // "nan" and "inf" name no number and leave the value unchanged. A
@@ -800,6 +821,13 @@ const char* EqualizerParameter::value_text(int index) {
     return slot(kValueSlot);
 }
 
+// A point outside the curve is passed over: a guard against a plain fault,
+// where the account of what the preset bodies meet makes no test and
+// leaves the range to the callers. They keep to it (the settings reader
+// asks only for the points the curve names, and every built-in preset's
+// curves hold exactly their curve's points), but the points sit in a store
+// of 256: an element past the curve would set points the curve does not
+// have, and one below 0 or past the store would write outside it.
 void EqualizerParameter::set_value_text(int index, const char* text) {
     if (index < 0 || index >= point_count_ || !text || !*text) return;
     float f;

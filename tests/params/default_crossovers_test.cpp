@@ -66,6 +66,48 @@ TEST(DefaultCrossovers, BlockSizesAndLimitersFollowTheFrequencies) {
     EXPECT_FLOAT_EQ(nine.real(kMb3BlockSize).get_value(), 40.0f);
 }
 
+// The block size divides the frequency by the ratio first: 1000 / (q /
+// ratio) + 2 in single precision. The first 13 cases are every slot of the
+// table's band counts 1 to 9 where multiplying by the ratio first (1000 x
+// ratio / q + 2) rounds to the neighbouring float, each value written as an
+// export writes it.
+TEST(DefaultCrossovers, TheBlockSizeDividesTheFrequencyByTheRatioFirst) {
+    struct Case {
+        bool zadozer;
+        int64_t bands;
+        int band;         // counted from 1
+        const char* expected;  // the value as an export writes it
+    };
+    const Case cases[] = {
+        {false, 3, 2, "22.140125275"}, {false, 3, 9, "2.762537956"}, {false, 4, 3, "4.988540173"},
+        {false, 6, 2, "21.557090759"}, {false, 6, 3, "8.385988235"}, {false, 6, 6, "2.208608866"},
+        {false, 8, 7, "2.340178013"},  {false, 8, 8, "2.150585413"}, {false, 9, 2, "22.400470734"},
+        {false, 9, 3, "11.714509964"}, {false, 9, 4, "6.857254982"}, {true, 9, 4, "8.892050743"},
+        {true, 9, 5, "5.013363361"},
+        // slots where the two orders agree, and the cap
+        {false, 6, 4, "4.045186043"},  {true, 9, 2, "36.577064514"}, {false, 6, 1, "40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.zadozer ? "Zadozer" : "MB3") << " " << c.bands
+                                        << " bands, band " << c.band);
+        ListWorld w;
+        w.integer(c.zadozer ? 2178 : kMb3Bands).set_value(c.bands);
+        set_default_crossovers(w.set(), true, c.zadozer, false, false);
+        FloatParameter& block = w.real((c.zadozer ? 2621 : kMb3BlockSize) + c.band - 1);
+        EXPECT_STREQ(block.value_text(0), c.expected);
+        EXPECT_EQ(block.default_value(), block.get_value());
+    }
+    // The export writes that float: WEB/0x200b's closing crossover call
+    // leaves 6 bands so.
+    ListWorld w;
+    w.integer(kMb3Bands).set_value(6);
+    set_default_crossovers(w.set(), true, false, true, false);
+    w.set().apply_to_state();
+    const SettingsDocument doc = w.exported();
+    EXPECT_EQ(exported_value(doc, "Multiband Compressor 3", "RMS block size band 2"), "21.557090759");
+    EXPECT_EQ(exported_value(doc, "Multiband Compressor 3", "RMS block size band 6"), "2.208608866");
+}
+
 TEST(DefaultCrossovers, UserFrequenciesMoveOnlyTheDefaults) {
     ListWorld w;
     w.integer(kMb3Bands).set_value(3);
@@ -114,6 +156,39 @@ TEST(DefaultCrossovers, SecondSetAndAbsentGroups) {
     set_default_crossovers(w.set(), true, false, false, true);
     EXPECT_EQ(w.real(kMb5Frequency).get_value(), 40.0f);
     EXPECT_TRUE(std::isfinite(w.real(kMb5Frequency + 8).get_value()));
+}
+
+// With the second-set flag no block size follows the frequencies, also when
+// the first flags pick Zadozer Edovovuz: its centre frequencies take the
+// table, its block sizes keep their values and defaults.
+TEST(DefaultCrossovers, TheSecondSetFlagKeepsZadozersBlockSizes) {
+    for (const bool second_set : {false, true}) {
+        SCOPED_TRACE(second_set);
+        ListWorld w;
+        w.integer(2178).set_value(3);
+        float values[9], defaults[9];
+        for (int i = 0; i < 9; ++i) {
+            FloatParameter& block = w.real(2621 + i);
+            block.set_value(7.5f + float(i));
+            values[i] = block.get_value();
+            defaults[i] = block.default_value();
+            w.real(2204 + i).set_value(1234.0f);
+        }
+        set_default_crossovers(w.set(), true, true, false, second_set);
+        EXPECT_EQ(w.real(2204 + 0).get_value(), 40.0f);
+        EXPECT_EQ(w.real(2204 + 1).get_value(), 860.0f);
+        EXPECT_EQ(w.real(2204 + 2).get_value(), 15000.0f);
+        for (int i = 0; i < 9; ++i) {
+            const FloatParameter& block = w.real(2621 + i);
+            if (second_set) {
+                EXPECT_EQ(block.get_value(), values[i]) << i;
+                EXPECT_EQ(block.default_value(), defaults[i]) << i;
+            } else {
+                EXPECT_EQ(block.get_value(), block.default_value()) << i;
+                EXPECT_NE(block.get_value(), values[i]) << i;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace vantrel {
 namespace {
@@ -171,6 +172,46 @@ TEST_F(ParameterSetTest, ResetGroupRestoresDefaults) {
     s2.apply_to_state();
     s2.apply_to_state();
     EXPECT_EQ(agc_updates, 1);
+}
+
+// A reset's follow-ups: the full groups recompute the AGC start level and
+// every set's default crossovers from the table; the AGC, Old Multiband
+// Compressor and Zadozer Edovovuz sections each run their own; any other
+// group runs none.
+TEST_F(ParameterSetTest, ResetsRunTheFollowUpsOfTheirGroup) {
+    struct Case {
+        int32_t group;
+        bool agc;
+        const char* crossovers;  // the calls' flags, in order
+    };
+    const Case cases[] = {
+        {kGroupAudio, true, "1000 1001 1100 "},
+        {kGroupAudioFm, true, "1000 1001 1100 "},
+        {kGroupAllSettings, true, "1000 1001 1100 "},
+        {kGroupConfiguration, true, "1000 1001 1100 "},
+        {kSectionProcessing, true, "1000 1001 1100 "},
+        {kGroupProcessing, true, "1000 1001 1100 "},
+        {kSectionAgc, true, ""},
+        {kSectionOldMultiband, false, "1000 1001 "},
+        {kSectionZadozer, false, "1100 "},
+        {kGroupRepair, false, ""},
+        {kGroupDeclipperToRepairEnd, false, ""},
+        {20000, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        std::string calls;
+        ParameterSetHooks hooks;
+        hooks.set_default_crossovers = [&calls](ParameterSet&, bool a, bool b, bool k, bool d) {
+            for (bool flag : {a, b, k, d}) calls += flag ? '1' : '0';
+            calls += ' ';
+        };
+        FixturePlaces p;
+        ParameterSet s(fixture_lists(p), hooks);
+        s.reset_group(c.group, kResetSecond, false);
+        EXPECT_EQ(s.agc_start_pending(), c.agc);
+        EXPECT_EQ(calls, c.crossovers);
+    }
 }
 
 TEST_F(ParameterSetTest, RotatingTextBuffers) {

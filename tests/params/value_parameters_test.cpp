@@ -298,6 +298,48 @@ TEST_F(Values, BoolTextAndEmptyText) {
     EXPECT_STREQ(b.format_label(2, 0), "B|NO");
 }
 
+// An empty text sets nothing on a number item, not even the reference: a
+// value moved by another road stays, and a reset to the reference goes back
+// to what the last text gave. A switch alone takes its value as the
+// reference after an empty text.
+TEST_F(Values, AnEmptyTextLeavesANumbersReferenceAndMovesOnlyASwitchs) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<Parameter> item;
+        const char* moved;      // the value after set_normalized_value(1)
+        const char* reference;  // the value after the reset to the reference
+    };
+    const LabelBlock labels = build_label_block("X|%g");
+    Case cases[] = {
+        {"float", make_float(1.0f), "0.5", "1"},
+        {"gain",
+         std::make_unique<GainParameter>(&area, 21, 0.25f, 8.0f, 4.0f, 2.0f, 2, 1.0f, 1.0f, 1.0f, keys, "S",
+                                         "G", labels),
+         "4", "2"},
+        {"inverse float",
+         std::make_unique<InverseFloatParameter>(&area, 22, 0.0f, 8.0f, 4.0f, 2.0f, 2, 1.0f, 100.0f, 1.0f,
+                                                 keys, "S", "V", labels),
+         "4", "2"},
+        {"whole number", make_int(3, 0, 10, 10), "10", "3"},
+        {"hexadecimal mask", std::make_unique<HexMaskParameter>(&area, 23, 4, 0xBEEF, keys, "S", "M", labels),
+         "65535", "48879"},
+        {"digits", std::make_unique<DigitsParameter>(&area, 24, 3, 42, keys, "S", "D", labels), "999", "42"},
+        {"switch", std::make_unique<BoolParameter>(&area, 25, 0, 0, keys, "S", "B", labels), "1", "1"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Parameter& p = *c.item;
+        p.set_normalized_value(0, 1.0f);
+        ASSERT_STREQ(p.value_text(0), c.moved);
+        p.take_changed(0, 0);
+        p.set_value_text(0, "");
+        EXPECT_STREQ(p.value_text(0), c.moved);
+        EXPECT_FALSE(p.take_changed(0, 0));
+        p.reset_value(kResetReference);
+        EXPECT_STREQ(p.value_text(0), c.reference);
+    }
+}
+
 TEST_F(Values, ListSelectionRules) {
     const ListEntry table[] = {{0, "Off", "off", 0}, {4, "Four", "four", 0}, {4, "Again", "again", 0}};
     ListParameter l(&area, 10, table, 1, 3, 1, 0, keys, "S", "L", build_label_block("L|%s"));
@@ -481,6 +523,29 @@ TEST_F(Values, EqualizerPointNamesAndText) {
     EqualizerCurve flat;
     e.set_points(flat);
     EXPECT_EQ(e.curve().change_counter, 4);  // three points differed
+}
+
+// A point outside the curve sets nothing: not the curve's points, not the
+// points the store holds beyond them, not the reference, not the counter.
+TEST_F(Values, APointOutsideTheCurveSetsNothing) {
+    EqualizerCurve src;
+    src.point_count = 64;
+    EqualizerParameter e(&area, 20, 0, src, 0, keys, "Common", "PER", build_label_block("PER|"));
+    ASSERT_EQ(e.value_count(), 64);
+    for (const int index : {64, 100, 255, 256, 1000, -1}) {
+        SCOPED_TRACE(index);
+        e.take_changed(0, 0);
+        e.set_value_text(index, "5.5");
+        EXPECT_FALSE(e.take_changed(0, 0));
+        EXPECT_EQ(e.curve().change_counter, 0);
+        for (int i = 0; i < EqualizerCurve::kMaxPoints; ++i) {
+            EXPECT_EQ(e.points()[i], 0.0f) << i;
+            EXPECT_EQ(e.reference_curve().points[size_t(i)], 0.0f) << i;
+        }
+    }
+    e.set_value_text(63, "5.5");  // the last point of the curve
+    EXPECT_EQ(e.points()[63], 5.5f);
+    EXPECT_EQ(e.reference_curve().points[63], 5.5f);
 }
 
 // A point's text keeps seven decimals where they give the point back when

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace vantrel::test {
@@ -465,6 +466,43 @@ TEST(WholeLists, ValuesNotTakenAsWrittenAreToldAsTheLoadEndsWithThem) {
         ASSERT_TRUE(w.load(c.file));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.told);
         EXPECT_EQ(exported_value(w.exported(), c.section, c.key), c.exported);
+    }
+}
+
+// A row whose entry says it is not resettable keeps its value through a
+// group reset, of every class, while its resettable neighbours go back to
+// their defaults.
+TEST(WholeLists, RowsThatAreNotResettableKeepTheirValuesThroughAReset) {
+    struct Case {
+        int32_t id;
+        const char* text;  // set, then applied to the engine settings
+        bool resettable;
+    };
+    const Case cases[] = {
+        {265, "123", false},    // Main Window position X
+        {269, "1", false},      // Main Window Maximized
+        {527, "10340", false},  // Startup window top
+        {532, "12", false},     // Preset active
+        {9054, "my.kvs", false},  // Recent file 1
+        {1545, "Expert", false},  // Operating mode
+        {10855, "studio", false},  // Extra info in title bar
+        {525, "8090", false},   // Port
+        {234, "0.25", false},   // Display synchronization - External delay
+        {237, "1", true},       // Bypass Vantrel
+        {4057, "0.5", true},    // CPU usage - Quality (new style)
+        {238, "1", true},       // Iconify at startup
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ListWorld w;
+        Parameter& p = w.at(c.id);
+        const std::string before = p.value_text(0);
+        ASSERT_NE(before, c.text);
+        p.set_value_text(0, c.text);
+        w.set().apply_to_state();
+        ASSERT_STREQ(p.value_text(0), c.text);
+        w.set().reset_group(kGroupConfiguration, kResetDefault, false);
+        EXPECT_EQ(std::string(p.value_text(0)), c.resettable ? before : std::string(c.text));
     }
 }
 
