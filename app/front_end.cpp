@@ -78,6 +78,17 @@ std::string default_settings_path() {
 // that hold the programme back.) Only the groups of the priming's first
 // run are built before it is told, and those reach no output.
 //
+// The texts' time fields read it as `text_now`: a text formed at a group
+// that no output carries goes on air with the groups that follow, from the
+// start on, so it shows the start, as the load's look at the texts does.
+// (Read as `now`, the second before the start, the first texts formed while
+// the chain is primed, the PS at every rate and the RadioText at 44.1 and
+// 48 kHz, went on air showing a second the clock never reached, and the
+// console named for the start a text that was not the one on air.) The
+// clock-time groups keep `now`, for the start read in the priming would
+// spend a minute's group on a group no output carries, and so does the
+// line on a cut text that goes on air, which passes over those groups.
+//
 // Without `priming_begins` (the loudness passes, which write no
 // composite) it counts every group.
 struct RdsStreamClock {
@@ -107,6 +118,7 @@ struct RdsStreamClock {
         if (on_air < 0.0) return start - 1;
         return start + static_cast<std::time_t>(std::floor(on_air));
     }
+    std::time_t text_now() const { return std::max(start, now()); }
 };
 
 // Tells the RDS clock how long the priming runs, and how far the composite
@@ -361,7 +373,8 @@ void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock,
     }
     tell_rds_clock_offset(engine, clock.start, con);
     clock.groups = door.rds_groups();
-    door.set_rds_time_source([&clock] { return clock.now(); });
+    door.set_rds_time_source([&clock] { return clock.now(); },
+                             [&clock] { return clock.text_now(); });
 }
 
 // The FM output as the measuring tool writes it.

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/config/configuration.h"
@@ -63,9 +64,12 @@ public:
     RdsEncoder(const RdsEncoder&) = delete;
     RdsEncoder& operator=(const RdsEncoder&) = delete;
 
-    // The clock of the clock-time groups and the texts' time fields (before
-    // the first sample).
-    void set_time_source(RdsTimeSource clock) { scheduler_.set_time_source(clock); }
+    // The clock of the clock-time groups and that of the texts' time fields
+    // (the same when none is given; see RdsGroupScheduler::set_time_source),
+    // before the first sample.
+    void set_time_source(RdsTimeSource clock, RdsTimeSource text_clock = nullptr) {
+        scheduler_.set_time_source(std::move(clock), std::move(text_clock));
+    }
 
     // ---- signal (the multiplex thread)
     RdsOscillators generate_bits();

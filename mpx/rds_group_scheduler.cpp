@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <utility>
 
 namespace vantrel {
 
@@ -169,9 +170,10 @@ std::vector<std::string> RdsGroupScheduler::cut_segments(int source, const char*
     return cut;
 }
 
-void RdsGroupScheduler::set_time_source(RdsTimeSource clock) {
-    clock_ = clock != nullptr ? clock : &DynamicText::default_time;
-    for (DynamicText& t : texts_) t.set_time_source(clock_);
+void RdsGroupScheduler::set_time_source(RdsTimeSource clock, RdsTimeSource text_clock) {
+    clock_ = clock != nullptr ? std::move(clock) : &DynamicText::default_time;
+    const RdsTimeSource texts = text_clock != nullptr ? std::move(text_clock) : clock_;
+    for (DynamicText& t : texts_) t.set_time_source(texts);
     for (RdsGroupBuilder& b : builders_) b.set_time_source(clock_);
 }
 

@@ -37,9 +37,12 @@ public:
     // A new template for source 0 (PS) or 1 (RadioText); `restart` asks for
     // its cycle to start again at the next segment boundary.
     void set_text(int source, const char* text, bool restart);
-    // The clock of the clock-time groups and of the texts' time fields
-    // (set before the first bit; not while bits are taken).
-    void set_time_source(RdsTimeSource clock);
+    // The clock of the clock-time groups, and the clock of the texts' time
+    // fields, the same one when none is given (both set before the first
+    // bit; not while bits are taken). The two part where a group goes out
+    // that no output carries: a text formed at such a group goes on air
+    // with later groups, and its time fields show the time it goes on air.
+    void set_time_source(RdsTimeSource clock, RdsTimeSource text_clock = nullptr);
     bool take_bit(int& bit);
     bool build(int source);
 

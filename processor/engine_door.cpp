@@ -1,6 +1,7 @@
 #include "processor/engine_door.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "chain/processing_chain.h"
 #include "chain/stage_timer.h"
@@ -47,9 +48,10 @@ BlockStatistics& EngineDoor::statistics() const { return engine_.statistics; }
 RdsTemplates* EngineDoor::rds_templates() const { return engine_.rds_encoder.get(); }
 RdsAirTexts* EngineDoor::rds_air_texts() const { return engine_.rds_encoder.get(); }
 
-bool EngineDoor::set_rds_time_source(std::function<std::time_t()> source) const {
+bool EngineDoor::set_rds_time_source(std::function<std::time_t()> source,
+                                     std::function<std::time_t()> text_source) const {
     if (!engine_.rds_encoder) return false;
-    engine_.rds_encoder->set_time_source(std::move(source));
+    engine_.rds_encoder->set_time_source(std::move(source), std::move(text_source));
     return true;
 }
 

@@ -119,9 +119,11 @@ public:
     void set_agc_start_level(float level) const;
     void clear_band_states() const;
 
-    // The RDS encoder's clock (false, and nothing set, without an encoder),
+    // The RDS encoder's clock and the clock of its texts' time fields (the
+    // same when none is given; false, and nothing set, without an encoder),
     // and the groups it has sent, counted on the thread that sends them.
-    bool set_rds_time_source(std::function<std::time_t()> source) const;
+    bool set_rds_time_source(std::function<std::time_t()> source,
+                             std::function<std::time_t()> text_source = {}) const;
     const GroupCounter* rds_groups() const;
     // The cut texts the load's look at a template named for source 0 (PS)
     // or 1 (RadioText), and the RDS clock's start, before the first sample

@@ -1227,6 +1227,171 @@ TEST_F(FmTapRun, ACutTextIsToldOnTheRdsClockWhenItGoesOnAir) {
     }
 }
 
+// The texts' time fields show the RDS clock from its start on. A text
+// formed while the chain is primed with silence (the first PS at every
+// rate, the first RadioText at 44.1 and 48 kHz) goes on air with the
+// composite's first groups and shows the clock's start, as the load's line
+// on a cut text does: every clock field the receiver takes from a PS or
+// RadioText group names a second from the start to the one the RDS clock
+// shows where that group ends, the first group of each text the start
+// itself, and the console names only what goes on air. A PS and a
+// RadioText of hours, minutes and seconds started at second 50 and second
+// 5, on a minute's and an hour's change and one second before it, and texts
+// cut by a seconds or an hour field, at 44.1 and 48 kHz (with the composite
+// forced on) and 192 kHz.
+TEST_F(FmTapRun, EveryClockFieldOnAirShowsASecondOfTheRdsClockFromItsStart) {
+    using Shown = std::function<std::string(const std::tm&)>;
+    auto two = [](int v) {
+        char out[8];
+        std::snprintf(out, sizeof out, "%02d", v);
+        return std::string(out);
+    };
+    const Shown clock_ps = [&](const std::tm& t) {
+        return " " + two(t.tm_hour) + two(t.tm_min) + two(t.tm_sec) + " ";
+    };
+    const Shown clock_rt = [&](const std::tm& t) {
+        return "T=" + two(t.tm_hour) + ":" + two(t.tm_min) + ":" + two(t.tm_sec) + "\r";
+    };
+    const std::string x63(63, 'x');
+    const std::string letters = "ABCDEFG";
+    auto fixed = [](const std::string& text) {
+        return Shown([text](const std::tm&) { return text; });
+    };
+    auto cut_after = [](const std::string& head, int std::tm::*field, std::size_t width) {
+        return Shown([head, field, width](const std::tm& t) {
+            return (head + std::to_string(t.*field)).substr(0, width);
+        });
+    };
+    auto at = [](int hour, int minute, int second) {
+        std::tm t{};
+        t.tm_year = 2027 - 1900;
+        t.tm_mon = 0;
+        t.tm_mday = 15;
+        t.tm_hour = hour;
+        t.tm_min = minute;
+        t.tm_sec = second;
+        return ::timegm(&t);
+    };
+    const std::string clock_ps_spec = "\\T02h\\T02m\\T02s";
+    const std::string clock_rt_spec = "T=\\T02h\\:\\T02m\\:\\T02s";
+    const std::string told = "Settings: [FM Transmitter] ";
+    const std::string rt_said = " gives a RadioText longer than the 64 characters RDS sends as one";
+    const std::string ps_said = " gives a PS longer than the 8 characters RDS sends as one";
+    struct Case {
+        const char* what;
+        std::string ps, rt;
+        std::time_t start;
+        // The input's length: a RadioText of 64 characters first comes
+        // round whole about 4.4 s into the composite.
+        double seconds;
+        Shown ps_on_air, rt_on_air;
+        std::vector<std::string> told;  // the console's lines
+    };
+    const Case cases[] = {
+        {"second 50", clock_ps_spec, clock_rt_spec, at(9, 4, 50), 3.0, clock_ps, clock_rt, {}},
+        {"second 5", clock_ps_spec, clock_rt_spec, at(9, 4, 5), 3.0, clock_ps, clock_rt, {}},
+        {"the minute's change", clock_ps_spec, clock_rt_spec, at(9, 5, 0), 3.0, clock_ps,
+         clock_rt, {}},
+        {"the hour's change", clock_ps_spec, clock_rt_spec, at(10, 0, 0), 3.0, clock_ps,
+         clock_rt, {}},
+        {"a second before the hour's change", clock_ps_spec, clock_rt_spec, at(9, 59, 59), 3.0,
+         clock_ps, clock_rt, {}},
+        {"a RadioText cut by its seconds",
+         "Radio",
+         x63 + "\\Ts",
+         at(9, 4, 50),
+         6.0,
+         fixed(" Radio  "),
+         cut_after(x63, &std::tm::tm_sec, 64),
+         {told + "RDS RadioText text=" + x63 + "\\Ts" + rt_said + "; used as \"" + x63 + "5\""}},
+        {"a PS cut by its seconds",
+         letters + "\\Ts",
+         "HELLO",
+         at(9, 4, 50),
+         3.0,
+         cut_after(letters, &std::tm::tm_sec, 8),
+         fixed("HELLO\r"),
+         {told + "RDS PS text=" + letters + "\\Ts" + ps_said + "; used as \"" + letters + "5\""}},
+        {"texts cut by their hour",
+         letters + "\\Th",
+         x63 + "\\Th",
+         at(10, 0, 0),
+         6.0,
+         cut_after(letters, &std::tm::tm_hour, 8),
+         cut_after(x63, &std::tm::tm_hour, 64),
+         {told + "RDS PS text=" + letters + "\\Th" + ps_said + "; used as \"" + letters + "1\"",
+          told + "RDS RadioText text=" + x63 + "\\Th" + rt_said + "; used as \"" + x63 + "1\""}},
+    };
+    // Whether a group's characters are those of `text` at their places
+    // (places past its end, the padding, are not compared).
+    auto carries = [](const std::string& text, const rds_receiver::TextGroup& g) {
+        for (std::size_t i = 0; i < g.characters.size() && g.first + i < text.size(); ++i) {
+            if (g.characters[i] != text[g.first + i]) return false;
+        }
+        return true;
+    };
+    for (const uint32_t rate : {44100u, 48000u, 192000u}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(rate) + " Hz, " + c.what);
+            spill(dir.file("in.wav"), input_file(rate, c.seconds, [](double t) {
+                      const double v = 2000.0 * std::sin(kTwoPi * 500.0 * t);
+                      return std::make_pair(v, 0.5 * v);
+                  }));
+            spill(dir.file("s.kvs"),
+                  kvs({"[FM Transmitter]", "Enabled=1", "Stereo encoder enabled=1",
+                       "RDS encoder enabled=1", "RDS PI=4660", "RDS ClockTime Enabled=1",
+                       "RDS PS text=" + c.ps, "RDS RadioText Enabled=1",
+                       "RDS RadioText text=" + c.rt,
+                       "Calculate FM signal even if no FM high samplerate output is "
+                       "generated=1"}));
+            RunStreams streams;
+            streams.program = VANTREL_FMTAP_BINARY;
+            streams.extra_env = {"TZ=UTC", "VANTREL_RDS_TIME=" + std::to_string(c.start)};
+            const RunResult r =
+                run_vantrel(dir, {"-q", "-s", "s.kvs", "in.wav", "out.wav"}, streams);
+            ASSERT_EQ(r.exit_code, 0) << r.err;
+            EXPECT_EQ(lines_of(r.err), c.told) << r.err;
+            const Composite x = read_composite(dir.file("out.wav"));
+            ASSERT_EQ(x.rate, 4 * std::min(rate, 48000u));
+            const rds_receiver::Received rds = receive_rds(x, c.seconds);
+            EXPECT_EQ(rds.bad_groups, 0);
+            bool first[2] = {true, true};
+            // The group that holds each text's last character (its clock
+            // field's, or next to it) comes round too.
+            bool last_held[2] = {false, false};
+            std::tm start_tm{};
+            ASSERT_NE(gmtime_r(&c.start, &start_tm), nullptr);
+            for (const rds_receiver::TextGroup& g : rds.text_groups) {
+                const bool ps = g.type == 0;
+                const std::size_t last = (ps ? c.ps_on_air : c.rt_on_air)(start_tm).size() - 1;
+                if (g.first <= last && last < g.first + g.characters.size())
+                    last_held[ps ? 0 : 1] = true;
+                const Shown& shown = ps ? c.ps_on_air : c.rt_on_air;
+                // The RDS clock where the group ends in the composite.
+                const std::time_t end =
+                    c.start + static_cast<std::time_t>(std::floor(g.end / x.rate));
+                std::time_t second = c.start;
+                for (; second <= end; ++second) {
+                    std::tm local{};
+                    ASSERT_NE(gmtime_r(&second, &local), nullptr);
+                    if (carries(shown(local), g)) break;
+                }
+                EXPECT_LE(second, end) << (ps ? "PS" : "RadioText") << " group at " << g.first
+                                       << " \"" << g.characters << "\" ending at "
+                                       << g.end / x.rate << " s";
+                if (first[ps ? 0 : 1]) {
+                    EXPECT_EQ(second, c.start)
+                        << "the first " << (ps ? "PS" : "RadioText") << " group \""
+                        << g.characters << "\"";
+                    first[ps ? 0 : 1] = false;
+                }
+            }
+            EXPECT_TRUE(last_held[0]) << "no PS group with the text's end received";
+            EXPECT_TRUE(last_held[1]) << "no RadioText group with the text's end received";
+        }
+    }
+}
+
 // The PS and RadioText on air are the settings' texts, and the export
 // gives them back: an FM preset keeps the engine's default texts (its first
 // PS word is "VAN", centred), a settings file's own texts replace them, and

@@ -339,6 +339,43 @@ TEST(RdsEncoderTexts, PsAndRadioTextShowTheSegmentOnAirThroughTheirDynamicTexts)
     EXPECT_EQ(std::string(now.text, 7), "DISPLAY");
 }
 
+// The texts' time fields read the texts' clock and the clock-time groups
+// the encoder's own, which the texts read too when no clock of their own is
+// given: one second apart, the PS shows the texts' minute while the
+// clock-time group waits for the encoder's second 0.
+TEST(RdsEncoderTexts, TheTextsReadTheirOwnClockWhenOneIsGiven) {
+    set_clock(2026, 12, 17, 9, 5, 0);
+    const std::time_t edge = g_now;
+    struct Case {
+        const char* what;
+        std::time_t groups;  // the encoder's clock
+        bool own;            // the texts have their own clock, at the minute's edge
+        const char* ps;      // on air
+        bool clock_time;     // a clock-time group goes out
+    };
+    const Case cases[] = {
+        {"the texts' own clock a second ahead", edge - 1, true, "  0500  ", false},
+        {"one clock before the edge", edge - 1, false, "  0459  ", false},
+        {"one clock at the edge", edge, false, "  0500  ", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RdsEncoder e(&fixed_now);
+        const std::time_t groups = c.groups;
+        e.set_time_source([groups] { return groups; },
+                          c.own ? RdsTimeSource([edge] { return edge; }) : nullptr);
+        e.set_option_word(1);
+        e.set_clock_time_enabled(1);
+        e.set_ps_spec("\\T02m\\T02s", 0, 0);
+        RdsGroupScheduler& s = e.scheduler();
+        for (int bit = 0; bit < 104 * 20; ++bit) s.next_bit();
+        EXPECT_EQ(std::string(s.builder(0).segment_text(), 8), c.ps);
+        bool changed = false;
+        e.third_text(&changed);
+        EXPECT_EQ(changed, c.clock_time);
+    }
+}
+
 TEST(RdsEncoderSettings, TemplatesAreKeptToTheirLimit) {
     RdsEncoder e(&fixed_now);
     const std::string longest(RdsEncoder::kSpecLimit + 100, 'p');

@@ -27,6 +27,16 @@ inline uint32_t syndrome(uint32_t word) {
     return word & 0x3FF;
 }
 
+// The characters one PS (0A) or RadioText (2A) group carries: 2 of the PS
+// or 4 of the RadioText from position `first`, with the sample where the
+// group ends (the receiver has it whole there).
+struct TextGroup {
+    int type = 0;  // 0 PS, 2 RadioText
+    std::size_t first = 0;
+    std::string characters;
+    double end = 0.0;
+};
+
 struct Received {
     int groups = 0;
     int bad_groups = 0;        // after sync, groups with a block whose syndrome is wrong
@@ -35,7 +45,8 @@ struct Received {
     std::string ps = std::string(8, '?');
     std::string radiotext = std::string(64, '?');
     std::vector<std::array<uint32_t, 4>> clock_groups;
-    std::vector<double> clock_starts;  // the sample where each clock-time group begins
+    std::vector<double> clock_starts;    // the sample where each clock-time group begins
+    std::vector<TextGroup> text_groups;  // in the order received
 };
 
 // Decides each biphase symbol (first half minus second half of a bit),
@@ -95,16 +106,19 @@ inline Received receive(const std::vector<float>& data, double bit_samples) {
         r.pi = info[0];
         const int type = static_cast<int>(info[1] >> 12);
         ++r.types[type];
+        const double end = best_offset + static_cast<double>(p + 104) * bit_samples;
         if (type == 0) {
             const std::size_t a = (info[1] & 3u) * 2;
             r.ps[a] = static_cast<char>(info[3] >> 8);
             r.ps[a + 1] = static_cast<char>(info[3] & 0xFF);
+            r.text_groups.push_back({0, a, r.ps.substr(a, 2), end});
         } else if (type == 2) {
             const std::size_t a = (info[1] & 15u) * 4;
             r.radiotext[a] = static_cast<char>(info[2] >> 8);
             r.radiotext[a + 1] = static_cast<char>(info[2] & 0xFF);
             r.radiotext[a + 2] = static_cast<char>(info[3] >> 8);
             r.radiotext[a + 3] = static_cast<char>(info[3] & 0xFF);
+            r.text_groups.push_back({2, a, r.radiotext.substr(a, 4), end});
         } else if (type == 4) {
             r.clock_groups.push_back(info);
             r.clock_starts.push_back(best_offset + static_cast<double>(p) * bit_samples);
