@@ -226,7 +226,8 @@ TEST_F(TestSignals, APortWithoutARateAboveZeroGivesFiniteSamplesAndAnUnshapedCop
         gen->waveform_phase = 0.0f;
         for (int blk = 0; blk < 2; ++blk) {
             block.assign(4 * kStride, 1000.0f);
-            gen->generate_waveform(TestPort{4096, 1024, rate, nullptr}, block.data(), 1, 4096, 1024, 1.0f);
+            gen->generate_waveform(TestPort{4096, 1024, rate, nullptr}, block.data(), 1, 4096, 1024,
+                                   1.0f);
             int not_finite = 0;
             for (int i = 0; i < 4096; ++i) not_finite += std::isfinite(at(0, i)) ? 0 : 1;
             EXPECT_EQ(not_finite, 0) << "block " << blk;
@@ -235,7 +236,8 @@ TEST_F(TestSignals, APortWithoutARateAboveZeroGivesFiniteSamplesAndAnUnshapedCop
     const int32_t order = 12;
     const int32_t N = 1 << order;
     std::vector<float> src(N), dst(N + 2);
-    for (int i = 0; i < N; ++i) src[i] = 1000.0f * static_cast<float>(std::cos(2 * M_PI * 448 * i / N));
+    for (int i = 0; i < N; ++i)
+        src[i] = 1000.0f * static_cast<float>(std::cos(2 * M_PI * 448 * i / N));
     settings = TestSignalSettings{};
     settings.tone_mode = 4;  // would double and remove bands at a rate above 0
     for (const float rate : {0.0f, -0.0f, -192000.0f}) {
