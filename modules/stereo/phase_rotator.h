@@ -59,7 +59,8 @@ inline constexpr int32_t kRotatorMaxHalf = 2048;
 // 50 ms stand higher again (about 0.4 dB, the run's end): the mean over the
 // last 16,384 samples, taken as the end level, lies 0.05 dB above the
 // settled one and gives +0.34 dB at 1 s, -0.33 dB at 5 s and 0.07 dB from
-// 20 s on (44.1 kHz; +0.34, -0.35 and 0.08 dB at 48 kHz). One figure
+// 20 s on (44.1 kHz; at 48 kHz +0.34, -0.35 and 0.08 dB with the rotator,
+// +0.34, -0.34 and 0.07 dB without). One figure
 // over the whole output mixes the two, so it follows the tone's length and
 // the stretch measured: through that chain +0.32 / -0.37 dB about the mean
 // for a 20 s tone from 2 s on, +0.21 / -0.24 dB for a 60 s tone from 20 s
