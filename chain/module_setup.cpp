@@ -270,10 +270,12 @@ void ProcessingChain::configure_dynamics_bands(const StreamFormat* format) {
     // at its first block), not at the start-up.
     const StreamFormat* post_agc = cs.post_agc_params.enabled != 0 ? format : nullptr;
     const StreamFormat* singleband2 = cs.singleband2_params.enabled != 0 ? format : nullptr;
-    if (sl.ag_c) sl.ag_c->prepare(cs.post_agc, cs.post_agc_params, post_agc);
-    if (sl.ag_c2) sl.ag_c2->prepare(cs.post_agc_gain, cs.post_agc_params, post_agc);
-    if (sl.sb2) sl.sb2->prepare(cs.singleband2, cs.singleband2_params, singleband2);
-    if (sl.icn2) sl.icn2->prepare(cs.singleband2_gain, cs.singleband2_params, singleband2);
+    // Each band's record refers to its section's compressor parameters, so
+    // the two bands of a section share them.
+    if (sl.ag_c) sl.ag_c->prepare(cs.post_agc, post_agc);
+    if (sl.ag_c2) sl.ag_c2->prepare(cs.post_agc_gain, post_agc);
+    if (sl.sb2) sl.sb2->prepare(cs.singleband2, singleband2);
+    if (sl.icn2) sl.icn2->prepare(cs.singleband2_gain, singleband2);
 }
 
 // The de-essers, both forms: the "Common" record's limit and slope (the

@@ -221,11 +221,9 @@ void ProcessingChain::build_shared_modules() {
     sl.ag2 = chain_module<Ag2Module>(transforms);
     sl.phase_equalizer =
         chain_module<PhaseEqualizer>(transforms, rec(&ChainSettings::phase_equalizer));
-    sl.ag_c = chain_module<SpectralDynamicsBand>(transforms, rec(&ChainSettings::post_agc),
-                                                 rec(&ChainSettings::post_agc_params));
+    sl.ag_c = chain_module<SpectralDynamicsBand>(transforms, rec(&ChainSettings::post_agc));
     sl.ag_c->use_lanes(kChainCount);
-    sl.ag_c2 = chain_module<GainComputerBand>(transforms, rec(&ChainSettings::post_agc_gain),
-                                              rec(&ChainSettings::post_agc_params));
+    sl.ag_c2 = chain_module<GainComputerBand>(transforms, rec(&ChainSettings::post_agc_gain));
     sl.equalizer = chain_module<Equalizer>(transforms, rec(&ChainSettings::equalizer));
     sl.true_bass =
         chain_module<TrueBass>(transforms, rec(&ChainSettings::dovo_duze), kJobTrueBassAnalysis);
@@ -245,10 +243,8 @@ void ProcessingChain::build_shared_modules() {
                                          rec(&ChainSettings::singleband));
     sl.sb1_power = chain_module<Sb1PowerModule>(transforms, rec(&ChainSettings::singleband));
     sl.sb1_spectrum = chain_module<Sb1SpectrumModule>(transforms, rec(&ChainSettings::singleband));
-    sl.sb2 = chain_module<SpectralDynamicsBand>(transforms, rec(&ChainSettings::singleband2),
-                                                rec(&ChainSettings::singleband2_params));
-    sl.icn2 = chain_module<GainComputerBand>(transforms, rec(&ChainSettings::singleband2_gain),
-                                             rec(&ChainSettings::singleband2_params));
+    sl.sb2 = chain_module<SpectralDynamicsBand>(transforms, rec(&ChainSettings::singleband2));
+    sl.icn2 = chain_module<GainComputerBand>(transforms, rec(&ChainSettings::singleband2_gain));
     sl.ildp = chain_module<IldpModule>(transforms, rec(&ChainSettings::common));
     const PreEmphasisRecord* emphasis_record = cs != nullptr ? &cs->pre_emphasis[0] : nullptr;
     for (auto& f : sl.fm_pre_filter)

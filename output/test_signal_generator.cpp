@@ -79,6 +79,11 @@ void TestSignalGenerator::generate_test_tone(const TestPort& port, float* out, i
     const int32_t mode = settings->tone_mode;
     const float amp = ratio * (1.0f - subcarrier_share);
     const float f = test_tone_frequency(settings->tone_index);
+    // The block's channels lie kStride samples apart: a longer block would
+    // write each channel's end into the next channel and the last one's past
+    // the block, and a size below 0 has no samples. The conversion hands no
+    // block longer than a channel (it refuses a size + 2 above 24,576), so the
+    // clamp cuts nothing in this program.
     const int32_t size = std::clamp(port.size, 0, kStride);
     const int32_t keep_at = size - port.overlap;
     // Without overlap the next block continues after the last sample.
@@ -152,6 +157,13 @@ float TestSignalGenerator::waveform_value(int32_t kind, float inc, int32_t N) co
         const float a = positive_scale;
         const float b = negative_scale;
         const float x = std::max(0.0f, (phase - 0.1f) * 1.11111116f);
+        // With a + b = 0 the jump's place a / (a + b) has no value (an
+        // infinite or undefined c would carry through the rounding steps).
+        // The last step's limits are then one value, -b x 32767 = a x 32767,
+        // which is the sample whatever c is; 0.5 only keeps the steps before
+        // it finite, so it changes no sample. The engine gives both peak
+        // scales at least 1 (the asymmetry strength is taken as at least 1),
+        // so the case does not arise in this program.
         const float c = asymmetric ? (a + b != 0.0f ? a / (a + b) : 0.5f) : 0.5f;
         const float span = asymmetric ? a + b : 2.0f * std::max(a, b);
         const float y = x > c ? x - 1.0f : x;
@@ -186,6 +198,13 @@ float TestSignalGenerator::waveform_value(int32_t kind, float inc, int32_t N) co
 void TestSignalGenerator::generate_waveform(const TestPort& port, float* out, int32_t channels,
                                             int32_t count, int32_t overlap, float level) {
     if (settings == nullptr || out == nullptr || settings->waveform_enabled == 0) return;
+    // A port rate at or below 0 gives no step per sample: f x (1 / r) is
+    // infinite at 0 Hz (and at -0), and a phase made infinite never comes back
+    // into 0 .. 1, so that this and every later block would be samples that
+    // are not numbers. 1 Hz stands in, which keeps every sample a finite
+    // number (what it draws has no meaning then). Every port format takes the
+    // stream's rate, which the front end holds above 0, so no run of this
+    // program meets the case.
     const float r = port.rate > 0.0f ? port.rate : 1.0f;
     const int32_t kind = settings->waveform_kind;
     const float f_set = settings->waveform_frequency;
@@ -194,6 +213,7 @@ void TestSignalGenerator::generate_waveform(const TestPort& port, float* out, in
     const float inc = f * (1.0f / r);
     const float harmonics = std::trunc(std::trunc(r / std::max(0.01f, f_set)) / 2.0f);
     const int32_t N = static_cast<int32_t>(std::min(5000.0f, std::max(0.0f, harmonics)));
+    // As for the tone: no more samples than a channel holds, none below 0.
     const int32_t n = std::clamp(count, 0, kStride);
     bool remembered_set = false;
     float remembered = 0.0f;
@@ -219,7 +239,7 @@ void TestSignalGenerator::shape_spectrum(int32_t order, float rate, const float*
     if (order != fft_order) set_order(order);
     shaped_rate = rate;
     const RealFft* fft = transform(order);
-    if (fft == nullptr || !(rate > 0.0f)) return;
+    if (fft == nullptr) return;
     const int32_t N = int32_t{1} << order;
     fft->forward(source, destination);
     float G[21];
@@ -252,7 +272,13 @@ void TestSignalGenerator::shape_spectrum(int32_t order, float rate, const float*
         G[12] = G[13] = G[14] = 0.0f;
     }
     const float half = static_cast<float>(N / 2);
-    for (int m = 0; m < 20; ++m) {
+    // The bands' bins f x N / r: at a rate at or below 0 (or not a number)
+    // every one lies at or below bin 0 or at N / 2, so no band holds a bin
+    // and the copy is the source without its top bin, as for flat curves.
+    // Asking for a rate above 0 first also keeps the float-to-integer step
+    // below from bins that are infinite (at -0) or not numbers.
+    const int bands = rate > 0.0f ? 20 : 0;
+    for (int m = 0; m < bands; ++m) {
         const int32_t k0 = static_cast<int32_t>(
             std::min(half, test_tone_frequency(m) * static_cast<float>(N) / rate));
         const int32_t k1 = static_cast<int32_t>(

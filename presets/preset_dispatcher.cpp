@@ -87,7 +87,8 @@ void write(PresetEngine& e, EngineField field, float v) {
     case F::FmEnab: c.fm_encoder.FmEnab = on; break;
     case F::FmPreOn: c.fm_encoder.FmPreOn = on; break;
     // 1 for 75 us, 0 for 50 us. The chain's pre-emphasis and de-emphasis
-    // filters take their time constant from this field with every block.
+    // filters take their time constant from this field with every block
+    // (the FM tail's second word, see apply_fm).
     case F::FmPreTm: c.pre_emphasis[0].FmPreTm = on; break;
     case F::B412On: c.bs412.B412On = on; break;
     case F::B412Amp: c.bs412.B412Amp = v; break;
@@ -458,6 +459,16 @@ void PresetCatalogue::apply_fm(ParameterSet& set, PresetEngine& engine, int32_t 
         if (r->writes & kLowpass16400) write(engine, F::BpLowFrq, 16400.0f);
     }
     write(engine, F::FmPreOn, 1.0f);
+    // The FM tail sets two engine words to the category's 1 (75 us) or 0
+    // (50 us): the "Pre-emphasis time" and the time constant of the chain's
+    // pre-emphasis filters, a word no parameter shows. Here the two are one
+    // field, so this one write sets both. A time constant of its own, which
+    // no settings file reaches, left the filters at 50 us when the export of
+    // an FM US preset was loaded as a settings file, so that the import
+    // sounded different from the preset; the filters therefore take the
+    // "Pre-emphasis time" itself. After an FM preset both forms run the
+    // filters at the category's time constant; they part only where a
+    // settings file gives a "Pre-emphasis time", which this form follows.
     write(engine, F::FmPreTm, us ? 1.0f : 0.0f);
     write(engine, F::FmEnab, 1.0f);
 }

@@ -95,8 +95,9 @@ struct BandDynamicsParams {
 // section's parameters, a band container's copy with the container's own
 // copy of them. A record made as a copy starts unlinked, and a record
 // assigned to keeps its own link, so that a copy never refers to the
-// parameters of the record it was copied from. The band reads the
-// parameters it is handed beside the record; nothing reads the link.
+// parameters of the record it was copied from. A band is built on its
+// settings record alone and reads its parameters through this link (the
+// defaults while the record refers to none).
 class BandParamsLink {
 public:
     BandParamsLink() = default;
@@ -112,9 +113,9 @@ private:
 
 // Per-band settings of a spectral-dynamics band (keys of "Multiband
 // Compressor 3", "Zadozer Edovovuz 2" where they differ). Its compressor
-// parameters are the BandDynamicsParams record its owner pairs it with; the
-// band holds a reference to each, and the record's first word refers to the
-// parameters (see BandParamsLink).
+// parameters are the BandDynamicsParams record its owner pairs it with, to
+// which the record's first word refers (see BandParamsLink); the band holds
+// a reference to the record and reaches the parameters through it.
 struct SpectralDynamicsSettings {
     BandParamsLink band_params;  // the band's BandDynamicsParams
     int32_t band_type = 2;

@@ -132,14 +132,10 @@ BandContainer::BandContainer(uint8_t construction_flag,
     if (container_settings != nullptr) {
         // The bands start from their section's records as they stand; the
         // set-up step hands them the container's copies. Each band is built
-        // from two records, its settings and its BandDynamicsParams, each
-        // by its own type, where a settings record that refers to its
-        // parameters would do: settings records are plain data that the
-        // container and the bands copy at every set-up, and a reference
-        // carried inside a copy would still point at the parameters of the
-        // record it was copied from (the section's, which the feeding thread
-        // rewrites). A record's own link to its parameters (BandParamsLink)
-        // is left unset in a copy and read by nothing.
+        // on its settings record alone, which refers to its parameters (its
+        // first word, BandParamsLink): a spectral band on the container's
+        // copy, linked to the container's copy of the parameters, a gain
+        // band on the section's record, linked to the section's parameters.
         const BandContainerSettings& s = *container_settings;
         for (int32_t b = 0; b < kContainerBands; ++b) {
             const auto i = static_cast<std::size_t>(b);
@@ -147,12 +143,10 @@ BandContainer::BandContainer(uint8_t construction_flag,
                 spectral_records_[i] = spectral_settings(b);
                 spectral_params_[i] = band_params(b);
                 spectral_records_[i].band_params.link(&spectral_params_[i]);
-                spectral_[i] = std::make_unique<SpectralDynamicsBand>(&spectral_records_[i],
-                                                                      &spectral_params_[i]);
+                spectral_[i] = std::make_unique<SpectralDynamicsBand>(&spectral_records_[i]);
                 spectral_[i]->set_band_index(b);
             }
-            if (s.has_gain_bands())
-                gain_[i] = std::make_unique<GainComputerBand>(&s.gain_bands[i], &s.band_params[i]);
+            if (s.has_gain_bands()) gain_[i] = std::make_unique<GainComputerBand>(&s.gain_bands[i]);
         }
     }
     derive_settings();
@@ -515,9 +509,15 @@ void BandContainer::prepare_band_records(const StreamFormat* format) {
         if (spectral_[i] != nullptr) {
             spectral_records_[i] = spectral_settings(b);
             spectral_params_[i] = p;
-            spectral_[i]->prepare(spectral_records_[i], spectral_params_[i], format);
+            spectral_[i]->prepare(spectral_records_[i], format);
         }
-        if (gain_[i] != nullptr) gain_[i]->prepare(settings_.gain_bands[i], p, format);
+        if (gain_[i] != nullptr) {
+            // The gain band takes copies at its set-up: a copy of its record
+            // that refers to these parameters is enough for the call.
+            GainComputerSettings record = settings_.gain_bands[i];
+            record.band_params.link(&p);
+            gain_[i]->prepare(record, format);
+        }
     }
 }
 

@@ -168,21 +168,32 @@ void moving_average_edges_pair(const float* r1, float* g1, const float* r2, floa
     }
 }
 
-GainComputerBand::GainComputerBand(const GainComputerSettings* band_settings,
-                                   const BandDynamicsParams* band_params)
+namespace {
+
+// The compressor parameters a settings record refers to; the defaults while
+// it refers to none.
+BandDynamicsParams referred_params(const GainComputerSettings& record) {
+    const BandDynamicsParams* p = record.band_params.params();
+    return p != nullptr ? *p : BandDynamicsParams{};
+}
+
+}  // namespace
+
+GainComputerBand::GainComputerBand(const GainComputerSettings* band_settings)
     : record_(band_settings), has_settings_(band_settings != nullptr) {
-    if (band_settings != nullptr) settings_ = *band_settings;
-    if (band_params != nullptr) params_ = *band_params;
+    if (band_settings != nullptr) {
+        settings_ = *band_settings;
+        params_ = referred_params(*band_settings);
+    }
     span = 0;
     state_.unit_release_weights.fill(1.0f);
     GainComputerBand::reset();
     meter.median_source = this;
 }
 
-void GainComputerBand::prepare(const GainComputerSettings& band_settings,
-                               const BandDynamicsParams& band_params, const StreamFormat* format) {
+void GainComputerBand::prepare(const GainComputerSettings& band_settings, const StreamFormat* format) {
     settings_ = band_settings;
-    params_ = band_params;
+    params_ = referred_params(band_settings);
     has_settings_ = true;
     if (format == nullptr || !(format->rate > 0.0f)) return;
     state_.sample_rate = format->rate;

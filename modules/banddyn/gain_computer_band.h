@@ -201,26 +201,21 @@ struct GainLawState {
 class GainComputerBand : public ChainModule, public GainMedianSource {
 public:
     // Takes copies of the settings record (none: the band processes nothing
-    // until a set-up step hands it one) and of `band_params`, the compressor
-    // parameters the band shares with its section (null: defaults). The
-    // band keeps `band_settings` for its life (it must outlive the band):
-    // every parameter update writes the block's shape factors back into it.
-    // Two records, each by its own type, not a settings record that refers
-    // to its parameters: settings records are plain data that the chain and
-    // the container copy, and a reference inside a copy would still point at
-    // the parameters of the record it was copied from (see BandParamsLink).
-    explicit GainComputerBand(const GainComputerSettings* band_settings,
-                              const BandDynamicsParams* band_params = nullptr);
+    // until a set-up step hands it one) and of the compressor parameters the
+    // record's first word refers to, those the band shares with its section
+    // (defaults while it refers to none, see BandParamsLink). The band keeps
+    // `band_settings` for its life (it must outlive the band): every
+    // parameter update writes the block's shape factors back into it.
+    explicit GainComputerBand(const GainComputerSettings* band_settings);
 
     // The set-up step (outside the processing threads, no block in the
-    // band): copies of the band's settings and of its section's compressor
-    // parameters and, with the stream's `format`, the tables they and the
+    // band): copies of the band's settings and of the compressor parameters
+    // they refer to and, with the stream's `format`, the tables they and the
     // rate give (the static curve, the limiter ramps, the level weighting),
     // so that the blocks find them built. Blocks run with the copies the
     // latest set-up took; a record rewritten afterwards changes nothing
     // until the next set-up.
-    void prepare(const GainComputerSettings& band_settings, const BandDynamicsParams& band_params,
-                 const StreamFormat* format = nullptr);
+    void prepare(const GainComputerSettings& band_settings, const StreamFormat* format = nullptr);
     const GainComputerSettings& settings() const { return settings_; }
     const BandDynamicsParams& parameters() const { return params_; }
 

@@ -24,13 +24,10 @@ namespace {
 
 }  // namespace
 
-SpectralDynamicsBand::SpectralDynamicsBand(const SpectralDynamicsSettings* band_settings,
-                                           const BandDynamicsParams* band_params)
-    : settings_ref_(band_settings),
-      params_ref_(band_params != nullptr ? band_params : &default_params_),
-      has_settings_(band_settings != nullptr) {
+SpectralDynamicsBand::SpectralDynamicsBand(const SpectralDynamicsSettings* band_settings)
+    : settings_ref_(band_settings), has_settings_(band_settings != nullptr) {
     if (band_settings != nullptr) settings_ = *band_settings;
-    params_ = *params_ref_;
+    params_ = record_params();
     state_.cached_rate = -1.0f;
     state_.cached_size = -1;
     state_.fade_cache = {-1, -1, -1};
@@ -45,12 +42,10 @@ SpectralDynamicsBand::SpectralDynamicsBand(const SpectralDynamicsSettings* band_
 SpectralDynamicsBand::~SpectralDynamicsBand() = default;
 
 void SpectralDynamicsBand::prepare(const SpectralDynamicsSettings& band_settings,
-                                   const BandDynamicsParams& band_params,
                                    const StreamFormat* format) {
     settings_ref_ = &band_settings;
-    params_ref_ = &band_params;
     settings_ = band_settings;
-    params_ = band_params;
+    params_ = record_params();
     has_settings_ = true;
     for (auto& l : lanes_)
         if (l != nullptr) l->ready = false;
@@ -230,7 +225,7 @@ bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context,
     // the records: every channel of a frame (several threads) sees the same
     // values, and the tables built from them here, before any channel runs.
     settings_ = *settings_ref_;
-    params_ = *params_ref_;
+    params_ = record_params();
     // An analysis made ahead with other settings than these is not taken:
     // the frame analyses its block itself.
     if (taken_ != nullptr && !(taken_->keys == ahead_analysis_keys(settings_, params_)))
@@ -438,7 +433,7 @@ void SpectralDynamicsBand::analyze_ahead(const DynamicsCall& call) {
     // The records themselves, not the frame's copies, which the frame of
     // the block before may be taking on another chain at this moment.
     const SpectralDynamicsSettings& st = *settings_ref_;
-    const BandDynamicsParams& p = *params_ref_;
+    const BandDynamicsParams& p = record_params();
     const int32_t d = p.detection_type;
     l->envelope_ahead = st.alternative_path == 0 && d != 1 && d != 4;
     l->keys = ahead_analysis_keys(st, p);

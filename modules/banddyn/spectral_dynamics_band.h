@@ -331,36 +331,28 @@ public:
     using ChannelFloats = SpectralDynamicsState::ChannelFloats;
 
     // Keeps a reference to its settings record (none: the band processes
-    // nothing until a set-up step hands it one) and to `band_params`, the
-    // record of compressor parameters it is paired with (defaults when
-    // null). The band never owns or writes them: their owner keeps them for
-    // the band's life and rewrites them only while no frame is in the band;
-    // every frame reads them afresh. Two records, each by its own type, not
-    // a settings record that refers to its parameters: settings records are
-    // plain data that the chain and the container copy, and a reference
-    // inside a copy would still point at the parameters of the record it
-    // was copied from (see BandParamsLink).
-    explicit SpectralDynamicsBand(const SpectralDynamicsSettings* band_settings,
-                                  const BandDynamicsParams* band_params = nullptr);
+    // nothing until a set-up step hands it one), and through the record's
+    // first word the record of compressor parameters it is paired with
+    // (defaults while the record refers to none, see BandParamsLink). The
+    // band never owns or writes them: their owner keeps them for the band's
+    // life and rewrites them only while no frame is in the band; every frame
+    // reads them afresh.
+    explicit SpectralDynamicsBand(const SpectralDynamicsSettings* band_settings);
     ~SpectralDynamicsBand() override;
 
     void reset() override;
     // Clears the gain histograms and their cached medians.
     void clear_channel_states();
     // The set-up step (outside the processing threads, no frame in the
-    // band): the records the band reads from now on (kept by reference, so
-    // they must outlive the band or the next set-up) and, with the stream's
-    // `format`, the detector's bin weighting for its frame size and rate, so
-    // that the frames find it built. Each frame takes the records as they
-    // are when it starts: a field rewritten between frames reaches the next
-    // frame.
-    void prepare(const SpectralDynamicsSettings& band_settings,
-                 const BandDynamicsParams& band_params, const StreamFormat* format = nullptr);
+    // band): the settings record the band reads from now on, with the
+    // parameters it refers to (both kept by reference, so they must outlive
+    // the band or the next set-up) and, with the stream's `format`, the
+    // detector's bin weighting for its frame size and rate, so that the
+    // frames find it built. Each frame takes the records as they are when it
+    // starts: a field rewritten between frames reaches the next frame.
+    void prepare(const SpectralDynamicsSettings& band_settings, const StreamFormat* format = nullptr);
     // A record that dies with the call cannot be kept.
-    void prepare(const SpectralDynamicsSettings&&, const BandDynamicsParams&,
-                 const StreamFormat* = nullptr) = delete;
-    void prepare(const SpectralDynamicsSettings&, const BandDynamicsParams&&,
-                 const StreamFormat* = nullptr) = delete;
+    void prepare(const SpectralDynamicsSettings&&, const StreamFormat* = nullptr) = delete;
     // The container's band number this band runs as (0 to 8), stored by
     // the container that builds it; -1 for a band that stands alone (a
     // compressor stage of its own). The band itself never reads it.
@@ -371,7 +363,7 @@ public:
     const SpectralDynamicsSettings& settings() const {
         return settings_ref_ != nullptr ? *settings_ref_ : settings_;
     }
-    const BandDynamicsParams& parameters() const { return *params_ref_; }
+    const BandDynamicsParams& parameters() const { return record_params(); }
     // The set-up step of chains that analyse their blocks ahead: a lane for
     // each of `lanes` chains (0 .. kSdbMaxLanes; 0: every frame analyses its
     // block itself).
@@ -476,12 +468,11 @@ public:
 
 private:
     SpectralDynamicsState state_;
-    // The records the band reads (owned by others), the compressor
-    // parameters it pairs with when it is given none, and the open frame's
-    // copies of both, taken as the frame starts so that every step and
-    // channel of the frame works with the same values.
+    // The settings record the band reads (owned by others), the compressor
+    // parameters it pairs with while the record refers to none, and the
+    // open frame's copies of both, taken as the frame starts so that every
+    // step and channel of the frame works with the same values.
     const SpectralDynamicsSettings* settings_ref_ = nullptr;
-    const BandDynamicsParams* params_ref_ = nullptr;
     BandDynamicsParams default_params_{};
     SpectralDynamicsSettings settings_{};
     BandDynamicsParams params_{};
@@ -489,6 +480,13 @@ private:
     int32_t band_index_ = -1;
     std::array<std::unique_ptr<SpectralAnalysisLane>, kSdbMaxLanes> lanes_;
     SpectralAnalysisLane* taken_ = nullptr;  // the lane the open frame takes its analysis from
+    // The compressor parameters the settings record refers to (the
+    // defaults while it has none or refers to none).
+    const BandDynamicsParams& record_params() const {
+        const BandDynamicsParams* p =
+            settings_ref_ != nullptr ? settings_ref_->band_params.params() : nullptr;
+        return p != nullptr ? *p : default_params_;
+    }
 
     // The groups of 8 samples the alternative path works on: all of them,
     // the one ending the hop (where the states are saved) and the overlap.

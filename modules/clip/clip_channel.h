@@ -300,9 +300,13 @@ public:
     // The two gains of the bass mix, above and below the bass: each share
     // limit, 0.05 x (1 + m) and 0.1 x (1 + m) of the bass ratio m, over the
     // larger of itself and the ratio `rho` of the mix to the clipped bass.
-    // The second stage's joint protection of the pair takes the same
-    // products, not the sums 0.05 + 0.05 m and 0.1 + 0.1 m: the two round
-    // apart in the last bit for some m (0.6 among them), and in the
+    // The products are what the channel's own bass protection forms when it
+    // scales the low residual (mix_low_residual): rho and m first, from the
+    // energies of the clipped bass, of the low residual and of its part
+    // below 200 Hz, then the two share limits as 0.05 x (1 + m) and
+    // 0.1 x (1 + m). The second stage's joint protection of the pair takes
+    // the same products, not the sums 0.05 + 0.05 m and 0.1 + 0.1 m: the two
+    // round apart in the last bit for some m (0.6 among them), and in the
     // multiplex that bit moves clip decisions, so the sums would change the
     // FM output tool's composite (16 of 31 FM presets run with the
     // composite on, by up to 5481 steps in a sample).

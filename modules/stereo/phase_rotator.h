@@ -51,10 +51,16 @@ inline constexpr int32_t kRotatorMaxHalf = 2048;
 // settings file that switches only the rotator on) and through the default
 // preset's chain with the rotator switched on; without the rotator
 // +-0.01 dB (the envelope's own error) alone, +0.01 / -0.02 dB through that
-// chain. The chain's level also settles slowly, rotator or not: that mean
-// stands 0.4 dB above its final level at 1 s, 0.28 dB (44.1 kHz) and
-// 0.29 dB (48 kHz) below it at 5 s, and within 0.02 dB of it from 20 s on
-// (a 60 s tone). One figure
+// chain. The chain's level also settles slowly, rotator or not. Against its
+// end level on a 60 s tone (the envelope's mean from 30 s to 59 s, where it
+// has settled: -13.4 dBFS through that chain), that mean stands 0.40 dB
+// (44.1 kHz) and 0.39 dB (48 kHz) above it at 1 s, 0.28 dB and 0.29 dB below
+// it at 5 s, and within 0.02 dB of it from 20 s to 59 s. The output's last
+// 50 ms stand higher again (about 0.4 dB, the run's end): the mean over the
+// last 16,384 samples, taken as the end level, lies 0.05 dB above the
+// settled one and gives +0.34 dB at 1 s, -0.33 dB at 5 s and 0.07 dB from
+// 20 s on (44.1 kHz; at 48 kHz +0.34, -0.35 and 0.08 dB with the rotator,
+// +0.34, -0.34 and 0.07 dB without). One figure
 // over the whole output mixes the two, so it follows the tone's length and
 // the stretch measured: through that chain +0.32 / -0.37 dB about the mean
 // for a 20 s tone from 2 s on, +0.21 / -0.24 dB for a 60 s tone from 20 s

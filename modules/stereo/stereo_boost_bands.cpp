@@ -149,7 +149,13 @@ void StereoBoostBandProcessor::boost_samples(const BandBlock& b,
         // Without overlap no sample has the index n - ov: the snapshot is
         // taken after the last sample, where the next block starts. Otherwise
         // none would be taken and every block would start again from the same
-        // old one: the bands' gains would never carry on.
+        // old one: the bands' gains would never carry on. This loop boosts
+        // only in a build without SSE2; with it (as every x86-64 build, the
+        // tests' included) boost_bands_sse boosts bands 1 to 4 and this loop
+        // only copies. The form is chosen when the program is compiled, so no
+        // test runs this snapshot and taking it out fails none; the four-lane
+        // form's snapshot below, which makes the same steps in the same
+        // order, is the one the band snapshot test pins.
         if (snapshot_at >= n) keep();
     }
 }

@@ -625,9 +625,9 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         // The spectral compressors read their records at every frame: they
         // get records that stay as the set-up found them.
         kept = settings;
-        ChainProbe(*chain).slots().ag_c->prepare(kept.post_agc, kept.post_agc_params);
-        ChainProbe(*chain).slots().ag_c2->prepare(settings.post_agc_gain, settings.post_agc_params);
-        ChainProbe(*chain).slots().sb2->prepare(kept.singleband2, kept.singleband2_params);
+        ChainProbe(*chain).slots().ag_c->prepare(kept.post_agc);
+        ChainProbe(*chain).slots().ag_c2->prepare(settings.post_agc_gain);
+        ChainProbe(*chain).slots().sb2->prepare(kept.singleband2);
         // The shared record rewritten after the set-up changes nothing.
         settings.multiband3.drive *= 4.0f;
         settings.multiband5.output_level *= 4.0f;
@@ -1484,11 +1484,10 @@ TEST_F(StageDriverTest, DifferenceBracketsLetTheListenerHearTheDifference) {
         // frame, get records that stay as the set-up found them.)
         kept = settings;
         ChainProbe(*chain).slots().stereo_delay->prepare(format, settings.stereo_delay);
-        ChainProbe(*chain).slots().ag_c->prepare(kept.post_agc, kept.post_agc_params);
-        ChainProbe(*chain).slots().ag_c2->prepare(settings.post_agc_gain, settings.post_agc_params);
-        ChainProbe(*chain).slots().sb2->prepare(kept.singleband2, kept.singleband2_params);
-        ChainProbe(*chain).slots().icn2->prepare(settings.singleband2_gain,
-                                                 settings.singleband2_params);
+        ChainProbe(*chain).slots().ag_c->prepare(kept.post_agc);
+        ChainProbe(*chain).slots().ag_c2->prepare(settings.post_agc_gain);
+        ChainProbe(*chain).slots().sb2->prepare(kept.singleband2);
+        ChainProbe(*chain).slots().icn2->prepare(settings.singleband2_gain);
         ChainProbe(*chain).slots().nd->prepare(settings.zadozer2);
         settings.stereo_delay.StDlDiff = 1 - settings.stereo_delay.StDlDiff;
         settings.post_agc_params = BandDynamicsParams{};
@@ -1543,10 +1542,10 @@ TEST_F(StageDriverTest, DynamicsStagesBracketByTheRecordsTheirSetUpTook) {
         // (The spectral compressors, which read their records at every
         // frame, get records that stay as the set-up found them.)
         kept = settings;
-        sl.ag_c->prepare(kept.post_agc, kept.post_agc_params);
-        sl.ag_c2->prepare(settings.post_agc_gain, settings.post_agc_params);
-        sl.sb2->prepare(kept.singleband2, kept.singleband2_params);
-        sl.icn2->prepare(settings.singleband2_gain, settings.singleband2_params);
+        sl.ag_c->prepare(kept.post_agc);
+        sl.ag_c2->prepare(settings.post_agc_gain);
+        sl.sb2->prepare(kept.singleband2);
+        sl.icn2->prepare(settings.singleband2_gain);
         sl.nd->prepare(settings.zadozer2);
         settings.post_agc_params = BandDynamicsParams{};
         settings.singleband2_params = BandDynamicsParams{};
@@ -1600,8 +1599,8 @@ TEST_F(StageDriverTest, SpectralCompressorsBracketByTheirRecordsAsTheFrameFindsT
         for (BandDynamicsParams* p : {&settings.post_agc_params, &settings.singleband2_params})
             *p = BandDynamicsParams{};
         auto& sl = ChainProbe(*chain).slots();
-        sl.ag_c->prepare(settings.post_agc, settings.post_agc_params);
-        sl.sb2->prepare(settings.singleband2, settings.singleband2_params);
+        sl.ag_c->prepare(settings.post_agc);
+        sl.sb2->prepare(settings.singleband2);
         BandDynamicsParams& p = settings.*c.params;
         p.difference = 1;
         p.drive = 1.5f;
@@ -1683,7 +1682,7 @@ TEST_F(StageDriverTest, PostAgcCompressorAnalysesOnTheChainsLaneBeforeItsFrame) 
     // The analysis on the chain's lane in its passed section, then the frame
     // in the compressor's section, which takes the analysis from that lane.
     config.post_agc_spectral_on = 1;
-    ChainProbe(*chain).slots().ag_c->prepare(settings.post_agc, settings.post_agc_params);
+    ChainProbe(*chain).slots().ag_c->prepare(settings.post_agc);
     block = input;
     run_block();
     const auto calls = calls_on(ChainProbe(*chain).slots().ag_c.get());

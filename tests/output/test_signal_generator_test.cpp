@@ -180,6 +180,74 @@ TEST_F(TestSignals, AsymmetricSawtoothKeepsItsPeaks) {
     EXPECT_LT(lo, -0.7f * 32767.0f);
 }
 
+// A block longer than a channel is cut to the channel: each channel keeps
+// its own first samples and nothing is written past the last channel.
+TEST_F(TestSignals, ABlockLongerThanAChannelStaysInsideItsChannels) {
+    constexpr int32_t kLonger = kStride + 16;
+    struct Case {
+        const char* name;
+        void (*write)(TestSignalGenerator&, TestSignalSettings&, float*);
+    };
+    const Case cases[] = {
+        {"test tone, on both channels",
+         [](TestSignalGenerator& g, TestSignalSettings& s, float* out) {
+             s.tone_mode = 1;
+             s.tone_index = 7;
+             g.generate_test_tone(TestPort{kLonger, 0, 48000.0f, nullptr}, out, 2, 1.0f);
+         }},
+        {"waveform",
+         [](TestSignalGenerator& g, TestSignalSettings& s, float* out) {
+             s.waveform_enabled = 1;
+             s.waveform_kind = 3;
+             g.generate_waveform(TestPort{kLonger, 0, 48000.0f, nullptr}, out, 2, kLonger, 0, 1.0f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings = TestSignalSettings{};
+        gen->tone_phase = 0.0;
+        gen->waveform_phase = 0.0f;
+        block.assign(4 * kStride, 1000.0f);
+        c.write(*gen, settings, block.data());
+        for (int i = 1; i < 16; ++i) {
+            EXPECT_EQ(at(1, i), at(0, i)) << "channel 1, sample " << i;
+            EXPECT_EQ(at(2, i), 1000.0f) << "past the last channel, sample " << i;
+        }
+    }
+}
+
+// A port without a rate above 0: the waveform stays a run of finite numbers,
+// block after block, and the shaper's copy is the source unshaped.
+TEST_F(TestSignals, APortWithoutARateAboveZeroGivesFiniteSamplesAndAnUnshapedCopy) {
+    for (const float rate : {0.0f, -0.0f, -48000.0f}) {
+        SCOPED_TRACE(rate);
+        settings = TestSignalSettings{};
+        settings.waveform_enabled = 1;
+        gen->waveform_phase = 0.0f;
+        for (int blk = 0; blk < 2; ++blk) {
+            block.assign(4 * kStride, 1000.0f);
+            gen->generate_waveform(TestPort{4096, 1024, rate, nullptr}, block.data(), 1, 4096, 1024,
+                                   1.0f);
+            int not_finite = 0;
+            for (int i = 0; i < 4096; ++i) not_finite += std::isfinite(at(0, i)) ? 0 : 1;
+            EXPECT_EQ(not_finite, 0) << "block " << blk;
+        }
+    }
+    const int32_t order = 12;
+    const int32_t N = 1 << order;
+    std::vector<float> src(N), dst(N + 2);
+    for (int i = 0; i < N; ++i)
+        src[i] = 1000.0f * static_cast<float>(std::cos(2 * M_PI * 448 * i / N));
+    settings = TestSignalSettings{};
+    settings.tone_mode = 4;  // would double and remove bands at a rate above 0
+    for (const float rate : {0.0f, -0.0f, -192000.0f}) {
+        SCOPED_TRACE(rate);
+        std::fill(dst.begin(), dst.end(), 12345.0f);
+        gen->shape_spectrum(order, rate, src.data(), dst.data());
+        for (int i = 0; i < N; i += 97) EXPECT_NEAR(dst[i], src[i], 0.05f) << i;
+    }
+}
+
 TEST_F(TestSignals, ShaperDefaultsAndTheUpperSidebandCut) {
     const int32_t order = 12;
     const int32_t N = 1 << order;

@@ -334,6 +334,35 @@ TEST_F(Container, EachBandsRecordRefersToTheContainersCopyOfItsParameters) {
     EXPECT_EQ(bc->spectral_record_params(1).threshold, 2000.0f);
 }
 
+// Each band reads the parameters its record refers to: a spectral band the
+// container's copy of its band's parameters, a gain band a copy of them
+// too, both with the container's own density, aggressiveness and attack
+// and release multipliers written in.
+TEST_F(Container, EachBandReadsTheContainersCopyOfItsParametersThroughItsRecord) {
+    auto bc = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);
+    for (int32_t b = 0; b < kContainerBands; ++b)
+        settings.band_params[static_cast<std::size_t>(b)].threshold = 1000.0f + 10.0f * b;
+    settings.density = 1.5f;
+    settings.aggressiveness = 0.7f;
+    settings.attack_multiplier = 2.0f;
+    settings.release_multiplier = 3.0f;
+    bc->prepare(settings);
+    for (int32_t b = 0; b < kContainerBands; ++b) {
+        SCOPED_TRACE(b);
+        ASSERT_NE(bc->spectral_band(b), nullptr);
+        ASSERT_NE(bc->gain_band(b), nullptr);
+        EXPECT_EQ(&bc->spectral_band(b)->parameters(), &bc->spectral_record_params(b));
+        for (const BandDynamicsParams* p :
+             {&bc->spectral_band(b)->parameters(), &bc->gain_band(b)->parameters()}) {
+            EXPECT_EQ(p->threshold, 1000.0f + 10.0f * b);
+            EXPECT_EQ(p->density, 1.5f);
+            EXPECT_EQ(p->aggressiveness, 0.7f);
+            EXPECT_EQ(p->attack_multiplier, 2.0f);
+            EXPECT_EQ(p->release_multiplier, 3.0f);
+        }
+    }
+}
+
 TEST_F(Container, AHeldWeightLockTimesTheRebuildOutAndTheNextCallRebuilds) {
     settings.band_count = 5;
     auto bc = std::make_unique<BandContainer>(uint8_t(0), &settings, 30);

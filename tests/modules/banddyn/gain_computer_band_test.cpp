@@ -31,6 +31,8 @@ constexpr int32_t kOverlap = 2048;
 
 class GainBand : public ::testing::Test {
 protected:
+    // The band's record refers to its parameters, as a section's records do.
+    GainBand() { settings.band_params.link(&params); }
     void SetUp() override {
         init_fft_specs();
         pool = std::make_unique<ScratchPool>();
@@ -50,7 +52,7 @@ protected:
         pool->reset();
     }
     std::unique_ptr<GainComputerBand> band() {
-        auto b = std::make_unique<GainComputerBand>(&settings, &params);
+        auto b = std::make_unique<GainComputerBand>(&settings);
         return b;
     }
     // A detector input of a noisy, level-stepping programme on channel c.
@@ -65,7 +67,7 @@ protected:
     // The band set up with the records as they stand (as the chain's
     // configuration step would after a change), then one block's parameters.
     void start_block(GainComputerBand& b) {
-        b.prepare(settings, params);
+        b.prepare(settings);
         pool->reset();
         ASSERT_TRUE(b.update_parameters(format));
         b.release_buffers();
@@ -187,13 +189,14 @@ TEST_F(GainBand, TwoBandsRunSideBySideGiveEachBandsOwnGainsAndStatesBitForBit) {
             SCOPED_TRACE(std::string(lc.name) + " with " + kLawCases[second].name);
             GainComputerSettings s2;
             BandDynamicsParams p2;
+            s2.band_params.link(&p2);
             apply(lc, settings, params);
             apply(second == 0 ? lc : kLawCases[second], s2, p2);
             p2.threshold = 1200.0f;
             auto alone_a = band();
             auto pair_a = band();
-            auto alone_b = std::make_unique<GainComputerBand>(&s2, &p2);
-            auto pair_b = std::make_unique<GainComputerBand>(&s2, &p2);
+            auto alone_b = std::make_unique<GainComputerBand>(&s2);
+            auto pair_b = std::make_unique<GainComputerBand>(&s2);
             for (int blk = 0; blk < 2; ++blk) {
                 programme(1, 40 + blk, 7000.0f);
                 std::memcpy(other.data(), input.data(), sizeof(float) * input.size());
@@ -253,8 +256,9 @@ TEST_F(GainBand, ThreeAndFourBandsRunTogetherGiveEachBandsOwnGainsAndStatesBitFo
                     apply(other ? kLawCases[(&lc - kLawCases + 1) % std::size(kLawCases)] : lc,
                           s[static_cast<std::size_t>(i)], p[static_cast<std::size_t>(i)]);
                     p[static_cast<std::size_t>(i)].threshold = thresholds[i];
-                    alone.push_back(std::make_unique<GainComputerBand>(&s[i], &p[i]));
-                    together.push_back(std::make_unique<GainComputerBand>(&s[i], &p[i]));
+                    s[static_cast<std::size_t>(i)].band_params.link(&p[static_cast<std::size_t>(i)]);
+                    alone.push_back(std::make_unique<GainComputerBand>(&s[i]));
+                    together.push_back(std::make_unique<GainComputerBand>(&s[i]));
                     group.push_back(together.back().get());
                 }
                 for (int blk = 0; blk < 2; ++blk) {
@@ -315,14 +319,15 @@ TEST_F(GainBand, TwoCurvesSmoothedSideBySideAreEachCurveSmoothedAlone) {
                           {2756.25f, 2756.25f, 0.0f}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.lowpass_a);
-        GainComputerSettings sb = settings;
+        GainComputerSettings sb = settings;  // a copy refers to no parameters
+        sb.band_params.link(&params);
         settings.lowpass_frequency_hz = k.lowpass_a;
         sb.lowpass_frequency_hz = k.lowpass_b;
         settings.look_ahead_ms = sb.look_ahead_ms = k.look_ahead_ms;
         auto alone_a = band();
         auto pair_a = band();
-        auto alone_b = std::make_unique<GainComputerBand>(&sb, &params);
-        auto pair_b = std::make_unique<GainComputerBand>(&sb, &params);
+        auto alone_b = std::make_unique<GainComputerBand>(&sb);
+        auto pair_b = std::make_unique<GainComputerBand>(&sb);
         Rand15 rng(7);
         for (GainComputerBand* b : {alone_a.get(), pair_a.get(), alone_b.get(), pair_b.get()})
             start_block(*b);
@@ -498,7 +503,7 @@ TEST_F(GainBand, WorkedNumbersOfTheRampSmoothingAndLookAhead) {
     // included; a dip spreads over 2 x 112 + 1 samples.
     settings.lowpass_frequency_hz = 200.0f;
     settings.look_ahead_ms = 0.0f;
-    b->prepare(settings, params);
+    b->prepare(settings);
     std::vector<float> raw(kSize, 0.75f);
     b->seed_raw_gains(1, raw.data(), kSize);
     b->smooth_gain_curve(1);
@@ -516,13 +521,13 @@ TEST_F(GainBand, WorkedNumbersOfTheRampSmoothingAndLookAhead) {
     // Half-width 8 (a lowpass of 0.5 x 44100 / 8 Hz): the dip makes 17 gains
     // of 1 - 0.5/17. Look-ahead 1 ms at 48 kHz is 48 samples.
     settings.lowpass_frequency_hz = 44100.0f / 16.0f;
-    b->prepare(settings, params);
+    b->prepare(settings);
     b->smooth_gain_curve(1);
     EXPECT_NEAR(b->smoothed_curve(1)[1992], 1.0f - 0.5f / 17.0f, 1e-6f);
     EXPECT_NEAR(b->smoothed_curve(1)[1991], 1.0f, 1e-6f);
     // A lowpass of 0 Hz copies the curve unsmoothed.
     settings.lowpass_frequency_hz = 0.0f;
-    b->prepare(settings, params);
+    b->prepare(settings);
     b->smooth_gain_curve(1);
     EXPECT_EQ(b->smoothed_curve(1)[2000], 0.5f);
     EXPECT_EQ(b->smoothed_curve(1)[1999], 1.0f);
@@ -530,7 +535,7 @@ TEST_F(GainBand, WorkedNumbersOfTheRampSmoothingAndLookAhead) {
     start_block(*b);
     settings.lowpass_frequency_hz = 48000.0f;  // no smoothing
     settings.look_ahead_ms = 1.0f;
-    b->prepare(settings, params);
+    b->prepare(settings);
     b->smooth_gain_curve(1);
     for (int32_t j = 0; j < kSize; ++j) {
         const bool dipped = j == 2000 - 48 || j == 2000;
@@ -696,7 +701,7 @@ TEST_F(GainBand, EveryBlockWritesItsShapeFactorsIntoTheRecordTheBandWasBuiltOn) 
         params.release_ms = c.release_ms;
         params.aggressiveness = c.aggressiveness;
         auto b = band();
-        b->prepare(settings, params);
+        b->prepare(settings);
         uint8_t toggle = 0;
         run_call(*b, block.get(), toggle);
         EXPECT_NEAR(settings.attack_shape_factor.load(), c.g1, 1e-5f * c.g1);
@@ -712,12 +717,13 @@ TEST_F(GainBand, EveryBlockWritesItsShapeFactorsIntoTheRecordTheBandWasBuiltOn) 
     // The factors follow the set-up's copy, and a band built on no record
     // writes them nowhere: the copy it was handed keeps its own.
     GainComputerSettings copy;
+    copy.band_params.link(&params);
     copy.auto_fix_attack_shape = 0;  // the automatic release alone: G2 = 100
     params.attack_ms = 180.0f;
     params.release_ms = 5000.0f;
     params.aggressiveness = 1.0f;
     auto unbound = std::make_unique<GainComputerBand>(nullptr);
-    unbound->prepare(copy, params);
+    unbound->prepare(copy);
     uint8_t toggle = 0;
     run_call(*unbound, block.get(), toggle);
     EXPECT_EQ(unbound->state().attack_shape_factor, 1.0f);
@@ -736,7 +742,7 @@ TEST_F(GainBand, AStandaloneBandCompressesASteadyToneToItsStaticCurve) {
     params.limit_before_compress = 0;
     params.gate_level = 0.0f;
     settings.window = 0.0f;
-    GainComputerBand b(&settings, &params);
+    GainComputerBand b(&settings);
     auto block = make_aligned_array<float>(static_cast<std::size_t>(kGainChannels) * kGainRun);
     uint8_t toggle = 0;
     const float amp = 16000.0f;
@@ -782,8 +788,8 @@ TEST_F(GainBand, ARewrittenRecordChangesNothingUntilTheNextSetUp) {
         settings = GainComputerSettings{};
         params = BandDynamicsParams{};
         params.ratio = 1.0f;
-        GainComputerBand b(&settings, &params);
-        b.prepare(settings, params);
+        GainComputerBand b(&settings);
+        b.prepare(settings);
         auto block = make_aligned_array<float>(static_cast<std::size_t>(kGainChannels) * kGainRun);
         uint8_t toggle = 0;
         // One block of a 1000-amplitude tone through the band; its output.
@@ -801,7 +807,7 @@ TEST_F(GainBand, ARewrittenRecordChangesNothingUntilTheNextSetUp) {
             ASSERT_NEAR(first[j], in[j], 1e-3f * std::fabs(in[j]) + 1e-3f) << j;
         c.rewrite(settings, params);
         EXPECT_EQ(through().second, first) << "the rewritten record reached the block";
-        b.prepare(settings, params);
+        b.prepare(settings);
         const auto [in2, taken] = through();
         for (int32_t j = kSize / 4; j < 3 * kSize / 4; j += 97)
             EXPECT_NEAR(taken[j], c.factor * in2[j], 1e-3f * std::fabs(in2[j]) + 1e-3f) << j;
@@ -816,8 +822,8 @@ TEST_F(GainBand, ASetUpGivenTheGeometryBuildsTheTablesTheBlocksRead) {
     params.ratio = 3.0f;
     params.bs1770_head = 1;
     settings.limit_speed_ms = 4.0f;
-    GainComputerBand b(&settings, &params);
-    b.prepare(settings, params, &format);
+    GainComputerBand b(&settings);
+    b.prepare(settings, &format);
     EXPECT_EQ(b.state().limit_ramp_length, 176);  // 4 ms at 44.1 kHz
     EXPECT_FLOAT_EQ(b.state().limit_ramp[88], 0.5f);
     std::array<float, kGainTableSize> curve{};
@@ -840,13 +846,13 @@ TEST_F(GainBand, AnEqualiserCurveSwitchedOnLaterWeighsAsOneOnFromTheStart) {
     for (int32_t i = 32; i < 64; ++i) params.peq.points[static_cast<std::size_t>(i)] = 6.0f;
     params.peq.change_counter = 3;
     params.peq_on = 0;
-    GainComputerBand later(&settings, &params);
-    later.prepare(settings, params, &format);
+    GainComputerBand later(&settings);
+    later.prepare(settings, &format);
     const auto without = later.state().level_weights;
     params.peq_on = 1;
-    later.prepare(settings, params, &format);
-    GainComputerBand fresh(&settings, &params);
-    fresh.prepare(settings, params, &format);
+    later.prepare(settings, &format);
+    GainComputerBand fresh(&settings);
+    fresh.prepare(settings, &format);
     EXPECT_EQ(later.state().level_weights, fresh.state().level_weights);
     EXPECT_NE(later.state().level_weights, without);
 }
@@ -858,16 +864,16 @@ TEST_F(GainBand, AnEqualiserCurveEditedAfterTheWeightingWasBuiltRebuildsIt) {
     params.peq_on = 1;
     params.peq.reset();
     params.peq.point_count = 64;
-    GainComputerBand edited(&settings, &params);
-    edited.prepare(settings, params, &format);
+    GainComputerBand edited(&settings);
+    edited.prepare(settings, &format);
     const auto flat = edited.state().level_weights;
     for (int32_t i = 32; i < 64; ++i) {
         params.peq.points[static_cast<std::size_t>(i)] = 6.0f;
         ++params.peq.change_counter;
     }
-    edited.prepare(settings, params, &format);
-    GainComputerBand fresh(&settings, &params);
-    fresh.prepare(settings, params, &format);
+    edited.prepare(settings, &format);
+    GainComputerBand fresh(&settings);
+    fresh.prepare(settings, &format);
     EXPECT_EQ(edited.state().level_weights, fresh.state().level_weights);
     EXPECT_NE(edited.state().level_weights, flat);
 }
@@ -889,6 +895,37 @@ TEST_F(GainBand, TheMedianGainIsCountedOnEveryNinthCall) {
     for (int i = 1; i <= 9; ++i) EXPECT_EQ(b->median_gain(0), 0.0f) << "after the clear, " << i;
 }
 
+// The band is built on its settings record alone and takes copies of the
+// compressor parameters the record's first word refers to, at its
+// construction and at every set-up; a record that refers to none gives the
+// defaults.
+TEST_F(GainBand, TheBandTakesTheParametersItsRecordRefersTo) {
+    params.threshold = 1234.0f;
+    BandDynamicsParams other;
+    other.threshold = 4321.0f;
+    GainComputerSettings other_record = settings;  // a copy refers to nothing
+    other_record.band_params.link(&other);
+    const GainComputerSettings unlinked = settings;
+    struct Case {
+        const char* name;
+        const GainComputerSettings* record;
+        float threshold;
+    };
+    const Case cases[] = {
+        {"the fixture's record", &settings, 1234.0f},
+        {"a record linked to other parameters", &other_record, 4321.0f},
+        {"a copy that refers to none", &unlinked, BandDynamicsParams{}.threshold},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GainComputerBand built(c.record);
+        EXPECT_EQ(built.parameters().threshold, c.threshold);
+        auto set_up = band();  // on the fixture's record, then handed this one
+        set_up->prepare(*c.record);
+        EXPECT_EQ(set_up->parameters().threshold, c.threshold);
+    }
+}
+
 TEST_F(GainBand, AnOverlapOfTheWholeBlockLeavesBothMinimaAtOne) {
     // With the overlap equal to the block the hop is 0: the band still
     // compresses the block, but the centre range the minima are taken over
@@ -897,7 +934,7 @@ TEST_F(GainBand, AnOverlapOfTheWholeBlockLeavesBothMinimaAtOne) {
     params.threshold = 1000.0f;
     params.ratio = 4.0f;
     params.limit_level = 2000.0f;
-    GainComputerBand b(&settings, &params);
+    GainComputerBand b(&settings);
     auto block = make_aligned_array<float>(static_cast<std::size_t>(kGainChannels) * kGainRun);
     uint8_t toggle = 0;
     for (int blk = 0; blk < 3; ++blk) {
@@ -926,19 +963,19 @@ TEST_F(GainBand, LinkedChannelsTakeTheLowerGainBySeparation) {
         curves[2 * kGainRun + j] = 0.25f;
     }
     params.channel_separation = 0.0f;
-    b->prepare(settings, params);
+    b->prepare(settings);
     auto c0 = curves;
     b->combine_channels(c0.data(), 3);
     EXPECT_EQ(c0[5], 0.25f);
     EXPECT_EQ(c0[kGainRun + 5], 0.25f);
     params.channel_separation = 0.5f;
-    b->prepare(settings, params);
+    b->prepare(settings);
     auto c1 = curves;
     b->combine_channels(c1.data(), 2);
     EXPECT_FLOAT_EQ(c1[kGainRun + 5], 1.0f / 1.5f);
     EXPECT_EQ(c1[5], 0.5f);
     params.channel_separation = 1.0f;
-    b->prepare(settings, params);
+    b->prepare(settings);
     auto c2 = curves;
     b->combine_channels(c2.data(), 3);
     EXPECT_EQ(c2, curves);
@@ -980,7 +1017,7 @@ TEST_F(GainBand, TheAgcStageSetsItsTargetEveryBlockAlsoZero) {
     params.limit_level = 1000.0f;
     params.output_level = 1.0f;
     auto b = band();
-    b->prepare(settings, params);
+    b->prepare(settings);
     struct Call {
         const char* what;
         bool sets;
@@ -1031,7 +1068,7 @@ TEST_F(GainBand, TheAgcStageSetsItsTargetEveryBlockAlsoZero) {
 // curve, on that channel only, until the next parameter update.
 TEST_F(GainBand, ACoupledCurveReplacesTheSmoothedOneUntilTheNextParameterUpdate) {
     auto b = band();
-    b->prepare(settings, params);
+    b->prepare(settings);
     const std::vector<float> half(kSize, 0.5f);
     auto block = [&](bool couple) {
         pool->reset();

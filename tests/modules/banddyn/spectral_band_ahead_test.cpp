@@ -117,8 +117,8 @@ TEST_F(SpectralBandAhead, AFrameTakingItsAnalysisFromTheLaneGivesTheBytesOfTheFr
             fill(changed.get(), 0, g.size);
             auto reference = make_band();
             auto band = make_band();
-            reference->prepare(settings_, params_);
-            band->prepare(settings_, params_);
+            reference->prepare(settings_);
+            band->prepare(settings_);
             band->use_lanes(1);
             uint8_t t0 = 0, t1 = 0;
             band->analyze_ahead(call_on(changed.get(), &t1, 0));
@@ -138,9 +138,9 @@ TEST_F(SpectralBandAhead, AFrameTakingItsAnalysisFromTheLaneGivesTheBytesOfTheFr
         // its lanes the detector weighting of the first geometry.
         auto in_process = make_band();
         auto ahead = make_band();
-        in_process->prepare(settings_, params_);
+        in_process->prepare(settings_);
         ahead->use_lanes(1);
-        ahead->prepare(settings_, params_, &format_);
+        ahead->prepare(settings_, &format_);
         AlignedArray<float> want = buffer(8 * kRun);
         AlignedArray<float> got = buffer(8 * kRun);
         uint8_t toggle_want = 0, toggle_got = 0;
@@ -177,8 +177,8 @@ TEST_F(SpectralBandAhead, AnAnalysisIsTakenOnceAndOnlyForItsOwnBlock) {
         SCOPED_TRACE(c.name);
         auto in_process = make_band();
         auto ahead = make_band();
-        in_process->prepare(settings_, params_);
-        ahead->prepare(settings_, params_);
+        in_process->prepare(settings_);
+        ahead->prepare(settings_);
         ahead->use_lanes(2);
         AlignedArray<float> want = buffer(8 * kRun);
         AlignedArray<float> analysed = buffer(8 * kRun);
@@ -250,7 +250,8 @@ TEST_F(SpectralBandAhead, AFrameDoesNotTakeAnAnalysisMadeWithOtherSettings) {
         // matter to this block for the case to say anything.
         SpectralDynamicsSettings old_settings = settings_;
         BandDynamicsParams old_params = params_;
-        auto keeps = std::make_unique<SpectralDynamicsBand>(&old_settings, &old_params);
+        old_settings.band_params.link(&old_params);
+        auto keeps = std::make_unique<SpectralDynamicsBand>(&old_settings);
         AlignedArray<float> kept = buffer(8 * kRun);
         uint8_t tk = 0;
         fill(kept.get(), 0, format_.size);
@@ -277,7 +278,7 @@ TEST_F(SpectralBandAhead, TheNextBlocksAnalysisRunsBesideTheFrameOfTheBlockBefor
     params_.ratio = 4.0f;
     params_.channel_separation = 0.3f;
     auto in_process = make_band();
-    in_process->prepare(settings_, params_);
+    in_process->prepare(settings_);
     const int blocks = 6;
     std::vector<AlignedArray<float>> want;
     uint8_t tw = 0;
@@ -287,7 +288,7 @@ TEST_F(SpectralBandAhead, TheNextBlocksAnalysisRunsBesideTheFrameOfTheBlockBefor
         in_process->process(call_on(want.back().get(), &tw, -1));
     }
     auto band = make_band();
-    band->prepare(settings_, params_);
+    band->prepare(settings_);
     band->use_lanes(2);
     AlignedArray<float> buffers[2] = {buffer(8 * kRun), buffer(8 * kRun)};
     uint8_t toggle = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // Test helpers of the spectral dynamics band: the level stages' context,
 // pool and stream format (order 12, 4096 samples, overlap 2048, 44100 Hz),
-// a band on its own settings and parameter records, and a planar block.
+// a band on its own settings record, which refers to its parameter record,
+// and a planar block.
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,15 @@ inline constexpr int kRun = kSdbRun;
 
 class SpectralBandTest : public level_test::LevelTest {
 protected:
+    // The band's record refers to its parameters, as a section's records do.
+    SpectralBandTest() { settings_.band_params.link(&params_); }
     void SetUp() override {
         LevelTest::SetUp();
         planar_ = buffer(8 * kRun);
     }
 
     std::unique_ptr<SpectralDynamicsBand> make_band() {
-        return std::make_unique<SpectralDynamicsBand>(&settings_, &params_);
+        return std::make_unique<SpectralDynamicsBand>(&settings_);
     }
 
     float* ch(int c) { return planar_.get() + static_cast<std::size_t>(c) * kRun; }

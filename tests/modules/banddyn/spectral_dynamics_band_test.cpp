@@ -215,6 +215,45 @@ TEST_F(SpectralBandTest, MakeupGainWeighsTheRatioShapeByTheSquaredFeedback) {
     }
 }
 
+// The band is built on its settings record alone and reads the compressor
+// parameters the record's first word refers to, at its construction and at
+// every set-up; a record that refers to none leaves it on the defaults.
+TEST_F(SpectralBandTest, TheBandReadsTheParametersItsRecordRefersTo) {
+    params_.threshold = 1234.0f;
+    BandDynamicsParams other;
+    other.threshold = 4321.0f;
+    SpectralDynamicsSettings other_record = settings_;  // a copy refers to nothing
+    other_record.band_params.link(&other);
+    const SpectralDynamicsSettings unlinked = settings_;
+    const float reset_threshold = BandDynamicsParams{}.threshold;
+    struct Case {
+        const char* name;
+        const SpectralDynamicsSettings* record;
+        const BandDynamicsParams* expected;  // null: the defaults
+    };
+    const Case cases[] = {
+        {"the fixture's record", &settings_, &params_},
+        {"a record linked to other parameters", &other_record, &other},
+        {"a copy that refers to none", &unlinked, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto check = [&](const SpectralDynamicsBand& band) {
+            if (c.expected != nullptr) {
+                EXPECT_EQ(&band.parameters(), c.expected);
+            } else {
+                EXPECT_NE(&band.parameters(), &params_);
+                EXPECT_EQ(band.parameters().threshold, reset_threshold);
+            }
+        };
+        SpectralDynamicsBand built(c.record);
+        check(built);
+        auto set_up = make_band();  // on the fixture's record, then handed this one
+        set_up->prepare(*c.record);
+        check(*set_up);
+    }
+}
+
 TEST_F(SpectralBandTest, ARewrittenRecordReachesTheNextFrame) {
     // The band reads its records at every frame: the frame's output gain
     // (drive x output level x density x makeup), the static curve and the
@@ -225,7 +264,7 @@ TEST_F(SpectralBandTest, ARewrittenRecordReachesTheNextFrame) {
     params_.drive = 1.5f;
     params_.output_level = 0.8f;
     auto band = make_band();
-    band->prepare(settings_, params_);
+    band->prepare(settings_);
     OPEN_FRAME(*band);
     band->release_frame();
     const float gain = band->output_gain();
@@ -271,12 +310,15 @@ TEST_F(SpectralBandTest, ASettingChangedBetweenFramesActsOnTheNextFrame) {
         settings_ = SpectralDynamicsSettings{};
         settings_.spread_gain = 0;
         SpectralDynamicsSettings fixed_settings = settings_;
+        SpectralDynamicsSettings fresh_settings = settings_;
         BandDynamicsParams fixed_params = params_;
         BandDynamicsParams new_params = params_;
         c.change(new_params);
+        fixed_settings.band_params.link(&fixed_params);
+        fresh_settings.band_params.link(&new_params);
         auto changed = make_band();
-        auto unchanged = std::make_unique<SpectralDynamicsBand>(&fixed_settings, &fixed_params);
-        auto fresh = std::make_unique<SpectralDynamicsBand>(&fixed_settings, &new_params);
+        auto unchanged = std::make_unique<SpectralDynamicsBand>(&fixed_settings);
+        auto fresh = std::make_unique<SpectralDynamicsBand>(&fresh_settings);
         std::vector<AlignedArray<float>> out;
         for (int b = 0; b < 3; ++b) out.push_back(buffer(8 * kRun));
         SpectralDynamicsBand* bands[3] = {changed.get(), unchanged.get(), fresh.get()};
@@ -320,7 +362,7 @@ TEST_F(SpectralBandTest, ASetUpGivenTheGeometryBuildsTheBinWeighting) {
     params_.bs1770_head = 1;
     params_.bs1770_bass = 1;
     auto set_up = make_band();
-    set_up->prepare(settings_, params_, &format_);
+    set_up->prepare(settings_, &format_);
     EXPECT_EQ(set_up->state().cached_size, format_.size);
     EXPECT_EQ(set_up->state().cached_rate, format_.rate);
     auto framed = make_band();
@@ -340,12 +382,12 @@ TEST_F(SpectralBandTest, AnEqualiserCurveSwitchedOnLaterWeighsAsOneOnFromTheStar
     params_.peq.change_counter = 3;
     params_.peq_on = 0;
     auto later = make_band();
-    later->prepare(settings_, params_, &format_);
+    later->prepare(settings_, &format_);
     const auto without = later->state().bin_weight;
     params_.peq_on = 1;
-    later->prepare(settings_, params_, &format_);
+    later->prepare(settings_, &format_);
     auto fresh = make_band();
-    fresh->prepare(settings_, params_, &format_);
+    fresh->prepare(settings_, &format_);
     EXPECT_EQ(later->state().bin_weight, fresh->state().bin_weight);
     EXPECT_NE(later->state().bin_weight, without);
 }
@@ -359,10 +401,10 @@ TEST_F(SpectralBandTest, TheEqualiserCurveReachesTheBinsAlsoWhileItIsOff) {
     for (int32_t i = 32; i < 64; ++i) params_.peq.points[static_cast<std::size_t>(i)] = 6.0f;
     params_.peq_on = 0;
     auto band = make_band();
-    band->prepare(settings_, params_, &format_);
+    band->prepare(settings_, &format_);
     auto plain = make_band();
     params_.peq.points.fill(0.0f);
-    plain->prepare(settings_, params_, &format_);
+    plain->prepare(settings_, &format_);
     const float bin_hz = format_.rate / static_cast<float>(format_.size);
     const auto bin = [&](float hz) { return static_cast<std::size_t>(hz / bin_hz + 0.5f); };
     // The upper half of the curve's grid (10 Hz to 24 kHz) is 6 dB, the
@@ -380,15 +422,15 @@ TEST_F(SpectralBandTest, AnEqualiserCurveEditedAfterTheWeightingWasBuiltRebuilds
     params_.peq.reset();
     params_.peq.point_count = 64;
     auto edited = make_band();
-    edited->prepare(settings_, params_, &format_);
+    edited->prepare(settings_, &format_);
     const auto flat = edited->state().bin_weight;
     for (int32_t i = 32; i < 64; ++i) {
         params_.peq.points[static_cast<std::size_t>(i)] = 6.0f;
         ++params_.peq.change_counter;
     }
-    edited->prepare(settings_, params_, &format_);
+    edited->prepare(settings_, &format_);
     auto fresh = make_band();
-    fresh->prepare(settings_, params_, &format_);
+    fresh->prepare(settings_, &format_);
     EXPECT_EQ(edited->state().bin_weight, fresh->state().bin_weight);
     EXPECT_NE(edited->state().bin_weight, flat);
 }
@@ -560,7 +602,7 @@ TEST_F(SpectralBandTest, ToggleOrderAndFrameBuffers) {
     EXPECT_EQ(band->state().smoothed_raw_peak_per_sample_limiter, nullptr);
     for (int i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool_->in_use(i));
     settings_.alternative_path = 1;
-    band->prepare(settings_, params_);
+    band->prepare(settings_);
     band->process_frame(&context_, format_, planar_.get(), 3, &toggle);
     EXPECT_EQ(toggle, 1);  // flipped three times
 }

@@ -580,7 +580,7 @@ TEST_F(KernelFamilyTest, TheDispatcherChoosesTheMemberItsSettingsName) {
         settings_.spread_gain = p.spread;
         settings_.fast_attack_enabled = p.fast;
         params_.limit_before_compress = p.lbc;
-        band->prepare(settings_, params_);
+        band->prepare(settings_);
         EXPECT_STREQ(kernel_instance_name(band->kernel_switches(p.store).number()), p.name);
     }
 }
