@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -298,7 +299,8 @@ void list_value(Parameter& p, int i, int n) {
 struct DocumentValues {
     std::vector<NamedValue> named;  // as the document gives them, each name once
     int32_t named_count = 0;        // every value it names, a name shared by points each time
-    std::vector<LineSettingNothing> setting_nothing;  // lines meant for a row that set nothing
+    std::vector<LineSettingNothing> setting_nothing;    // lines meant for a row that set nothing
+    std::set<const std::string*> setting_nothing_keys;  // their keys in the document, each once
 };
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -374,7 +376,8 @@ void note_lines_setting_nothing(Parameter& p, int i, const SettingsSection& entr
     if (!printed.empty()) {
         auto written = entries.find(key);
         auto one_sign = entries.find(printed);
-        if (written != entries.end() && one_sign != entries.end()) {
+        if (written != entries.end() && one_sign != entries.end() &&
+            out.setting_nothing_keys.insert(&one_sign->first).second) {
             out.setting_nothing.push_back(
                 LineSettingNothing{&p, i, printed, one_sign->second,
                                    "the section also holds " + key + "=" + written->second +
@@ -387,8 +390,10 @@ void note_lines_setting_nothing(Parameter& p, int i, const SettingsSection& entr
         auto found = near->find(*meant);
         if (found == near->end()) continue;
         for (const std::string& line_key : found->second) {
-            out.setting_nothing.push_back(LineSettingNothing{&p, i, line_key, entries.at(line_key),
-                                                             blanks_why(line_key, *meant)});
+            const auto line = entries.find(line_key);
+            if (!out.setting_nothing_keys.insert(&line->first).second) continue;
+            out.setting_nothing.push_back(
+                LineSettingNothing{&p, i, line_key, line->second, blanks_why(line_key, *meant)});
         }
     }
 }

@@ -1352,8 +1352,9 @@ TEST_F(SettingsRun, DoubledPercentNamesKeepBothSignsAndReadEitherSpelling) {
 // used with (it said nothing, and the run used the reset value). Blanks
 // after the "=" are the value's own: a number reads through them, a text
 // keeps them, and such a line sets its row without a word. A stored
-// password's text is not shown; a key that is no setting's key but for
-// blanks (a misspelt one) is still passed over without a word.
+// password's text is not shown; a key that two settings share is told
+// once; a key that is no setting's key but for blanks (a misspelt one) is
+// still passed over without a word.
 TEST_F(SettingsRun, ALineWhoseKeyIsASettingsButForBlanksIsToldWithThatKey) {
     const std::string valid = "Post amplifier - Limit at 0 dB=1";  // a line that names a setting
     const std::string pa = "the setting's key is \"Post amplifier\", without the ";
@@ -1362,6 +1363,8 @@ TEST_F(SettingsRun, ALineWhoseKeyIsASettingsButForBlanksIsToldWithThatKey) {
         "\\T02m\\:\\T02s/1s:\\Th.\\T02m\\:\\T02s/1s:\\Th\\:\\T02m\\:\\T02s";
     const std::string two = "Attack (time to drop 86%% in ms)";
     const std::string one = "Attack (time to drop 86% in ms)";
+    const std::string shared =
+        "Don't ask if Zadozer Edovovuz bands must be reset when changing number of bands";
     struct Case {
         std::string what;
         std::string section;
@@ -1496,6 +1499,13 @@ TEST_F(SettingsRun, ALineWhoseKeyIsASettingsButForBlanksIsToldWithThatKey) {
              "\", without the blank before '='; used as 4",
          two,
          "4"},
+        {"a key two settings share: told once",
+         "Vantrel Configuration",
+         {" " + shared + "=1"},
+         " " + shared + "=1 sets nothing: the setting's key is \"" + shared +
+             "\", without the blank before it; used as 0 (off)",
+         shared,
+         "0"},
         {"its one-sign spelling",
          "Singleband Compressor 2",
          {" " + one + "=5"},
