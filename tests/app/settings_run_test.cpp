@@ -1349,7 +1349,8 @@ TEST_F(SettingsRun, DoubledPercentNamesKeepBothSignsAndReadEitherSpelling) {
 // its ends, before the key or before the "=", names no setting: a blank is
 // part of the key. It sets nothing, as before, and the console names it,
 // in a quiet run too, with the key it nearly is and the value the row is
-// used with (it said nothing, and the run used the reset value). Blanks
+// used with (it said nothing, and the run used the reset value), in the
+// file given with -s as in the default settings file. Blanks
 // after the "=" are the value's own: a number reads through them, a text
 // keeps them, and such a line sets its row without a word. A stored
 // password's text is not shown; a key that two settings share is told
@@ -1514,28 +1515,37 @@ TEST_F(SettingsRun, ALineWhoseKeyIsASettingsButForBlanksIsToldWithThatKey) {
          two,
          "4"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::string text = c.alone ? "" : kvs({"[Common]", valid});
-        text += "[" + c.section + "]\r\n";
-        for (const std::string& line : c.lines) text += line + "\r\n";
-        spill(dir.file("s.kvs"), text);
-        std::filesystem::remove(dir.file("e.kvs"));
-        const RunResult r = run_vantrel(dir, {"-q", "-s", "s.kvs", "-x", "e.kvs"});
-        EXPECT_EQ(r.exit_code, 0) << r.err;
-        std::string expected =
-            c.told.empty() ? "" : "Settings: [" + c.section + "] " + c.told + "\n";
-        if (c.alone) {
-            expected +=
-                "Settings: 's.kvs' sets nothing: no line of it names a setting (a settings "
-                "file is 8-bit text of \"[section]\" and \"name=value\" lines, as -x writes "
-                "it); every stage stays switched off, as with an empty settings file.\n";
+    // The file given with -s, and the default settings file in the home
+    // folder (the program's HOME is the test's folder).
+    for (const bool given : {true, false}) {
+        const std::string file = given ? "s.kvs" : dir.file("dsp_vantrel.ini");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what + (given ? ", -s" : ", ~/dsp_vantrel.ini"));
+            std::string text = c.alone ? "" : kvs({"[Common]", valid});
+            text += "[" + c.section + "]\r\n";
+            for (const std::string& line : c.lines) text += line + "\r\n";
+            spill(given ? dir.file(file) : file, text);
+            std::filesystem::remove(dir.file("e.kvs"));
+            std::vector<std::string> args = {"-q", "-x", "e.kvs"};
+            if (given) args.insert(args.begin() + 1, {"-s", file});
+            const RunResult r = run_vantrel(dir, args);
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            std::string expected =
+                c.told.empty() ? "" : "Settings: [" + c.section + "] " + c.told + "\n";
+            if (c.alone) {
+                expected += "Settings: '" + file +
+                            "' sets nothing: no line of it names a setting (a settings file is "
+                            "8-bit text of \"[section]\" and \"name=value\" lines, as -x writes "
+                            "it); every stage stays switched off, as with an empty settings "
+                            "file.\n";
+            }
+            EXPECT_EQ(after_start(r.err), expected);
+            EXPECT_EQ(r.err.find("secret"), std::string::npos);
+            const auto exported = settings_of(slurp(dir.file("e.kvs")));
+            const auto kept = exported.find({c.section, c.key});
+            EXPECT_EQ(kept != exported.end() ? kept->second : "(absent)", c.exported);
         }
-        EXPECT_EQ(after_start(r.err), expected);
-        EXPECT_EQ(r.err.find("secret"), std::string::npos);
-        const auto exported = settings_of(slurp(dir.file("e.kvs")));
-        const auto kept = exported.find({c.section, c.key});
-        EXPECT_EQ(kept != exported.end() ? kept->second : "(absent)", c.exported);
+        if (!given) std::filesystem::remove(file);
     }
 }
 
