@@ -438,21 +438,33 @@ int Pass::read_header() {
 
 // The audio is processed at the rate -r gives. The program's output keeps
 // the input's header, format chunk and all, so its header still gives the
-// input's rate; the tapped output's header is its own, at the rate of what
-// it holds, made at the rate given.
+// input's rate, and a player plays it as it plays the input. The tapped
+// output's header is its own, at the rate of what it holds, made at the
+// rate given: a composite's pilot and subcarriers lie where they belong
+// only at that rate. A player therefore plays the programme it holds at
+// the rate given over the input's, faster or slower than the input, and
+// the line says so.
 void Pass::report_rate_given() const {
     if (!rate_differs_) return;
     const auto given = static_cast<long long>(s_.sample_rate);
-    const long long in_header = s_.tap != nullptr
-                                    ? given * std::clamp(s_.tap->frames_per_frame(), 1, 4)
-                                    : static_cast<long long>(header_.sample_rate);
+    const auto own = static_cast<long long>(header_.sample_rate);
+    const char* input = shown_name(s_.input_name, "<stdin>");
+    const char* output = shown_name(s_.output_name, "<stdout>");
+    if (s_.tap == nullptr) {
+        std::fprintf(console_,
+                     "The sample rate given with -r (%lld Hz) differs from the %lld Hz of %s; the "
+                     "audio is processed at %lld Hz, and the header of %s keeps %lld Hz.\n",
+                     given, own, input, given, output, own);
+        return;
+    }
+    const long long in_header = given * std::clamp(s_.tap->frames_per_frame(), 1, 4);
     std::fprintf(console_,
                  "The sample rate given with -r (%lld Hz) differs from the %lld Hz of %s; the "
-                 "audio is processed at %lld Hz, and the header of %s %s %lld Hz%s.\n",
-                 given, static_cast<long long>(header_.sample_rate),
-                 shown_name(s_.input_name, "<stdin>"), given,
-                 shown_name(s_.output_name, "<stdout>"), s_.tap != nullptr ? "gives" : "keeps",
-                 in_header, s_.tap != nullptr ? ", the rate of what it holds" : "");
+                 "audio is processed at %lld Hz, and the header of %s gives %lld Hz, the rate of "
+                 "what it holds, so a player plays the programme at %lld/%lld of the speed of "
+                 "%s: %s.\n",
+                 given, own, input, given, output, in_header, given, own, input,
+                 given > own ? "faster, and higher in pitch" : "slower, and lower in pitch");
 }
 
 void Pass::leave_out_half_sample() {

@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -297,24 +299,103 @@ void list_value(Parameter& p, int i, int n) {
 struct DocumentValues {
     std::vector<NamedValue> named;  // as the document gives them, each name once
     int32_t named_count = 0;        // every value it names, a name shared by points each time
+    std::vector<LineSettingNothing> setting_nothing;    // lines meant for a row that set nothing
+    std::set<const std::string*> setting_nothing_keys;  // their keys in the document, each once
 };
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The keys of a document's section that are another key but for blanks at
+// their ends, by that key. A key is all that comes before the "=", blanks
+// included, so `Post amplifier = 0.46` (edited by hand from an export's
+// `Post amplifier=0.46`) names no setting and sets nothing; its value's
+// blanks are the value's own and change nothing here.
+using KeysButForBlanks = std::map<std::string, std::vector<std::string>>;
+
+std::map<std::string, KeysButForBlanks> keys_but_for_blanks(const SettingsDocument& doc) {
+    std::map<std::string, KeysButForBlanks> out;
+    for (const auto& [section, entries] : doc) {
+        for (const auto& entry : entries) {
+            const std::string& key = entry.first;
+            std::size_t from = 0;
+            std::size_t to = key.size();
+            while (from < to && is_blank(key[from])) ++from;
+            while (to > from && is_blank(key[to - 1])) --to;
+            if (from == to || (from == 0 && to == key.size())) continue;
+            out[section][key.substr(from, to - from)].push_back(key);
+        }
+    }
+    return out;
+}
+
+// Why a line whose key is `meant` but for blanks at its ends sets nothing.
+std::string blanks_why(const std::string& key, const std::string& meant) {
+    const bool before = is_blank(key.front());
+    const bool after = is_blank(key.back());
+    const std::size_t blanks = key.size() - meant.size();
+    std::string why = "the setting's key is \"" + meant + "\", without the blank";
+    if (blanks > 1) why += "s";
+    if (before) why += " before it";
+    if (before && after) why += " and";
+    if (after) why += " before '='";
+    return why;
+}
+
+// A name with each "%%" read as "%", as the name prints; empty for a name
+// without "%%".
+std::string printed_name(const std::string& key) {
+    std::string printed;
+    if (key.find("%%") == std::string::npos) return printed;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        printed += key[i];
+        if (key[i] == '%' && i + 1 < key.size() && key[i + 1] == '%') ++i;
+    }
+    return printed;
+}
 
 // The line of a section that names `key`. A single setting's name is kept as
 // its row writes it, a doubled "%%" included (the two attack times "Attack
 // (time to drop 86%% in ms)"); builds before this one wrote the one of the
 // single-band compressor with one "%", as the name prints. A name that holds
-// "%%" is therefore also found with each "%%" read as "%", so those files
-// keep working; where a section holds both spellings the one as written wins.
+// "%%" is therefore also found with each "%%" read as "%" (`printed`), so
+// those files keep working; where a section holds both spellings the one as
+// written wins, and the other sets nothing.
 SettingsSection::const_iterator named_line(const SettingsSection& entries, const std::string& key,
-                                           std::string& printed) {
+                                           const std::string& printed) {
     auto named = entries.find(key);
-    if (named != entries.end() || key.find("%%") == std::string::npos) return named;
-    printed.clear();
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        printed += key[i];
-        if (key[i] == '%' && i + 1 < key.size() && key[i + 1] == '%') ++i;
-    }
+    if (named != entries.end() || printed.empty()) return named;
     return entries.find(printed);
+}
+
+// The lines of a section meant for one value of a row that set nothing: a
+// one-sign spelling that the spelling as written wins over, and the keys
+// that are the row's but for blanks at their ends (in either spelling).
+void note_lines_setting_nothing(Parameter& p, int i, const SettingsSection& entries,
+                                const KeysButForBlanks* near, const std::string& key,
+                                const std::string& printed, DocumentValues& out) {
+    if (!printed.empty()) {
+        auto written = entries.find(key);
+        auto one_sign = entries.find(printed);
+        if (written != entries.end() && one_sign != entries.end() &&
+            out.setting_nothing_keys.insert(&one_sign->first).second) {
+            out.setting_nothing.push_back(
+                LineSettingNothing{&p, i, printed, one_sign->second,
+                                   "the section also holds " + key + "=" + written->second +
+                                       ", the spelling an export writes, which is read instead"});
+        }
+    }
+    if (near == nullptr) return;
+    for (const std::string* meant : {&key, &printed}) {
+        if (meant->empty()) continue;
+        auto found = near->find(*meant);
+        if (found == near->end()) continue;
+        for (const std::string& line_key : found->second) {
+            const auto line = entries.find(line_key);
+            if (!out.setting_nothing_keys.insert(&line->first).second) continue;
+            out.setting_nothing.push_back(
+                LineSettingNothing{&p, i, line_key, line->second, blanks_why(line_key, *meant)});
+        }
+    }
 }
 
 // Every saved value takes the document's text, or its own text where the
@@ -326,8 +407,10 @@ DocumentValues read_document_values(ParameterSet& set, const SettingsDocument& d
                                     bool verbose) {
     DocumentValues out;
     GroupRange r = set.group_range(g);
+    const std::map<std::string, KeysButForBlanks> near_keys = keys_but_for_blanks(doc);
     std::string section;
     const SettingsDocument::mapped_type* entries = nullptr;
+    const KeysButForBlanks* near = nullptr;
     bool section_known = false;
     std::string key;
     std::string printed;
@@ -347,6 +430,8 @@ DocumentValues read_document_values(ParameterSet& set, const SettingsDocument& d
                 section.assign(p->section_name());
                 auto found = doc.find(section);
                 entries = found == doc.end() ? nullptr : &found->second;
+                auto near_found = near_keys.find(section);
+                near = near_found == near_keys.end() ? nullptr : &near_found->second;
                 section_known = true;
             }
             bool named_here = false;
@@ -355,12 +440,15 @@ DocumentValues read_document_values(ParameterSet& set, const SettingsDocument& d
                 key.assign(p->value_name(i));
                 same_name = i > 0 && key == previous_key;
                 previous_key = key;
+                printed = printed_name(key);
                 auto named = named_line(*entries, key, printed);
                 named_here = named != entries->end();
                 if (named_here) {
                     text = named->second;
                     ++out.named_count;
                 }
+                if (!same_name)
+                    note_lines_setting_nothing(*p, i, *entries, near, key, printed, out);
             }
             const bool tell = named_here && !same_name;
             // A refused text is told as the load ends, with the value the
@@ -424,6 +512,7 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     // now too.
     read_from_state();
     for (const NamedValue& n : values.named) tell_if_not_as_written(n);
+    for (const LineSettingNothing& l : values.setting_nothing) tell_line_setting_nothing(l);
     // Once a run: the parameter set is the run's, and a later import of the
     // same run (a settings file read again) does not repeat it.
     if (asymmetry_told_ == 0 && tell_if_asymmetry_under_single_sideband(*this)) asymmetry_told_ = 1;

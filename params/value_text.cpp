@@ -383,6 +383,16 @@ void tell_if_not_as_written(const NamedValue& n) {
                  t.amiss.c_str(), t.used.c_str());
 }
 
+void tell_line_setting_nothing(const LineSettingNothing& l) {
+    Parameter& p = *l.parameter;
+    auto* s = parameter_as<StringParameter>(&p);
+    const bool hidden = s != nullptr && s->masked();
+    const std::string used = hidden ? "(a text not shown)" : kept_value(p, l.element);
+    std::fprintf(stderr, "Settings: [%s] %s=%s sets nothing: %s; used as %s\n", p.section_name(),
+                 l.key.c_str(), hidden ? "(a text not shown)" : l.value.c_str(), l.why.c_str(),
+                 used.c_str());
+}
+
 bool take_value_text(Parameter& p, int element, const char* text, bool tell) {
     const Refusal refusal = refusal_of(p, text);
     if (refusal != Refusal::None) {

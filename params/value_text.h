@@ -47,4 +47,22 @@ bool take_value_text(Parameter& p, int element, const char* text, bool tell);
 // empty) and is not told; a stored password is told without its text.
 void tell_if_not_as_written(const NamedValue& n);
 
+// A line of a settings document that sets nothing although it is meant for
+// a row: its key is the row's key but for blanks at its ends (a blank is
+// part of a key), or it is the one-sign spelling of a name that holds
+// "%%" where the section also holds the line as written. `why` says which,
+// after "sets nothing: ".
+struct LineSettingNothing {
+    Parameter* parameter;
+    int element;
+    std::string key;    // the line's key, as written
+    std::string value;  // the line's value, as written
+    std::string why;
+};
+
+// Tells such a line, as the values not taken are told: the section, the
+// line, why it sets nothing and the value the row is used with (a stored
+// password's text is not shown).
+void tell_line_setting_nothing(const LineSettingNothing& l);
+
 }  // namespace vantrel

@@ -609,9 +609,12 @@ TEST_F(AudioRun, EveryRiffSizeIsWrittenAsTheOutputsTrueSizeWhereItCanBeKnown) {
 // format chunk still gives the input file's rate, and the console line
 // says so (it said "using 48000 Hz" over a header of 44100 Hz); the FM
 // tool's header is its own, at the rate of what it holds, made at the rate
-// given, and its line names that rate. The line comes once, also in the
-// loudness mode, only where a rate given differs from the file's; a raw
-// input has no rate of its own to differ from.
+// given, over as many frames of the recording (four to a frame in a
+// composite), so a player plays the programme faster or slower than the
+// input: its line names that rate and what it means (it said only "the
+// rate of what it holds"). The line comes once, also in the loudness mode,
+// only where a rate given differs from the file's; a raw input has no rate
+// of its own to differ from.
 TEST_F(AudioRun, ARateGivenWithRIsToldWithTheRateTheOutputsHeaderGives) {
     const auto samples = siggen::sine(44100, 0.1, 440, 0.5);
     enum class Program { Vantrel, Loudness, FmComposite, FmWithoutComposite };
@@ -630,6 +633,7 @@ TEST_F(AudioRun, ARateGivenWithRIsToldWithTheRateTheOutputsHeaderGives) {
         {{"-r", "44100"}, 44100},
         {{"-r", "48000"}, 48000},
         {{"--samplerate", "48000"}, 48000},
+        {{"-r", "32000"}, 32000},
     };
     const std::string composite =
         kvs({"[FM Transmitter]", "Enabled=1",
@@ -665,16 +669,26 @@ TEST_F(AudioRun, ARateGivenWithRIsToldWithTheRateTheOutputsHeaderGives) {
                 } else {
                     ASSERT_GE(out.size(), 44u);
                     EXPECT_EQ(size_field(out, 24), static_cast<uint32_t>(header_rate));
+                    // The recording's frames, at the rate the header gives.
+                    const std::size_t frames = samples.size() / 2;
+                    const std::size_t per_frame = program == Program::FmComposite ? 4 : 1;
+                    EXPECT_EQ(size_field(out, 40), 4 * frames * per_frame);
                 }
                 const std::string start = "The sample rate given with -r";
                 if (raw || rate.rate == 44100) {
                     EXPECT_EQ(r.err.find(start), std::string::npos) << r.err;
                     continue;
                 }
+                const std::string given = std::to_string(rate.rate);
                 const std::string line =
-                    start + " (48000 Hz) differs from the 44100 Hz of in.wav; the audio is " +
-                    "processed at 48000 Hz, and the header of out.wav " +
-                    (fm ? "gives " + std::to_string(header_rate) + " Hz, the rate of what it holds"
+                    start + " (" + given + " Hz) differs from the 44100 Hz of in.wav; the audio " +
+                    "is processed at " + given + " Hz, and the header of out.wav " +
+                    (fm ? "gives " + std::to_string(header_rate) +
+                              " Hz, the rate of what it holds, so a player plays the programme "
+                              "at " +
+                              given + "/44100 of the speed of in.wav: " +
+                              (rate.rate > 44100 ? "faster, and higher in pitch"
+                                                 : "slower, and lower in pitch")
                         : std::string("keeps 44100 Hz")) +
                     ".\n";
                 const std::size_t at = r.err.find(line);

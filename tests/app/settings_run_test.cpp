@@ -1403,7 +1403,9 @@ TEST_F(SettingsRun, FullVerboseListsEveryReadValue) {
 // that file and the export of a preset whose body sets them. A file's line
 // reads in either spelling (builds before wrote the single-band one with one
 // sign, as the per-band attack names print); a section that holds both takes
-// the one as written.
+// the one as written, in whichever order they come and however often the
+// section is named, and the console names the one-sign line, which sets
+// nothing (it said nothing, though a later line of a key wins elsewhere).
 TEST_F(SettingsRun, DoubledPercentNamesKeepBothSignsAndReadEitherSpelling) {
     const std::string two = "Attack (time to drop 86%% in ms)";
     const std::string one = "Attack (time to drop 86% in ms)";
@@ -1414,16 +1416,34 @@ TEST_F(SettingsRun, DoubledPercentNamesKeepBothSignsAndReadEitherSpelling) {
         std::string section;
         std::string file;   // the settings file; empty: the preset instead
         std::string value;  // what the export (and -V) gives
+        std::string told;   // the line on the one-sign line after its section ("" for none)
     };
+    const std::string passed_over = " sets nothing: the section also holds " + two +
+                                    "=7, the spelling an export writes, which is read instead; "
+                                    "used as 7";
     const Case cases[] = {
-        {"single-band, two signs", sb2, kvs({"[" + sb2 + "]", two + "=123"}), "123"},
-        {"single-band, one sign", sb2, kvs({"[" + sb2 + "]", one + "=123"}), "123"},
-        {"single-band, both", sb2, kvs({"[" + sb2 + "]", one + "=5", two + "=7"}), "7"},
-        {"post-AGC, two signs", pac, kvs({"[" + pac + "]", two + "=77"}), "77"},
-        {"post-AGC, one sign", pac, kvs({"[" + pac + "]", one + "=77"}), "77"},
-        {"post-AGC, both", pac, kvs({"[" + pac + "]", two + "=7", one + "=5"}), "7"},
-        {"single-band, preset body", sb2, "", "56.254867554"},
-        {"post-AGC, preset body", pac, "", "63.622817993"},
+        {"single-band, two signs", sb2, kvs({"[" + sb2 + "]", two + "=123"}), "123", ""},
+        {"single-band, one sign", sb2, kvs({"[" + sb2 + "]", one + "=123"}), "123", ""},
+        {"single-band, both", sb2, kvs({"[" + sb2 + "]", one + "=5", two + "=7"}), "7",
+         one + "=5" + passed_over},
+        {"single-band, the section named again for the one sign", sb2,
+         kvs({"[" + sb2 + "]", two + "=7", "[Common]", "Post amplifier=1", "[" + sb2 + "]",
+              one + "=5"}),
+         "7", one + "=5" + passed_over},
+        {"single-band, the section named again for the two signs", sb2,
+         kvs({"[" + sb2 + "]", one + "=5", "[" + sb2 + "]", two + "=7"}), "7",
+         one + "=5" + passed_over},
+        {"single-band one sign, post-AGC two signs: each its own", sb2,
+         kvs({"[" + sb2 + "]", one + "=123", "[" + pac + "]", two + "=7"}), "123", ""},
+        {"post-AGC, two signs", pac, kvs({"[" + pac + "]", two + "=77"}), "77", ""},
+        {"post-AGC, one sign", pac, kvs({"[" + pac + "]", one + "=77"}), "77", ""},
+        {"post-AGC, both", pac, kvs({"[" + pac + "]", two + "=7", one + "=5"}), "7",
+         one + "=5" + passed_over},
+        {"post-AGC, the section named again for the one sign", pac,
+         kvs({"[" + pac + "]", two + "=7", "[" + pac + "]", one + "=5"}), "7",
+         one + "=5" + passed_over},
+        {"single-band, preset body", sb2, "", "56.254867554", ""},
+        {"post-AGC, preset body", pac, "", "63.622817993", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1444,6 +1464,220 @@ TEST_F(SettingsRun, DoubledPercentNamesKeepBothSignsAndReadEitherSpelling) {
                   listed.end())
             << r.err;
         EXPECT_EQ(r.err.find(c.section + ":" + one), std::string::npos) << r.err;
+        std::size_t lines_setting_nothing = 0;
+        for (const std::string& line : listed)
+            lines_setting_nothing += line.find(" sets nothing") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(lines_setting_nothing, c.told.empty() ? 0U : 1U) << r.err;
+        if (!c.told.empty()) {
+            EXPECT_NE(
+                std::find(listed.begin(), listed.end(), "Settings: [" + c.section + "] " + c.told),
+                listed.end())
+                << r.err;
+        }
+    }
+}
+
+// A line whose key is a setting's key but for blanks (spaces or tabs) at
+// its ends, before the key or before the "=", names no setting: a blank is
+// part of the key. It sets nothing, as before, and the console names it,
+// in a quiet run too, with the key it nearly is and the value the row is
+// used with (it said nothing, and the run used the reset value), in the
+// file given with -s as in the default settings file. Blanks
+// after the "=" are the value's own: a number reads through them, a text
+// keeps them, and such a line sets its row without a word. A stored
+// password's text is not shown; a key that two settings share is told
+// once; a key that is no setting's key but for blanks (a misspelt one) is
+// still passed over without a word.
+TEST_F(SettingsRun, ALineWhoseKeyIsASettingsButForBlanksIsToldWithThatKey) {
+    const std::string valid = "Post amplifier - Limit at 0 dB=1";  // a line that names a setting
+    const std::string pa = "the setting's key is \"Post amplifier\", without the ";
+    const std::string ps =
+        "2s:VAN/2s:TREL/1=1.5s,2..-2=2t,-1=1.5s:<WWW.VANTREL.INVALID/1s:\\Th\\:"
+        "\\T02m\\:\\T02s/1s:\\Th.\\T02m\\:\\T02s/1s:\\Th\\:\\T02m\\:\\T02s";
+    const std::string two = "Attack (time to drop 86%% in ms)";
+    const std::string one = "Attack (time to drop 86% in ms)";
+    const std::string shared =
+        "Don't ask if Zadozer Edovovuz bands must be reset when changing number of bands";
+    struct Case {
+        std::string what;
+        std::string section;
+        std::vector<std::string> lines;  // under the section, after a line that names a setting
+        std::string told;                // after "Settings: [section] " ("" for no line)
+        std::string key;                 // the setting whose export is checked
+        std::string exported;
+        bool alone = false;  // the file holds only the section and its lines
+    };
+    const Case cases[] = {
+        {"a blank before '='",
+         "Common",
+         {"Post amplifier =0.46"},
+         "Post amplifier =0.46 sets nothing: " + pa + "blank before '='; used as 1",
+         "Post amplifier",
+         "1"},
+        {"blanks on both sides of '='",
+         "Common",
+         {"Post amplifier = 0.46"},
+         "Post amplifier = 0.46 sets nothing: " + pa + "blank before '='; used as 1",
+         "Post amplifier",
+         "1"},
+        {"two blanks before '='",
+         "Common",
+         {"Post amplifier  =0.46"},
+         "Post amplifier  =0.46 sets nothing: " + pa + "blanks before '='; used as 1",
+         "Post amplifier",
+         "1"},
+        {"a tab before '='",
+         "Common",
+         {"Post amplifier\t=0.46"},
+         "Post amplifier\t=0.46 sets nothing: " + pa + "blank before '='; used as 1",
+         "Post amplifier",
+         "1"},
+        {"a blank before the key",
+         "Common",
+         {" Post amplifier=0.46"},
+         " Post amplifier=0.46 sets nothing: " + pa + "blank before it; used as 1",
+         "Post amplifier",
+         "1"},
+        {"a tab before the key",
+         "Common",
+         {"\tPost amplifier=0.46"},
+         "\tPost amplifier=0.46 sets nothing: " + pa + "blank before it; used as 1",
+         "Post amplifier",
+         "1"},
+        {"blanks before the key and before '='",
+         "Common",
+         {"  Post amplifier\t= 0.46"},
+         "  Post amplifier\t= 0.46 sets nothing: " + pa +
+             "blanks before it and before '='; used as 1",
+         "Post amplifier",
+         "1"},
+        {"the line alone in its file",
+         "Common",
+         {"Post amplifier = 0.46"},
+         "Post amplifier = 0.46 sets nothing: " + pa + "blank before '='; used as 1",
+         "Post amplifier",
+         "1",
+         true},
+        {"beside the line as written",
+         "Common",
+         {"Post amplifier=0.5", "Post amplifier =0.46"},
+         "Post amplifier =0.46 sets nothing: " + pa + "blank before '='; used as 0.5",
+         "Post amplifier",
+         "0.5"},
+        {"a blank after '='",
+         "Common",
+         {"Post amplifier= 0.46"},
+         "",
+         "Post amplifier",
+         "0.460000008"},
+        {"a tab after '='",
+         "Common",
+         {"Post amplifier=\t0.46"},
+         "",
+         "Post amplifier",
+         "0.460000008"},
+        {"a blank after the value",
+         "Common",
+         {"Post amplifier=0.46 "},
+         "",
+         "Post amplifier",
+         "0.460000008"},
+        {"a misspelt key", "Common", {"Post amplfier =0.46"}, "", "Post amplifier", "1"},
+        {"a switch",
+         "Final Limiter",
+         {"Enabled =1"},
+         "Enabled =1 sets nothing: the setting's key is \"Enabled\", without the blank before "
+         "'='; used as 0 (off)",
+         "Enabled",
+         "0"},
+        {"a list",
+         "Common",
+         {"Latency (samples) =2048"},
+         "Latency (samples) =2048 sets nothing: the setting's key is \"Latency (samples)\", "
+         "without the blank before '='; used as 4096",
+         "Latency (samples)",
+         "4096"},
+        {"a text",
+         "FM Transmitter",
+         {"RDS PS text =RADIO"},
+         "RDS PS text =RADIO sets nothing: the setting's key is \"RDS PS text\", without the "
+         "blank before '='; used as " +
+             ps,
+         "RDS PS text",
+         ps},
+        {"a text after a blank after '='",
+         "FM Transmitter",
+         {"RDS PS text= RADIO"},
+         "",
+         "RDS PS text",
+         " RADIO"},
+        {"the stored password",
+         "Vantrel Configuration",
+         {"Password =secret"},
+         "Password =(a text not shown) sets nothing: the setting's key is \"Password\", without "
+         "the blank before '='; used as (a text not shown)",
+         "Password",
+         ""},
+        {"a curve's later point",
+         "Equalizer",
+         {"PEQ 1016 Hz =3"},
+         "PEQ 1016 Hz =3 sets nothing: the setting's key is \"PEQ 1016 Hz\", without the blank "
+         "before '='; used as 0",
+         "PEQ 1016 Hz",
+         "0"},
+        {"a name with two percent signs",
+         "Singleband Compressor 2",
+         {two + " =5"},
+         two + " =5 sets nothing: the setting's key is \"" + two +
+             "\", without the blank before '='; used as 4",
+         two,
+         "4"},
+        {"a key two settings share: told once",
+         "Vantrel Configuration",
+         {" " + shared + "=1"},
+         " " + shared + "=1 sets nothing: the setting's key is \"" + shared +
+             "\", without the blank before it; used as 0 (off)",
+         shared,
+         "0"},
+        {"its one-sign spelling",
+         "Singleband Compressor 2",
+         {" " + one + "=5"},
+         " " + one + "=5 sets nothing: the setting's key is \"" + one +
+             "\", without the blank before it; used as 4",
+         two,
+         "4"},
+    };
+    // The file given with -s, and the default settings file in the home
+    // folder (the program's HOME is the test's folder).
+    for (const bool given : {true, false}) {
+        const std::string file = given ? "s.kvs" : dir.file("dsp_vantrel.ini");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what + (given ? ", -s" : ", ~/dsp_vantrel.ini"));
+            std::string text = c.alone ? "" : kvs({"[Common]", valid});
+            text += "[" + c.section + "]\r\n";
+            for (const std::string& line : c.lines) text += line + "\r\n";
+            spill(given ? dir.file(file) : file, text);
+            std::filesystem::remove(dir.file("e.kvs"));
+            std::vector<std::string> args = {"-q", "-x", "e.kvs"};
+            if (given) args.insert(args.begin() + 1, {"-s", file});
+            const RunResult r = run_vantrel(dir, args);
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            std::string expected =
+                c.told.empty() ? "" : "Settings: [" + c.section + "] " + c.told + "\n";
+            if (c.alone) {
+                expected += "Settings: '" + file +
+                            "' sets nothing: no line of it names a setting (a settings file is "
+                            "8-bit text of \"[section]\" and \"name=value\" lines, as -x writes "
+                            "it); every stage stays switched off, as with an empty settings "
+                            "file.\n";
+            }
+            EXPECT_EQ(after_start(r.err), expected);
+            EXPECT_EQ(r.err.find("secret"), std::string::npos);
+            const auto exported = settings_of(slurp(dir.file("e.kvs")));
+            const auto kept = exported.find({c.section, c.key});
+            EXPECT_EQ(kept != exported.end() ? kept->second : "(absent)", c.exported);
+        }
+        if (!given) std::filesystem::remove(file);
     }
 }
 
