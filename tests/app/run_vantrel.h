@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -62,6 +63,12 @@ struct RunStreams {
     bool close_stderr = false;     // ... descriptor 2 (standard error is then not read back)
     bool only_standard = false;    // the program starts with no descriptor open but 0 to 2
     int fd3 = -1;                  // when >= 0, given to the program as descriptor 3
+    // When >= 0, used as standard error instead (which is then not read
+    // back: the test reads what it is opened on).
+    int stderr_fd = -1;
+    // Further descriptors given to the program (at most 16): {its number
+    // there, the descriptor here}.
+    std::vector<std::pair<int, int>> more_fds;
     std::string program;           // empty: the program itself; else this binary
     // >= 0: the program runs as this user, with `as_group` and no other
     // groups (only the superuser may ask it). It starts in the scratch
@@ -150,7 +157,10 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
                         ? streams.stdout_fd
                         : ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const int err =
-        ::open(started.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        streams.stderr_fd >= 0
+            ? streams.stderr_fd
+            : ::open(started.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (streams.stderr_fd >= 0) started.err_path.clear();
     // Executed through its descriptor, so that a user the program runs as
     // need not reach it by its path.
     const int binary = streams.as_user >= 0 ? ::open(argv[0], O_RDONLY | O_CLOEXEC) : -1;
@@ -181,6 +191,17 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
             }
             if (streams.fd3 == 3) ::fcntl(3, F_SETFD, 0);  // kept open across the exec
             if (streams.fd3 >= 0 && streams.fd3 != 3) ::dup2(streams.fd3, 3);
+            // All copied above every number given first, so that one given
+            // never replaces the source of another.
+            int copies[16];
+            const std::size_t given = std::min<std::size_t>(streams.more_fds.size(), 16);
+            for (std::size_t i = 0; i < given; ++i) {
+                copies[i] = ::fcntl(streams.more_fds[i].second, F_DUPFD_CLOEXEC, 512);
+                if (copies[i] < 0) ::_exit(124);
+            }
+            for (std::size_t i = 0; i < given; ++i) {
+                if (::dup2(copies[i], streams.more_fds[i].first) < 0) ::_exit(124);
+            }
             if (streams.own_group) ::setpgid(0, 0);
             if (streams.terminal >= 0 &&
                 (::setsid() < 0 || ::ioctl(streams.terminal, TIOCSCTTY, 0) != 0))
@@ -201,7 +222,7 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
     }
     if (streams.stdin_fd < 0 && in >= 0) ::close(in);
     if (streams.stdout_fd < 0 && out >= 0) ::close(out);
-    if (err >= 0) ::close(err);
+    if (streams.stderr_fd < 0 && err >= 0) ::close(err);
     if (binary >= 0) ::close(binary);
     return started;
 }
@@ -214,7 +235,7 @@ inline RunResult finish_vantrel(const Started& started) {
     while (::waitpid(started.pid, &status, 0) < 0 && errno == EINTR) {}
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    result.err = slurp(started.err_path);
+    if (!started.err_path.empty()) result.err = slurp(started.err_path);
     if (!started.out_path.empty()) result.out = slurp(started.out_path);
     return result;
 }
