@@ -317,9 +317,9 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
     if (two_files && settings_read &&
         (output == "-" ? same_regular_file(STDOUT_FILENO, settings_path)
                        : same_regular_file(output, settings_path))) {
-        return refuse(output, why_refused("The output file", "the settings file",
-                                          "it is left unchanged.", settings_emptied,
-                                          settings_console));
+        return refuse(output,
+                      why_refused("The output file", "the settings file", "it is left unchanged.",
+                                  settings_emptied, settings_console));
     }
     if (o.export_path == nullptr) return 0;
     if (two_files) {
@@ -362,8 +362,7 @@ int refuse_console_and_emptied_input(const CommandLineOptions& o, const StartStr
     const std::string input = o.input_name;
     const std::string output = o.output_name;
     const char* input_shown = input == "-" ? "<stdin>" : o.input_name;
-    const bool console_in_input =
-        console_writes_into(input, STDIN_FILENO, AudioSide::Input, given);
+    const bool console_in_input = console_writes_into(input, STDIN_FILENO, AudioSide::Input, given);
     if (emptied_by_the_shell(input, STDIN_FILENO, given)) {
         std::fprintf(con, "Error reading file %s\nThe input file %s\n", input_shown,
                      emptied_words(console_in_input).c_str());

@@ -69,7 +69,7 @@ struct RunStreams {
     // Further descriptors given to the program (at most 16): {its number
     // there, the descriptor here}.
     std::vector<std::pair<int, int>> more_fds;
-    std::string program;           // empty: the program itself; else this binary
+    std::string program;  // empty: the program itself; else this binary
     // >= 0: the program runs as this user, with `as_group` and no other
     // groups (only the superuser may ask it). It starts in the scratch
     // folder, whose path that user need not be able to search.
@@ -156,10 +156,9 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
     const int out = streams.stdout_fd >= 0
                         ? streams.stdout_fd
                         : ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const int err =
-        streams.stderr_fd >= 0
-            ? streams.stderr_fd
-            : ::open(started.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int err = streams.stderr_fd >= 0 ? streams.stderr_fd
+                                           : ::open(started.err_path.c_str(),
+                                                    O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (streams.stderr_fd >= 0) started.err_path.clear();
     // Executed through its descriptor, so that a user the program runs as
     // need not reach it by its path.

@@ -55,14 +55,19 @@ struct Stream {
     int flags;
 };
 
-enum class Expect { EmptiedInput, ConsoleInInput, ConsoleInOutput, Runs };
+// What a row must give: one of the three refusals, the refusal of another
+// role (the output or an export onto the input or the settings file, its
+// second line in `role_line`), or the run as by the plain name.
+enum class Expect { EmptiedInput, ConsoleInInput, ConsoleInOutput, OtherRole, Runs };
 
 struct Row {
-    std::string input;   // the name the program is given
+    std::string input;   // the name the program is given; empty: no file names
     std::string output;  // o.wav, or a name of y.wav, of standard output, ...
     bool empty_input = false;
     std::vector<Stream> streams;  // opened in this order
     Expect expect = Expect::Runs;
+    std::vector<std::string> options = {};  // before the file names
+    std::string role_line = {};             // for Expect::OtherRole: "Error writing file ...\n..."
 };
 
 const char* file_of(Onto onto) {
@@ -82,12 +87,14 @@ std::string shell_text(const Row& row) {
         const bool both = s.fds.size() == 2;
         std::string fd = both ? "&" : std::to_string(s.fds[0]);
         const int mode = s.flags & O_ACCMODE;
-        const char* op = mode == O_RDONLY         ? "<"
-                         : mode == O_RDWR         ? "<>"
+        const char* op = mode == O_RDONLY       ? "<"
+                         : mode == O_RDWR       ? "<>"
                          : (s.flags & O_APPEND) ? ">>"
-                                                  : ">";
+                                                : ">";
         if (file_of(s.onto) == nullptr) {
-            text += " (" + std::string(both ? "1 and 2" : fd) + " on one " +
+            std::string fds;
+            for (const int n : s.fds) fds += (fds.empty() ? "" : " and ") + std::to_string(n);
+            text += " (" + fds + " on one " +
                     (s.onto == Onto::Pipe     ? "pipe"
                      : s.onto == Onto::Socket ? "socket"
                                               : "terminal") +
@@ -124,6 +131,7 @@ std::string refusal(const Row& row) {
             return "Error writing file " + out +
                    "\nThe output file is the standard error output: the console's lines would go "
                    "into the audio.\n";
+        case Expect::OtherRole: return row.role_line;
         case Expect::Runs: break;
     }
     return {};
@@ -146,10 +154,24 @@ std::string after(const Row& row, Onto onto, std::string bytes, const std::strin
 }
 
 // What a descriptor's far side got, read on a thread of its own until the
-// last writer has gone (or, for a terminal, the last one is closed).
+// last writer has gone (or, for a terminal, the last one is closed); a
+// socket's far side can first be fed bytes, on a thread of their own, and
+// then shut for writing.
 class Drain {
 public:
-    explicit Drain(int fd) : fd_(fd) {
+    explicit Drain(int fd, std::string feed = {}) : fd_(fd), feed_(std::move(feed)) {
+        if (!feed_.empty()) {
+            feeder_ = std::thread([this] {
+                std::size_t done = 0;
+                while (done < feed_.size()) {
+                    const ssize_t w = ::write(fd_, feed_.data() + done, feed_.size() - done);
+                    if (w < 0 && errno == EINTR) continue;
+                    if (w <= 0) break;
+                    done += static_cast<std::size_t>(w);
+                }
+                ::shutdown(fd_, SHUT_WR);
+            });
+        }
         thread_ = std::thread([this] {
             char buf[65536];
             for (;;) {
@@ -171,13 +193,16 @@ public:
         ::close(fd_);
     }
     const std::string& finish() {
+        if (feeder_.joinable()) feeder_.join();
         if (thread_.joinable()) thread_.join();
         return got_;
     }
 
 private:
     int fd_;
+    std::string feed_;
     std::string got_;
+    std::thread feeder_;
     std::thread thread_;
 };
 
@@ -195,8 +220,8 @@ struct RowRun {
     std::string input_before;
     std::string output_before;
     const Reference* reference = nullptr;
-    std::unique_ptr<Drain> drain;   // a pipe, socket or terminal: what it got
-    int fifo_keep = -1;             // an input FIFO held open, read after the run
+    std::unique_ptr<Drain> drain;  // a pipe, socket or terminal: what it got
+    int fifo_keep = -1;            // an input FIFO held open, read after the run
     Started started;
 };
 
@@ -260,8 +285,8 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
     // audio on standard output, a pipe, a socket or a FIFO it shares.
     for (const Stream& c : {Stream{{2}, Onto::Output, kEmpty}, Stream{{2}, Onto::Output, kAppend},
                             Stream{{2}, Onto::Output, kBoth}}) {
-        for (const char* n : {"y.wav", "ylink.wav", "yhard.wav", "/dev/stderr", "/dev/fd/2",
-                              "/proc/self/fd/2"})
+        for (const char* n :
+             {"y.wav", "ylink.wav", "yhard.wav", "/dev/stderr", "/dev/fd/2", "/proc/self/fd/2"})
             table.push_back({"in.wav", n, false, {c}, Expect::ConsoleInOutput});
     }
     for (const int flags : {kEmpty, kAppend, kBoth}) {
@@ -276,6 +301,55 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
     }
     for (const char* n : {"f.fifo", "/dev/stderr"})
         table.push_back({"in.wav", n, false, {{{2}, Onto::Fifo, kBoth}}, Expect::ConsoleInOutput});
+    // The other roles' refusals of a file the shell emptied, when standard
+    // error writes into it too: the output or an export onto the input,
+    // the output or an export onto the settings file read.
+    const Stream both_emptying = {{1, 2}, Onto::Input, kEmpty};
+    const std::string holds =
+        ", and it holds only the console's lines: the shell's '>' emptied it before the run.\n";
+    for (const char* n : {"-", "/dev/stdout", "x.wav"}) {
+        const std::string shown = std::string(n) == "-" ? "<stdout>" : n;
+        table.push_back(
+            {"x.wav",
+             n,
+             false,
+             {both_emptying},
+             Expect::OtherRole,
+             {},
+             "Error writing file " + shown + "\nThe output file is the input file" + holds});
+    }
+    table.push_back({"-",
+                     "-",
+                     false,
+                     {{{0}, Onto::Input, kRead}, both_emptying},
+                     Expect::OtherRole,
+                     {},
+                     "Error writing file <stdout>\nThe output file is the input file" + holds});
+    table.push_back(
+        {"x.wav",
+         "o.wav",
+         false,
+         {both_emptying},
+         Expect::OtherRole,
+         {"-x", "/dev/stdout"},
+         "Error writing file /dev/stdout\nThe settings file to export is the input file" + holds});
+    table.push_back({"in.wav",
+                     "-",
+                     false,
+                     {both_emptying},
+                     Expect::OtherRole,
+                     {"-s", "x.wav"},
+                     "Error writing file <stdout>\nThe output file is the settings file" + holds});
+    table.push_back(
+        {"",
+         "",
+         false,
+         {both_emptying},
+         Expect::OtherRole,
+         {"-s", "x.wav", "-x", "x.wav"},
+         "Error writing file x.wav\nThe settings file to export is the settings file to "
+         "read" +
+             holds});
     // The runs that go on: an input that was empty, by every name, and with
     // streams that hold it without emptying it; streams that keep the
     // input's bytes; standard output as the audio with standard error
@@ -283,13 +357,17 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
     // output on the output file while the audio goes there by its name.
     for (const InputName& n : input_names)
         table.push_back({n.name, "o.wav", true, n.reading, Expect::Runs});
-    for (const Stream& keeping : {Stream{{3}, Onto::Input, kBoth}, Stream{{1}, Onto::Input, kAppend},
-                                  Stream{{3}, Onto::Input, kAppend}, Stream{{1}, Onto::Input, kBoth}}) {
+    for (const Stream& keeping :
+         {Stream{{3}, Onto::Input, kBoth}, Stream{{1}, Onto::Input, kAppend},
+          Stream{{3}, Onto::Input, kAppend}, Stream{{1}, Onto::Input, kBoth}}) {
         for (const bool empty : {true, false}) {
             for (const InputName& n : {input_names[0], input_names[3]})
                 table.push_back({n.name, "o.wav", empty, with(n.reading, {keeping}), Expect::Runs});
         }
     }
+    // A socket that is the input and standard error: the input is what its
+    // peer sends, and the console's lines go to that peer.
+    table.push_back({"-", "o.wav", false, {{{0, 2}, Onto::Socket, kBoth}}, Expect::Runs});
     for (const char* n : {"-", "/dev/stdout"}) {
         table.push_back({"in.wav", n, false, {{{1}, Onto::Output, kEmpty}}, Expect::Runs});
         table.push_back({"in.wav", n, false, {{{1}, Onto::Pipe, kEmpty}}, Expect::Runs});
@@ -314,7 +392,8 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
                 if (loudness) args.push_back("-1");
                 args.insert(args.end(), {"ref.wav", "ref-out.wav"});
                 const RunResult r = run_vantrel(dir, args, streams);
-                references[{fmtap, loudness, empty}] = {r.exit_code, slurp(dir.file("ref-out.wav"))};
+                references[{fmtap, loudness, empty}] = {r.exit_code,
+                                                        slurp(dir.file("ref-out.wav"))};
             }
         }
     }
@@ -360,7 +439,9 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
             } else if (s.onto == Onto::Socket) {
                 int ends[2] = {-1, -1};
                 EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
-                run.drain = std::make_unique<Drain>(ends[0]);
+                // A socket read as the input gives the recording.
+                const bool read = std::count(s.fds.begin(), s.fds.end(), 0) > 0;
+                run.drain = std::make_unique<Drain>(ends[0], read ? wav : std::string());
                 fd = ends[1];
             } else {
                 const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -378,16 +459,21 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
             EXPECT_GE(fd, 0) << shell_text(row);
             given.push_back(fd);
             for (const int there : s.fds) {
-                if (there == 0) streams.stdin_fd = fd;
-                else if (there == 1) streams.stdout_fd = fd;
-                else if (there == 2) streams.stderr_fd = fd;
-                else streams.more_fds.emplace_back(there, fd);
+                if (there == 0)
+                    streams.stdin_fd = fd;
+                else if (there == 1)
+                    streams.stdout_fd = fd;
+                else if (there == 2)
+                    streams.stderr_fd = fd;
+                else
+                    streams.more_fds.emplace_back(there, fd);
             }
         }
         std::vector<std::string> args;
         if (quiet) args.push_back("-q");
         if (loudness) args.push_back("-1");
-        args.insert(args.end(), {row.input, row.output});
+        args.insert(args.end(), row.options.begin(), row.options.end());
+        if (!row.input.empty()) args.insert(args.end(), {row.input, row.output});
         run.trace = fmtap ? "vantrel_fmtap" : "vantrel";
         for (const std::string& a : args) run.trace += " " + a;
         run.trace += shell_text(row);
@@ -414,8 +500,8 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
         }
         const std::string input_now = slurp(dir.file("x.wav"));
         const std::string output_now = slurp(dir.file("y.wav"));
-        const bool console_in_file = console_onto(row, Onto::Input) ||
-                                     console_onto(row, Onto::Output);
+        const bool console_in_file =
+            console_onto(row, Onto::Input) || console_onto(row, Onto::Output);
         const bool console_shared = console_onto(row, Onto::Pipe) ||
                                     console_onto(row, Onto::Socket) ||
                                     console_onto(row, Onto::Fifo);
