@@ -261,13 +261,16 @@ std::string emptied_words(bool console_writes) {
 }
 
 // The line that refuses to write `what` over `file`: the file is left as
-// it was, or the shell had emptied it before the run.
+// it was, or the shell had emptied it before the run. Where standard error
+// writes into the file (`>>x.wav 2>&1`), the console's lines are what goes
+// into it, and the line says so.
 std::string why_refused(const char* what, const char* file, const char* left, bool emptied,
                         bool console_writes = false) {
     if (emptied) {
         return std::string(what) + " is " + file + ", and it " + emptied_words(console_writes);
     }
-    return std::string(what) + " is " + file + "; " + left;
+    return std::string(what) + " is " + file + "; " +
+           (console_writes ? "only the console's lines go into it." : left);
 }
 
 // The output or the export must not name the input, nor the export the
@@ -294,8 +297,7 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
         return 2;
     };
     const bool input_emptied = emptied_by_the_shell(input, STDIN_FILENO, given);
-    const bool input_console =
-        input_emptied && console_writes_into(input, STDIN_FILENO, AudioSide::Input, given);
+    const bool input_console = console_writes_into(input, STDIN_FILENO, AudioSide::Input, given);
     const bool two_files = o.file_name_count == 2;
     // Standard input and standard output opened on one file (`- - <f 1<>f`,
     // `>>f`) are refused as their names are: the output would overwrite the
@@ -313,7 +315,7 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
         !o.preset_selected() && !settings_path.empty() && settings_file_exists(settings_path);
     const bool settings_emptied = settings_read && emptied_by_the_shell(settings_path, -1, given);
     const bool settings_console =
-        settings_emptied && console_writes_into(settings_path, -1, AudioSide::Input, given);
+        settings_read && console_writes_into(settings_path, -1, AudioSide::Input, given);
     if (two_files && settings_read &&
         (output == "-" ? same_regular_file(STDOUT_FILENO, settings_path)
                        : same_regular_file(output, settings_path))) {

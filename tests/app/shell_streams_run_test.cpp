@@ -350,6 +350,36 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
          "Error writing file x.wav\nThe settings file to export is the settings file to "
          "read" +
              holds});
+    // The same roles through a stream that keeps the file's bytes: what
+    // goes into the file is the console's lines alone.
+    const std::string only = "; only the console's lines go into it.\n";
+    for (const int flags : {kAppend, kBoth}) {
+        const Stream both_keeping = {{1, 2}, Onto::Input, flags};
+        table.push_back({"x.wav",
+                         "-",
+                         false,
+                         {both_keeping},
+                         Expect::OtherRole,
+                         {},
+                         "Error writing file <stdout>\nThe output file is the input file" + only});
+        table.push_back({"x.wav",
+                         "o.wav",
+                         false,
+                         {both_keeping},
+                         Expect::OtherRole,
+                         {"-x", "/dev/stdout"},
+                         "Error writing file /dev/stdout\nThe settings file to export is the input "
+                         "file" +
+                             only});
+        table.push_back(
+            {"in.wav",
+             "-",
+             false,
+             {both_keeping},
+             Expect::OtherRole,
+             {"-s", "x.wav"},
+             "Error writing file <stdout>\nThe output file is the settings file" + only});
+    }
     // The runs that go on: an input that was empty, by every name, and with
     // streams that hold it without emptying it; streams that keep the
     // input's bytes; standard output as the audio with standard error
