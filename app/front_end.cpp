@@ -169,12 +169,51 @@ bool same_stream_as_output(const std::string& output, const std::string& export_
     return export_fd >= 0 && same_stream(export_fd, output);
 }
 
+// One stream the caller gave, as it stood when the program started, before
+// anything was written to it: the file it has open, that file's size then
+// and how the stream was opened.
+struct GivenStream {
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t kind = 0;  // the file's type bits (S_IFMT)
+    off_t size = 0;   // its bytes then
+    int flags = -1;   // the stream's open flags; -1 when they could not be read
+    bool same_file(const struct stat& st) const {
+        return device == st.st_dev && inode == st.st_ino;
+    }
+};
+
 // The descriptors open when the program started, before it opened any of
 // its own: the streams its caller gave it.
 struct StartStreams {
-    std::vector<int> open;  // in increasing order
+    std::vector<int> open;             // in increasing order
+    std::vector<GivenStream> streams;  // each of them as it stood then, in the same order
     bool was_open(int fd) const { return std::binary_search(open.begin(), open.end(), fd); }
+    const GivenStream* stream(int fd) const {
+        for (const GivenStream& s : streams)
+            if (s.fd == fd) return &s;
+        return nullptr;
+    }
 };
+
+std::vector<GivenStream> describe_streams(const std::vector<int>& open) {
+    std::vector<GivenStream> streams;
+    streams.reserve(open.size());
+    for (const int fd : open) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) continue;
+        GivenStream s;
+        s.fd = fd;
+        s.device = st.st_dev;
+        s.inode = st.st_ino;
+        s.kind = st.st_mode & S_IFMT;
+        s.size = st.st_size;
+        s.flags = ::fcntl(fd, F_GETFL);
+        streams.push_back(s);
+    }
+    return streams;
+}
 
 // The regular file a name stands for (`dash`, the descriptor "-" stands
 // for, when it is "-"); false for anything else.
@@ -183,34 +222,67 @@ bool regular_file_of(const std::string& name, int dash, struct stat& st) {
     return got && S_ISREG(st.st_mode);
 }
 
-// Whether a file the run refuses to write was emptied before the run: it is
-// empty, and one of the streams the caller gave (standard output, most
-// often, whatever name the output or the export reaches it by, or any
-// other: `3>x.wav`) was opened on it to be written from its start, as the
-// shell's '>' opens it, emptying it before the program starts. The
-// recording or the settings it held are gone already, and "left
-// unchanged" would not be true of it. (A stream that appends or that reads
-// too, as '>>' and '1<>' open it, leaves the file as it was: one that is
-// empty was empty to begin with.)
+// Whether a file the run reads or refuses to write was emptied before the
+// run: it was empty when the program started, and one of the streams the
+// caller gave (standard output, most often, whatever name the output or
+// the export reaches it by, or any other: `3>x.wav`, `2>x.wav`, `&>x.wav`)
+// was opened on it to be written from its start, as the shell's '>' opens
+// it, emptying it before the program starts. The recording or the
+// settings it held are gone already, and "left unchanged" would not be
+// true of it. Its size is the one it had at the start: standard error
+// sent there has had the start-up message written into it since. (A
+// stream that appends or that reads too, as '>>' and '1<>' open it,
+// leaves the file as it was: one that is empty was empty to begin with.)
 bool emptied_by_the_shell(const std::string& name, int dash, const StartStreams& given) {
     struct stat file {};
-    if (!regular_file_of(name, dash, file) || file.st_size != 0) return false;
-    return std::any_of(given.open.begin(), given.open.end(), [&file](int fd) {
-        const int flags = ::fcntl(fd, F_GETFL);
-        struct stat open {};
-        return flags >= 0 && (flags & O_ACCMODE) == O_WRONLY && (flags & O_APPEND) == 0 &&
-               ::fstat(fd, &open) == 0 && open.st_dev == file.st_dev && open.st_ino == file.st_ino;
+    if (!regular_file_of(name, dash, file)) return false;
+    return std::any_of(given.streams.begin(), given.streams.end(), [&file](const GivenStream& s) {
+        return s.same_file(file) && S_ISREG(s.kind) && s.size == 0 && s.flags >= 0 &&
+               (s.flags & O_ACCMODE) == O_WRONLY && (s.flags & O_APPEND) == 0;
     });
 }
 
+// Which side of the audio a name is: what the run reads, or what it writes.
+enum class AudioSide { Input, Output };
+
+// Whether standard error, as the caller gave it, writes into the file or
+// stream a name stands for (`dash`: the descriptor "-" stands for), so that
+// the console's lines would be read back as audio or go into the audio
+// written: a regular file or a FIFO for the input, and for the output a
+// pipe or a socket too, whose reader would take the lines as audio. A
+// terminal shows the lines and holds nothing, and a device that is no
+// terminal (/dev/null) takes any number of streams: neither counts. A
+// socket that is the input gives what its peer sends, not what the run
+// writes into it.
+bool console_writes_into(const std::string& name, int dash, AudioSide side,
+                         const StartStreams& given) {
+    const GivenStream* console = given.stream(STDERR_FILENO);
+    if (console == nullptr) return false;
+    struct stat st {};
+    const bool got = name == "-" ? ::fstat(dash, &st) == 0 : ::stat(name.c_str(), &st) == 0;
+    if (!got || !console->same_file(st)) return false;
+    if (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)) return true;
+    return side == AudioSide::Output && S_ISSOCK(st.st_mode);
+}
+
+// What a file the shell emptied holds now: nothing, or only the console's
+// lines where standard error writes into it too.
+std::string emptied_words(bool console_writes) {
+    return std::string(console_writes ? "holds only the console's lines" : "is empty") +
+           ": the shell's '>' emptied it before the run.";
+}
+
 // The line that refuses to write `what` over `file`: the file is left as
-// it was, or the shell had emptied it before the run.
-std::string why_refused(const char* what, const char* file, const char* left, bool emptied) {
+// it was, or the shell had emptied it before the run. Where standard error
+// writes into the file (`>>x.wav 2>&1`), the console's lines are what goes
+// into it, and the line says so.
+std::string why_refused(const char* what, const char* file, const char* left, bool emptied,
+                        bool console_writes = false) {
     if (emptied) {
-        return std::string(what) + " is " + file +
-               ", and it is empty: the shell's '>' emptied it before the run.";
+        return std::string(what) + " is " + file + ", and it " + emptied_words(console_writes);
     }
-    return std::string(what) + " is " + file + "; " + left;
+    return std::string(what) + " is " + file + "; " +
+           (console_writes ? "only the console's lines go into it." : left);
 }
 
 // The output or the export must not name the input, nor the export the
@@ -237,6 +309,7 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
         return 2;
     };
     const bool input_emptied = emptied_by_the_shell(input, STDIN_FILENO, given);
+    const bool input_console = console_writes_into(input, STDIN_FILENO, AudioSide::Input, given);
     const bool two_files = o.file_name_count == 2;
     // Standard input and standard output opened on one file (`- - <f 1<>f`,
     // `>>f`) are refused as their names are: the output would overwrite the
@@ -247,24 +320,27 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
                                      : names_input(output);
     if (two_files && output_is_input) {
         return refuse(output, why_refused("The output file", "the input file",
-                                          "it is left unchanged.", input_emptied));
+                                          "it is left unchanged.", input_emptied, input_console));
     }
     // The settings file read for this run is kept as the input is.
     const bool settings_read =
         !o.preset_selected() && !settings_path.empty() && settings_file_exists(settings_path);
     const bool settings_emptied = settings_read && emptied_by_the_shell(settings_path, -1, given);
+    const bool settings_console =
+        settings_read && console_writes_into(settings_path, -1, AudioSide::Input, given);
     if (two_files && settings_read &&
         (output == "-" ? same_regular_file(STDOUT_FILENO, settings_path)
                        : same_regular_file(output, settings_path))) {
-        return refuse(output, why_refused("The output file", "the settings file",
-                                          "it is left unchanged.", settings_emptied));
+        return refuse(output,
+                      why_refused("The output file", "the settings file", "it is left unchanged.",
+                                  settings_emptied, settings_console));
     }
     if (o.export_path == nullptr) return 0;
     if (two_files) {
         if (names_input(o.export_path)) {
             return refuse(o.export_path,
                           why_refused("The settings file to export", "the input file",
-                                      "it is left unchanged.", input_emptied));
+                                      "it is left unchanged.", input_emptied, input_console));
         }
         if (names_output(o.export_path) || same_stream_as_output(output, o.export_path)) {
             return refuse(o.export_path,
@@ -272,8 +348,53 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
         }
     }
     if (settings_emptied && same_regular_file(settings_path, o.export_path)) {
-        return refuse(o.export_path, why_refused("The settings file to export",
-                                                 "the settings file to read", "", true));
+        return refuse(o.export_path,
+                      why_refused("The settings file to export", "the settings file to read", "",
+                                  true, settings_console));
+    }
+    return 0;
+}
+
+// The input and the output of the audio, once the roles above are settled:
+// an input that the shell emptied through a stream that is no audio output
+// (`x.wav o.wav >x.wav`, `3>x.wav`, `2>x.wav`) holds no recording, and a
+// run over it would write an empty output and end as if all were well; and
+// standard error must not write into the input or the output (`2>x.wav`,
+// `2>>x.wav`, `2>&1` onto the output), where the console's lines would be
+// read back as audio, copied after it or written among its samples. Both
+// are refused before anything is read or written, whatever name the file
+// is reached by and in a quiet run too, which still writes lines such as
+// "Unexpected end of file". Like every refusal of a file that one of the
+// caller's streams writes into (the output onto the input), they end with
+// exit code 2: the input itself could be opened, and it is the stream
+// that writes into it that keeps the run from reading it as it was. A file
+// that was empty before the run and that no stream of the caller's holds
+// for writing is an empty recording, read as any other.
+int refuse_console_and_emptied_input(const CommandLineOptions& o, const StartStreams& given,
+                                     std::FILE* con) {
+    if (o.file_name_count != 2) return 0;
+    const std::string input = o.input_name;
+    const std::string output = o.output_name;
+    const char* input_shown = input == "-" ? "<stdin>" : o.input_name;
+    const bool console_in_input = console_writes_into(input, STDIN_FILENO, AudioSide::Input, given);
+    if (emptied_by_the_shell(input, STDIN_FILENO, given)) {
+        std::fprintf(con, "Error reading file %s\nThe input file %s\n", input_shown,
+                     emptied_words(console_in_input).c_str());
+        return 2;
+    }
+    if (console_in_input) {
+        std::fprintf(con,
+                     "Error reading file %s\nThe input file is the standard error output: the "
+                     "console's lines would be read as audio.\n",
+                     input_shown);
+        return 2;
+    }
+    if (console_writes_into(output, STDOUT_FILENO, AudioSide::Output, given)) {
+        std::fprintf(con,
+                     "Error writing file %s\nThe output file is the standard error output: the "
+                     "console's lines would go into the audio.\n",
+                     output == "-" ? "<stdout>" : o.output_name);
+        return 2;
     }
     return 0;
 }
@@ -767,6 +888,7 @@ int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutpu
         options.settings_path != nullptr ? options.settings_path : default_settings_path();
     if (int code = refuse_streams_not_given(options, given, con); code != 0) return code;
     if (int code = refuse_overwrites(options, settings_path, given, con); code != 0) return code;
+    if (int code = refuse_console_and_emptied_input(options, given, con); code != 0) return code;
 
     if (!options.quiet) {
         print_banner(con);
@@ -831,14 +953,16 @@ int run_program(int argc, char** argv, ProgramOutput output, const ThreadFaults*
     // Before any thread starts (see platform/memory.h).
     bound_heap_arenas();
     // Before anything opens a file: the streams the caller gave the
-    // program, and a closed standard descriptor, which would otherwise be
-    // taken by the program's own pipes and files.
+    // program (with what each stood for, before the console writes into
+    // standard error), and a closed standard descriptor, which would
+    // otherwise be taken by the program's own pipes and files.
     // Its list is the run's first allocation: memory that runs out here
     // ends the run as it would while the processing objects are built.
     StartStreams given;
     bool listed = true;
     try {
         given.open = open_descriptors();
+        given.streams = describe_streams(given.open);
     } catch (const std::bad_alloc&) {
         listed = false;
     }

@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -63,7 +64,10 @@ struct RunStreams {
     bool close_stderr = false;     // ... descriptor 2 (standard error is then not read back)
     bool only_standard = false;    // the program starts with no descriptor open but 0 to 2
     int fd3 = -1;                  // when >= 0, given to the program as descriptor 3
-    std::string program;           // empty: the program itself; else this binary
+    // Further descriptors given to the program (at most 16): {its number
+    // there, the descriptor here}.
+    std::vector<std::pair<int, int>> more_fds;
+    std::string program;  // empty: the program itself; else this binary
     // >= 0: the program runs as this user, with `as_group` and no other
     // groups (only the superuser may ask it). It starts in the scratch
     // folder, whose path that user need not be able to search.
@@ -183,6 +187,17 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
             }
             if (streams.fd3 == 3) ::fcntl(3, F_SETFD, 0);  // kept open across the exec
             if (streams.fd3 >= 0 && streams.fd3 != 3) ::dup2(streams.fd3, 3);
+            // All copied above every number given first, so that one given
+            // never replaces the source of another.
+            int copies[16];
+            const std::size_t given = std::min<std::size_t>(streams.more_fds.size(), 16);
+            for (std::size_t i = 0; i < given; ++i) {
+                copies[i] = ::fcntl(streams.more_fds[i].second, F_DUPFD_CLOEXEC, 512);
+                if (copies[i] < 0) ::_exit(124);
+            }
+            for (std::size_t i = 0; i < given; ++i) {
+                if (::dup2(copies[i], streams.more_fds[i].first) < 0) ::_exit(124);
+            }
             if (streams.own_group) ::setpgid(0, 0);
             if (streams.terminal >= 0 &&
                 (::setsid() < 0 || ::ioctl(streams.terminal, TIOCSCTTY, 0) != 0))

@@ -1,0 +1,610 @@
+// The streams the shell gives the program, where they meet its audio. An
+// input that the shell's '>' emptied through a stream that is no audio
+// output (`vantrel x.wav o.wav >x.wav`, `3>x.wav`, `2>x.wav`, `&>x.wav`) is
+// refused before anything is made, whatever name the input is given by;
+// so is standard error sent into the input or the output (`2>>x.wav`,
+// `2>y.wav`, `2>&1` with the audio on standard output, a pipe or a socket
+// that both share), where the console's lines would be read back as audio
+// or go into it. An input that was empty before the run, and that no stream
+// empties, is an empty recording as before, and streams that keep the
+// input's bytes (`>>`, `<>`), a terminal or /dev/null shared with the
+// console, and standard output as the audio with standard error elsewhere
+// leave the run as it was.
+//
+// Every stage is off (an empty default settings file), so a run that goes
+// on gives the same bytes as the same program given the same file by its
+// plain name.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "tests/app/run_vantrel.h"
+#include "tests/app/wav_bytes.h"
+#include "tools/signal_gen.h"
+
+namespace vantrel::testing {
+namespace {
+
+const std::string kStartMessage = "Creating processing objects..." + std::string(30, '\b') +
+                                  std::string(31, ' ') + std::string(31, '\b');
+
+// What a stream of the program was opened on.
+enum class Onto { Input, Output, Fifo, Pipe, Socket, Terminal, Null };
+
+// One open file given to the program under one or more descriptors, opened
+// as the shell opens it: O_RDONLY for '<', O_WRONLY | O_TRUNC for '>',
+// O_WRONLY | O_APPEND for '>>', O_RDWR for '<>'.
+struct Stream {
+    std::vector<int> fds;
+    Onto onto;
+    int flags;
+};
+
+// What a row must give: one of the three refusals, the refusal of another
+// role (the output or an export onto the input or the settings file, its
+// second line in `role_line`), or the run as by the plain name.
+enum class Expect { EmptiedInput, ConsoleInInput, ConsoleInOutput, OtherRole, Runs };
+
+struct Row {
+    std::string input;   // the name the program is given; empty: no file names
+    std::string output;  // o.wav, or a name of y.wav, of standard output, ...
+    bool empty_input = false;
+    std::vector<Stream> streams;  // opened in this order
+    Expect expect = Expect::Runs;
+    std::vector<std::string> options = {};  // before the file names
+    std::string role_line = {};             // for Expect::OtherRole: "Error writing file ...\n..."
+};
+
+const char* file_of(Onto onto) {
+    switch (onto) {
+        case Onto::Input: return "x.wav";
+        case Onto::Output: return "y.wav";
+        case Onto::Fifo: return "f.fifo";
+        case Onto::Null: return "/dev/null";
+        default: return nullptr;
+    }
+}
+
+// A row's streams as a shell command line writes them.
+std::string shell_text(const Row& row) {
+    std::string text;
+    for (const Stream& s : row.streams) {
+        const bool both = s.fds.size() == 2;
+        std::string fd = both ? "&" : std::to_string(s.fds[0]);
+        const int mode = s.flags & O_ACCMODE;
+        const char* op = mode == O_RDONLY       ? "<"
+                         : mode == O_RDWR       ? "<>"
+                         : (s.flags & O_APPEND) ? ">>"
+                                                : ">";
+        if (file_of(s.onto) == nullptr) {
+            std::string fds;
+            for (const int n : s.fds) fds += (fds.empty() ? "" : " and ") + std::to_string(n);
+            text += " (" + fds + " on one " +
+                    (s.onto == Onto::Pipe     ? "pipe"
+                     : s.onto == Onto::Socket ? "socket"
+                                              : "terminal") +
+                    ")";
+        } else {
+            if ((fd == "0" && mode == O_RDONLY) || (fd == "1" && mode != O_RDONLY)) fd.clear();
+            text += " " + fd + op + file_of(s.onto);
+        }
+    }
+    return text;
+}
+
+bool console_onto(const Row& row, Onto onto) {
+    return std::any_of(row.streams.begin(), row.streams.end(), [onto](const Stream& s) {
+        return s.onto == onto && std::count(s.fds.begin(), s.fds.end(), 2) > 0;
+    });
+}
+
+// The lines of a refusal.
+std::string refusal(const Row& row) {
+    const std::string in = row.input == "-" ? "<stdin>" : row.input;
+    const std::string out = row.output == "-" ? "<stdout>" : row.output;
+    switch (row.expect) {
+        case Expect::EmptiedInput:
+            return "Error reading file " + in + "\nThe input file " +
+                   (console_onto(row, Onto::Input) ? "holds only the console's lines"
+                                                   : "is empty") +
+                   ": the shell's '>' emptied it before the run.\n";
+        case Expect::ConsoleInInput:
+            return "Error reading file " + in +
+                   "\nThe input file is the standard error output: the console's lines would be "
+                   "read as audio.\n";
+        case Expect::ConsoleInOutput:
+            return "Error writing file " + out +
+                   "\nThe output file is the standard error output: the console's lines would go "
+                   "into the audio.\n";
+        case Expect::OtherRole: return row.role_line;
+        case Expect::Runs: break;
+    }
+    return {};
+}
+
+// What a file holds after the row's streams were opened on it, then
+// `console` written through the one that is standard error (when that is
+// on the file).
+std::string after(const Row& row, Onto onto, std::string bytes, const std::string& console) {
+    for (const Stream& s : row.streams) {
+        if (s.onto == onto && (s.flags & O_TRUNC) != 0) bytes.clear();
+    }
+    for (const Stream& s : row.streams) {
+        if (s.onto != onto || std::count(s.fds.begin(), s.fds.end(), 2) == 0) continue;
+        if ((s.flags & O_APPEND) != 0) return bytes + console;
+        if (bytes.size() <= console.size()) return console;
+        return console + bytes.substr(console.size());
+    }
+    return bytes;
+}
+
+// What a descriptor's far side got, read on a thread of its own until the
+// last writer has gone (or, for a terminal, the last one is closed); a
+// socket's far side can first be fed bytes, on a thread of their own, and
+// then shut for writing.
+class Drain {
+public:
+    explicit Drain(int fd, std::string feed = {}) : fd_(fd), feed_(std::move(feed)) {
+        if (!feed_.empty()) {
+            feeder_ = std::thread([this] {
+                std::size_t done = 0;
+                while (done < feed_.size()) {
+                    const ssize_t w = ::write(fd_, feed_.data() + done, feed_.size() - done);
+                    if (w < 0 && errno == EINTR) continue;
+                    if (w <= 0) break;
+                    done += static_cast<std::size_t>(w);
+                }
+                ::shutdown(fd_, SHUT_WR);
+            });
+        }
+        thread_ = std::thread([this] {
+            char buf[65536];
+            for (;;) {
+                const ssize_t n = ::read(fd_, buf, sizeof buf);
+                if (n > 0) {
+                    got_.append(buf, static_cast<std::size_t>(n));
+                } else if (n < 0 && errno == EINTR) {
+                    continue;
+                } else {
+                    break;
+                }
+            }
+        });
+    }
+    Drain(const Drain&) = delete;
+    Drain& operator=(const Drain&) = delete;
+    ~Drain() {
+        finish();
+        ::close(fd_);
+    }
+    const std::string& finish() {
+        if (feeder_.joinable()) feeder_.join();
+        if (thread_.joinable()) thread_.join();
+        return got_;
+    }
+
+private:
+    int fd_;
+    std::string feed_;
+    std::string got_;
+    std::thread feeder_;
+    std::thread thread_;
+};
+
+// What the same program gives for the input by its plain name.
+struct Reference {
+    int exit_code = -1;
+    std::string out;
+};
+
+struct RowRun {
+    std::string trace;
+    const Row* row = nullptr;
+    bool quiet = false;
+    std::unique_ptr<ScratchDir> dir;
+    std::string input_before;
+    std::string output_before;
+    const Reference* reference = nullptr;
+    std::unique_ptr<Drain> drain;  // a pipe, socket or terminal: what it got
+    int fifo_keep = -1;            // an input FIFO held open, read after the run
+    Started started;
+};
+
+TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) {
+    constexpr int kRead = O_RDONLY;
+    constexpr int kEmpty = O_WRONLY | O_TRUNC;
+    constexpr int kAppend = O_WRONLY | O_APPEND;
+    constexpr int kBoth = O_RDWR;
+    const std::string wav = wav_file(siggen::programme(44100, 0.3, 17));
+    const std::string old_output = wav_file(siggen::programme(44100, 0.2, 5));
+
+    // The names of the input, each with the stream it is read through (none:
+    // by its name).
+    struct InputName {
+        const char* name;
+        std::vector<Stream> reading;
+    };
+    const std::vector<InputName> input_names = {
+        {"x.wav", {}},
+        {"link.wav", {}},  // a symbolic link to x.wav
+        {"hard.wav", {}},  // a hard link of x.wav
+        {"-", {{{0}, Onto::Input, kRead}}},
+        {"/dev/stdin", {{{0}, Onto::Input, kRead}}},
+        {"/dev/fd/4", {{{4}, Onto::Input, kRead}}},
+        {"/proc/self/fd/0", {{{0}, Onto::Input, kRead}}},
+    };
+    const char* const console_names[] = {"/dev/stderr", "/proc/self/fd/2"};
+    auto with = [](std::vector<Stream> first, const std::vector<Stream>& then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    };
+
+    std::vector<Row> table;
+    // The input emptied by '>' on any descriptor: standard output, standard
+    // error, 3, 7, and both standard ones.
+    const std::vector<Stream> emptying = {
+        {{1}, Onto::Input, kEmpty}, {{2}, Onto::Input, kEmpty},    {{3}, Onto::Input, kEmpty},
+        {{7}, Onto::Input, kEmpty}, {{1, 2}, Onto::Input, kEmpty},
+    };
+    for (const Stream& e : emptying) {
+        for (const InputName& n : input_names)
+            table.push_back({n.name, "o.wav", false, with(n.reading, {e}), Expect::EmptiedInput});
+        if (std::count(e.fds.begin(), e.fds.end(), 2) > 0) {
+            for (const char* n : console_names)
+                table.push_back({n, "o.wav", false, {e}, Expect::EmptiedInput});
+        }
+    }
+    // Standard error in the input, which keeps its bytes: appending, read
+    // and write, both standard streams appending; and a FIFO.
+    const std::vector<Stream> console_in = {
+        {{2}, Onto::Input, kAppend}, {{2}, Onto::Input, kBoth}, {{1, 2}, Onto::Input, kAppend}};
+    for (const Stream& c : console_in) {
+        for (const InputName& n : input_names)
+            table.push_back({n.name, "o.wav", false, with(n.reading, {c}), Expect::ConsoleInInput});
+        for (const char* n : console_names)
+            table.push_back({n, "o.wav", false, {c}, Expect::ConsoleInInput});
+    }
+    for (const char* n : {"f.fifo", "/dev/stderr"})
+        table.push_back({n, "o.wav", false, {{{2}, Onto::Fifo, kBoth}}, Expect::ConsoleInInput});
+    // Standard error in the output: by the output's names, or with the
+    // audio on standard output, a pipe, a socket or a FIFO it shares.
+    for (const Stream& c : {Stream{{2}, Onto::Output, kEmpty}, Stream{{2}, Onto::Output, kAppend},
+                            Stream{{2}, Onto::Output, kBoth}}) {
+        for (const char* n :
+             {"y.wav", "ylink.wav", "yhard.wav", "/dev/stderr", "/dev/fd/2", "/proc/self/fd/2"})
+            table.push_back({"in.wav", n, false, {c}, Expect::ConsoleInOutput});
+    }
+    for (const int flags : {kEmpty, kAppend, kBoth}) {
+        for (const char* n : {"-", "/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"})
+            table.push_back(
+                {"in.wav", n, false, {{{1, 2}, Onto::Output, flags}}, Expect::ConsoleInOutput});
+    }
+    for (const Onto shared : {Onto::Pipe, Onto::Socket}) {
+        for (const char* n : {"-", "/dev/stdout", "/dev/stderr"})
+            table.push_back(
+                {"in.wav", n, false, {{{1, 2}, shared, kEmpty}}, Expect::ConsoleInOutput});
+    }
+    for (const char* n : {"f.fifo", "/dev/stderr"})
+        table.push_back({"in.wav", n, false, {{{2}, Onto::Fifo, kBoth}}, Expect::ConsoleInOutput});
+    // The other roles' refusals of a file the shell emptied, when standard
+    // error writes into it too: the output or an export onto the input,
+    // the output or an export onto the settings file read.
+    const Stream both_emptying = {{1, 2}, Onto::Input, kEmpty};
+    const std::string holds =
+        ", and it holds only the console's lines: the shell's '>' emptied it before the run.\n";
+    for (const char* n : {"-", "/dev/stdout", "x.wav"}) {
+        const std::string shown = std::string(n) == "-" ? "<stdout>" : n;
+        table.push_back(
+            {"x.wav",
+             n,
+             false,
+             {both_emptying},
+             Expect::OtherRole,
+             {},
+             "Error writing file " + shown + "\nThe output file is the input file" + holds});
+    }
+    table.push_back({"-",
+                     "-",
+                     false,
+                     {{{0}, Onto::Input, kRead}, both_emptying},
+                     Expect::OtherRole,
+                     {},
+                     "Error writing file <stdout>\nThe output file is the input file" + holds});
+    table.push_back(
+        {"x.wav",
+         "o.wav",
+         false,
+         {both_emptying},
+         Expect::OtherRole,
+         {"-x", "/dev/stdout"},
+         "Error writing file /dev/stdout\nThe settings file to export is the input file" + holds});
+    table.push_back({"in.wav",
+                     "-",
+                     false,
+                     {both_emptying},
+                     Expect::OtherRole,
+                     {"-s", "x.wav"},
+                     "Error writing file <stdout>\nThe output file is the settings file" + holds});
+    table.push_back(
+        {"",
+         "",
+         false,
+         {both_emptying},
+         Expect::OtherRole,
+         {"-s", "x.wav", "-x", "x.wav"},
+         "Error writing file x.wav\nThe settings file to export is the settings file to "
+         "read" +
+             holds});
+    // The same roles through a stream that keeps the file's bytes: what
+    // goes into the file is the console's lines alone.
+    const std::string only = "; only the console's lines go into it.\n";
+    for (const int flags : {kAppend, kBoth}) {
+        const Stream both_keeping = {{1, 2}, Onto::Input, flags};
+        table.push_back({"x.wav",
+                         "-",
+                         false,
+                         {both_keeping},
+                         Expect::OtherRole,
+                         {},
+                         "Error writing file <stdout>\nThe output file is the input file" + only});
+        table.push_back({"x.wav",
+                         "o.wav",
+                         false,
+                         {both_keeping},
+                         Expect::OtherRole,
+                         {"-x", "/dev/stdout"},
+                         "Error writing file /dev/stdout\nThe settings file to export is the input "
+                         "file" +
+                             only});
+        table.push_back(
+            {"in.wav",
+             "-",
+             false,
+             {both_keeping},
+             Expect::OtherRole,
+             {"-s", "x.wav"},
+             "Error writing file <stdout>\nThe output file is the settings file" + only});
+    }
+    // The runs that go on: an input that was empty, by every name, and with
+    // streams that hold it without emptying it; streams that keep the
+    // input's bytes; standard output as the audio with standard error
+    // elsewhere; a terminal and /dev/null shared with the console; standard
+    // output on the output file while the audio goes there by its name.
+    for (const InputName& n : input_names)
+        table.push_back({n.name, "o.wav", true, n.reading, Expect::Runs});
+    for (const Stream& keeping :
+         {Stream{{3}, Onto::Input, kBoth}, Stream{{1}, Onto::Input, kAppend},
+          Stream{{3}, Onto::Input, kAppend}, Stream{{1}, Onto::Input, kBoth}}) {
+        for (const bool empty : {true, false}) {
+            for (const InputName& n : {input_names[0], input_names[3]})
+                table.push_back({n.name, "o.wav", empty, with(n.reading, {keeping}), Expect::Runs});
+        }
+    }
+    // A socket that is the input and standard error: the input is what its
+    // peer sends, and the console's lines go to that peer.
+    table.push_back({"-", "o.wav", false, {{{0, 2}, Onto::Socket, kBoth}}, Expect::Runs});
+    for (const char* n : {"-", "/dev/stdout"}) {
+        table.push_back({"in.wav", n, false, {{{1}, Onto::Output, kEmpty}}, Expect::Runs});
+        table.push_back({"in.wav", n, false, {{{1}, Onto::Pipe, kEmpty}}, Expect::Runs});
+        table.push_back({"in.wav", n, false, {{{1, 2}, Onto::Terminal, kBoth}}, Expect::Runs});
+    }
+    table.push_back({"in.wav", "/dev/null", false, {{{2}, Onto::Null, kEmpty}}, Expect::Runs});
+    table.push_back({"in.wav", "/dev/stderr", false, {{{2}, Onto::Null, kEmpty}}, Expect::Runs});
+    table.push_back({"in.wav", "y.wav", false, {{{1}, Onto::Output, kEmpty}}, Expect::Runs});
+    table.push_back({"in.wav", "y.wav", false, {{{1}, Onto::Output, kAppend}}, Expect::Runs});
+
+    // The plain-name runs that the rows that go on must match.
+    std::map<std::tuple<bool, bool, bool>, Reference> references;
+    for (const bool fmtap : {false, true}) {
+        for (const bool loudness : {false, true}) {
+            for (const bool empty : {false, true}) {
+                ScratchDir dir;
+                spill(dir.file("dsp_vantrel.ini"), "");
+                spill(dir.file("ref.wav"), empty ? "" : wav);
+                RunStreams streams;
+                if (fmtap) streams.program = VANTREL_FMTAP_BINARY;
+                std::vector<std::string> args = {"-q"};
+                if (loudness) args.push_back("-1");
+                args.insert(args.end(), {"ref.wav", "ref-out.wav"});
+                const RunResult r = run_vantrel(dir, args, streams);
+                references[{fmtap, loudness, empty}] = {r.exit_code,
+                                                        slurp(dir.file("ref-out.wav"))};
+            }
+        }
+    }
+    ASSERT_EQ(references[std::make_tuple(false, false, false)].out, wav);
+
+    auto start_row = [&](const Row& row, bool fmtap, bool loudness, bool quiet) {
+        RowRun run;
+        run.row = &row;
+        run.quiet = quiet;
+        run.dir = std::make_unique<ScratchDir>();
+        const ScratchDir& dir = *run.dir;
+        run.reference = &references[{fmtap, loudness, row.empty_input}];
+        run.input_before = row.empty_input ? "" : wav;
+        run.output_before = old_output;
+        spill(dir.file("dsp_vantrel.ini"), "");
+        spill(dir.file("in.wav"), wav);
+        spill(dir.file("x.wav"), run.input_before);
+        spill(dir.file("y.wav"), run.output_before);
+        EXPECT_EQ(::symlink("x.wav", dir.file("link.wav").c_str()), 0);
+        EXPECT_EQ(::link(dir.file("x.wav").c_str(), dir.file("hard.wav").c_str()), 0);
+        EXPECT_EQ(::symlink("y.wav", dir.file("ylink.wav").c_str()), 0);
+        EXPECT_EQ(::link(dir.file("y.wav").c_str(), dir.file("yhard.wav").c_str()), 0);
+        EXPECT_EQ(::mkfifo(dir.file("f.fifo").c_str(), 0600), 0);
+
+        RunStreams streams;
+        if (fmtap) streams.program = VANTREL_FMTAP_BINARY;
+        std::vector<int> given;  // closed here once the program has them
+        for (const Stream& s : row.streams) {
+            int fd = -1;
+            if (const char* file = file_of(s.onto)) {
+                const std::string path = file[0] == '/' ? file : dir.file(file);
+                fd = ::open(path.c_str(), s.flags | O_CLOEXEC);
+                if (s.onto == Onto::Fifo && row.expect == Expect::ConsoleInOutput) {
+                    run.drain = std::make_unique<Drain>(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+                } else if (s.onto == Onto::Fifo) {
+                    run.fifo_keep = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                }
+            } else if (s.onto == Onto::Pipe) {
+                int ends[2] = {-1, -1};
+                EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+                run.drain = std::make_unique<Drain>(ends[0]);
+                fd = ends[1];
+            } else if (s.onto == Onto::Socket) {
+                int ends[2] = {-1, -1};
+                EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+                // A socket read as the input gives the recording.
+                const bool read = std::count(s.fds.begin(), s.fds.end(), 0) > 0;
+                run.drain = std::make_unique<Drain>(ends[0], read ? wav : std::string());
+                fd = ends[1];
+            } else {
+                const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+                EXPECT_GE(master, 0);
+                EXPECT_EQ(::grantpt(master), 0);
+                EXPECT_EQ(::unlockpt(master), 0);
+                const char* name = ::ptsname(master);
+                fd = name != nullptr ? ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
+                termios raw{};
+                ::tcgetattr(fd, &raw);
+                ::cfmakeraw(&raw);
+                ::tcsetattr(fd, TCSANOW, &raw);
+                run.drain = std::make_unique<Drain>(master);
+            }
+            EXPECT_GE(fd, 0) << shell_text(row);
+            given.push_back(fd);
+            for (const int there : s.fds) {
+                if (there == 0)
+                    streams.stdin_fd = fd;
+                else if (there == 1)
+                    streams.stdout_fd = fd;
+                else if (there == 2)
+                    streams.stderr_fd = fd;
+                else
+                    streams.more_fds.emplace_back(there, fd);
+            }
+        }
+        std::vector<std::string> args;
+        if (quiet) args.push_back("-q");
+        if (loudness) args.push_back("-1");
+        args.insert(args.end(), row.options.begin(), row.options.end());
+        if (!row.input.empty()) args.insert(args.end(), {row.input, row.output});
+        run.trace = fmtap ? "vantrel_fmtap" : "vantrel";
+        for (const std::string& a : args) run.trace += " " + a;
+        run.trace += shell_text(row);
+        run.started = start_vantrel(dir, args, streams);
+        for (const int fd : given) ::close(fd);
+        return run;
+    };
+
+    auto check_row = [&](RowRun& run) {
+        SCOPED_TRACE(run.trace);
+        const Row& row = *run.row;
+        const ScratchDir& dir = *run.dir;
+        bool hung = false;
+        const RunResult r = finish_vantrel_within(run.started, 60, hung);
+        EXPECT_FALSE(hung) << "the run never ended";
+        const std::string got = run.drain ? run.drain->finish() : std::string();
+        std::string fifo_got;
+        if (run.fifo_keep >= 0) {
+            char buf[65536];
+            ssize_t n;
+            while ((n = ::read(run.fifo_keep, buf, sizeof buf)) > 0)
+                fifo_got.append(buf, static_cast<std::size_t>(n));
+            ::close(run.fifo_keep);
+        }
+        const std::string input_now = slurp(dir.file("x.wav"));
+        const std::string output_now = slurp(dir.file("y.wav"));
+        const bool console_in_file =
+            console_onto(row, Onto::Input) || console_onto(row, Onto::Output);
+        const bool console_shared = console_onto(row, Onto::Pipe) ||
+                                    console_onto(row, Onto::Socket) ||
+                                    console_onto(row, Onto::Fifo);
+        if (row.expect != Expect::Runs) {
+            const std::string console = (run.quiet ? "" : kStartMessage) + refusal(row);
+            EXPECT_EQ(r.exit_code, 2) << r.err;
+            if (console_shared) {
+                EXPECT_EQ(run.fifo_keep >= 0 ? fifo_got : got, console);
+            } else if (!console_in_file) {
+                EXPECT_EQ(r.err, console);
+            }
+            const std::string input_then = after(row, Onto::Input, run.input_before, console);
+            const std::string output_then = after(row, Onto::Output, run.output_before, console);
+            EXPECT_EQ(input_now.size(), input_then.size()) << "bytes in x.wav";
+            EXPECT_TRUE(input_now == input_then) << "x.wav does not hold what it should";
+            EXPECT_EQ(output_now.size(), output_then.size()) << "bytes in y.wav";
+            EXPECT_TRUE(output_now == output_then) << "y.wav does not hold what it should";
+            EXPECT_FALSE(std::filesystem::exists(dir.file("o.wav"))) << "a refused run made o.wav";
+            return;
+        }
+        const Reference& ref = *run.reference;
+        EXPECT_EQ(r.exit_code, ref.exit_code) << r.err;
+        EXPECT_EQ(r.err.find("Error reading"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Error writing"), std::string::npos) << r.err;
+        EXPECT_TRUE(input_now == after(row, Onto::Input, run.input_before, ""))
+            << "x.wav changed: " << input_now.size() << " bytes";
+        // Where the audio went: o.wav, y.wav (by its name or through
+        // standard output), a pipe, or nowhere it can be read back
+        // (/dev/null, a terminal). A run that ends before it opens its
+        // output (the FM tool with the loudness passes) leaves it as the
+        // shell left it.
+        auto onto = [&row](Onto o) {
+            return std::any_of(row.streams.begin(), row.streams.end(),
+                               [o](const Stream& s) { return s.onto == o; });
+        };
+        std::string out;
+        std::string untouched;
+        if (row.output == "o.wav") {
+            out = slurp(dir.file("o.wav"));
+        } else if (row.output == "y.wav" || onto(Onto::Output)) {
+            out = output_now;
+            untouched = after(row, Onto::Output, run.output_before, "");
+        } else if (onto(Onto::Pipe)) {
+            out = got;
+        } else {
+            return;
+        }
+        const std::string& expected = ref.exit_code == 0 ? ref.out : untouched;
+        EXPECT_EQ(out.size(), expected.size()) << "bytes of the output";
+        EXPECT_TRUE(out == expected) << "the output is not the plain-name run's";
+    };
+
+    // Every row with both programs, with and without the loudness passes,
+    // with and without -q: four runs of each row, in which each two of the
+    // three meet in all four ways. Four runs at a time.
+    struct Way {
+        bool fmtap, loudness, quiet;
+    };
+    constexpr Way kWays[] = {
+        {false, false, false}, {false, true, true}, {true, false, true}, {true, true, false}};
+    std::vector<std::function<RowRun()>> runs;
+    for (const Row& row : table) {
+        for (const Way& w : kWays)
+            runs.push_back([&, w] { return start_row(row, w.fmtap, w.loudness, w.quiet); });
+    }
+    constexpr std::size_t kAtOnce = 4;
+    for (std::size_t first = 0; first < runs.size(); first += kAtOnce) {
+        std::vector<RowRun> running;
+        for (std::size_t i = first; i < std::min(runs.size(), first + kAtOnce); ++i)
+            running.push_back(runs[i]());
+        for (RowRun& run : running) check_row(run);
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::testing
