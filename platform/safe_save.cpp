@@ -422,20 +422,20 @@ bool kept_by_sticky_folder(const std::string& name, const struct stat& st) {
 }
 
 // Moves the old file `target` to its backup's name `bak`: the save's step
-// that makes the backup. That step is usually two, the earlier backup
-// deleted and then the old file renamed to its name, as a rename that
-// refuses to replace a file needs; here a rename replaces the file at its
-// new name in one step, and the deletion before it is left out, a plain
-// fault's mend: deleted first, an earlier backup (the user's own, say)
-// would be lost to a save whose rename then fails (the folder is sticky
-// and the old file another user's), a save that changes nothing else.
-// The rename itself replaces that backup, so that a rename that fails
-// leaves it as it was. What is neither a regular file nor a link is never
-// replaced (errno EEXIST, its kind in the report). False when the old
-// file was not moved; the report names why: the earlier backup when it is
-// what may not be replaced (an immutable file; another user's, in a
-// sticky folder, where the old file is the user's own and may be moved),
-// else the old file that could not be renamed.
+// that makes the backup, by one rename that replaces an earlier backup
+// there. The step's usual form deletes the earlier backup first and then
+// renames the old file to its name, as a rename that refuses to replace a
+// file needs; the deletion is left out, a plain fault's mend: deleted
+// first, an earlier backup (the user's own, say) would be lost to a save
+// whose rename then fails (the folder is sticky and the old file another
+// user's), a save that changes nothing else. The rename itself replaces
+// that backup, so that a rename that fails leaves it as it was. What is
+// neither a regular file nor a link is never replaced (errno EEXIST, its
+// kind in the report). False when the old file was not moved; the report
+// names why: the earlier backup when it is what may not be replaced (an
+// immutable file; another user's, in a sticky folder, where the old file
+// is the user's own and may be moved), else the old file that could not
+// be renamed.
 bool move_to_backup(const std::string& target, const std::string& bak, SaveReport* report) {
     struct stat st {};
     const bool had_bak = ::lstat(bak.c_str(), &st) == 0;
@@ -478,9 +478,13 @@ void note_owner(SaveReport* report, const std::string& target, const struct stat
 bool replace_file(const std::string& target, const std::string& text, SaveReport* report,
                   SaveStepHook on_step) {
     // The old file is known by its being there, not by its opening for
-    // reading: one its user may write but not read (mode 0200) is still
-    // the file that the renames replace, and it gets its backup as any
-    // other does while the new one is put in place.
+    // reading: one its user may write but not read (its own of mode 0200,
+    // another user's of mode 0622) is still the file that the renames
+    // replace. Taken for no file, it would be replaced without a backup
+    // while the new one is put in place, the new file would get a new
+    // file's mode instead of its own, and the console would not say that
+    // another user's file changed owner; one its user may neither read nor
+    // write (mode 0000) would be replaced, where the save refuses it below.
     struct stat st {};
     const bool had_target = ::lstat(target.c_str(), &st) == 0;
     if (had_target && !S_ISREG(st.st_mode)) {
@@ -516,13 +520,13 @@ bool replace_file(const std::string& target, const std::string& text, SaveReport
     if (::rename(side.c_str(), target.c_str()) != 0) {
         const int reason = errno;
         // The new file cannot be renamed into place: the old one is
-        // renamed back to its name. The save's last step stops there,
-        // which would leave the name with no file at all, and only this
-        // program's reader falls back to the backup (an editor, a copy,
-        // another program find nothing there), while the console says the
-        // file is left as it was. A plain fault's mend: after a failed save
-        // the name holds the old file, and the new text stays in the side
-        // file, which the console names.
+        // renamed back to its name. The last step's usual form stops at
+        // the failed rename, which would leave the name with no file at
+        // all: only this program's reader falls back to the backup (an
+        // editor, a copy, another program find nothing there), and the
+        // console says the file is left as it was. A plain fault's mend:
+        // after a failed save the name holds the old file, and the new text
+        // stays in the side file, which the console names.
         const bool back = !backup || ::rename(bak.c_str(), target.c_str()) == 0;
         failed_keeping(report, side, side, reason, target);
         if (back) failed_untouched(report);

@@ -1079,8 +1079,12 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
     // As cp does, an export refuses a file that its user may not write,
     // though the folder is the user's and would let the renames through;
     // a file of another user that the user may write is replaced, and the
-    // console says that its owner could not be kept. The new file keeps the
-    // old one's extended attributes, its access list among them, and the
+    // console says that its owner could not be kept. A file that its user
+    // may write but not read is the old file all the same: the new one
+    // keeps its mode, and another user's gets the line on its owner; one it
+    // may neither read nor write is refused. The
+    // new file keeps the old one's extended attributes, its access list
+    // among them, and the
     // console names one that could not be kept. A folder that its user may
     // write but not read takes the export as it takes a copy. The superuser
     // may write anything: it runs the program as the user "nobody" (65534),
@@ -1118,6 +1122,12 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         {"another user's file", 0644, true, 2,
          "Error writing file r.kvs\n'r.kvs': Permission denied.\nr.kvs is left as it was.\n"},
         {"another user's file that anyone may write", 0666, true, 0,
+         "'r.kvs' now belongs to user %s: its owner (user root, group root) could not be "
+         "kept.\n"},
+        {"the user's own file that it may write but not read", 0200, false, 0, ""},
+        {"the user's own file that it may neither read nor write", 0000, false, 2,
+         "Error writing file r.kvs\n'r.kvs': Permission denied.\nr.kvs is left as it was.\n"},
+        {"another user's file that anyone may write but not read", 0622, true, 0,
          "'r.kvs' now belongs to user %s: its owner (user root, group root) could not be "
          "kept.\n"},
         {"a file in a folder its user may write but not read", 0644, false, 0, "", 0300},
@@ -1200,6 +1210,9 @@ TEST_F(SettingsRun, AnExportReplacesNoFileItsUserMayNotWrite) {
         if (c.attributes == Attributes::OneTheUserMayNotSet) kept.erase("security.vantrel_test");
         EXPECT_TRUE(attributes_of(target) == kept) << "the attributes are kept";
         const uid_t user = root ? static_cast<uid_t>(kNobody) : ::geteuid();
+        // A user other than the superuser reads a file it may not read once
+        // it lets itself.
+        if (!root && (after.st_mode & 0400) == 0) ::chmod(target.c_str(), after.st_mode | 0400);
         if (c.exit_code == 0) {
             EXPECT_TRUE(slurp(target) == exported);
             EXPECT_EQ(after.st_uid, c.other_owner || !c.old_file ? user : before.st_uid);

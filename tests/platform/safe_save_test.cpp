@@ -625,10 +625,13 @@ TEST(SettingsWriter, RenameThatFailsKeepsTheNewSettingsInTheSideFile) {
 
 using test_support::set_immutable;
 
-// The side file that the save's step hook makes immutable once the old
-// file is the backup, so that the new one cannot be renamed into place.
-std::string g_side_to_fix;
-bool g_side_fixed = false;
+// The file that the save's step hook makes immutable, and the step after
+// which it does: the side file once the old file is the backup, so that the
+// new one cannot be renamed into place; the old file once the side file is
+// written, so that it cannot be moved to the backup's name.
+std::string g_to_fix;
+std::string g_fix_after;
+bool g_fixed = false;
 
 TEST(SettingsWriter, WhatASaveDoesToAnEarlierBackup) {
     // A save that succeeds leaves no backup: the old file is renamed over an
@@ -636,10 +639,11 @@ TEST(SettingsWriter, WhatASaveDoesToAnEarlierBackup) {
     // old file removes an earlier one too. A file of several names is
     // written in place and leaves it alone, as does a save through a link
     // for a backup beside the link. A save that fails before the old file
-    // is renamed leaves an earlier backup as it was; one that fails after
-    // (the new file cannot be renamed into place, and the old one goes
-    // back) has lost it.
-    enum class Make { Nothing, OldFile, HardLink, Link, SideFolder, SideFixed };
+    // is renamed leaves an earlier backup as it was, and so does one whose
+    // rename of the old file fails: that rename replaces the earlier backup
+    // itself, never a removal before it. One that fails after (the new file
+    // cannot be renamed into place, and the old one goes back) has lost it.
+    enum class Make { Nothing, OldFile, HardLink, Link, SideFolder, OldFixed, SideFixed };
     struct Case {
         const char* name;
         Make make;
@@ -656,6 +660,7 @@ TEST(SettingsWriter, WhatASaveDoesToAnEarlierBackup) {
          nullptr},
         {"through a link, beside the link", Make::Link, true, "s.kvs.bak", true, nullptr},
         {"failed before the old file was moved", Make::SideFolder, false, "s.kvs.bak", true, "old"},
+        {"failed as the old file was moved", Make::OldFixed, false, "s.kvs.bak", true, "old"},
         {"failed after the old file was moved", Make::SideFixed, false, "s.kvs.bak", false, "old"},
     };
     const std::string text = "[A]\r\nk=new\r\n";
@@ -676,16 +681,20 @@ TEST(SettingsWriter, WhatASaveDoesToAnEarlierBackup) {
             ASSERT_EQ(::mkdir((path + ".NEW").c_str(), 0700), 0);
         }
         write_bytes(dir.file(c.bak), "earlier");
-        g_side_to_fix = c.make == Make::SideFixed ? path + ".NEW" : "";
-        g_side_fixed = false;
+        const bool fixes = c.make == Make::SideFixed || c.make == Make::OldFixed;
+        g_to_fix = !fixes ? "" : c.make == Make::SideFixed ? path + ".NEW" : path;
+        g_fix_after = c.make == Make::SideFixed ? "rename old to backup" : "sync side file";
+        g_fixed = false;
         const SaveStepHook fix = [](const char* step) {
-            if (!g_side_to_fix.empty() && std::string(step) == "rename old to backup")
-                g_side_fixed = set_immutable(g_side_to_fix, true);
+            if (!g_to_fix.empty() && step == g_fix_after) g_fixed = set_immutable(g_to_fix, true);
         };
         EXPECT_EQ(safe_save(path, text, fix), c.saved);
-        if (c.make == Make::SideFixed) {
-            EXPECT_TRUE(g_side_fixed) << "the superuser makes a file immutable";
-            set_immutable(path + ".NEW", false);
+        if (fixes) {
+            EXPECT_TRUE(g_fixed) << "the superuser makes a file immutable";
+            set_immutable(g_to_fix, false);
+        }
+        if (c.make == Make::OldFixed) {
+            EXPECT_EQ(read_bytes(path + ".NEW"), text) << "the new settings stay in the side file";
         }
         EXPECT_EQ(read_bytes(path), c.old_text != nullptr ? c.old_text : text);
         if (c.backup_stays) {
