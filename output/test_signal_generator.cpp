@@ -157,13 +157,16 @@ float TestSignalGenerator::waveform_value(int32_t kind, float inc, int32_t N) co
         const float a = positive_scale;
         const float b = negative_scale;
         const float x = std::max(0.0f, (phase - 0.1f) * 1.11111116f);
-        // With a + b = 0 the jump's place a / (a + b) has no value (an
-        // infinite or undefined c would carry through the rounding steps).
-        // The last step's limits are then one value, -b x 32767 = a x 32767,
-        // which is the sample whatever c is; 0.5 only keeps the steps before
-        // it finite, so it changes no sample. The engine gives both peak
-        // scales at least 1 (the asymmetry strength is taken as at least 1),
-        // so the case does not arise in this program.
+        // A guard that changes no sample. With a + b = 0 the jump's place
+        // a / (a + b) is a division by zero, and the infinite or undefined
+        // c it gives would carry through the rounding steps into v. The last
+        // step's limits are then one value, -b x 32767 = a x 32767, which is
+        // the sample whatever v is (one that is not a number included), so
+        // the 0.5 that stands in for c only keeps the steps before it
+        // finite. No test can tell it is there: every sample is the same,
+        // bit for bit, with it and without it, and the engine never gives
+        // the case (it holds both peak scales at 1 or above, the asymmetry
+        // strength taken as at least 1).
         const float c = asymmetric ? (a + b != 0.0f ? a / (a + b) : 0.5f) : 0.5f;
         const float span = asymmetric ? a + b : 2.0f * std::max(a, b);
         const float y = x > c ? x - 1.0f : x;
