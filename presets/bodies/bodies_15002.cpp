@@ -19,6 +19,18 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
+// The pre compressor's sidechain curve. Its outline is the preset's own
+// and binds every point: each on the grid of 1/49, -576/49 at points 0 and
+// 1 (the minimum), a rise that never falls back to 132/49 held over points
+// 130-171 (the maximum), zero crossed between points 99 (-8/49) and 100
+// (+8/49), a fall from point 172 through exactly 0 at point 202 (+4/49 at
+// 201, -12/49 at 203) to -312/49 over points 248-255, and as its runs of
+// four points and more only the flat stretches 2-12, 26-29, 30-33,
+// 118-121, 124-127 and 244-247 beside those two, with 154 runs of equal
+// values in all. The value of every other point is chosen within that
+// outline: points 122 and 123, between the 108/49 that ends at point 121
+// and the 120/49 from point 124, are one run at 114/49, and point 128 joins
+// point 129 at 128/49, which keeps the count of runs.
 constexpr auto kAgcSideChain_15002 = curve_points<256>({
     at(0, {-11.755102f, -11.755102f}, kChosen),
     run(2, 12, -11.591837f, kChosen),
@@ -45,9 +57,10 @@ constexpr auto kAgcSideChain_15002 = curve_points<256>({
     run(105, 107, 0.7346939f, kChosen),
     at(108, {1.0612245f, 1.1836735f, 1.3061224f, 1.4081633f}, kChosen),
     at(112, {1.5306122f, 1.6326531f, 1.755102f, 1.755102f, 1.9795918f, 2.0816326f}, kChosen),
-    run(118, 123, 2.2040815f, kChosen),
+    run(118, 121, 2.2040815f, kChosen),
+    run(122, 123, 2.3265307f, kChosen),
     run(124, 127, 2.4489796f, kChosen),
-    at(128, {2.5306122f, 2.6122448f}, kChosen),
+    run(128, 129, 2.6122448f, kChosen),
     run(130, 171, 2.6938777f, kChosen),
     at(172, {2.6122448f, 2.510204f, 2.4285715f, 2.3469388f}, kChosen),
     at(176, {2.265306f, 2.1632652f, 2.0816326f, 2.0f, 1.9183673f, 1.8163265f, 1.7346939f, 1.6530612f}, kChosen),
