@@ -164,6 +164,14 @@ constexpr auto kSi2Peq_1a001 = curve_points<256>({
     at(240, {-1.6326531f, -1.795918f, -2.0408163f, -2.2857144f, -2.4489796f, -2.6938775f, -2.9387755f, -3.1836734f}, kChosen),
     at(248, {-3.3469388f, -3.5918367f, -3.836735f, -4.571429f, -5.2244897f, -5.9591837f, -6.612245f, -7.346938f}, kChosen)});
 
+// The curves of Web 0xC004 before its multiband settings. The preset gives
+// their values at twenty points, their shapes between those and their grid
+// (1/49 dB, but for three half steps of the equaliser curve, at points 30,
+// 117 and 121); every other point is chosen within that. At how many
+// points they differ from the curves of 0x1A001 at the same places of the
+// body binds neither preset: it follows from the values chosen in both
+// bodies, which the preset leaves open within their shapes and grid, so
+// the count is a consequence of those choices and no rule of its own.
 constexpr auto kAgPeq_c004_web = curve_points<256>({
     at(0, {-8.244898f, -8.244898f}, kChosen),
     run(2, 4, -8.489796f, kChosen),
