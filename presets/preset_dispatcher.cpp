@@ -526,6 +526,10 @@ void adapt_preset_to_75us(ParameterSet& set) {
 }
 
 void update_agc_start_level(PresetEngine& engine) {
+    // The level goes to one module, the chain's automatic gain control
+    // (AgModule::set_level), which starts every one of its level processors
+    // from it: the start level is that module's starting gain and no other
+    // module's, and the rule that defines it names that module alone.
     if (!engine.startup_phase || !engine.startup_phase()) return;
     const PreCompressorSettings& agc = engine.chain.pre_compressor;
     const float d = std::max(1.0f, 32768.0f * agc.AgStart * engine.settings.MainPreA);
