@@ -632,6 +632,14 @@ const char* ListParameter::value_text(int) {
     return slot(kValueSlot);
 }
 
+// An empty text selects nothing: a key given without a value keeps a list's
+// selection as it keeps the value of every value class but the string, and
+// taken as a text it would match no entry and, where a custom entry is
+// allowed, make an empty one. A text that changes the selection makes the
+// entry's value the reference (the value last taken from a settings text,
+// which a reset to the reference goes back to); the entry already selected
+// changes nothing, not even the reference. Both are the rules that all the
+// value classes keep for a settings text.
 void ListParameter::set_value_text(int, const char* text) {
     if (!text || !*text) return;
     bool matched = false;

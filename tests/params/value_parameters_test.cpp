@@ -356,6 +356,10 @@ TEST_F(Values, ListSelectionRules) {
     l.set_value_text(0, "Four");
     EXPECT_EQ(l.selected_index(), 1);
     EXPECT_EQ(l.reference(), 4);
+    l.take_changed(0, 0);
+    l.set_value_text(0, "");  // an empty text selects nothing, not even the custom entry
+    EXPECT_STREQ(l.value_text(0), "Four");
+    EXPECT_FALSE(l.take_changed(0, 0));
     l.set_value_text(0, "My own");  // custom entry
     EXPECT_STREQ(l.value_text(0), "My own");
     EXPECT_STREQ(l.display_value(), "---");
