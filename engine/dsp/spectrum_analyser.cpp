@@ -122,6 +122,13 @@ void SpectrumAnalyser::push_sample(float x) {
 }
 
 void SpectrumAnalyser::analyse(int32_t length_factor, float width) {
+    // The factor is held to 1 .. 2, the window lengths that the tables hold:
+    // 128 x 2 points fill `analysis_window` (256) and 64 x 2 weights
+    // `bin_weights` (128). A larger factor would write weights past that
+    // array, into the column tables after it, and build a window cut short
+    // at its 256th point; one of 0 or less asks for a window of no points,
+    // whose sum of 0 reads every column as 0 while the weights of the last
+    // build stay. The analysis asks for 2, the clipper's mask for 1.
     const int32_t lf = std::clamp(length_factor, 1, 2);
     const float L = 128.0f * static_cast<float>(lf);
     if (L == window_length && rate == built_rate && width == built_width && fft_size == built_size)

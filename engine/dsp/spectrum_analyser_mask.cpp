@@ -42,6 +42,12 @@ void SpectrumAnalyser::enable_mask_measurement() {
 }
 
 void SpectrumAnalyser::prepare_mask(int32_t length_scale, float width) {
+    // Held to 1 .. 2 as `analyse` holds its factor: the test of an unchanged
+    // build then compares the window length that was built, and the walk
+    // below stays within the 128 weights of `bin_weights` (64 x 2). A scale
+    // above 2 would walk past them, and, its window never built, walk again
+    // at every call; one of 0 or less would walk no bin and leave the
+    // ranges of the last build.
     const int32_t lf = std::clamp(length_scale, 1, 2);
     const bool same = 128.0f * static_cast<float>(lf) == window_length && rate == built_rate &&
                       width == built_width && fft_size == built_size;

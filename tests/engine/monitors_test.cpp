@@ -2,8 +2,10 @@
 // spectrum analyser, checked on their worked numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -369,6 +371,35 @@ TEST_F(SpectrumAnalyserTest, MaskWeightsStartWhereTheMaskAsksFor15Db) {
     a->analysis_window[0] = 123.0f;
     a->analyse(2, 9.369141e-07f * 192000.0f);
     EXPECT_EQ(a->analysis_window[0], 123.0f);
+}
+
+// A length factor outside 1 .. 2 builds the tables of the nearest one: the
+// same window and sum, column places and mask weights, and nothing written
+// past the weights into the column tables.
+TEST_F(SpectrumAnalyserTest, ALengthFactorOutsideOneToTwoIsTheNearestOne) {
+    struct Case {
+        int32_t factor;
+        int32_t nearest;
+    };
+    const Case cases[] = {{3, 2}, {100, 2}, {0, 1}, {-4, 1}};
+    const float width = 9.369141e-07f * 192000.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.factor);
+        auto want = make(192000.0f);
+        want->analyse(c.nearest, width);
+        auto got = make(192000.0f);
+        got->analyse(c.factor, width);
+        EXPECT_EQ(got->window_length, want->window_length);
+        EXPECT_EQ(got->window_sum, want->window_sum);
+        EXPECT_TRUE(std::equal(std::begin(got->analysis_window), std::end(got->analysis_window),
+                               std::begin(want->analysis_window)));
+        EXPECT_TRUE(std::equal(std::begin(got->bin_weights), std::end(got->bin_weights),
+                               std::begin(want->bin_weights)));
+        EXPECT_TRUE(std::equal(std::begin(got->column_bins), std::end(got->column_bins),
+                               std::begin(want->column_bins)));
+        EXPECT_TRUE(std::equal(std::begin(got->column_fractions), std::end(got->column_fractions),
+                               std::begin(want->column_fractions)));
+    }
 }
 
 TEST_F(SpectrumAnalyserTest, LowRatesReadZeroBeyondThePowerArray) {

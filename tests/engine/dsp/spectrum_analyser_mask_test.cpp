@@ -69,6 +69,29 @@ TEST_F(MaskMeasure, RangesCoverTheMaskBinsEitherSideOfTheCarrier) {
     EXPECT_EQ(a->mask_ranges, (std::array<int32_t, 4>{{1, 2, 3, 4}}));
 }
 
+// A length scale outside 1 .. 2 is the nearest one: the same window and
+// ranges, and unchanged arguments rebuild nothing.
+TEST_F(MaskMeasure, ALengthScaleOutsideOneToTwoIsTheNearestOne) {
+    struct Case {
+        int32_t scale;
+        int32_t nearest;
+    };
+    const Case cases[] = {{3, 2}, {40, 2}, {0, 1}, {-2, 1}};
+    const float r4 = 176400.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        auto want = make(r4);
+        want->prepare_mask(c.nearest, r4 * 2.03125e-6f);
+        auto got = make(r4);
+        got->prepare_mask(c.scale, r4 * 2.03125e-6f);
+        EXPECT_EQ(got->window_length, want->window_length);
+        EXPECT_EQ(got->mask_ranges, want->mask_ranges);
+        got->mask_ranges = {{1, 2, 3, 4}};
+        got->prepare_mask(c.scale, r4 * 2.03125e-6f);
+        EXPECT_EQ(got->mask_ranges, (std::array<int32_t, 4>{{1, 2, 3, 4}}));
+    }
+}
+
 // The carrier advances a quarter cycle per sample, moved by 75 kHz x
 // composite x deviation / 4096; the phase wraps both ways.
 TEST_F(MaskMeasure, CarrierPhaseStepsByTheComposite) {
