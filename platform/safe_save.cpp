@@ -478,8 +478,8 @@ void note_owner(SaveReport* report, const std::string& target, const struct stat
 bool replace_file(const std::string& target, const std::string& text, SaveReport* report,
                   SaveStepHook on_step) {
     // The old file is known by its being there, not by its opening for
-    // reading: one its user may write but not read (its own of mode 0200,
-    // another user's of mode 0622) is still the file that the renames
+    // reading: one its user may write but not read (the user's own of mode
+    // 0200, another user's of mode 0622) is still the file that the renames
     // replace. Taken for no file, it would be replaced without a backup
     // while the new one is put in place, the new file would get a new
     // file's mode instead of its own, and the console would not say that
