@@ -289,6 +289,13 @@ constexpr auto kEqPeq_c004_web = curve_points<256>({
     at(245, {1.1632653f, 0.97959185f, 0.7959185f}, kChosen),
     at(248, {0.6122451f, 0.2857143f, -0.0612241f, -0.53061223f, -1.0f, -1.4693881f, -8.693877f, -9.0f}, kChosen)});
 
+// The second singleband compressor's curve of Web 0xC004, stored while its
+// switch is off. The preset gives its course, its values at selected points
+// and its grid (each point within 0.000002 of a multiple of 4/49); every
+// other point is chosen on that course. As for the curves before the
+// multiband settings, at how many points it differs from the curve of
+// 0x1A001 binds neither preset: the count follows from the points chosen in
+// both.
 constexpr auto kSi2Peq_c004_web = curve_points<256>({
     at(0, {-11.755102f, -11.755102f}, kChosen),
     run(2, 4, -11.918367f, kChosen),

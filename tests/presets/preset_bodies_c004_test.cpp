@@ -136,5 +136,36 @@ TEST(PresetBodyC004Web, CurvesHoldTheirStatedPointsGridAndExtremes) {
     }
 }
 
+// The second singleband compressor's curve, stored with its switch off: its
+// stated points, its grid of 4/49 dB and where it holds its extremes.
+TEST(PresetBodyC004Web, SinglebandCurveHoldsItsStatedPointsGridAndExtremes) {
+    const std::vector<float> si2 = curve_of(BodyId::preset_body_c004_web, 565);
+    ASSERT_EQ(si2.size(), 256u);
+    struct Point {
+        int at;
+        float value;
+    };
+    const Point stated[] = {
+        {0, -11.755102f},  {2, -11.918367f},  {8, -7.346938f},   {23, -7.10204f},
+        {38, -6.448979f},  {53, -5.795919f},  {61, -5.061224f},  {76, -3.183673f},
+        {83, -2.44898f},   {99, 0.326531f},   {106, 0.897959f},  {110, 1.22449f},
+        {118, 1.142857f},  {121, 0.897959f},  {129, -0.163266f}, {144, -2.122448f},
+        {151, -2.77551f},  {158, -3.102041f}, {174, -3.020408f}, {188, -2.938776f},
+        {197, -2.44898f},  {204, -1.469387f}, {210, -0.571429f}, {220, 0.734694f},
+        {227, 1.306123f},  {231, 1.387755f},  {243, 1.306123f},  {255, 1.387755f},
+    };
+    for (const Point& p : stated) EXPECT_FLOAT_EQ(si2[p.at], p.value) << "point " << p.at;
+    const float lowest = -11.918367f;
+    const float highest = 1.387755f;
+    for (int i = 0; i < 256; ++i) {
+        const double steps = si2[i] * 49.0 / 4.0;
+        EXPECT_NEAR(si2[i], std::round(steps) * 4.0 / 49.0, 0.000002) << "point " << i;
+        EXPECT_EQ(si2[i] == lowest, i >= 2 && i <= 4) << "point " << i;
+        EXPECT_EQ(si2[i] == highest, (i >= 231 && i <= 233) || i >= 253) << "point " << i;
+        EXPECT_GE(si2[i], lowest) << "point " << i;
+        EXPECT_LE(si2[i], highest) << "point " << i;
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::test
