@@ -44,9 +44,7 @@ public:
     void set_text(int source, const char* text, bool restart);
     // The clock of the clock-time groups, and the clock of the texts' time
     // fields, the same one when none is given (both set before the first
-    // bit; not while bits are taken). The two part where a group goes out
-    // that no output carries: a text formed at such a group goes on air
-    // with later groups, and its time fields show the time it goes on air.
+    // bit; not while bits are taken).
     void set_time_source(RdsTimeSource clock, RdsTimeSource text_clock = nullptr);
     // Where the groups go on air, set before the first bit (not while bits
     // are taken): the first group for which `on_air` holds starts every
