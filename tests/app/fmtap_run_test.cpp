@@ -1395,13 +1395,13 @@ TEST_F(FmTapRun, EveryClockFieldOnAirShowsASecondOfTheRdsClockFromItsStart) {
 // The first PS and the first RadioText a receiver takes from the start of
 // the composite are whole: each text's first segment from its first
 // characters on, within its first pass, though the chain's priming spends
-// from one group (at 192 kHz and more) to nine (at 44.1 and 48 kHz) that no
-// output carries. FM Europe 0x2017 as exported, with RDS and the RadioText
+// groups that no output carries: two or three at 192 kHz, eight or nine at
+// 44.1 and 48 kHz, twelve or thirteen at 32 kHz. FM Europe 0x2017 as exported, with RDS and the RadioText
 // on (its own texts: the PS's first word, a RadioText of 55 characters);
 // then with a RadioText of 64 characters, with short texts, and with a
 // scrolling PS and a RadioText with a clock field. (Sent on from where the
 // priming had left them, the RadioText came on air without its first four
-// characters at 44.1 and 48 kHz, four blanks in their place for a whole
+// characters at 32, 44.1 and 48 kHz, four blanks in their place for a whole
 // cycle, and the PS inside its first segment at 192 kHz.)
 TEST_F(FmTapRun, TheFirstPsAndRadioTextOnAirAreWholeAtEveryRate) {
     struct Texts {
@@ -1432,15 +1432,20 @@ TEST_F(FmTapRun, TheFirstPsAndRadioTextOnAirAreWholeAtEveryRate) {
     struct Run {
         std::string trace;
         const Texts* texts;
-        uint32_t rate;
+        uint32_t composite_rate;
         std::unique_ptr<ScratchDir> dir;
         Started started;
     };
     // Every run at once.
     std::vector<Run> runs;
-    for (const uint32_t rate : {44100u, 48000u, 192000u}) {
+    // The rates and their composites' rates: the lowest standard rate whose
+    // composite carries the RDS (its priming spends the most groups) and the
+    // three common ones.
+    const std::pair<uint32_t, uint32_t> rates[] = {
+        {32000, 128000}, {44100, 176400}, {48000, 192000}, {192000, 192000}};
+    for (const auto& [rate, composite_rate] : rates) {
         for (const Texts& t : texts) {
-            Run run{std::to_string(rate) + " Hz, " + t.name, &t, rate,
+            Run run{std::to_string(rate) + " Hz, " + t.name, &t, composite_rate,
                     std::make_unique<ScratchDir>(), {}};
             spill(run.dir->file("in.wav"), input_file(rate, t.seconds, [](double time) {
                       const double v = 2000.0 * std::sin(kTwoPi * 500.0 * time);
@@ -1477,7 +1482,7 @@ TEST_F(FmTapRun, TheFirstPsAndRadioTextOnAirAreWholeAtEveryRate) {
         const RunResult r = finish_vantrel(run.started);
         ASSERT_EQ(r.exit_code, 0) << r.err;
         const Composite x = read_composite(run.dir->file("out.wav"));
-        ASSERT_EQ(x.rate, 4 * std::min(run.rate, 48000u));
+        ASSERT_EQ(x.rate, run.composite_rate);
         const rds_receiver::Received rds = receive_rds(x, run.texts->seconds);
         EXPECT_EQ(rds.bad_groups, 0);
         // Each text's groups from its first address on, in order; a
