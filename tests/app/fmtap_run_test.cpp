@@ -1396,10 +1396,11 @@ TEST_F(FmTapRun, EveryClockFieldOnAirShowsASecondOfTheRdsClockFromItsStart) {
 // the composite are whole: each text's first segment from its first
 // characters on, within its first pass, though the chain's priming spends
 // groups that no output carries: two or three at 192 kHz, eight or nine at
-// 44.1 and 48 kHz, twelve or thirteen at 32 kHz. FM Europe 0x2017 as exported, with RDS and the RadioText
-// on (its own texts: the PS's first word, a RadioText of 55 characters);
-// then with a RadioText of 64 characters, with short texts, and with a
-// scrolling PS and a RadioText with a clock field. (Sent on from where the
+// 44.1 and 48 kHz, twelve or thirteen at 32 kHz. FM Europe 0x2017 as
+// exported, with RDS and the RadioText on (its own texts: the PS's first
+// word, a RadioText of 55 characters); then with a RadioText of 64
+// characters, with short texts, and with a scrolling PS and a RadioText
+// with a clock field. (Sent on from where the
 // priming had left them, the RadioText came on air without its first four
 // characters at 32, 44.1 and 48 kHz, four blanks in their place for a whole
 // cycle, and the PS inside its first segment at 192 kHz.)
@@ -1477,12 +1478,15 @@ TEST_F(FmTapRun, TheFirstPsAndRadioTextOnAirAreWholeAtEveryRate) {
         }
         return std::make_pair(addresses, text);
     };
-    for (Run& run : runs) {
+    std::vector<RunResult> results;
+    for (Run& run : runs) results.push_back(finish_vantrel(run.started));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Run& run = runs[i];
         SCOPED_TRACE(run.trace);
-        const RunResult r = finish_vantrel(run.started);
-        ASSERT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(results[i].exit_code, 0) << results[i].err;
         const Composite x = read_composite(run.dir->file("out.wav"));
-        ASSERT_EQ(x.rate, run.composite_rate);
+        EXPECT_EQ(x.rate, run.composite_rate);
+        if (x.rate != run.composite_rate) continue;
         const rds_receiver::Received rds = receive_rds(x, run.texts->seconds);
         EXPECT_EQ(rds.bad_groups, 0);
         // Each text's groups from its first address on, in order; a
