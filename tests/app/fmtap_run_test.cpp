@@ -1419,8 +1419,8 @@ TEST_F(FmTapRun, TheFirstPsAndRadioTextOnAirAreWholeAtEveryRate) {
          "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz!?", "RADIO 1 ",
          "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz!?", 5.0},
         {"short texts", "AB", "Hi", "   AB   ", "Hi\r", 1.5},
-        {"a scrolling PS and a clock field", "<RADIO VANTREL", "Now \\T02h\\:\\T02m",
-         "RADIO VA", "Now 09:04\r", 3.0},
+        {"a scrolling PS and a clock field", "<RADIO VANTREL", "Now \\T02h\\:\\T02m", "RADIO VA",
+         "Now 09:04\r", 3.0},
     };
     const std::time_t start = rds_clock() - 48;  // 09:04:10
     const char* fm = "FM Transmitter";
@@ -1446,8 +1446,8 @@ TEST_F(FmTapRun, TheFirstPsAndRadioTextOnAirAreWholeAtEveryRate) {
         {32000, 128000}, {44100, 176400}, {48000, 192000}, {192000, 192000}};
     for (const auto& [rate, composite_rate] : rates) {
         for (const Texts& t : texts) {
-            Run run{std::to_string(rate) + " Hz, " + t.name, &t, composite_rate,
-                    std::make_unique<ScratchDir>(), {}};
+            Run run{std::to_string(rate) + " Hz, " + t.name, &t, composite_rate, nullptr, {}};
+            run.dir = std::make_unique<ScratchDir>();
             spill(run.dir->file("in.wav"), input_file(rate, t.seconds, [](double time) {
                       const double v = 2000.0 * std::sin(kTwoPi * 500.0 * time);
                       return std::make_pair(v, 0.5 * v);
