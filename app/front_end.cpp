@@ -78,16 +78,18 @@ std::string default_settings_path() {
 // that hold the programme back.) Only the groups of the priming's first
 // run are built before it is told, and those reach no output.
 //
-// The texts' time fields read it as `text_now`: a text formed at a group
-// that no output carries goes on air with the groups that follow, from the
-// start on, so it shows the start, as the load's look at the texts does.
-// (Read as `now`, the second before the start, the first texts formed while
-// the chain is primed, the PS at every rate and the RadioText at 44.1 and
-// 48 kHz, went on air showing a second the clock never reached, and the
-// console named for the start a text that was not the one on air.) The
-// clock-time groups keep `now`, for the start read in the priming would
-// spend a minute's group on a group no output carries, and so does the
-// line on a cut text that goes on air, which passes over those groups.
+// The same reckoning tells the encoder its first group on air (`on_air`),
+// where it starts every RDS text afresh (see the RDS group scheduler):
+// what the groups before it sent reaches no output, and a text formed from
+// there on reads the clock at the start or later, so every time field on
+// air shows a second from the start on, as the load's look at the texts
+// does. (Formed while the chain was primed and sent on from there, each
+// text's first cycle on air lacked the segments those groups had taken:
+// the RadioText's first at 44.1 and 48 kHz, the PS's first groups at every
+// rate. The texts then read a clock of their own, held at the start, which
+// they no longer need.) The clock-time groups read `now` as the texts do,
+// and there the second before the start keeps a minute's group from being
+// spent on a group no output carries.
 //
 // Without `priming_begins` (the loudness passes, which write no
 // composite) it counts every group.
@@ -108,17 +110,28 @@ struct RdsStreamClock {
         primed_air.store(static_cast<double>(primed_samples) / (2.0 * static_cast<double>(rate)),
                          std::memory_order_release);
     }
-    std::time_t now() const {
+    // The air time of the groups sent so far.
+    double sent_air() const {
         const int sent = groups != nullptr ? groups->count : 0;
-        const double air = static_cast<double>(sent) * GroupCounter::kSecondsPerGroup;
-        if (!follows_input) return start + static_cast<std::time_t>(air);
+        return static_cast<double>(sent) * GroupCounter::kSecondsPerGroup;
+    }
+    // Seconds from the input's first sample to the first bit of the group
+    // the encoder sends next, in the composite: negative for a group the
+    // composite carries before that sample, and for those of the priming's
+    // first run.
+    double air_seconds() const {
         const double primed = primed_air.load(std::memory_order_acquire);
-        if (primed < 0.0) return start - 1;
-        const double on_air = air - primed + composite_delay.load(std::memory_order_relaxed);
+        if (primed < 0.0) return -1.0;
+        return sent_air() - primed + composite_delay.load(std::memory_order_relaxed);
+    }
+    std::time_t now() const {
+        if (!follows_input) return start + static_cast<std::time_t>(sent_air());
+        const double on_air = air_seconds();
         if (on_air < 0.0) return start - 1;
         return start + static_cast<std::time_t>(std::floor(on_air));
     }
-    std::time_t text_now() const { return std::max(start, now()); }
+    // Whether the group the encoder sends next lies wholly in the composite.
+    bool on_air() const { return air_seconds() >= 0.0; }
 };
 
 // Tells the RDS clock how long the priming runs, and how far the composite
@@ -494,8 +507,8 @@ void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock,
     }
     tell_rds_clock_offset(engine, clock.start, con);
     clock.groups = door.rds_groups();
-    door.set_rds_time_source([&clock] { return clock.now(); },
-                             [&clock] { return clock.text_now(); });
+    door.set_rds_time_source([&clock] { return clock.now(); });
+    if (clock.follows_input) door.set_rds_on_air([&clock] { return clock.on_air(); });
 }
 
 // The FM output as the measuring tool writes it.

@@ -178,11 +178,16 @@ void RdsGroupBuilder::init(int source, TextSegments* model, GroupCounter* counte
     model_ = model;
     counter_ = counter;
     clock_ = clock != nullptr ? clock : &DynamicText::default_time;
+    text_changed.store(0, std::memory_order_relaxed);
+    clock_text_valid_.store(0, std::memory_order_relaxed);
+    start_afresh();
+}
+
+void RdsGroupBuilder::start_afresh() {
     segment_index = -1;
     position = kNoPosition;
     pass_count = 0;
     segment_start = 0;
-    text_changed.store(0, std::memory_order_relaxed);
     last_segment_.fill(0);
     af_length_ = 0;
     af_position_ = 0;
@@ -192,7 +197,6 @@ void RdsGroupBuilder::init(int source, TextSegments* model, GroupCounter* counte
     item_length_.fill(-1);
     item_seen_.fill(0);
     rt_plus_toggle_ = 0;
-    clock_text_valid_.store(0, std::memory_order_relaxed);
 }
 
 uint32_t RdsGroupBuilder::block2_head(uint32_t type_code) const {

@@ -83,6 +83,10 @@ public:
     static constexpr int kNoPosition = 99999;
 
     void init(int source, TextSegments* model, GroupCounter* counter, RdsTimeSource clock);
+    // The sending state as `init` leaves it: no segment yet, the pass count,
+    // the A/B flag, the alternative-frequency list and RadioText Plus from
+    // their start. The station data, the model and the clock stay.
+    void start_afresh();
     // Builds the source's next group; false when the current segment has no
     // group left.
     bool build_group(RdsGroup& group);

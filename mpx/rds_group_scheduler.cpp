@@ -82,6 +82,9 @@ void RdsGroupScheduler::note_cuts_told(int source, const std::string& spec,
 // that later makes the text longer (a two-digit hour, a longer day) gives a
 // cut it could not name. Cheap while no cut segment is on air: one flag.
 void RdsGroupScheduler::tell_cut_on_air(int source) {
+    // A group built before the first one on air: its text never goes on
+    // air (see start_texts_on_air).
+    if (waiting_for_air_) return;
     const RdsGroupBuilder& b = builder(source);
     const TextSegments& m = model(source);
     if (b.segment_index < 0 || b.segment_index >= m.count() || !m.cut(b.segment_index)) return;
@@ -177,10 +180,44 @@ void RdsGroupScheduler::set_time_source(RdsTimeSource clock, RdsTimeSource text_
     for (RdsGroupBuilder& b : builders_) b.set_time_source(clock_);
 }
 
+void RdsGroupScheduler::set_on_air(RdsOnAir on_air) {
+    on_air_ = std::move(on_air);
+    waiting_for_air_ = static_cast<bool>(on_air_);
+}
+
+// The groups sent before the first one on air (those of the chain's priming
+// with silence) reach no output, so that group starts every text as the
+// encoder's first group of all does: its cycle from the template's first
+// part and that part's first segment, expanded there (its time fields read
+// there too), the PS groups' share from its start, and the A/B flag, the
+// alternative-frequency list and RadioText Plus from their first state.
+// (Left to run on from the groups before, each text's first cycle on air
+// lacked what those groups had sent: at 44.1 and 48 kHz the RadioText's
+// first segment, four blanks in its place for a whole cycle; at 96 kHz and
+// above the PS's first characters; and at every rate the first PS word's
+// time on air and the PS groups' share ran from the priming's start.) The
+// clock-time groups keep their minute rule: they read the RDS clock, which
+// gives the groups no output carries a second before the start.
+void RdsGroupScheduler::start_texts_on_air() {
+    waiting_for_air_ = false;
+    for (int source = 0; source < 2; ++source) {
+        texts_[static_cast<std::size_t>(source)].restart();
+        TextSegments& m = source == 0 ? ps_model_ : rt_model_;
+        m.clear();
+        m.rt_plus_tags = nullptr;
+        m.starts_cycle = false;
+        builders_[static_cast<std::size_t>(source)].start_afresh();
+        pending_[static_cast<std::size_t>(source)] = 0;
+        show_segment(source);
+    }
+    ps_repeat_ = 0;
+}
+
 int RdsGroupScheduler::next_bit() {
     if (handover_waiting_.load(std::memory_order_acquire)) take_new_texts();
     int bit = 0;
     if (take_bit(bit)) return bit;
+    if (waiting_for_air_ && on_air_()) start_texts_on_air();
 
     // Which source sends: R - 1 PS groups to one RadioText group.
     const int passes = builders_[0].pass_count;

@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@
 #include "mpx/rds_text_segments.h"
 
 namespace vantrel {
+
+// Whether the group the encoder sends next goes on air: whether the output
+// carries it whole.
+using RdsOnAir = std::function<bool()>;
 
 class RdsGroupScheduler {
 public:
@@ -39,10 +44,13 @@ public:
     void set_text(int source, const char* text, bool restart);
     // The clock of the clock-time groups, and the clock of the texts' time
     // fields, the same one when none is given (both set before the first
-    // bit; not while bits are taken). The two part where a group goes out
-    // that no output carries: a text formed at such a group goes on air
-    // with later groups, and its time fields show the time it goes on air.
+    // bit; not while bits are taken).
     void set_time_source(RdsTimeSource clock, RdsTimeSource text_clock = nullptr);
+    // Where the groups go on air, set before the first bit (not while bits
+    // are taken): the first group for which `on_air` holds starts every
+    // text's cycle afresh, as the first group of all does (see
+    // start_texts_on_air). Without it every group goes on air.
+    void set_on_air(RdsOnAir on_air);
     bool take_bit(int& bit);
     bool build(int source);
 
@@ -88,6 +96,7 @@ private:
         bool replaced = false;
     };
     void take_new_texts();
+    void start_texts_on_air();
     void apply_text(int source, const char* text, bool restart, bool replaced);
     bool expand_source(int source);
     // Gives a text source's DynamicText the segment its builder sends now.
@@ -102,6 +111,8 @@ private:
     };
 
     RdsTimeSource clock_;
+    RdsOnAir on_air_;
+    bool waiting_for_air_ = false;  // no group on air yet, and `on_air_` tells the first
     GroupCounter counter_;
     int last_clock_minute_ = -1;
     std::array<uint8_t, kSources> pending_{};

@@ -58,6 +58,9 @@ bool EngineDoor::set_rds_time_source(std::function<std::time_t()> source,
 const GroupCounter* EngineDoor::rds_groups() const {
     return engine_.rds_encoder ? &engine_.rds_encoder->scheduler().counter() : nullptr;
 }
+void EngineDoor::set_rds_on_air(std::function<bool()> on_air) const {
+    if (engine_.rds_encoder) engine_.rds_encoder->scheduler().set_on_air(std::move(on_air));
+}
 void EngineDoor::note_rds_cuts_told(int source, const std::string& spec,
                                     const std::vector<std::string>& cut, std::time_t start) const {
     if (engine_.rds_encoder)

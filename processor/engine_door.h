@@ -125,6 +125,10 @@ public:
     bool set_rds_time_source(std::function<std::time_t()> source,
                              std::function<std::time_t()> text_source = {}) const;
     const GroupCounter* rds_groups() const;
+    // Whether the RDS group the encoder sends next goes on air, told before
+    // the first sample (RdsGroupScheduler::set_on_air; nothing without an
+    // encoder).
+    void set_rds_on_air(std::function<bool()> on_air) const;
     // The cut texts the load's look at a template named for source 0 (PS)
     // or 1 (RadioText), and the RDS clock's start, before the first sample
     // (nothing without an encoder): the encoder names any other when it

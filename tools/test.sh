@@ -148,6 +148,12 @@ asan_tests() {
   # in Release; the clock's code goes through the sanitizer in the other FM
   # tool tests.
   identity+='|FmTapRun[.]TheClockTimeGroupBeginsAtItsMinutesEdge$'
+  # So does the table of the first texts on air (the FM tool run sixteen
+  # times at once over four rates, some 40 s of processor time in Release,
+  # inputs of up to 9 s): the scheduler's start on air goes through the
+  # sanitizer in its own table of the mpx tests and in the other FM tool
+  # tests with RDS.
+  identity+='|FmTapRun[.]TheFirstPsAndRadioTextOnAirAreWholeAtEveryRate$'
   # So do the tables of what the console tells of the RDS texts and of a
   # zone between half hours (the program and the FM tool run some thirty
   # times each, 35-45 s under the sanitizer): the code that forms those

@@ -1392,6 +1392,119 @@ TEST_F(FmTapRun, EveryClockFieldOnAirShowsASecondOfTheRdsClockFromItsStart) {
     }
 }
 
+// The first PS and the first RadioText a receiver takes from the start of
+// the composite are whole: each text's first segment from its first
+// characters on, within its first pass, though the chain's priming spends
+// groups that no output carries: two or three at 192 kHz, eight or nine at
+// 44.1 and 48 kHz, twelve or thirteen at 32 kHz. FM Europe 0x2017 as
+// exported, with RDS and the RadioText on (its own texts: the PS's first
+// word, a RadioText of 55 characters); then with a RadioText of 64
+// characters, with short texts, and with a scrolling PS and a RadioText
+// with a clock field. (Sent on from where the
+// priming had left them, the RadioText came on air without its first four
+// characters at 32, 44.1 and 48 kHz, four blanks in their place for a whole
+// cycle, and the PS inside its first segment at 192 kHz.)
+TEST_F(FmTapRun, TheFirstPsAndRadioTextOnAirAreWholeAtEveryRate) {
+    struct Texts {
+        const char* name;
+        const char* ps;  // null: the preset's own
+        const char* rt;
+        std::string first_ps, first_rt;  // the first segments on air
+        double seconds;                  // the input: the first RadioText's pass and more
+    };
+    const Texts texts[] = {
+        {"FM Europe 0x2017's own", nullptr, nullptr, "  VAN   ",
+         "vantrel broadcast audio processor - www.vantrel.invalid\r", 9.0},
+        {"a RadioText of 64 characters", "RADIO 1",
+         "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz!?", "RADIO 1 ",
+         "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz!?", 5.0},
+        {"short texts", "AB", "Hi", "   AB   ", "Hi\r", 1.5},
+        {"a scrolling PS and a clock field", "<RADIO VANTREL", "Now \\T02h\\:\\T02m", "RADIO VA",
+         "Now 09:04\r", 3.0},
+    };
+    const std::time_t start = rds_clock() - 48;  // 09:04:10
+    const char* fm = "FM Transmitter";
+    ASSERT_EQ(run_vantrel(dir, {"-q", "-p", "EUROPE/0x2017", "-X", "preset.kvs"}).exit_code, 0);
+    std::string preset = slurp(dir.file("preset.kvs"));
+    preset = with_setting(preset, fm, "RDS encoder enabled", "1");
+    preset = with_setting(preset, fm, "RDS RadioText Enabled", "1");
+    preset = with_setting(
+        preset, fm, "Calculate FM signal even if no FM high samplerate output is generated", "1");
+    struct Run {
+        std::string trace;
+        const Texts* texts;
+        uint32_t composite_rate;
+        std::unique_ptr<ScratchDir> dir;
+        Started started;
+    };
+    // Every run at once.
+    std::vector<Run> runs;
+    // The rates and their composites' rates: the lowest standard rate whose
+    // composite carries the RDS (its priming spends the most groups) and the
+    // three common ones.
+    const std::pair<uint32_t, uint32_t> rates[] = {
+        {32000, 128000}, {44100, 176400}, {48000, 192000}, {192000, 192000}};
+    for (const auto& [rate, composite_rate] : rates) {
+        for (const Texts& t : texts) {
+            Run run{std::to_string(rate) + " Hz, " + t.name, &t, composite_rate, nullptr, {}};
+            run.dir = std::make_unique<ScratchDir>();
+            spill(run.dir->file("in.wav"), input_file(rate, t.seconds, [](double time) {
+                      const double v = 2000.0 * std::sin(kTwoPi * 500.0 * time);
+                      return std::make_pair(v, 0.5 * v);
+                  }));
+            std::string settings = preset;
+            if (t.ps != nullptr) {
+                settings = with_setting(settings, fm, "RDS PS text", t.ps);
+                settings = with_setting(settings, fm, "RDS RadioText text", t.rt);
+            }
+            spill(run.dir->file("s.kvs"), settings);
+            RunStreams streams;
+            streams.program = VANTREL_FMTAP_BINARY;
+            streams.extra_env = {"TZ=UTC", "VANTREL_RDS_TIME=" + std::to_string(start)};
+            run.started =
+                start_vantrel(*run.dir, {"-q", "-s", "s.kvs", "in.wav", "out.wav"}, streams);
+            runs.push_back(std::move(run));
+        }
+    }
+    // The first `n` groups of a text, in the order received: their addresses
+    // and characters.
+    auto first_groups = [](const rds_receiver::Received& rds, int type, std::size_t n) {
+        std::string text;
+        std::vector<std::size_t> addresses;
+        for (const rds_receiver::TextGroup& g : rds.text_groups) {
+            if (g.type != type || addresses.size() == n) continue;
+            addresses.push_back(g.first);
+            text += g.characters;
+        }
+        return std::make_pair(addresses, text);
+    };
+    std::vector<RunResult> results;
+    for (Run& run : runs) results.push_back(finish_vantrel(run.started));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Run& run = runs[i];
+        SCOPED_TRACE(run.trace);
+        EXPECT_EQ(results[i].exit_code, 0) << results[i].err;
+        const Composite x = read_composite(run.dir->file("out.wav"));
+        EXPECT_EQ(x.rate, run.composite_rate);
+        if (x.rate != run.composite_rate) continue;
+        const rds_receiver::Received rds = receive_rds(x, run.texts->seconds);
+        EXPECT_EQ(rds.bad_groups, 0);
+        // Each text's groups from its first address on, in order; a
+        // RadioText shorter than 64 characters ends with the end code, the
+        // rest of its last group blank.
+        for (const bool ps : {true, false}) {
+            std::string want = ps ? run.texts->first_ps : run.texts->first_rt;
+            const std::size_t width = ps ? 2 : 4;
+            want.resize((want.size() + width - 1) / width * width, ' ');
+            std::vector<std::size_t> addresses;
+            for (std::size_t a = 0; a < want.size(); a += width) addresses.push_back(a);
+            const auto [got_addresses, got] = first_groups(rds, ps ? 0 : 2, addresses.size());
+            EXPECT_EQ(got_addresses, addresses) << (ps ? "PS" : "RadioText");
+            EXPECT_EQ(got, want) << (ps ? "PS" : "RadioText");
+        }
+    }
+}
+
 // The PS and RadioText on air are the settings' texts, and the export
 // gives them back: an FM preset keeps the engine's default texts (its first
 // PS word is "VAN", centred), a settings file's own texts replace them, and

@@ -682,6 +682,63 @@ TEST(RdsGroupScheduler, TheDefaultPsScrollsTheWebAddressOneCharacterAStep) {
     EXPECT_EQ(runs[2 + steps].first.find("INVALID"), std::string::npos);
 }
 
+// The groups no output carries (those sent while the chain is primed with
+// silence, from one at the highest rates to thirteen at the lowest) leave
+// nothing behind: from the first group on air the stream is the one the
+// first group of all begins, group for group, over every text's whole
+// cycle: each text from its template's first part and first segment, the
+// segments' times on air counted from there, the PS groups' share, the A/B
+// flag, RadioText Plus and the alternative-frequency list from their start.
+TEST(RdsGroupScheduler, TheFirstGroupOnAirBeginsTheStreamTheFirstGroupOfAllBegins) {
+    set_clock("UTC", 2026, 12, 17, 9, 5, 7);
+    struct Texts {
+        const char* name;
+        const char* ps;
+        const char* rt;
+    };
+    const Texts texts[] = {
+        {"the engine's defaults", kDefaultPsSpec, kDefaultRtSpec},
+        {"a RadioText of 64 characters", "RADIO 1",
+         "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz!?"},
+        {"short texts", "AB", "Hi"},
+        {"clock fields, a scroll and RadioText Plus", "1s:\\T02h\\T02m/<WWW.VANTREL.INVALID",
+         "Now \\T02h\\:\\T02m \\+TIsong\\- by \\+ARartist\\-"},
+    };
+    const int alt_frequencies[] = {1, 300, 50};
+    auto stream = [&](const Texts& t, Stream& st) {
+        st.s.clock_time_enabled = 0;
+        st.s.radiotext_enabled = 1;
+        for (int i = 0; i < 3; ++i) {
+            for (int source = 0; source < RdsGroupScheduler::kSources; ++source)
+                st.s.builder(source).station.alt_frequency[static_cast<std::size_t>(i)] =
+                    alt_frequencies[i];
+        }
+        st.s.set_text(0, t.ps, false);
+        st.s.set_text(1, t.rt, false);
+    };
+    constexpr int kGroups = 600;  // 52 s: every text's first cycle and more
+    for (const Texts& t : texts) {
+        Stream first;
+        stream(t, first);
+        std::vector<Info> expected;
+        for (int i = 0; i < kGroups; ++i) expected.push_back(first.next_group());
+        for (const int off_air : {1, 2, 3, 8, 9, 12, 13}) {
+            SCOPED_TRACE(::testing::Message() << t.name << ", " << off_air << " groups off air");
+            Stream st;
+            stream(t, st);
+            const GroupCounter& sent = st.s.counter();
+            st.s.set_on_air([&sent, off_air] { return sent.count >= off_air; });
+            for (int i = 0; i < off_air; ++i) st.next_group();
+            for (int i = 0; i < kGroups; ++i) {
+                const Info g = st.next_group();
+                const Info& want = expected[static_cast<std::size_t>(i)];
+                EXPECT_EQ(g, want) << "group " << i << " on air";
+                if (g != want) break;
+            }
+        }
+    }
+}
+
 // A text that becomes empty goes on air as one blank segment; every group
 // stays a whole group of the station (no stray bit that would shift every
 // later group for a receiver).
