@@ -17,6 +17,7 @@
 #include <optional>
 #include <cstdio>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -265,6 +266,141 @@ bool console_writes_into(const std::string& name, int dash, AudioSide side,
     return side == AudioSide::Output && S_ISSOCK(st.st_mode);
 }
 
+// The roles in which the command line names a file whose bytes are the
+// user's: the recording read, the settings read (the -s file, or the
+// default settings file without -s, whether a preset chosen with -p leaves
+// it unread or not), an output and an export the run would replace.
+struct HeldRole {
+    const char* what;     // what the lines call the file
+    const char* verb;     // "reading" or "writing", as the first line says
+    const char* holds;    // what the console's lines would go into
+    const char* instead;  // what to do instead, beside sending the console elsewhere
+    int dash;             // the descriptor "-" stands for in this role; -1: none
+};
+constexpr HeldRole kHeldRoles[] = {
+    {"The input file", "reading", "the recording it holds", "give the program a copy of the file",
+     STDIN_FILENO},
+    {"The settings file", "reading", "the settings it holds", "give the program a copy of the file",
+     -1},
+    {"The output file", "writing", "what it holds", "write the output to another file",
+     STDOUT_FILENO},
+    {"The settings file to export", "writing", "what it holds", "export to another file", -1},
+};
+constexpr std::size_t kHeldOutput = 2;  // the audio output's row
+
+// What standard error, as the caller gave it, would write into that the
+// console must never touch: a file of the user's, or the audio output's
+// own stream.
+struct ConsoleInto {
+    const HeldRole* role = nullptr;  // null: nothing of the kind
+    const char* name = nullptr;      // the name the command line gives it
+    mode_t kind = 0;                 // the stream's type bits (S_IFMT)
+};
+
+// Whether `name` (`dash`: the descriptor "-" stands for, -1 where "-" is
+// no stream) stands for the open file that `stream` records.
+bool names_given_stream(const char* name, int dash, const GivenStream& stream) {
+    if (name == nullptr || name[0] == '\0') return false;
+    struct stat st {};
+    const bool is_dash = std::strcmp(name, "-") == 0;
+    if (is_dash && dash < 0) return false;
+    const bool got = is_dash ? ::fstat(dash, &st) == 0 : ::stat(name, &st) == 0;
+    return got && stream.same_file(st);
+}
+
+// Whether standard error, as the caller gave it, is a file of the user's
+// that the command line names in a role above (by any name: a link, "-"
+// through standard input or output, /dev/stdin, /dev/fd/N; through any
+// opening that kept its bytes: `2<>x.wav`, `2>>x.wav`, `&>>x.wav`,
+// `>>x.wav 2>&1`), a regular file that held bytes when the program started;
+// or the pipe, socket or FIFO that carries the audio output (`vantrel x.wav
+// - 2>&1 | ...`). The start-up message, a usage error and every refusal
+// would go into it: its recording or settings would be overwritten or grown
+// by the console's lines, and a stream that carries the audio would hand
+// them to its reader as audio, where a WAV reader finds no RIFF header, a
+// raw reader plays them as noise and no one reads them as lines. So the
+// run writes nothing there, not even the lines that say why (see
+// tell_console_refusal), and ends with exit code 2 before anything is
+// read, made or written. A file that was empty at the start (the shell's
+// '>' emptied it, `2>x.wav`, `&>x.wav`, or it was empty to begin with)
+// holds nothing of the user's: the refusals after the options are read
+// tell it there, as the only sign the user gets. Asked before the first
+// console line, with nothing allocated but the default settings path
+// (`default_settings`), given by the caller.
+ConsoleInto console_into_users_data(int argc, char** argv, const char* default_settings,
+                                    const StartStreams& given) {
+    const GivenStream* console = given.stream(STDERR_FILENO);
+    if (console == nullptr) return {};
+    const NamedFiles named = named_files(argc, argv);
+    if (S_ISREG(console->kind) && console->size > 0) {
+        const char* const names[] = {
+            named.input,
+            named.settings != nullptr ? named.settings : default_settings,
+            named.output,
+            named.export_path,
+        };
+        for (std::size_t i = 0; i < std::size(kHeldRoles); ++i) {
+            if (names_given_stream(names[i], kHeldRoles[i].dash, *console))
+                return {&kHeldRoles[i], names[i], console->kind};
+        }
+        return {};
+    }
+    if ((S_ISFIFO(console->kind) || S_ISSOCK(console->kind)) &&
+        names_given_stream(named.output, STDOUT_FILENO, *console))
+        return {&kHeldRoles[kHeldOutput], named.output, console->kind};
+    return {};
+}
+
+// The lines of the refusal above.
+std::string console_refusal_lines(const ConsoleInto& into) {
+    const HeldRole& role = *into.role;
+    const bool dash = std::strcmp(into.name, "-") == 0;
+    const char* shown = !dash ? into.name : role.dash == STDIN_FILENO ? "<stdin>" : "<stdout>";
+    std::string lines = std::string("Error ") + role.verb + " file " + shown + "\n";
+    const char* const send_elsewhere = "Send the console elsewhere (2>log, or -q 2>/dev/null)";
+    if (!S_ISREG(into.kind)) {
+        const char* stream = S_ISSOCK(into.kind) ? "socket" : "pipe";  // a FIFO is a pipe
+        return lines + "The output and the standard error output are one " + stream +
+               ": its reader would take the console's lines as audio, so nothing is written "
+               "into it.\n" +
+               send_elsewhere + ".\n";
+    }
+    return lines + role.what + " is the standard error output: the console's lines would go " +
+           "into " + role.holds + ", so nothing is written to it.\n" + send_elsewhere + ", or " +
+           role.instead + ".\n";
+}
+
+// Where the refusal above is told: on a terminal that the caller has open
+// for writing on another descriptor (standard input or output, most often,
+// as an interactive shell gives them), which shows the lines and holds
+// nothing; never into a file or a pipe, where they would be bytes of
+// someone's data again. Where there is none, nothing is written and only
+// the exit code tells.
+void tell_console_refusal(const ConsoleInto& into, const StartStreams& given) {
+    int terminal = -1;
+    for (const GivenStream& s : given.streams) {
+        if (s.fd == STDERR_FILENO || !S_ISCHR(s.kind) || s.flags < 0 ||
+            (s.flags & O_ACCMODE) == O_RDONLY || ::isatty(s.fd) != 1)
+            continue;
+        terminal = s.fd;
+        break;
+    }
+    if (terminal < 0) return;
+    std::string lines;
+    try {
+        lines = console_refusal_lines(into);
+    } catch (const std::bad_alloc&) {
+        return;  // the exit code still tells
+    }
+    std::size_t done = 0;
+    while (done < lines.size()) {
+        const ssize_t n = ::write(terminal, lines.data() + done, lines.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
 // What a file the shell emptied holds now: nothing, or only the console's
 // lines where standard error writes into it too.
 std::string emptied_words(bool console_writes) {
@@ -283,6 +419,12 @@ std::string why_refused(const char* what, const char* file, const char* left, bo
     }
     return std::string(what) + " is " + file + "; " +
            (console_writes ? "only the console's lines go into it." : left);
+}
+
+// Whether the run reads the settings file: no preset is chosen with -p,
+// and the -s file, or the default settings file without -s, is there.
+bool reads_settings_file(const CommandLineOptions& o, const std::string& settings_path) {
+    return !o.preset_selected() && !settings_path.empty() && settings_file_exists(settings_path);
 }
 
 // The output or the export must not name the input, nor the export the
@@ -323,8 +465,7 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
                                           "it is left unchanged.", input_emptied, input_console));
     }
     // The settings file read for this run is kept as the input is.
-    const bool settings_read =
-        !o.preset_selected() && !settings_path.empty() && settings_file_exists(settings_path);
+    const bool settings_read = reads_settings_file(o, settings_path);
     const bool settings_emptied = settings_read && emptied_by_the_shell(settings_path, -1, given);
     const bool settings_console =
         settings_read && console_writes_into(settings_path, -1, AudioSide::Input, given);
@@ -397,6 +538,27 @@ int refuse_console_and_emptied_input(const CommandLineOptions& o, const StartStr
         return 2;
     }
     return 0;
+}
+
+// A settings file that the shell emptied before the run (`vantrel -s my.kvs
+// in.wav o.wav >my.kvs`, `3>my.kvs`, any `N>`, `&>my.kvs`, the default
+// settings file the same way), whatever name it is read by, holds none of
+// the user's settings any more: read, it would run every stage off and end
+// with exit code 0 as if the settings asked for had been used, and an
+// export would write every stage off as the user's settings. Refused as an
+// emptied input is, before anything is made (exit code 2), by every run
+// that would read it: one with two file names and one that only exports.
+// A preset chosen with -p leaves the file unread, and a settings file that
+// was empty before the run and that no stream emptied is read as the empty
+// settings file it is.
+int refuse_emptied_settings(const CommandLineOptions& o, const std::string& settings_path,
+                            const StartStreams& given, std::FILE* con) {
+    if (!reads_settings_file(o, settings_path) || !emptied_by_the_shell(settings_path, -1, given))
+        return 0;
+    const bool console = console_writes_into(settings_path, -1, AudioSide::Input, given);
+    std::fprintf(con, "Error reading file %s\nThe settings file %s\n", settings_path.c_str(),
+                 emptied_words(console).c_str());
+    return 2;
 }
 
 // A name that stands for a descriptor that was not open when the program
@@ -889,6 +1051,8 @@ int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutpu
     if (int code = refuse_streams_not_given(options, given, con); code != 0) return code;
     if (int code = refuse_overwrites(options, settings_path, given, con); code != 0) return code;
     if (int code = refuse_console_and_emptied_input(options, given, con); code != 0) return code;
+    if (int code = refuse_emptied_settings(options, settings_path, given, con); code != 0)
+        return code;
 
     if (!options.quiet) {
         print_banner(con);
@@ -959,12 +1123,24 @@ int run_program(int argc, char** argv, ProgramOutput output, const ThreadFaults*
     // Its list is the run's first allocation: memory that runs out here
     // ends the run as it would while the processing objects are built.
     StartStreams given;
+    std::string default_settings;
     bool listed = true;
     try {
         given.open = open_descriptors();
         given.streams = describe_streams(given.open);
+        default_settings = default_settings_path();
     } catch (const std::bad_alloc&) {
         listed = false;
+    }
+    // Before the first console line: standard error that writes into a
+    // file of the user's or into the audio output's stream gets nothing.
+    if (listed) {
+        const ConsoleInto into =
+            console_into_users_data(argc, argv, default_settings.c_str(), given);
+        if (into.role != nullptr) {
+            tell_console_refusal(into, given);
+            return 2;
+        }
     }
     reopen_closed_standard_descriptors();
     // Before any file is made, so that a stop signal always finds its
