@@ -287,6 +287,7 @@ constexpr HeldRole kHeldRoles[] = {
     {"The settings file to export", "writing", "what it holds", "export to another file", -1},
 };
 constexpr std::size_t kHeldOutput = 2;  // the audio output's row
+constexpr std::size_t kHeldExport = 3;  // the export's row
 
 // What standard error, as the caller gave it, would write into that the
 // console must never touch: a file of the user's, or the audio output's
@@ -325,20 +326,27 @@ bool names_given_stream(const char* name, int dash, const GivenStream& stream) {
 // '>' emptied it, `2>x.wav`, `&>x.wav`, or it was empty to begin with)
 // holds nothing of the user's: the refusals after the options are read
 // tell it there, as the only sign the user gets. Asked before the first
-// console line, with nothing allocated but the default settings path
-// (`default_settings`), given by the caller.
+// console line; `default_settings` is the default settings path.
 ConsoleInto console_into_users_data(int argc, char** argv, const char* default_settings,
                                     const StartStreams& given) {
     const GivenStream* console = given.stream(STDERR_FILENO);
     if (console == nullptr) return {};
     const NamedFiles named = named_files(argc, argv);
     if (S_ISREG(console->kind) && console->size > 0) {
-        const char* const names[] = {
+        const char* names[] = {
             named.input,
             named.settings != nullptr ? named.settings : default_settings,
             named.output,
             named.export_path,
         };
+        // An export named by standard error's own descriptor (`-x
+        // /dev/stderr`, /dev/fd/2, /proc/self/fd/2, a link to one) is no
+        // file the console would write into by mistake: the user sends the
+        // settings into that stream, and they go where it stands, as an
+        // export into any stream goes.
+        if (named.export_path != nullptr &&
+            descriptor_named(named.export_path) == STDERR_FILENO)
+            names[kHeldExport] = nullptr;
         for (std::size_t i = 0; i < std::size(kHeldRoles); ++i) {
             if (names_given_stream(names[i], kHeldRoles[i].dash, *console))
                 return {&kHeldRoles[i], names[i], console->kind};
@@ -1118,29 +1126,28 @@ int run_program(int argc, char** argv, ProgramOutput output, const ThreadFaults*
     bound_heap_arenas();
     // Before anything opens a file: the streams the caller gave the
     // program (with what each stood for, before the console writes into
-    // standard error), and a closed standard descriptor, which would
-    // otherwise be taken by the program's own pipes and files.
-    // Its list is the run's first allocation: memory that runs out here
-    // ends the run as it would while the processing objects are built.
+    // standard error). Its list is the run's first allocation: memory that
+    // runs out here ends the run as it would while the processing objects
+    // are built. Then, before the first console line, whether standard
+    // error writes into a file of the user's or into the audio output's
+    // stream: such a run writes nothing there and ends. Then a closed
+    // standard descriptor, which would otherwise be taken by the program's
+    // own pipes and files.
     StartStreams given;
-    std::string default_settings;
+    std::string default_settings;  // what `console_into` may name
+    ConsoleInto console_into;
     bool listed = true;
     try {
         given.open = open_descriptors();
         given.streams = describe_streams(given.open);
         default_settings = default_settings_path();
+        console_into = console_into_users_data(argc, argv, default_settings.c_str(), given);
     } catch (const std::bad_alloc&) {
         listed = false;
     }
-    // Before the first console line: standard error that writes into a
-    // file of the user's or into the audio output's stream gets nothing.
-    if (listed) {
-        const ConsoleInto into =
-            console_into_users_data(argc, argv, default_settings.c_str(), given);
-        if (into.role != nullptr) {
-            tell_console_refusal(into, given);
-            return 2;
-        }
+    if (console_into.role != nullptr) {
+        tell_console_refusal(console_into, given);
+        return 2;
     }
     reopen_closed_standard_descriptors();
     // Before any file is made, so that a stop signal always finds its

@@ -5,9 +5,13 @@
 // so is standard error sent into the input or the output (`2>>x.wav`,
 // `2>y.wav`, `2>&1` with the audio on standard output, a pipe or a socket
 // that both share), where the console's lines would be read back as audio
-// or go into it. An input that was empty before the run, and that no stream
-// empties, is an empty recording as before, and streams that keep the
-// input's bytes (`>>`, `<>`), a terminal or /dev/null shared with the
+// or go into it. Where that file still holds the user's bytes (`2>>x.wav`,
+// `2<>y.wav`), or the stream carries the audio to its reader, the console
+// writes nothing at all into it, not even the refusal; into a file that
+// held nothing (the shell emptied it, or it was empty) the refusal goes, as
+// the only sign there is. An input that was empty before the run, and that
+// no stream empties, is an empty recording as before, and streams that keep
+// the input's bytes (`>>`, `<>`), a terminal or /dev/null shared with the
 // console, and standard output as the audio with standard error elsewhere
 // leave the run as it was.
 //
@@ -57,8 +61,9 @@ struct Stream {
 
 // What a row must give: one of the three refusals, the refusal of another
 // role (the output or an export onto the input or the settings file, its
-// second line in `role_line`), or the run as by the plain name.
-enum class Expect { EmptiedInput, ConsoleInInput, ConsoleInOutput, OtherRole, Runs };
+// second line in `role_line`), the refusal that writes nothing anywhere
+// (exit code 2, every file as it was), or the run as by the plain name.
+enum class Expect { EmptiedInput, ConsoleInInput, ConsoleInOutput, OtherRole, Nothing, Runs };
 
 struct Row {
     std::string input;   // the name the program is given; empty: no file names
@@ -132,6 +137,7 @@ std::string refusal(const Row& row) {
                    "\nThe output file is the standard error output: the console's lines would go "
                    "into the audio.\n";
         case Expect::OtherRole: return row.role_line;
+        case Expect::Nothing:
         case Expect::Runs: break;
     }
     return {};
@@ -270,37 +276,38 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
         }
     }
     // Standard error in the input, which keeps its bytes: appending, read
-    // and write, both standard streams appending; and a FIFO.
+    // and write, both standard streams appending; and a FIFO. Into the
+    // recording nothing goes; into an input that was empty the refusal.
     const std::vector<Stream> console_in = {
         {{2}, Onto::Input, kAppend}, {{2}, Onto::Input, kBoth}, {{1, 2}, Onto::Input, kAppend}};
     for (const Stream& c : console_in) {
-        for (const InputName& n : input_names)
-            table.push_back({n.name, "o.wav", false, with(n.reading, {c}), Expect::ConsoleInInput});
-        for (const char* n : console_names)
-            table.push_back({n, "o.wav", false, {c}, Expect::ConsoleInInput});
+        for (const bool empty : {false, true}) {
+            const Expect expect = empty ? Expect::ConsoleInInput : Expect::Nothing;
+            for (const InputName& n : input_names)
+                table.push_back({n.name, "o.wav", empty, with(n.reading, {c}), expect});
+            for (const char* n : console_names) table.push_back({n, "o.wav", empty, {c}, expect});
+        }
     }
     for (const char* n : {"f.fifo", "/dev/stderr"})
         table.push_back({n, "o.wav", false, {{{2}, Onto::Fifo, kBoth}}, Expect::ConsoleInInput});
     // Standard error in the output: by the output's names, or with the
-    // audio on standard output, a pipe, a socket or a FIFO it shares.
-    for (const Stream& c : {Stream{{2}, Onto::Output, kEmpty}, Stream{{2}, Onto::Output, kAppend},
-                            Stream{{2}, Onto::Output, kBoth}}) {
+    // audio on standard output, a pipe, a socket or a FIFO it shares. An
+    // output that '>' emptied gets the refusal; one that keeps the bytes it
+    // held, and a stream that carries the audio to its reader, nothing.
+    for (const int flags : {kEmpty, kAppend, kBoth}) {
+        const Expect expect = flags == kEmpty ? Expect::ConsoleInOutput : Expect::Nothing;
         for (const char* n :
              {"y.wav", "ylink.wav", "yhard.wav", "/dev/stderr", "/dev/fd/2", "/proc/self/fd/2"})
-            table.push_back({"in.wav", n, false, {c}, Expect::ConsoleInOutput});
-    }
-    for (const int flags : {kEmpty, kAppend, kBoth}) {
+            table.push_back({"in.wav", n, false, {{{2}, Onto::Output, flags}}, expect});
         for (const char* n : {"-", "/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"})
-            table.push_back(
-                {"in.wav", n, false, {{{1, 2}, Onto::Output, flags}}, Expect::ConsoleInOutput});
+            table.push_back({"in.wav", n, false, {{{1, 2}, Onto::Output, flags}}, expect});
     }
     for (const Onto shared : {Onto::Pipe, Onto::Socket}) {
         for (const char* n : {"-", "/dev/stdout", "/dev/stderr"})
-            table.push_back(
-                {"in.wav", n, false, {{{1, 2}, shared, kEmpty}}, Expect::ConsoleInOutput});
+            table.push_back({"in.wav", n, false, {{{1, 2}, shared, kEmpty}}, Expect::Nothing});
     }
     for (const char* n : {"f.fifo", "/dev/stderr"})
-        table.push_back({"in.wav", n, false, {{{2}, Onto::Fifo, kBoth}}, Expect::ConsoleInOutput});
+        table.push_back({"in.wav", n, false, {{{2}, Onto::Fifo, kBoth}}, Expect::Nothing});
     // The other roles' refusals of a file the shell emptied, when standard
     // error writes into it too: the output or an export onto the input,
     // the output or an export onto the settings file read.
@@ -350,35 +357,15 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
          "Error writing file x.wav\nThe settings file to export is the settings file to "
          "read" +
              holds});
-    // The same roles through a stream that keeps the file's bytes: what
-    // goes into the file is the console's lines alone.
-    const std::string only = "; only the console's lines go into it.\n";
+    // The same roles through a stream that keeps the file's bytes: the
+    // console's lines would go into the recording or the settings, so
+    // nothing does.
     for (const int flags : {kAppend, kBoth}) {
         const Stream both_keeping = {{1, 2}, Onto::Input, flags};
-        table.push_back({"x.wav",
-                         "-",
-                         false,
-                         {both_keeping},
-                         Expect::OtherRole,
-                         {},
-                         "Error writing file <stdout>\nThe output file is the input file" + only});
-        table.push_back({"x.wav",
-                         "o.wav",
-                         false,
-                         {both_keeping},
-                         Expect::OtherRole,
-                         {"-x", "/dev/stdout"},
-                         "Error writing file /dev/stdout\nThe settings file to export is the input "
-                         "file" +
-                             only});
+        table.push_back({"x.wav", "-", false, {both_keeping}, Expect::Nothing});
         table.push_back(
-            {"in.wav",
-             "-",
-             false,
-             {both_keeping},
-             Expect::OtherRole,
-             {"-s", "x.wav"},
-             "Error writing file <stdout>\nThe output file is the settings file" + only});
+            {"x.wav", "o.wav", false, {both_keeping}, Expect::Nothing, {"-x", "/dev/stdout"}});
+        table.push_back({"in.wav", "-", false, {both_keeping}, Expect::Nothing, {"-s", "x.wav"}});
     }
     // The runs that go on: an input that was empty, by every name, and with
     // streams that hold it without emptying it; streams that keep the
@@ -536,8 +523,11 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
                                     console_onto(row, Onto::Socket) ||
                                     console_onto(row, Onto::Fifo);
         if (row.expect != Expect::Runs) {
-            const std::string console = (run.quiet ? "" : kStartMessage) + refusal(row);
+            const std::string console = row.expect == Expect::Nothing
+                                            ? ""
+                                            : (run.quiet ? "" : kStartMessage) + refusal(row);
             EXPECT_EQ(r.exit_code, 2) << r.err;
+            EXPECT_EQ(r.out, "") << "standard output got lines";
             if (console_shared) {
                 EXPECT_EQ(run.fifo_keep >= 0 ? fifo_got : got, console);
             } else if (!console_in_file) {
