@@ -30,9 +30,11 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -211,6 +213,26 @@ private:
     std::thread feeder_;
     std::thread thread_;
 };
+
+// A terminal in raw mode, so that what is written to it arrives as it is:
+// its slave side, opened with `flags` (-1 when it cannot be had), and in
+// `master` what its master side gets once every slave side is closed.
+int open_terminal(int flags, std::unique_ptr<Drain>& master) {
+    const int m = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    EXPECT_GE(m, 0);
+    if (m < 0) return -1;
+    EXPECT_EQ(::grantpt(m), 0);
+    EXPECT_EQ(::unlockpt(m), 0);
+    const char* name = ::ptsname(m);
+    const int fd = name != nullptr ? ::open(name, flags | O_NOCTTY | O_CLOEXEC) : -1;
+    EXPECT_GE(fd, 0);
+    termios raw{};
+    ::tcgetattr(fd, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(fd, TCSANOW, &raw);
+    master = std::make_unique<Drain>(m);
+    return fd;
+}
 
 // What the same program gives for the input by its plain name.
 struct Reference {
@@ -461,17 +483,7 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
                 run.drain = std::make_unique<Drain>(ends[0], read ? wav : std::string());
                 fd = ends[1];
             } else {
-                const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-                EXPECT_GE(master, 0);
-                EXPECT_EQ(::grantpt(master), 0);
-                EXPECT_EQ(::unlockpt(master), 0);
-                const char* name = ::ptsname(master);
-                fd = name != nullptr ? ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
-                termios raw{};
-                ::tcgetattr(fd, &raw);
-                ::cfmakeraw(&raw);
-                ::tcsetattr(fd, TCSANOW, &raw);
-                run.drain = std::make_unique<Drain>(master);
+                fd = open_terminal(O_RDWR, run.drain);
             }
             EXPECT_GE(fd, 0) << shell_text(row);
             given.push_back(fd);
@@ -593,6 +605,458 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
         for (std::size_t i = first; i < std::min(runs.size(), first + kAtOnce); ++i)
             running.push_back(runs[i]());
         for (RowRun& run : running) check_row(run);
+    }
+}
+
+// The regular files of a folder (not links, FIFOs, folders or the
+// harness's own dot files), each with its bytes.
+std::map<std::string, std::string> files_of(const ScratchDir& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.front() == '.' || !entry.is_regular_file() || entry.is_symlink()) continue;
+        files[name] = slurp(entry.path().string());
+    }
+    return files;
+}
+
+// Standard error on a file of the user's that the command line names (the
+// input, the settings file given with -s or the default one, an existing
+// output, an existing export), through any opening that keeps its bytes
+// (`2<>`, `2>>`, `&>>`, `>>f 2>&1`) and by any name of it, or on the pipe,
+// socket or FIFO that carries the audio output: the run writes nothing into
+// it, not even the start-up message of a run that is not quiet, nor a
+// usage error or the help, and ends with exit code 2. The refusal's lines
+// go to a terminal that the caller has open for writing on another
+// descriptor and nowhere else: with none, nothing is written anywhere.
+// Every file holds what it held. Runs whose standard error is a terminal,
+// /dev/null or a log beside the files go on as before, the start-up message
+// first; a file that held nothing (empty, or emptied by the shell's '>')
+// gets the refusal there, as before.
+TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
+    const std::string wav = wav_file(siggen::programme(44100, 0.3, 17));
+    const std::string old_output = wav_file(siggen::programme(44100, 0.2, 5));
+    const std::string settings = kvs({"[Bass Boost]", "Enabled=0"});
+    const std::string old_export = kvs({"; an earlier export", "[Bass Boost]", "Enabled=1"});
+    const std::string old_log = "an earlier run's lines\n";
+
+    // What standard error is opened on, and how: a file in the scratch
+    // folder by `2<>`, `2>>`, `&>>`, `>>f 2>&1` (one open file on
+    // descriptors 1 and 2, as `&>>` gives it) or `2>`; a pipe, a socket or
+    // a FIFO that the audio output shares; a terminal; /dev/null.
+    enum class Console {
+        ReadWrite,
+        Append,
+        BothAppend,
+        AppendThenDup,
+        Emptying,
+        Pipe,
+        Socket,
+        Fifo,
+        Terminal,
+        Null
+    };
+    // Where the terminal is that the caller has open beside standard error.
+    enum class Beside { None, Stdin, Stdout, Other, ReadOnlyStdin };
+    // What the run must do: write nothing but the lines on the terminal
+    // beside; write its refusal into the file, as before; go on.
+    enum class Outcome { Nothing, RefusedThere, Runs };
+    struct Row {
+        std::vector<std::string> args;  // after -q and -1
+        Console console;
+        const char* file;  // what a Console of a file opens, in the folder
+        Outcome outcome;
+        std::string lines = {};  // Nothing: what the terminal beside gets; RefusedThere: the file
+        const char* stdin_file = nullptr;  // standard input (`<`); null: /dev/null
+        const char* fd5_file = nullptr;    // descriptor 5 (`5<`); null: none
+        bool empty_input = false;          // x.wav is empty
+    };
+    // A file's roles, with the lines that refuse it and its names, one for
+    // each opening that keeps its bytes: its own, a symbolic link, a hard
+    // link, and one through a stream (null: the default settings file,
+    // which the command line names by leaving -s out).
+    struct Role {
+        const char* file;
+        std::vector<const char*> names;
+        const char* what;
+        const char* verb;
+        const char* holds;
+        const char* instead;
+    };
+    const Role roles[] = {
+        {"x.wav",
+         {"x.wav", "links/x.wav", "links/xhard.wav", "-"},
+         "The input file",
+         "reading",
+         "the recording it holds",
+         "give the program a copy of the file"},
+        {"my.kvs",
+         {"my.kvs", "links/my.kvs", "links/myhard.kvs", "/dev/stdin"},
+         "The settings file",
+         "reading",
+         "the settings it holds",
+         "give the program a copy of the file"},
+        {"dsp_vantrel.ini",
+         {nullptr, nullptr, nullptr, nullptr},
+         "The settings file",
+         "reading",
+         "the settings it holds",
+         "give the program a copy of the file"},
+        {"o.wav",
+         {"o.wav", "links/o.wav", "links/ohard.wav", "-"},
+         "The output file",
+         "writing",
+         "what it holds",
+         "write the output to another file"},
+        {"e.kvs",
+         {"e.kvs", "links/e.kvs", "links/ehard.kvs", "/dev/fd/5"},
+         "The settings file to export",
+         "writing",
+         "what it holds",
+         "export to another file"},
+    };
+    const std::string send_elsewhere = "Send the console elsewhere (2>log, or -q 2>/dev/null)";
+    auto held_lines = [&](const Role& r, const std::string& shown) {
+        return std::string("Error ") + r.verb + " file " + shown + "\n" + r.what +
+               " is the standard error output: the console's lines would go into " + r.holds +
+               ", so nothing is written to it.\n" + send_elsewhere + ", or " + r.instead + ".\n";
+    };
+    auto stream_lines = [&](const std::string& shown, const char* stream) {
+        return "Error writing file " + shown + "\nThe output and the standard error output are one " +
+               stream +
+               ": its reader would take the console's lines as audio, so nothing is written into "
+               "it.\n" +
+               send_elsewhere + ".\n";
+    };
+    // The default settings file as the lines name it: by its path, which
+    // each run's own folder gives.
+    const std::string kDefaultFile = "{HOME}/dsp_vantrel.ini";
+    const Role& input = roles[0];
+    const Role& given_settings = roles[1];
+    const Role& exported = roles[4];
+
+    std::vector<Row> table;
+    // Every role through every opening that keeps the file's bytes.
+    constexpr Console kKeeping[] = {Console::ReadWrite, Console::Append, Console::BothAppend,
+                                    Console::AppendThenDup};
+    for (const Role& r : roles) {
+        for (std::size_t o = 0; o < std::size(kKeeping); ++o) {
+            const char* name = r.names[o];
+            Row row{{}, kKeeping[o], r.file, Outcome::Nothing, {}};
+            const std::string n = name != nullptr ? name : "";
+            const bool read_through_stdin = (&r == &input && n == "-") || n == "/dev/stdin";
+            if (read_through_stdin) row.stdin_file = r.file;
+            if (n == "/dev/fd/5") row.fd5_file = r.file;
+            std::string shown = n;
+            if (r.file == std::string("x.wav")) {
+                row.args = {n, "o.wav"};
+                if (n == "-") shown = "<stdin>";
+            } else if (r.file == std::string("o.wav")) {
+                row.args = {"x.wav", n};
+                if (n == "-") shown = "<stdout>";
+            } else if (r.file == std::string("e.kvs")) {
+                row.args = {"-x", n, "x.wav", "o.wav"};
+            } else if (name != nullptr) {
+                row.args = {"-s", n, "x.wav", "o.wav"};
+            } else {
+                row.args = {"x.wav", "o.wav"};
+            }
+            row.lines = held_lines(r, name != nullptr ? shown : kDefaultFile);
+            table.push_back(row);
+        }
+    }
+    // The audio output's own stream.
+    table.push_back({{"x.wav", "-"}, Console::Pipe, nullptr, Outcome::Nothing,
+                     stream_lines("<stdout>", "pipe")});
+    table.push_back({{"x.wav", "/dev/stdout"}, Console::Socket, nullptr, Outcome::Nothing,
+                     stream_lines("/dev/stdout", "socket")});
+    table.push_back({{"x.wav", "f.fifo"}, Console::Fifo, "f.fifo", Outcome::Nothing,
+                     stream_lines("f.fifo", "pipe")});
+    // Where the parser would stop (an unknown option, the help, one file
+    // name only), where a preset leaves the settings file unread, and
+    // where the run only exports.
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--bogus", "x.wav", "o.wav"}, {"-h", "x.wav", "o.wav"}, {"x.wav"}})
+        table.push_back({args, Console::Append, "x.wav", Outcome::Nothing,
+                         held_lines(input, "x.wav")});
+    table.push_back({{"-p", "GEN/0x1007", "-s", "my.kvs", "x.wav", "o.wav"}, Console::Append,
+                     "my.kvs", Outcome::Nothing, held_lines(given_settings, "my.kvs")});
+    table.push_back({{"-s", "my.kvs", "-x", "other.kvs"}, Console::ReadWrite, "my.kvs",
+                     Outcome::Nothing, held_lines(given_settings, "my.kvs")});
+    table.push_back({{"-x", "e.kvs"}, Console::Append, "e.kvs", Outcome::Nothing,
+                     held_lines(exported, "e.kvs")});
+    // A file that held nothing gets the refusal, as before: an input empty
+    // on its own, an input and an output that the shell's '>' emptied.
+    table.push_back({{"x.wav", "o.wav"},
+                     Console::Append,
+                     "x.wav",
+                     Outcome::RefusedThere,
+                     "Error reading file x.wav\nThe input file is the standard error output: the "
+                     "console's lines would be read as audio.\n",
+                     nullptr,
+                     nullptr,
+                     true});
+    table.push_back({{"x.wav", "o.wav"}, Console::Emptying, "x.wav", Outcome::RefusedThere,
+                     "Error reading file x.wav\nThe input file holds only the console's lines: the "
+                     "shell's '>' emptied it before the run.\n"});
+    table.push_back({{"x.wav", "o.wav"}, Console::Emptying, "o.wav", Outcome::RefusedThere,
+                     "Error writing file o.wav\nThe output file is the standard error output: the "
+                     "console's lines would go into the audio.\n"});
+    // Standard error on no file of the user's: the run goes on.
+    table.push_back({{"x.wav", "o.wav"}, Console::Terminal, nullptr, Outcome::Runs});
+    table.push_back({{"x.wav", "o.wav"}, Console::Null, nullptr, Outcome::Runs});
+    table.push_back({{"x.wav", "o.wav"}, Console::Emptying, "log", Outcome::Runs});
+    table.push_back({{"x.wav", "o.wav"}, Console::Append, "log", Outcome::Runs});
+
+    // The three programs, quiet and not.
+    struct Way {
+        bool fmtap, loudness, quiet;
+    };
+    constexpr Way kWays[] = {{false, false, false}, {false, false, true}, {false, true, false},
+                             {false, true, true},   {true, false, false}, {true, false, true}};
+    // What a run that goes on writes, the same program given the plain
+    // streams.
+    std::map<std::pair<bool, bool>, RunResult> references;
+    std::map<std::pair<bool, bool>, std::string> reference_out;
+    for (const Way& w : kWays) {
+        if (references.count({w.fmtap, w.loudness}) != 0) continue;
+        ScratchDir dir;
+        spill(dir.file("x.wav"), wav);
+        spill(dir.file("dsp_vantrel.ini"), settings);
+        RunStreams streams;
+        if (w.fmtap) streams.program = VANTREL_FMTAP_BINARY;
+        std::vector<std::string> args = {"-q"};
+        if (w.loudness) args.push_back("-1");
+        args.insert(args.end(), {"x.wav", "o.wav"});
+        references[{w.fmtap, w.loudness}] = run_vantrel(dir, args, streams);
+        reference_out[{w.fmtap, w.loudness}] = slurp(dir.file("o.wav"));
+    }
+
+    struct Running {
+        std::string trace;
+        const Row* row = nullptr;
+        Way way{};
+        Beside beside = Beside::None;
+        std::unique_ptr<ScratchDir> dir;
+        std::map<std::string, std::string> before;
+        std::unique_ptr<Drain> console_drain;  // a pipe, socket or terminal as standard error
+        std::unique_ptr<Drain> beside_drain;   // the terminal beside
+        int fifo_keep = -1;
+        Started started;
+    };
+    constexpr Beside kBesides[] = {Beside::None, Beside::Stdin, Beside::Stdout, Beside::Other,
+                                   Beside::ReadOnlyStdin};
+    auto start_row = [&](const Row& row, const Way& way, std::size_t turn) {
+        Running run;
+        run.row = &row;
+        run.way = way;
+        run.dir = std::make_unique<ScratchDir>();
+        const ScratchDir& dir = *run.dir;
+        spill(dir.file("x.wav"), row.empty_input ? "" : wav);
+        spill(dir.file("o.wav"), old_output);
+        spill(dir.file("my.kvs"), settings);
+        spill(dir.file("dsp_vantrel.ini"), settings);
+        spill(dir.file("e.kvs"), old_export);
+        const bool log = row.file != nullptr && row.file == std::string_view("log");
+        if (log && row.console == Console::Append)
+            spill(dir.file("log"), old_log);
+        // A symbolic link and a hard link of each, in a folder of their
+        // own, which the files' record leaves out.
+        EXPECT_TRUE(std::filesystem::create_directory(dir.file("links")));
+        for (const char* file : {"x.wav", "o.wav", "my.kvs", "e.kvs"}) {
+            const std::string name = file;
+            const std::string hard = name.substr(0, name.find('.')) + "hard" +
+                                     name.substr(name.find('.'));
+            EXPECT_EQ(::symlink(("../" + name).c_str(), dir.file("links/" + name).c_str()), 0);
+            EXPECT_EQ(::link(dir.file(name).c_str(), dir.file("links/" + hard).c_str()), 0);
+        }
+        EXPECT_EQ(::mkfifo(dir.file("f.fifo").c_str(), 0600), 0);
+        run.before = files_of(dir);
+
+        RunStreams streams;
+        if (way.fmtap) streams.program = VANTREL_FMTAP_BINARY;
+        std::vector<int> given;  // closed here once the program has them
+        auto give = [&given](int fd) {
+            EXPECT_GE(fd, 0);
+            given.push_back(fd);
+            return fd;
+        };
+        const bool stdout_taken = row.console == Console::BothAppend ||
+                                  row.console == Console::AppendThenDup ||
+                                  row.console == Console::Pipe || row.console == Console::Socket;
+        std::string shell;
+        switch (row.console) {
+            case Console::ReadWrite:
+            case Console::Append:
+            case Console::BothAppend:
+            case Console::AppendThenDup:
+            case Console::Emptying: {
+                const int flags = row.console == Console::ReadWrite ? O_RDWR
+                                  : row.console == Console::Emptying
+                                      ? O_WRONLY | O_TRUNC | O_CREAT
+                                      : O_WRONLY | O_APPEND | O_CREAT;
+                const int fd = give(::open(dir.file(row.file).c_str(), flags | O_CLOEXEC, 0644));
+                streams.stderr_fd = fd;
+                if (stdout_taken) streams.stdout_fd = fd;
+                const char* op = row.console == Console::ReadWrite      ? " 2<>"
+                                 : row.console == Console::Append       ? " 2>>"
+                                 : row.console == Console::BothAppend   ? " &>>"
+                                 : row.console == Console::AppendThenDup ? " >>"
+                                                                         : " 2>";
+                shell = op + std::string(row.file) +
+                        (row.console == Console::AppendThenDup ? " 2>&1" : "");
+                break;
+            }
+            case Console::Pipe: {
+                int ends[2] = {-1, -1};
+                EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+                run.console_drain = std::make_unique<Drain>(ends[0]);
+                streams.stdout_fd = streams.stderr_fd = give(ends[1]);
+                shell = " 2>&1 | reader";
+                break;
+            }
+            case Console::Socket: {
+                int ends[2] = {-1, -1};
+                EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+                run.console_drain = std::make_unique<Drain>(ends[0]);
+                streams.stdout_fd = streams.stderr_fd = give(ends[1]);
+                shell = " (1 and 2 on one socket)";
+                break;
+            }
+            case Console::Fifo:
+                run.fifo_keep = ::open(dir.file("f.fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                streams.stderr_fd = give(::open(dir.file("f.fifo").c_str(), O_RDWR | O_CLOEXEC));
+                shell = " 2<>f.fifo";
+                break;
+            case Console::Terminal:
+                streams.stderr_fd = give(open_terminal(O_RDWR, run.console_drain));
+                shell = " (2 on a terminal)";
+                break;
+            case Console::Null:
+                streams.stderr_fd = give(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+                shell = " 2>/dev/null";
+                break;
+        }
+        if (row.stdin_file != nullptr) {
+            streams.stdin_fd = give(::open(dir.file(row.stdin_file).c_str(), O_RDONLY | O_CLOEXEC));
+            shell += std::string(" <") + row.stdin_file;
+        }
+        if (row.fd5_file != nullptr) {
+            streams.more_fds.emplace_back(
+                5, give(::open(dir.file(row.fd5_file).c_str(), O_RDONLY | O_CLOEXEC)));
+            shell += std::string(" 5<") + row.fd5_file;
+        }
+        // The terminal beside takes its turn, where its place is free.
+        for (std::size_t i = 0; i < std::size(kBesides); ++i) {
+            const Beside b = kBesides[(turn + i) % std::size(kBesides)];
+            const bool on_stdin = b == Beside::Stdin || b == Beside::ReadOnlyStdin;
+            if ((on_stdin && row.stdin_file != nullptr) || (b == Beside::Stdout && stdout_taken))
+                continue;
+            run.beside = b;
+            break;
+        }
+        if (run.beside != Beside::None) {
+            const int flags = run.beside == Beside::ReadOnlyStdin ? O_RDONLY : O_RDWR;
+            const int fd = give(open_terminal(flags, run.beside_drain));
+            if (run.beside == Beside::Stdin || run.beside == Beside::ReadOnlyStdin)
+                streams.stdin_fd = fd;
+            if (run.beside == Beside::Stdout) streams.stdout_fd = fd;
+            if (run.beside == Beside::Other) streams.more_fds.emplace_back(6, fd);
+            shell += run.beside == Beside::Stdin          ? " (0 on a terminal)"
+                     : run.beside == Beside::ReadOnlyStdin ? " (0 on a terminal, read only)"
+                     : run.beside == Beside::Stdout        ? " (1 on a terminal)"
+                                                           : " (6 on a terminal)";
+        }
+        std::vector<std::string> args;
+        if (way.quiet) args.push_back("-q");
+        if (way.loudness) args.push_back("-1");
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        run.trace = way.fmtap ? "vantrel_fmtap" : "vantrel";
+        for (const std::string& a : args) run.trace += " " + a;
+        run.trace += shell;
+        run.started = start_vantrel(dir, args, streams);
+        for (const int fd : given) ::close(fd);
+        return run;
+    };
+
+    auto check_row = [&](Running& run) {
+        SCOPED_TRACE(run.trace);
+        const Row& row = *run.row;
+        const ScratchDir& dir = *run.dir;
+        bool hung = false;
+        const RunResult r = finish_vantrel_within(run.started, 60, hung);
+        EXPECT_FALSE(hung) << "the run never ended";
+        const std::string console_got = run.console_drain ? run.console_drain->finish() : "";
+        const std::string beside_got = run.beside_drain ? run.beside_drain->finish() : "";
+        std::string fifo_got;
+        if (run.fifo_keep >= 0) {
+            char buf[65536];
+            ssize_t n;
+            while ((n = ::read(run.fifo_keep, buf, sizeof buf)) > 0)
+                fifo_got.append(buf, static_cast<std::size_t>(n));
+            ::close(run.fifo_keep);
+        }
+        std::map<std::string, std::string> expected = run.before;
+        std::map<std::string, std::string> now = files_of(dir);
+        EXPECT_EQ(r.out, "") << "standard output got bytes";
+        if (row.outcome == Outcome::Runs) {
+            const RunResult& ref = references[{run.way.fmtap, run.way.loudness}];
+            EXPECT_EQ(r.exit_code, ref.exit_code) << r.err;
+            expected["o.wav"] = reference_out[{run.way.fmtap, run.way.loudness}];
+            std::string console = console_got;
+            if (row.file != nullptr) {
+                const std::string log = now["log"];
+                const std::string kept = row.console == Console::Append ? old_log : "";
+                EXPECT_EQ(log.substr(0, kept.size()), kept) << "the log lost what it held";
+                console = log.substr(std::min(kept.size(), log.size()));
+                expected["log"] = log;
+            }
+            if (row.console != Console::Null && !run.way.quiet) {
+                EXPECT_EQ(console.substr(0, kStartMessage.size()), kStartMessage)
+                    << "the start-up message does not come first";
+            }
+            EXPECT_EQ(console.find("Error"), std::string::npos) << console;
+            EXPECT_EQ(beside_got, "") << "the terminal beside got lines";
+        } else {
+            EXPECT_EQ(r.exit_code, 2) << beside_got;
+            EXPECT_EQ(console_got, "") << "the audio's stream got the console's lines";
+            EXPECT_EQ(fifo_got, "") << "the FIFO got the console's lines";
+            const bool told = run.beside == Beside::Stdin || run.beside == Beside::Stdout ||
+                              run.beside == Beside::Other;
+            if (row.outcome == Outcome::RefusedThere) {
+                expected[row.file] = (run.way.quiet ? "" : kStartMessage) + row.lines;
+                EXPECT_EQ(beside_got, "") << "the terminal beside got lines";
+            } else {
+                std::string lines = row.lines;
+                if (const std::size_t at = lines.find("{HOME}"); at != std::string::npos)
+                    lines.replace(at, 6, dir.path());
+                EXPECT_EQ(beside_got, told ? lines : "");
+            }
+        }
+        for (const auto& [name, bytes] : expected) {
+            EXPECT_EQ(now.count(name), 1u) << name << " is gone";
+            EXPECT_EQ(now[name].size(), bytes.size()) << "bytes in " << name;
+            EXPECT_TRUE(now[name] == bytes) << name << " does not hold what it should";
+        }
+        for (const auto& [name, bytes] : now)
+            EXPECT_EQ(expected.count(name), 1u) << "the run made " << name;
+    };
+
+    // Every row in every way, eight runs at a time; the terminal beside
+    // takes a turn with each run.
+    std::vector<std::function<Running()>> runs;
+    for (const Row& row : table) {
+        for (const Way& w : kWays) {
+            const std::size_t turn = runs.size();
+            runs.push_back([&, w, turn] { return start_row(row, w, turn); });
+        }
+    }
+    constexpr std::size_t kAtOnce = 8;
+    for (std::size_t first = 0; first < runs.size(); first += kAtOnce) {
+        std::vector<Running> running;
+        for (std::size_t i = first; i < std::min(runs.size(), first + kAtOnce); ++i)
+            running.push_back(runs[i]());
+        for (Running& run : running) check_row(run);
     }
 }
 
