@@ -1060,5 +1060,212 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
     }
 }
 
+// A settings file that the shell's '>' emptied before the run, on any
+// descriptor (`>my.kvs`, `3>`, `7>`, `&>`, `2>`), whatever name the run
+// reads it by (its own, a symbolic or a hard link, /dev/stdin, /dev/fd/N,
+// /proc/self/fd/N), or the default settings file emptied the same way:
+// every run that would read it is refused before anything is made, with
+// exit code 2 and the line that says why (the file holds the console's
+// lines where standard error went there too), one that only exports as
+// well. Read, it would run every stage off and end with exit code 0. A
+// preset chosen with -p leaves the file unread, and a settings file empty
+// on its own, or one that a stream opens without emptying it, is read as
+// the empty settings file it is.
+TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
+    const std::string wav = wav_file(siggen::programme(44100, 0.3, 17));
+    const std::string settings = kvs({"[Bass Boost]", "Enabled=1"});
+    // A stream of the caller's on the settings file: the descriptors it is
+    // given as, and its open flags.
+    struct Stream {
+        std::vector<int> fds;
+        int flags;
+    };
+    constexpr int kEmpty = O_WRONLY | O_TRUNC;
+    struct Row {
+        std::vector<std::string> args;  // after -q and -1
+        const char* file;               // the settings file: my.kvs or dsp_vantrel.ini
+        std::vector<Stream> streams;
+        bool refused = true;
+        const char* shown = nullptr;  // the name the refusal gives; null: the default file's path
+        bool empty_before = false;    // a row that goes on: the file was empty before the run
+    };
+    auto text_of = [](const Row& row) {
+        std::string text;
+        for (const Stream& s : row.streams) {
+            const bool both = s.fds.size() == 2;
+            const int mode = s.flags & O_ACCMODE;
+            const std::string fd = both ? "&" : std::to_string(s.fds[0]);
+            const bool plain = (fd == "1" && mode != O_RDONLY) || (fd == "0" && mode == O_RDONLY);
+            text += " " + (plain ? "" : fd) +
+                    (mode == O_RDONLY   ? "<"
+                     : mode == O_RDWR   ? "<>"
+                     : (s.flags & O_APPEND) != 0 ? ">>"
+                                                 : ">") +
+                    row.file;
+        }
+        return text;
+    };
+    // The settings file emptied on any descriptor.
+    const std::vector<Stream> emptying = {
+        {{1}, kEmpty}, {{3}, kEmpty}, {{7}, kEmpty}, {{1, 2}, kEmpty}, {{2}, kEmpty}};
+    // Its names, each with the stream it is read through (none: by its
+    // name).
+    struct Name {
+        const char* name;
+        std::vector<Stream> reading;
+    };
+    const Name names[] = {
+        {"my.kvs", {}},
+        {"links/my.kvs", {}},      // a symbolic link to it
+        {"links/myhard.kvs", {}},  // a hard link of it
+        {"/dev/stdin", {{{0}, O_RDONLY}}},
+        {"/dev/fd/5", {{{5}, O_RDONLY}}},
+        {"/proc/self/fd/5", {{{5}, O_RDONLY}}},
+    };
+    std::vector<Row> table;
+    for (const Stream& e : emptying) {
+        for (const Name& n : names) {
+            Row row{{"-s", n.name, "in.wav", "o.wav"}, "my.kvs", n.reading};
+            row.streams.push_back(e);
+            row.shown = n.name;
+            table.push_back(row);
+        }
+        table.push_back({{"in.wav", "o.wav"}, "dsp_vantrel.ini", {e}});
+    }
+    // Read through the very descriptor that emptied it.
+    table.push_back({{"-s", "/dev/fd/3", "in.wav", "o.wav"}, "my.kvs", {{{3}, kEmpty}}, true,
+                     "/dev/fd/3"});
+    // A run that only exports would write every stage off as the settings.
+    table.push_back(
+        {{"-s", "my.kvs", "-x", "other.kvs"}, "my.kvs", {{{1}, kEmpty}}, true, "my.kvs"});
+    table.push_back({{"-x", "other.kvs"}, "dsp_vantrel.ini", {{{3}, kEmpty}}});
+    // The runs that go on: a preset leaves the file unread; an empty file
+    // that no stream empties, or that a stream holds without emptying it.
+    table.push_back({{"-p", "GEN/0x1007", "-s", "my.kvs", "in.wav", "o.wav"},
+                     "my.kvs",
+                     {{{1}, kEmpty}},
+                     false});
+    table.push_back({{"-p", "GEN/0x1007", "in.wav", "o.wav"},
+                     "dsp_vantrel.ini",
+                     {{{3}, kEmpty}},
+                     false});
+    table.push_back({{"-s", "my.kvs", "in.wav", "o.wav"}, "my.kvs", {}, false, nullptr, true});
+    table.push_back({{"-s", "my.kvs", "in.wav", "o.wav"},
+                     "my.kvs",
+                     {{{1}, O_WRONLY | O_APPEND}},
+                     false,
+                     nullptr,
+                     true});
+    table.push_back(
+        {{"in.wav", "o.wav"}, "dsp_vantrel.ini", {{{3}, O_RDWR}}, false, nullptr, true});
+
+    // The three programs, quiet and not, each two of the three choices
+    // meeting in all four ways.
+    struct Way {
+        bool fmtap, loudness, quiet;
+    };
+    constexpr Way kWays[] = {
+        {false, false, false}, {false, true, true}, {true, false, true}, {true, true, false}};
+    struct Running {
+        std::string trace;
+        const Row* row = nullptr;
+        Way way{};
+        std::unique_ptr<ScratchDir> dir;
+        std::map<std::string, std::string> before;
+        Started started;
+    };
+    auto start_row = [&](const Row& row, const Way& way) {
+        Running run;
+        run.row = &row;
+        run.way = way;
+        run.dir = std::make_unique<ScratchDir>();
+        const ScratchDir& dir = *run.dir;
+        spill(dir.file("in.wav"), wav);
+        for (const char* f : {"my.kvs", "dsp_vantrel.ini"})
+            spill(dir.file(f), row.empty_before && row.file == std::string_view(f) ? "" : settings);
+        EXPECT_TRUE(std::filesystem::create_directory(dir.file("links")));
+        EXPECT_EQ(::symlink("../my.kvs", dir.file("links/my.kvs").c_str()), 0);
+        EXPECT_EQ(::link(dir.file("my.kvs").c_str(), dir.file("links/myhard.kvs").c_str()), 0);
+        RunStreams streams;
+        if (way.fmtap) streams.program = VANTREL_FMTAP_BINARY;
+        // Opened in the row's order, as the shell opens them: a stream that
+        // reads the file opens it before the one that empties it, and so
+        // reads nothing.
+        std::vector<int> given;
+        for (const Stream& s : row.streams) {
+            const int fd = ::open(dir.file(row.file).c_str(), s.flags | O_CLOEXEC);
+            EXPECT_GE(fd, 0);
+            given.push_back(fd);
+            for (const int there : s.fds) {
+                if (there == 0) streams.stdin_fd = fd;
+                if (there == 1) streams.stdout_fd = fd;
+                if (there == 2) streams.stderr_fd = fd;
+                if (there > 2) streams.more_fds.emplace_back(there, fd);
+            }
+        }
+        run.before = files_of(dir);
+        std::vector<std::string> args;
+        if (way.quiet) args.push_back("-q");
+        if (way.loudness) args.push_back("-1");
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        run.trace = way.fmtap ? "vantrel_fmtap" : "vantrel";
+        for (const std::string& a : args) run.trace += " " + a;
+        run.trace += text_of(row);
+        run.started = start_vantrel(dir, args, streams);
+        for (const int fd : given) ::close(fd);
+        return run;
+    };
+    auto check_row = [&](Running& run) {
+        SCOPED_TRACE(run.trace);
+        const Row& row = *run.row;
+        const ScratchDir& dir = *run.dir;
+        const RunResult r = finish_vantrel(run.started);
+        const std::map<std::string, std::string> now = files_of(dir);
+        std::map<std::string, std::string> expected = run.before;
+        const bool console_there = std::any_of(row.streams.begin(), row.streams.end(),
+                                               [](const Stream& s) {
+                                                   return std::count(s.fds.begin(), s.fds.end(),
+                                                                     2) > 0;
+                                               });
+        if (row.refused) {
+            const std::string shown =
+                row.shown != nullptr ? row.shown : dir.file("dsp_vantrel.ini");
+            const std::string lines =
+                (run.way.quiet ? "" : kStartMessage) + "Error reading file " + shown +
+                "\nThe settings file " +
+                (console_there ? "holds only the console's lines" : "is empty") +
+                ": the shell's '>' emptied it before the run.\n";
+            EXPECT_EQ(r.exit_code, 2) << r.err;
+            if (console_there) {
+                expected[row.file] = lines;
+            } else {
+                EXPECT_EQ(r.err, lines);
+            }
+        } else {
+            // As the same run with the file by its name alone.
+            EXPECT_EQ(r.exit_code, run.way.fmtap && run.way.loudness ? 1 : 0) << r.err;
+            EXPECT_EQ(r.err.find("Error"), std::string::npos) << r.err;
+            if (now.count("o.wav") != 0) expected["o.wav"] = now.at("o.wav");
+            EXPECT_EQ(now.count("o.wav"), run.way.fmtap && run.way.loudness ? 0u : 1u);
+            if (row.empty_before && !run.way.fmtap && !run.way.loudness && now.count("o.wav")) {
+                EXPECT_TRUE(now.at("o.wav") == wav) << "every stage is off: the output is the input";
+            }
+        }
+        EXPECT_TRUE(now == expected) << "the files do not hold what they should";
+    };
+
+    std::vector<std::function<Running()>> runs;
+    for (const Row& row : table) {
+        for (const Way& w : kWays) runs.push_back([&, w] { return start_row(row, w); });
+    }
+    constexpr std::size_t kAtOnce = 8;
+    for (std::size_t first = 0; first < runs.size(); first += kAtOnce) {
+        std::vector<Running> running;
+        for (std::size_t i = first; i < std::min(runs.size(), first + kAtOnce); ++i)
+            running.push_back(runs[i]());
+        for (Running& run : running) check_row(run);
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::testing
