@@ -254,7 +254,10 @@ enum class AudioSide { Input, Output };
 // terminal shows the lines and holds nothing, and a device that is no
 // terminal (/dev/null) takes any number of streams: neither counts. A
 // socket that is the input gives what its peer sends, not what the run
-// writes into it.
+// writes into it. (A file that held bytes at the start, and the output's
+// own pipe, socket or FIFO, are refused before the first console line, by
+// console_into_users_data: what is left here is a file that held nothing,
+// and a FIFO that is the input.)
 bool console_writes_into(const std::string& name, int dash, AudioSide side,
                          const StartStreams& given) {
     const GivenStream* console = given.stream(STDERR_FILENO);
@@ -344,8 +347,7 @@ ConsoleInto console_into_users_data(int argc, char** argv, const char* default_s
         // file the console would write into by mistake: the user sends the
         // settings into that stream, and they go where it stands, as an
         // export into any stream goes.
-        if (named.export_path != nullptr &&
-            descriptor_named(named.export_path) == STDERR_FILENO)
+        if (named.export_path != nullptr && descriptor_named(named.export_path) == STDERR_FILENO)
             names[kHeldExport] = nullptr;
         for (std::size_t i = 0; i < std::size(kHeldRoles); ++i) {
             if (names_given_stream(names[i], kHeldRoles[i].dash, *console))
@@ -513,12 +515,16 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
 // read back as audio, copied after it or written among its samples. Both
 // are refused before anything is read or written, whatever name the file
 // is reached by and in a quiet run too, which still writes lines such as
-// "Unexpected end of file". Like every refusal of a file that one of the
-// caller's streams writes into (the output onto the input), they end with
-// exit code 2: the input itself could be opened, and it is the stream
-// that writes into it that keeps the run from reading it as it was. A file
-// that was empty before the run and that no stream of the caller's holds
-// for writing is an empty recording, read as any other.
+// "Unexpected end of file". The lines go into the file only where it held
+// nothing of the user's (the shell emptied it, or it was empty, or it is
+// a FIFO that is the input): a file that held bytes, and the output's own
+// stream, were refused before the first console line with nothing written
+// there (console_into_users_data). Like every refusal of a file that one
+// of the caller's streams writes into (the output onto the input), they
+// end with exit code 2: the input itself could be opened, and it is the
+// stream that writes into it that keeps the run from reading it as it
+// was. A file that was empty before the run and that no stream of the
+// caller's holds for writing is an empty recording, read as any other.
 int refuse_console_and_emptied_input(const CommandLineOptions& o, const StartStreams& given,
                                      std::FILE* con) {
     if (o.file_name_count != 2) return 0;

@@ -722,8 +722,8 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
                ", so nothing is written to it.\n" + send_elsewhere + ", or " + r.instead + ".\n";
     };
     auto stream_lines = [&](const std::string& shown, const char* stream) {
-        return "Error writing file " + shown + "\nThe output and the standard error output are one " +
-               stream +
+        return "Error writing file " + shown +
+               "\nThe output and the standard error output are one " + stream +
                ": its reader would take the console's lines as audio, so nothing is written into "
                "it.\n" +
                send_elsewhere + ".\n";
@@ -766,24 +766,42 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
         }
     }
     // The audio output's own stream.
-    table.push_back({{"x.wav", "-"}, Console::Pipe, nullptr, Outcome::Nothing,
+    table.push_back({{"x.wav", "-"},
+                     Console::Pipe,
+                     nullptr,
+                     Outcome::Nothing,
                      stream_lines("<stdout>", "pipe")});
-    table.push_back({{"x.wav", "/dev/stdout"}, Console::Socket, nullptr, Outcome::Nothing,
+    table.push_back({{"x.wav", "/dev/stdout"},
+                     Console::Socket,
+                     nullptr,
+                     Outcome::Nothing,
                      stream_lines("/dev/stdout", "socket")});
-    table.push_back({{"x.wav", "f.fifo"}, Console::Fifo, "f.fifo", Outcome::Nothing,
+    table.push_back({{"x.wav", "f.fifo"},
+                     Console::Fifo,
+                     "f.fifo",
+                     Outcome::Nothing,
                      stream_lines("f.fifo", "pipe")});
     // Where the parser would stop (an unknown option, the help, one file
     // name only), where a preset leaves the settings file unread, and
     // where the run only exports.
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--bogus", "x.wav", "o.wav"}, {"-h", "x.wav", "o.wav"}, {"x.wav"}})
-        table.push_back({args, Console::Append, "x.wav", Outcome::Nothing,
-                         held_lines(input, "x.wav")});
-    table.push_back({{"-p", "GEN/0x1007", "-s", "my.kvs", "x.wav", "o.wav"}, Console::Append,
-                     "my.kvs", Outcome::Nothing, held_lines(given_settings, "my.kvs")});
-    table.push_back({{"-s", "my.kvs", "-x", "other.kvs"}, Console::ReadWrite, "my.kvs",
-                     Outcome::Nothing, held_lines(given_settings, "my.kvs")});
-    table.push_back({{"-x", "e.kvs"}, Console::Append, "e.kvs", Outcome::Nothing,
+        table.push_back(
+            {args, Console::Append, "x.wav", Outcome::Nothing, held_lines(input, "x.wav")});
+    table.push_back({{"-p", "GEN/0x1007", "-s", "my.kvs", "x.wav", "o.wav"},
+                     Console::Append,
+                     "my.kvs",
+                     Outcome::Nothing,
+                     held_lines(given_settings, "my.kvs")});
+    table.push_back({{"-s", "my.kvs", "-x", "other.kvs"},
+                     Console::ReadWrite,
+                     "my.kvs",
+                     Outcome::Nothing,
+                     held_lines(given_settings, "my.kvs")});
+    table.push_back({{"-x", "e.kvs"},
+                     Console::Append,
+                     "e.kvs",
+                     Outcome::Nothing,
                      held_lines(exported, "e.kvs")});
     // A file that held nothing gets the refusal, as before: an input empty
     // on its own, an input and an output that the shell's '>' emptied.
@@ -796,10 +814,16 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
                      nullptr,
                      nullptr,
                      true});
-    table.push_back({{"x.wav", "o.wav"}, Console::Emptying, "x.wav", Outcome::RefusedThere,
+    table.push_back({{"x.wav", "o.wav"},
+                     Console::Emptying,
+                     "x.wav",
+                     Outcome::RefusedThere,
                      "Error reading file x.wav\nThe input file holds only the console's lines: the "
                      "shell's '>' emptied it before the run.\n"});
-    table.push_back({{"x.wav", "o.wav"}, Console::Emptying, "o.wav", Outcome::RefusedThere,
+    table.push_back({{"x.wav", "o.wav"},
+                     Console::Emptying,
+                     "o.wav",
+                     Outcome::RefusedThere,
                      "Error writing file o.wav\nThe output file is the standard error output: the "
                      "console's lines would go into the audio.\n"});
     // Standard error on no file of the user's: the run goes on.
@@ -858,15 +882,14 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
         spill(dir.file("dsp_vantrel.ini"), settings);
         spill(dir.file("e.kvs"), old_export);
         const bool log = row.file != nullptr && row.file == std::string_view("log");
-        if (log && row.console == Console::Append)
-            spill(dir.file("log"), old_log);
+        if (log && row.console == Console::Append) spill(dir.file("log"), old_log);
         // A symbolic link and a hard link of each, in a folder of their
         // own, which the files' record leaves out.
         EXPECT_TRUE(std::filesystem::create_directory(dir.file("links")));
         for (const char* file : {"x.wav", "o.wav", "my.kvs", "e.kvs"}) {
             const std::string name = file;
-            const std::string hard = name.substr(0, name.find('.')) + "hard" +
-                                     name.substr(name.find('.'));
+            const std::string hard =
+                name.substr(0, name.find('.')) + "hard" + name.substr(name.find('.'));
             EXPECT_EQ(::symlink(("../" + name).c_str(), dir.file("links/" + name).c_str()), 0);
             EXPECT_EQ(::link(dir.file(name).c_str(), dir.file("links/" + hard).c_str()), 0);
         }
@@ -898,9 +921,9 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
                 const int fd = give(::open(dir.file(row.file).c_str(), flags | O_CLOEXEC, 0644));
                 streams.stderr_fd = fd;
                 if (stdout_taken) streams.stdout_fd = fd;
-                const char* op = row.console == Console::ReadWrite      ? " 2<>"
-                                 : row.console == Console::Append       ? " 2>>"
-                                 : row.console == Console::BothAppend   ? " &>>"
+                const char* op = row.console == Console::ReadWrite       ? " 2<>"
+                                 : row.console == Console::Append        ? " 2>>"
+                                 : row.console == Console::BothAppend    ? " &>>"
                                  : row.console == Console::AppendThenDup ? " >>"
                                                                          : " 2>";
                 shell = op + std::string(row.file) +
@@ -924,7 +947,8 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
                 break;
             }
             case Console::Fifo:
-                run.fifo_keep = ::open(dir.file("f.fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                run.fifo_keep =
+                    ::open(dir.file("f.fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
                 streams.stderr_fd = give(::open(dir.file("f.fifo").c_str(), O_RDWR | O_CLOEXEC));
                 shell = " 2<>f.fifo";
                 break;
@@ -962,7 +986,7 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
                 streams.stdin_fd = fd;
             if (run.beside == Beside::Stdout) streams.stdout_fd = fd;
             if (run.beside == Beside::Other) streams.more_fds.emplace_back(6, fd);
-            shell += run.beside == Beside::Stdin          ? " (0 on a terminal)"
+            shell += run.beside == Beside::Stdin           ? " (0 on a terminal)"
                      : run.beside == Beside::ReadOnlyStdin ? " (0 on a terminal, read only)"
                      : run.beside == Beside::Stdout        ? " (1 on a terminal)"
                                                            : " (6 on a terminal)";
@@ -1097,8 +1121,8 @@ TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
             const std::string fd = both ? "&" : std::to_string(s.fds[0]);
             const bool plain = (fd == "1" && mode != O_RDONLY) || (fd == "0" && mode == O_RDONLY);
             text += " " + (plain ? "" : fd) +
-                    (mode == O_RDONLY   ? "<"
-                     : mode == O_RDWR   ? "<>"
+                    (mode == O_RDONLY            ? "<"
+                     : mode == O_RDWR            ? "<>"
                      : (s.flags & O_APPEND) != 0 ? ">>"
                                                  : ">") +
                     row.file;
@@ -1133,8 +1157,8 @@ TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
         table.push_back({{"in.wav", "o.wav"}, "dsp_vantrel.ini", {e}});
     }
     // Read through the very descriptor that emptied it.
-    table.push_back({{"-s", "/dev/fd/3", "in.wav", "o.wav"}, "my.kvs", {{{3}, kEmpty}}, true,
-                     "/dev/fd/3"});
+    table.push_back(
+        {{"-s", "/dev/fd/3", "in.wav", "o.wav"}, "my.kvs", {{{3}, kEmpty}}, true, "/dev/fd/3"});
     // A run that only exports would write every stage off as the settings.
     table.push_back(
         {{"-s", "my.kvs", "-x", "other.kvs"}, "my.kvs", {{{1}, kEmpty}}, true, "my.kvs"});
@@ -1145,10 +1169,8 @@ TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
                      "my.kvs",
                      {{{1}, kEmpty}},
                      false});
-    table.push_back({{"-p", "GEN/0x1007", "in.wav", "o.wav"},
-                     "dsp_vantrel.ini",
-                     {{{3}, kEmpty}},
-                     false});
+    table.push_back(
+        {{"-p", "GEN/0x1007", "in.wav", "o.wav"}, "dsp_vantrel.ini", {{{3}, kEmpty}}, false});
     table.push_back({{"-s", "my.kvs", "in.wav", "o.wav"}, "my.kvs", {}, false, nullptr, true});
     table.push_back({{"-s", "my.kvs", "in.wav", "o.wav"},
                      "my.kvs",
@@ -1222,11 +1244,9 @@ TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
         const RunResult r = finish_vantrel(run.started);
         const std::map<std::string, std::string> now = files_of(dir);
         std::map<std::string, std::string> expected = run.before;
-        const bool console_there = std::any_of(row.streams.begin(), row.streams.end(),
-                                               [](const Stream& s) {
-                                                   return std::count(s.fds.begin(), s.fds.end(),
-                                                                     2) > 0;
-                                               });
+        const bool console_there = std::any_of(
+            row.streams.begin(), row.streams.end(),
+            [](const Stream& s) { return std::count(s.fds.begin(), s.fds.end(), 2) > 0; });
         if (row.refused) {
             const std::string shown =
                 row.shown != nullptr ? row.shown : dir.file("dsp_vantrel.ini");
@@ -1248,7 +1268,8 @@ TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
             if (now.count("o.wav") != 0) expected["o.wav"] = now.at("o.wav");
             EXPECT_EQ(now.count("o.wav"), run.way.fmtap && run.way.loudness ? 0u : 1u);
             if (row.empty_before && !run.way.fmtap && !run.way.loudness && now.count("o.wav")) {
-                EXPECT_TRUE(now.at("o.wav") == wav) << "every stage is off: the output is the input";
+                EXPECT_TRUE(now.at("o.wav") == wav)
+                    << "every stage is off: the output is the input";
             }
         }
         EXPECT_TRUE(now == expected) << "the files do not hold what they should";
