@@ -342,13 +342,19 @@ ConsoleInto console_into_users_data(int argc, char** argv, const char* default_s
             named.output,
             named.export_path,
         };
-        // An export named by standard error's own descriptor (`-x
-        // /dev/stderr`, /dev/fd/2, /proc/self/fd/2, a link to one) is no
-        // file the console would write into by mistake: the user sends the
-        // settings into that stream, and they go where it stands, as an
-        // export into any stream goes.
-        if (named.export_path != nullptr && descriptor_named(named.export_path) == STDERR_FILENO)
-            names[kHeldExport] = nullptr;
+        // An export named by a descriptor the caller opened for writing
+        // (`-x /dev/stderr`, `-x /dev/stdout` with `>>f.kvs 2>&1`,
+        // /dev/fd/N, /proc/self/fd/N, a link to one) replaces no file: the
+        // user sends the settings into that stream, and they go where it
+        // stands, as an export into any stream goes, beside whatever else
+        // the user sends there. One open for reading only (`5<f.kvs`) is no
+        // stream to write into: the export replaces the file by its name,
+        // as any other.
+        if (named.export_path != nullptr) {
+            const GivenStream* stream = given.stream(descriptor_named(named.export_path));
+            if (stream != nullptr && stream->flags >= 0 && (stream->flags & O_ACCMODE) != O_RDONLY)
+                names[kHeldExport] = nullptr;
+        }
         for (std::size_t i = 0; i < std::size(kHeldRoles); ++i) {
             if (names_given_stream(names[i], kHeldRoles[i].dash, *console))
                 return {&kHeldRoles[i], names[i], console->kind};

@@ -1288,5 +1288,60 @@ TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
     }
 }
 
+// An export named by a descriptor open for writing that is standard error's
+// file too (`-x /dev/stderr 2>>f.kvs`, `-x /dev/stdout >>f.kvs 2>&1`)
+// replaces no file: the settings go into that stream where it stands, after
+// what a stream that appends holds, and a file that one open without
+// appending holds ends where they end. (One open for reading only, which
+// the export would replace by its name, is refused with nothing written,
+// as the table of the user's files above shows.)
+TEST(ShellStreams, AnExportIntoTheConsolesOwnStreamGoesWhereItStands) {
+    const std::string held = kvs({"; the user's notes", "[Bass Boost]", "Enabled=1"});
+    struct Case {
+        const char* option;
+        const char* name;
+        std::vector<int> fds;  // the descriptors the stream on f.kvs is given as
+        int flags;
+    };
+    const Case cases[] = {
+        {"-x", "/dev/stderr", {2}, O_WRONLY | O_APPEND},
+        {"-x", "/dev/stdout", {1, 2}, O_WRONLY | O_APPEND},
+        {"-X", "/proc/self/fd/1", {1, 2}, O_RDWR},
+        {"-x", "/dev/fd/2", {2}, O_RDWR},
+    };
+    for (const bool fmtap : {false, true}) {
+        // What each export writes, into a file of its own.
+        std::map<std::string, std::string> exported;
+        for (const char* option : {"-x", "-X"}) {
+            ScratchDir dir;
+            RunStreams streams;
+            if (fmtap) streams.program = VANTREL_FMTAP_BINARY;
+            const RunResult r = run_vantrel(dir, {"-q", "-s", "", option, "e.kvs"}, streams);
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            exported[option] = slurp(dir.file("e.kvs"));
+            ASSERT_FALSE(exported[option].empty());
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(fmtap ? "vantrel_fmtap" : "vantrel") + " -q -s '' " +
+                         c.option + " " + c.name + (c.fds.size() == 2 ? " with 2>&1" : ""));
+            ScratchDir dir;
+            spill(dir.file("f.kvs"), held);
+            const int fd = ::open(dir.file("f.kvs").c_str(), c.flags | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            RunStreams streams;
+            if (fmtap) streams.program = VANTREL_FMTAP_BINARY;
+            for (const int there : c.fds) (there == 1 ? streams.stdout_fd : streams.stderr_fd) = fd;
+            const RunResult r = run_vantrel(dir, {"-q", "-s", "", c.option, c.name}, streams);
+            ::close(fd);
+            EXPECT_EQ(r.exit_code, 0);
+            const std::string expected =
+                ((c.flags & O_APPEND) != 0 ? held : std::string()) + exported[c.option];
+            const std::string got = slurp(dir.file("f.kvs"));
+            EXPECT_EQ(got.size(), expected.size());
+            EXPECT_TRUE(got == expected) << "f.kvs does not hold what it should";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::testing
