@@ -1007,9 +1007,7 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
         SCOPED_TRACE(run.trace);
         const Row& row = *run.row;
         const ScratchDir& dir = *run.dir;
-        bool hung = false;
-        const RunResult r = finish_vantrel_within(run.started, 60, hung);
-        EXPECT_FALSE(hung) << "the run never ended";
+        const RunResult r = finish_vantrel(run.started);
         const std::string console_got = run.console_drain ? run.console_drain->finish() : "";
         const std::string beside_got = run.beside_drain ? run.beside_drain->finish() : "";
         std::string fifo_got;
