@@ -17,6 +17,7 @@
 #include <optional>
 #include <cstdio>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -266,7 +267,10 @@ enum class AudioSide { Input, Output };
 // terminal shows the lines and holds nothing, and a device that is no
 // terminal (/dev/null) takes any number of streams: neither counts. A
 // socket that is the input gives what its peer sends, not what the run
-// writes into it.
+// writes into it. (A file that held bytes at the start, and the output's
+// own pipe, socket or FIFO, are refused before the first console line, by
+// console_into_users_data: what is left here is a file that held nothing,
+// and a FIFO that is the input.)
 bool console_writes_into(const std::string& name, int dash, AudioSide side,
                          const StartStreams& given) {
     const GivenStream* console = given.stream(STDERR_FILENO);
@@ -276,6 +280,154 @@ bool console_writes_into(const std::string& name, int dash, AudioSide side,
     if (!got || !console->same_file(st)) return false;
     if (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)) return true;
     return side == AudioSide::Output && S_ISSOCK(st.st_mode);
+}
+
+// The roles in which the command line names a file whose bytes are the
+// user's: the recording read, the settings read (the -s file, or the
+// default settings file without -s, whether a preset chosen with -p leaves
+// it unread or not), an output and an export the run would replace.
+struct HeldRole {
+    const char* what;     // what the lines call the file
+    const char* verb;     // "reading" or "writing", as the first line says
+    const char* holds;    // what the console's lines would go into
+    const char* instead;  // what to do instead, beside sending the console elsewhere
+    int dash;             // the descriptor "-" stands for in this role; -1: none
+};
+constexpr HeldRole kHeldRoles[] = {
+    {"The input file", "reading", "the recording it holds", "give the program a copy of the file",
+     STDIN_FILENO},
+    {"The settings file", "reading", "the settings it holds", "give the program a copy of the file",
+     -1},
+    {"The output file", "writing", "what it holds", "write the output to another file",
+     STDOUT_FILENO},
+    {"The settings file to export", "writing", "what it holds", "export to another file", -1},
+};
+constexpr std::size_t kHeldOutput = 2;  // the audio output's row
+constexpr std::size_t kHeldExport = 3;  // the export's row
+
+// What standard error, as the caller gave it, would write into that the
+// console must never touch: a file of the user's, or the audio output's
+// own stream.
+struct ConsoleInto {
+    const HeldRole* role = nullptr;  // null: nothing of the kind
+    const char* name = nullptr;      // the name the command line gives it
+    mode_t kind = 0;                 // the stream's type bits (S_IFMT)
+};
+
+// Whether `name` (`dash`: the descriptor "-" stands for, -1 where "-" is
+// no stream) stands for the open file that `stream` records.
+bool names_given_stream(const char* name, int dash, const GivenStream& stream) {
+    if (name == nullptr || name[0] == '\0') return false;
+    struct stat st {};
+    const bool is_dash = std::strcmp(name, "-") == 0;
+    if (is_dash && dash < 0) return false;
+    const bool got = is_dash ? ::fstat(dash, &st) == 0 : ::stat(name, &st) == 0;
+    return got && stream.same_file(st);
+}
+
+// Whether standard error, as the caller gave it, is a file of the user's
+// that the command line names in a role above (by any name: a link, "-"
+// through standard input or output, /dev/stdin, /dev/fd/N; through any
+// opening that kept its bytes: `2<>x.wav`, `2>>x.wav`, `&>>x.wav`,
+// `>>x.wav 2>&1`), a regular file that held bytes when the program started;
+// or the pipe, socket or FIFO that carries the audio output (`vantrel x.wav
+// - 2>&1 | ...`). The start-up message, a usage error and every refusal
+// would go into it: its recording or settings would be overwritten or grown
+// by the console's lines, and a stream that carries the audio would hand
+// them to its reader as audio, where a WAV reader finds no RIFF header, a
+// raw reader plays them as noise and no one reads them as lines. So the
+// run writes nothing there, not even the lines that say why (see
+// tell_console_refusal), and ends with exit code 2 before anything is
+// read, made or written. A file that was empty at the start (the shell's
+// '>' emptied it, `2>x.wav`, `&>x.wav`, or it was empty to begin with)
+// holds nothing of the user's: the refusals after the options are read
+// tell it there, as the only sign the user gets. Asked before the first
+// console line; `default_settings` is the default settings path.
+ConsoleInto console_into_users_data(int argc, char** argv, const char* default_settings,
+                                    const StartStreams& given) {
+    const GivenStream* console = given.stream(STDERR_FILENO);
+    if (console == nullptr) return {};
+    const NamedFiles named = named_files(argc, argv);
+    if (S_ISREG(console->kind) && console->size > 0) {
+        const char* names[] = {
+            named.input,
+            named.settings != nullptr ? named.settings : default_settings,
+            named.output,
+            named.export_path,
+        };
+        // An export named by a descriptor the caller opened for writing
+        // (`-x /dev/stderr`, `-x /dev/stdout` with `>>f.kvs 2>&1`,
+        // /dev/fd/N, /proc/self/fd/N, a link to one) replaces no file: the
+        // user sends the settings into that stream, and they go where it
+        // stands, as an export into any stream goes, beside whatever else
+        // the user sends there. One open for reading only (`5<f.kvs`) is no
+        // stream to write into: the export replaces the file by its name,
+        // as any other.
+        if (named.export_path != nullptr) {
+            const GivenStream* stream = given.stream(descriptor_named(named.export_path));
+            if (stream != nullptr && stream->flags >= 0 && (stream->flags & O_ACCMODE) != O_RDONLY)
+                names[kHeldExport] = nullptr;
+        }
+        for (std::size_t i = 0; i < std::size(kHeldRoles); ++i) {
+            if (names_given_stream(names[i], kHeldRoles[i].dash, *console))
+                return {&kHeldRoles[i], names[i], console->kind};
+        }
+        return {};
+    }
+    if ((S_ISFIFO(console->kind) || S_ISSOCK(console->kind)) &&
+        names_given_stream(named.output, STDOUT_FILENO, *console))
+        return {&kHeldRoles[kHeldOutput], named.output, console->kind};
+    return {};
+}
+
+// The lines of the refusal above.
+std::string console_refusal_lines(const ConsoleInto& into) {
+    const HeldRole& role = *into.role;
+    const bool dash = std::strcmp(into.name, "-") == 0;
+    const char* shown = !dash ? into.name : role.dash == STDIN_FILENO ? "<stdin>" : "<stdout>";
+    std::string lines = std::string("Error ") + role.verb + " file " + shown + "\n";
+    const char* const send_elsewhere = "Send the console elsewhere (2>log, or -q 2>/dev/null)";
+    if (!S_ISREG(into.kind)) {
+        const char* stream = S_ISSOCK(into.kind) ? "socket" : "pipe";  // a FIFO is a pipe
+        return lines + "The output and the standard error output are one " + stream +
+               ": its reader would take the console's lines as audio, so nothing is written "
+               "into it.\n" +
+               send_elsewhere + ".\n";
+    }
+    return lines + role.what + " is the standard error output: the console's lines would go " +
+           "into " + role.holds + ", so nothing is written to it.\n" + send_elsewhere + ", or " +
+           role.instead + ".\n";
+}
+
+// Where the refusal above is told: on a terminal that the caller has open
+// for writing on another descriptor (standard input or output, most often,
+// as an interactive shell gives them), which shows the lines and holds
+// nothing; never into a file or a pipe, where they would be bytes of
+// someone's data again. Where there is none, nothing is written and only
+// the exit code tells.
+void tell_console_refusal(const ConsoleInto& into, const StartStreams& given) {
+    int terminal = -1;
+    for (const GivenStream& s : given.streams) {
+        if (s.fd == STDERR_FILENO || !S_ISCHR(s.kind) || s.flags < 0 ||
+            (s.flags & O_ACCMODE) == O_RDONLY || ::isatty(s.fd) != 1)
+            continue;
+        terminal = s.fd;
+        break;
+    }
+    if (terminal < 0) return;
+    std::string lines;
+    try {
+        lines = console_refusal_lines(into);
+    } catch (const std::bad_alloc&) {
+        return;  // the exit code still tells
+    }
+    std::size_t done = 0;
+    while (done < lines.size()) {
+        const ssize_t n = ::write(terminal, lines.data() + done, lines.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
 }
 
 // What a file the shell emptied holds now: nothing, or only the console's
@@ -296,6 +448,12 @@ std::string why_refused(const char* what, const char* file, const char* left, bo
     }
     return std::string(what) + " is " + file + "; " +
            (console_writes ? "only the console's lines go into it." : left);
+}
+
+// Whether the run reads the settings file: no preset is chosen with -p,
+// and the -s file, or the default settings file without -s, is there.
+bool reads_settings_file(const CommandLineOptions& o, const std::string& settings_path) {
+    return !o.preset_selected() && !settings_path.empty() && settings_file_exists(settings_path);
 }
 
 // The output or the export must not name the input, nor the export the
@@ -336,8 +494,7 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
                                           "it is left unchanged.", input_emptied, input_console));
     }
     // The settings file read for this run is kept as the input is.
-    const bool settings_read =
-        !o.preset_selected() && !settings_path.empty() && settings_file_exists(settings_path);
+    const bool settings_read = reads_settings_file(o, settings_path);
     const bool settings_emptied = settings_read && emptied_by_the_shell(settings_path, -1, given);
     const bool settings_console =
         settings_read && console_writes_into(settings_path, -1, AudioSide::Input, given);
@@ -377,12 +534,16 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
 // read back as audio, copied after it or written among its samples. Both
 // are refused before anything is read or written, whatever name the file
 // is reached by and in a quiet run too, which still writes lines such as
-// "Unexpected end of file". Like every refusal of a file that one of the
-// caller's streams writes into (the output onto the input), they end with
-// exit code 2: the input itself could be opened, and it is the stream
-// that writes into it that keeps the run from reading it as it was. A file
-// that was empty before the run and that no stream of the caller's holds
-// for writing is an empty recording, read as any other.
+// "Unexpected end of file". The lines go into the file only where it held
+// nothing of the user's (the shell emptied it, or it was empty, or it is
+// a FIFO that is the input): a file that held bytes, and the output's own
+// stream, were refused before the first console line with nothing written
+// there (console_into_users_data). Like every refusal of a file that one
+// of the caller's streams writes into (the output onto the input), they
+// end with exit code 2: the input itself could be opened, and it is the
+// stream that writes into it that keeps the run from reading it as it
+// was. A file that was empty before the run and that no stream of the
+// caller's holds for writing is an empty recording, read as any other.
 int refuse_console_and_emptied_input(const CommandLineOptions& o, const StartStreams& given,
                                      std::FILE* con) {
     if (o.file_name_count != 2) return 0;
@@ -410,6 +571,27 @@ int refuse_console_and_emptied_input(const CommandLineOptions& o, const StartStr
         return 2;
     }
     return 0;
+}
+
+// A settings file that the shell emptied before the run (`vantrel -s my.kvs
+// in.wav o.wav >my.kvs`, `3>my.kvs`, any `N>`, `&>my.kvs`, the default
+// settings file the same way), whatever name it is read by, holds none of
+// the user's settings any more: read, it would run every stage off and end
+// with exit code 0 as if the settings asked for had been used, and an
+// export would write every stage off as the user's settings. Refused as an
+// emptied input is, before anything is made (exit code 2), by every run
+// that would read it: one with two file names and one that only exports.
+// A preset chosen with -p leaves the file unread, and a settings file that
+// was empty before the run and that no stream emptied is read as the empty
+// settings file it is.
+int refuse_emptied_settings(const CommandLineOptions& o, const std::string& settings_path,
+                            const StartStreams& given, std::FILE* con) {
+    if (!reads_settings_file(o, settings_path) || !emptied_by_the_shell(settings_path, -1, given))
+        return 0;
+    const bool console = console_writes_into(settings_path, -1, AudioSide::Input, given);
+    std::fprintf(con, "Error reading file %s\nThe settings file %s\n", settings_path.c_str(),
+                 emptied_words(console).c_str());
+    return 2;
 }
 
 // A name that stands for a descriptor that was not open when the program
@@ -902,6 +1084,8 @@ int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutpu
     if (int code = refuse_streams_not_given(options, given, con); code != 0) return code;
     if (int code = refuse_overwrites(options, settings_path, given, con); code != 0) return code;
     if (int code = refuse_console_and_emptied_input(options, given, con); code != 0) return code;
+    if (int code = refuse_emptied_settings(options, settings_path, given, con); code != 0)
+        return code;
 
     if (!options.quiet) {
         print_banner(con);
@@ -967,17 +1151,28 @@ int run_program(int argc, char** argv, ProgramOutput output, const ThreadFaults*
     bound_heap_arenas();
     // Before anything opens a file: the streams the caller gave the
     // program (with what each stood for, before the console writes into
-    // standard error), and a closed standard descriptor, which would
-    // otherwise be taken by the program's own pipes and files.
-    // Its list is the run's first allocation: memory that runs out here
-    // ends the run as it would while the processing objects are built.
+    // standard error). Its list is the run's first allocation: memory that
+    // runs out here ends the run as it would while the processing objects
+    // are built. Then, before the first console line, whether standard
+    // error writes into a file of the user's or into the audio output's
+    // stream: such a run writes nothing there and ends. Then a closed
+    // standard descriptor, which would otherwise be taken by the program's
+    // own pipes and files.
     StartStreams given;
+    std::string default_settings;  // what `console_into` may name
+    ConsoleInto console_into;
     bool listed = true;
     try {
         given.open = open_descriptors();
         given.streams = describe_streams(given.open);
+        default_settings = default_settings_path();
+        console_into = console_into_users_data(argc, argv, default_settings.c_str(), given);
     } catch (const std::bad_alloc&) {
         listed = false;
+    }
+    if (console_into.role != nullptr) {
+        tell_console_refusal(console_into, given);
+        return 2;
     }
     reopen_closed_standard_descriptors();
     // Before any file is made, so that a stop signal always finds its

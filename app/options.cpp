@@ -671,7 +671,37 @@ const char* missing_message(Option option) {
     }
 }
 
+// Whether an option takes the argument after it as its value (when there
+// is one that does not begin with "-"): those with a required value, and
+// -p, whose value may be left out.
+bool takes_value(Option option) {
+    return missing_message(option) != nullptr || option == Option::Preset;
+}
+
 }  // namespace
+
+NamedFiles named_files(int argc, char** argv) {
+    NamedFiles named;
+    int file_names = 0;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (is_file_name(arg)) {
+            if (file_names == 0) named.input = arg;
+            if (file_names == 1) named.output = arg;
+            ++file_names;
+            continue;
+        }
+        const Option* option = option_of(arg);
+        if (option == nullptr || !takes_value(*option)) continue;
+        const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (next == nullptr || next[0] == '-') continue;
+        ++i;
+        if (*option == Option::Kvs) named.settings = next;
+        if (*option == Option::Export || *option == Option::ExportConfiguration)
+            named.export_path = next;
+    }
+    return named;
+}
 
 ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalogue,
                            CommandLineOptions& options, std::FILE* out) {

@@ -83,6 +83,23 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
                            CommandLineOptions& options, std::FILE* out,
                            const std::string& not_taken = {});
 
+// The files a command line names, found by the parser's own rules (the
+// spellings it takes; an option's value is the next argument unless that
+// begins with "-"; the first two other arguments, "-" among them, are the
+// file names; the last -s, and the last -x or -X, wins) but without
+// reading anything else, writing anything or allocating: the program asks
+// it before its first console line. The names after the point where the
+// parser stops (at an unknown option, -h or a third file name) are found
+// as well: they are the user's files all the same, and the text the
+// parser writes there goes to standard error too.
+struct NamedFiles {
+    const char* input = nullptr;
+    const char* output = nullptr;
+    const char* settings = nullptr;     // the -s value; null: none given
+    const char* export_path = nullptr;  // the -x or -X value
+};
+NamedFiles named_files(int argc, char** argv);
+
 // The report for a run without the two file names it needs (exit code 1).
 ParseOutcome report_missing_file_names(std::FILE* out, const char* program);
 

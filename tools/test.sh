@@ -165,6 +165,12 @@ asan_tests() {
   # time): the refusals' code goes through the sanitizer in the other rows
   # of lost or corrupted audio.
   identity+='|LostOrCorruptedAudio[.]AFileTheShellEmptiedIsToldInEveryRoleUnderEveryName$'
+  # So does the table of settings files the shell emptied (both programs
+  # run some 150 times, each building its processing objects before the
+  # refusal, a minute under the sanitizer, 14 s in Release): the refusal's
+  # few lines call what the other shell-stream rows take through the
+  # sanitizer.
+  identity+='|ShellStreams[.]ASettingsFileTheShellEmptiedIsRefusedUnderEveryName$'
   # And the table of RIFF sizes (three programs run some 580 times over
   # inputs, outputs, sizes and trailers, about a minute in Release four at a
   # time): the header's code goes through the sanitizer in the other audio

@@ -5,9 +5,13 @@
 // so is standard error sent into the input or the output (`2>>x.wav`,
 // `2>y.wav`, `2>&1` with the audio on standard output, a pipe or a socket
 // that both share), where the console's lines would be read back as audio
-// or go into it. An input that was empty before the run, and that no stream
-// empties, is an empty recording as before, and streams that keep the
-// input's bytes (`>>`, `<>`), a terminal or /dev/null shared with the
+// or go into it. Where that file still holds the user's bytes (`2>>x.wav`,
+// `2<>y.wav`), or the stream carries the audio to its reader, the console
+// writes nothing at all into it, not even the refusal; into a file that
+// held nothing (the shell emptied it, or it was empty) the refusal goes, as
+// the only sign there is. An input that was empty before the run, and that
+// no stream empties, is an empty recording as before, and streams that keep
+// the input's bytes (`>>`, `<>`), a terminal or /dev/null shared with the
 // console, and standard output as the audio with standard error elsewhere
 // leave the run as it was.
 //
@@ -26,9 +30,11 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -57,8 +63,9 @@ struct Stream {
 
 // What a row must give: one of the three refusals, the refusal of another
 // role (the output or an export onto the input or the settings file, its
-// second line in `role_line`), or the run as by the plain name.
-enum class Expect { EmptiedInput, ConsoleInInput, ConsoleInOutput, OtherRole, Runs };
+// second line in `role_line`), the refusal that writes nothing anywhere
+// (exit code 2, every file as it was), or the run as by the plain name.
+enum class Expect { EmptiedInput, ConsoleInInput, ConsoleInOutput, OtherRole, Nothing, Runs };
 
 struct Row {
     std::string input;   // the name the program is given; empty: no file names
@@ -132,6 +139,7 @@ std::string refusal(const Row& row) {
                    "\nThe output file is the standard error output: the console's lines would go "
                    "into the audio.\n";
         case Expect::OtherRole: return row.role_line;
+        case Expect::Nothing:
         case Expect::Runs: break;
     }
     return {};
@@ -206,6 +214,26 @@ private:
     std::thread thread_;
 };
 
+// A terminal in raw mode, so that what is written to it arrives as it is:
+// its slave side, opened with `flags` (-1 when it cannot be had), and in
+// `master` what its master side gets once every slave side is closed.
+int open_terminal(int flags, std::unique_ptr<Drain>& master) {
+    const int m = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    EXPECT_GE(m, 0);
+    if (m < 0) return -1;
+    EXPECT_EQ(::grantpt(m), 0);
+    EXPECT_EQ(::unlockpt(m), 0);
+    const char* name = ::ptsname(m);
+    const int fd = name != nullptr ? ::open(name, flags | O_NOCTTY | O_CLOEXEC) : -1;
+    EXPECT_GE(fd, 0);
+    termios raw{};
+    ::tcgetattr(fd, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(fd, TCSANOW, &raw);
+    master = std::make_unique<Drain>(m);
+    return fd;
+}
+
 // What the same program gives for the input by its plain name.
 struct Reference {
     int exit_code = -1;
@@ -270,37 +298,38 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
         }
     }
     // Standard error in the input, which keeps its bytes: appending, read
-    // and write, both standard streams appending; and a FIFO.
+    // and write, both standard streams appending; and a FIFO. Into the
+    // recording nothing goes; into an input that was empty the refusal.
     const std::vector<Stream> console_in = {
         {{2}, Onto::Input, kAppend}, {{2}, Onto::Input, kBoth}, {{1, 2}, Onto::Input, kAppend}};
     for (const Stream& c : console_in) {
-        for (const InputName& n : input_names)
-            table.push_back({n.name, "o.wav", false, with(n.reading, {c}), Expect::ConsoleInInput});
-        for (const char* n : console_names)
-            table.push_back({n, "o.wav", false, {c}, Expect::ConsoleInInput});
+        for (const bool empty : {false, true}) {
+            const Expect expect = empty ? Expect::ConsoleInInput : Expect::Nothing;
+            for (const InputName& n : input_names)
+                table.push_back({n.name, "o.wav", empty, with(n.reading, {c}), expect});
+            for (const char* n : console_names) table.push_back({n, "o.wav", empty, {c}, expect});
+        }
     }
     for (const char* n : {"f.fifo", "/dev/stderr"})
         table.push_back({n, "o.wav", false, {{{2}, Onto::Fifo, kBoth}}, Expect::ConsoleInInput});
     // Standard error in the output: by the output's names, or with the
-    // audio on standard output, a pipe, a socket or a FIFO it shares.
-    for (const Stream& c : {Stream{{2}, Onto::Output, kEmpty}, Stream{{2}, Onto::Output, kAppend},
-                            Stream{{2}, Onto::Output, kBoth}}) {
+    // audio on standard output, a pipe, a socket or a FIFO it shares. An
+    // output that '>' emptied gets the refusal; one that keeps the bytes it
+    // held, and a stream that carries the audio to its reader, nothing.
+    for (const int flags : {kEmpty, kAppend, kBoth}) {
+        const Expect expect = flags == kEmpty ? Expect::ConsoleInOutput : Expect::Nothing;
         for (const char* n :
              {"y.wav", "ylink.wav", "yhard.wav", "/dev/stderr", "/dev/fd/2", "/proc/self/fd/2"})
-            table.push_back({"in.wav", n, false, {c}, Expect::ConsoleInOutput});
-    }
-    for (const int flags : {kEmpty, kAppend, kBoth}) {
+            table.push_back({"in.wav", n, false, {{{2}, Onto::Output, flags}}, expect});
         for (const char* n : {"-", "/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"})
-            table.push_back(
-                {"in.wav", n, false, {{{1, 2}, Onto::Output, flags}}, Expect::ConsoleInOutput});
+            table.push_back({"in.wav", n, false, {{{1, 2}, Onto::Output, flags}}, expect});
     }
     for (const Onto shared : {Onto::Pipe, Onto::Socket}) {
         for (const char* n : {"-", "/dev/stdout", "/dev/stderr"})
-            table.push_back(
-                {"in.wav", n, false, {{{1, 2}, shared, kEmpty}}, Expect::ConsoleInOutput});
+            table.push_back({"in.wav", n, false, {{{1, 2}, shared, kEmpty}}, Expect::Nothing});
     }
     for (const char* n : {"f.fifo", "/dev/stderr"})
-        table.push_back({"in.wav", n, false, {{{2}, Onto::Fifo, kBoth}}, Expect::ConsoleInOutput});
+        table.push_back({"in.wav", n, false, {{{2}, Onto::Fifo, kBoth}}, Expect::Nothing});
     // The other roles' refusals of a file the shell emptied, when standard
     // error writes into it too: the output or an export onto the input,
     // the output or an export onto the settings file read.
@@ -350,35 +379,15 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
          "Error writing file x.wav\nThe settings file to export is the settings file to "
          "read" +
              holds});
-    // The same roles through a stream that keeps the file's bytes: what
-    // goes into the file is the console's lines alone.
-    const std::string only = "; only the console's lines go into it.\n";
+    // The same roles through a stream that keeps the file's bytes: the
+    // console's lines would go into the recording or the settings, so
+    // nothing does.
     for (const int flags : {kAppend, kBoth}) {
         const Stream both_keeping = {{1, 2}, Onto::Input, flags};
-        table.push_back({"x.wav",
-                         "-",
-                         false,
-                         {both_keeping},
-                         Expect::OtherRole,
-                         {},
-                         "Error writing file <stdout>\nThe output file is the input file" + only});
-        table.push_back({"x.wav",
-                         "o.wav",
-                         false,
-                         {both_keeping},
-                         Expect::OtherRole,
-                         {"-x", "/dev/stdout"},
-                         "Error writing file /dev/stdout\nThe settings file to export is the input "
-                         "file" +
-                             only});
+        table.push_back({"x.wav", "-", false, {both_keeping}, Expect::Nothing});
         table.push_back(
-            {"in.wav",
-             "-",
-             false,
-             {both_keeping},
-             Expect::OtherRole,
-             {"-s", "x.wav"},
-             "Error writing file <stdout>\nThe output file is the settings file" + only});
+            {"x.wav", "o.wav", false, {both_keeping}, Expect::Nothing, {"-x", "/dev/stdout"}});
+        table.push_back({"in.wav", "-", false, {both_keeping}, Expect::Nothing, {"-s", "x.wav"}});
     }
     // The runs that go on: an input that was empty, by every name, and with
     // streams that hold it without emptying it; streams that keep the
@@ -474,17 +483,7 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
                 run.drain = std::make_unique<Drain>(ends[0], read ? wav : std::string());
                 fd = ends[1];
             } else {
-                const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-                EXPECT_GE(master, 0);
-                EXPECT_EQ(::grantpt(master), 0);
-                EXPECT_EQ(::unlockpt(master), 0);
-                const char* name = ::ptsname(master);
-                fd = name != nullptr ? ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
-                termios raw{};
-                ::tcgetattr(fd, &raw);
-                ::cfmakeraw(&raw);
-                ::tcsetattr(fd, TCSANOW, &raw);
-                run.drain = std::make_unique<Drain>(master);
+                fd = open_terminal(O_RDWR, run.drain);
             }
             EXPECT_GE(fd, 0) << shell_text(row);
             given.push_back(fd);
@@ -536,8 +535,11 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
                                     console_onto(row, Onto::Socket) ||
                                     console_onto(row, Onto::Fifo);
         if (row.expect != Expect::Runs) {
-            const std::string console = (run.quiet ? "" : kStartMessage) + refusal(row);
+            const std::string console = row.expect == Expect::Nothing
+                                            ? ""
+                                            : (run.quiet ? "" : kStartMessage) + refusal(row);
             EXPECT_EQ(r.exit_code, 2) << r.err;
+            EXPECT_EQ(r.out, "") << "standard output got lines";
             if (console_shared) {
                 EXPECT_EQ(run.fifo_keep >= 0 ? fifo_got : got, console);
             } else if (!console_in_file) {
@@ -603,6 +605,739 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
         for (std::size_t i = first; i < std::min(runs.size(), first + kAtOnce); ++i)
             running.push_back(runs[i]());
         for (RowRun& run : running) check_row(run);
+    }
+}
+
+// The regular files of a folder (not links, FIFOs, folders or the
+// harness's own dot files), each with its bytes.
+std::map<std::string, std::string> files_of(const ScratchDir& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.front() == '.' || !entry.is_regular_file() || entry.is_symlink()) continue;
+        files[name] = slurp(entry.path().string());
+    }
+    return files;
+}
+
+// Standard error on a file of the user's that the command line names (the
+// input, the settings file given with -s or the default one, an existing
+// output, an existing export), through any opening that keeps its bytes
+// (`2<>`, `2>>`, `&>>`, `>>f 2>&1`) and by any name of it, or on the pipe,
+// socket or FIFO that carries the audio output: the run writes nothing into
+// it, not even the start-up message of a run that is not quiet, nor a
+// usage error or the help, and ends with exit code 2. The refusal's lines
+// go to a terminal that the caller has open for writing on another
+// descriptor and nowhere else: with none, nothing is written anywhere.
+// Every file holds what it held. Runs whose standard error is a terminal,
+// /dev/null or a log beside the files go on as before, the start-up message
+// first; a file that held nothing (empty, or emptied by the shell's '>')
+// gets the refusal there, as before.
+TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
+    const std::string wav = wav_file(siggen::programme(44100, 0.3, 17));
+    const std::string old_output = wav_file(siggen::programme(44100, 0.2, 5));
+    const std::string settings = kvs({"[Bass Boost]", "Enabled=0"});
+    const std::string old_export = kvs({"; an earlier export", "[Bass Boost]", "Enabled=1"});
+    const std::string old_log = "an earlier run's lines\n";
+
+    // What standard error is opened on, and how: a file in the scratch
+    // folder by `2<>`, `2>>`, `&>>`, `>>f 2>&1` (one open file on
+    // descriptors 1 and 2, as `&>>` gives it) or `2>`; a pipe, a socket or
+    // a FIFO that the audio output shares; a terminal; /dev/null.
+    enum class Console {
+        ReadWrite,
+        Append,
+        BothAppend,
+        AppendThenDup,
+        Emptying,
+        Pipe,
+        Socket,
+        Fifo,
+        Terminal,
+        Null
+    };
+    // Where the terminal is that the caller has open beside standard error.
+    enum class Beside { None, Stdin, Stdout, Other, ReadOnlyStdin };
+    // What the run must do: write nothing but the lines on the terminal
+    // beside; write its refusal into the file, as before; go on.
+    enum class Outcome { Nothing, RefusedThere, Runs };
+    struct Row {
+        std::vector<std::string> args;  // after -q and -1
+        Console console;
+        const char* file;  // what a Console of a file opens, in the folder
+        Outcome outcome;
+        std::string lines = {};  // Nothing: what the terminal beside gets; RefusedThere: the file
+        const char* stdin_file = nullptr;  // standard input (`<`); null: /dev/null
+        const char* fd5_file = nullptr;    // descriptor 5 (`5<`); null: none
+        bool empty_input = false;          // x.wav is empty
+    };
+    // A file's roles, with the lines that refuse it and its names, one for
+    // each opening that keeps its bytes: its own, a symbolic link, a hard
+    // link, and one through a stream (null: the default settings file,
+    // which the command line names by leaving -s out).
+    struct Role {
+        const char* file;
+        std::vector<const char*> names;
+        const char* what;
+        const char* verb;
+        const char* holds;
+        const char* instead;
+    };
+    const Role roles[] = {
+        {"x.wav",
+         {"x.wav", "links/x.wav", "links/xhard.wav", "-"},
+         "The input file",
+         "reading",
+         "the recording it holds",
+         "give the program a copy of the file"},
+        {"my.kvs",
+         {"my.kvs", "links/my.kvs", "links/myhard.kvs", "/dev/stdin"},
+         "The settings file",
+         "reading",
+         "the settings it holds",
+         "give the program a copy of the file"},
+        {"dsp_vantrel.ini",
+         {nullptr, nullptr, nullptr, nullptr},
+         "The settings file",
+         "reading",
+         "the settings it holds",
+         "give the program a copy of the file"},
+        {"o.wav",
+         {"o.wav", "links/o.wav", "links/ohard.wav", "-"},
+         "The output file",
+         "writing",
+         "what it holds",
+         "write the output to another file"},
+        {"e.kvs",
+         {"e.kvs", "links/e.kvs", "links/ehard.kvs", "/dev/fd/5"},
+         "The settings file to export",
+         "writing",
+         "what it holds",
+         "export to another file"},
+    };
+    const std::string send_elsewhere = "Send the console elsewhere (2>log, or -q 2>/dev/null)";
+    auto held_lines = [&](const Role& r, const std::string& shown) {
+        return std::string("Error ") + r.verb + " file " + shown + "\n" + r.what +
+               " is the standard error output: the console's lines would go into " + r.holds +
+               ", so nothing is written to it.\n" + send_elsewhere + ", or " + r.instead + ".\n";
+    };
+    auto stream_lines = [&](const std::string& shown, const char* stream) {
+        return "Error writing file " + shown +
+               "\nThe output and the standard error output are one " + stream +
+               ": its reader would take the console's lines as audio, so nothing is written into "
+               "it.\n" +
+               send_elsewhere + ".\n";
+    };
+    // The default settings file as the lines name it: by its path, which
+    // each run's own folder gives.
+    const std::string kDefaultFile = "{HOME}/dsp_vantrel.ini";
+    const Role& input = roles[0];
+    const Role& given_settings = roles[1];
+    const Role& exported = roles[4];
+
+    std::vector<Row> table;
+    // Every role through every opening that keeps the file's bytes.
+    constexpr Console kKeeping[] = {Console::ReadWrite, Console::Append, Console::BothAppend,
+                                    Console::AppendThenDup};
+    for (const Role& r : roles) {
+        for (std::size_t o = 0; o < std::size(kKeeping); ++o) {
+            const char* name = r.names[o];
+            Row row{{}, kKeeping[o], r.file, Outcome::Nothing, {}};
+            const std::string n = name != nullptr ? name : "";
+            const bool read_through_stdin = (&r == &input && n == "-") || n == "/dev/stdin";
+            if (read_through_stdin) row.stdin_file = r.file;
+            if (n == "/dev/fd/5") row.fd5_file = r.file;
+            std::string shown = n;
+            if (r.file == std::string("x.wav")) {
+                row.args = {n, "o.wav"};
+                if (n == "-") shown = "<stdin>";
+            } else if (r.file == std::string("o.wav")) {
+                row.args = {"x.wav", n};
+                if (n == "-") shown = "<stdout>";
+            } else if (r.file == std::string("e.kvs")) {
+                row.args = {"-x", n, "x.wav", "o.wav"};
+            } else if (name != nullptr) {
+                row.args = {"-s", n, "x.wav", "o.wav"};
+            } else {
+                row.args = {"x.wav", "o.wav"};
+            }
+            row.lines = held_lines(r, name != nullptr ? shown : kDefaultFile);
+            table.push_back(row);
+        }
+    }
+    // The audio output's own stream.
+    table.push_back({{"x.wav", "-"},
+                     Console::Pipe,
+                     nullptr,
+                     Outcome::Nothing,
+                     stream_lines("<stdout>", "pipe")});
+    table.push_back({{"x.wav", "/dev/stdout"},
+                     Console::Socket,
+                     nullptr,
+                     Outcome::Nothing,
+                     stream_lines("/dev/stdout", "socket")});
+    table.push_back({{"x.wav", "f.fifo"},
+                     Console::Fifo,
+                     "f.fifo",
+                     Outcome::Nothing,
+                     stream_lines("f.fifo", "pipe")});
+    // Where the parser would stop (an unknown option, the help, one file
+    // name only), where a preset leaves the settings file unread, and
+    // where the run only exports.
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--bogus", "x.wav", "o.wav"}, {"-h", "x.wav", "o.wav"}, {"x.wav"}})
+        table.push_back(
+            {args, Console::Append, "x.wav", Outcome::Nothing, held_lines(input, "x.wav")});
+    table.push_back({{"-p", "GEN/0x1007", "-s", "my.kvs", "x.wav", "o.wav"},
+                     Console::Append,
+                     "my.kvs",
+                     Outcome::Nothing,
+                     held_lines(given_settings, "my.kvs")});
+    table.push_back({{"-s", "my.kvs", "-x", "other.kvs"},
+                     Console::ReadWrite,
+                     "my.kvs",
+                     Outcome::Nothing,
+                     held_lines(given_settings, "my.kvs")});
+    table.push_back({{"-x", "e.kvs"},
+                     Console::Append,
+                     "e.kvs",
+                     Outcome::Nothing,
+                     held_lines(exported, "e.kvs")});
+    // A file that held nothing gets the refusal, as before: an input empty
+    // on its own, an input and an output that the shell's '>' emptied.
+    table.push_back({{"x.wav", "o.wav"},
+                     Console::Append,
+                     "x.wav",
+                     Outcome::RefusedThere,
+                     "Error reading file x.wav\nThe input file is the standard error output: the "
+                     "console's lines would be read as audio.\n",
+                     nullptr,
+                     nullptr,
+                     true});
+    table.push_back({{"x.wav", "o.wav"},
+                     Console::Emptying,
+                     "x.wav",
+                     Outcome::RefusedThere,
+                     "Error reading file x.wav\nThe input file holds only the console's lines: the "
+                     "shell's '>' emptied it before the run.\n"});
+    table.push_back({{"x.wav", "o.wav"},
+                     Console::Emptying,
+                     "o.wav",
+                     Outcome::RefusedThere,
+                     "Error writing file o.wav\nThe output file is the standard error output: the "
+                     "console's lines would go into the audio.\n"});
+    // Standard error on no file of the user's: the run goes on.
+    table.push_back({{"x.wav", "o.wav"}, Console::Terminal, nullptr, Outcome::Runs});
+    table.push_back({{"x.wav", "o.wav"}, Console::Null, nullptr, Outcome::Runs});
+    table.push_back({{"x.wav", "o.wav"}, Console::Emptying, "log", Outcome::Runs});
+    table.push_back({{"x.wav", "o.wav"}, Console::Append, "log", Outcome::Runs});
+
+    // The three programs, quiet and not.
+    struct Way {
+        bool fmtap, loudness, quiet;
+    };
+    constexpr Way kWays[] = {{false, false, false}, {false, false, true}, {false, true, false},
+                             {false, true, true},   {true, false, false}, {true, false, true}};
+    // What a run that goes on writes, the same program given the plain
+    // streams.
+    std::map<std::pair<bool, bool>, RunResult> references;
+    std::map<std::pair<bool, bool>, std::string> reference_out;
+    for (const Way& w : kWays) {
+        if (references.count({w.fmtap, w.loudness}) != 0) continue;
+        ScratchDir dir;
+        spill(dir.file("x.wav"), wav);
+        spill(dir.file("dsp_vantrel.ini"), settings);
+        RunStreams streams;
+        if (w.fmtap) streams.program = VANTREL_FMTAP_BINARY;
+        std::vector<std::string> args = {"-q"};
+        if (w.loudness) args.push_back("-1");
+        args.insert(args.end(), {"x.wav", "o.wav"});
+        references[{w.fmtap, w.loudness}] = run_vantrel(dir, args, streams);
+        reference_out[{w.fmtap, w.loudness}] = slurp(dir.file("o.wav"));
+    }
+
+    struct Running {
+        std::string trace;
+        const Row* row = nullptr;
+        Way way{};
+        Beside beside = Beside::None;
+        std::unique_ptr<ScratchDir> dir;
+        std::map<std::string, std::string> before;
+        std::unique_ptr<Drain> console_drain;  // a pipe, socket or terminal as standard error
+        std::unique_ptr<Drain> beside_drain;   // the terminal beside
+        int fifo_keep = -1;
+        Started started;
+    };
+    constexpr Beside kBesides[] = {Beside::None, Beside::Stdin, Beside::Stdout, Beside::Other,
+                                   Beside::ReadOnlyStdin};
+    auto start_row = [&](const Row& row, const Way& way, std::size_t turn) {
+        Running run;
+        run.row = &row;
+        run.way = way;
+        run.dir = std::make_unique<ScratchDir>();
+        const ScratchDir& dir = *run.dir;
+        spill(dir.file("x.wav"), row.empty_input ? "" : wav);
+        spill(dir.file("o.wav"), old_output);
+        spill(dir.file("my.kvs"), settings);
+        spill(dir.file("dsp_vantrel.ini"), settings);
+        spill(dir.file("e.kvs"), old_export);
+        const bool log = row.file != nullptr && row.file == std::string_view("log");
+        if (log && row.console == Console::Append) spill(dir.file("log"), old_log);
+        // A symbolic link and a hard link of each, in a folder of their
+        // own, which the files' record leaves out.
+        EXPECT_TRUE(std::filesystem::create_directory(dir.file("links")));
+        for (const char* file : {"x.wav", "o.wav", "my.kvs", "e.kvs"}) {
+            const std::string name = file;
+            const std::string hard =
+                name.substr(0, name.find('.')) + "hard" + name.substr(name.find('.'));
+            EXPECT_EQ(::symlink(("../" + name).c_str(), dir.file("links/" + name).c_str()), 0);
+            EXPECT_EQ(::link(dir.file(name).c_str(), dir.file("links/" + hard).c_str()), 0);
+        }
+        EXPECT_EQ(::mkfifo(dir.file("f.fifo").c_str(), 0600), 0);
+        run.before = files_of(dir);
+
+        RunStreams streams;
+        if (way.fmtap) streams.program = VANTREL_FMTAP_BINARY;
+        std::vector<int> given;  // closed here once the program has them
+        auto give = [&given](int fd) {
+            EXPECT_GE(fd, 0);
+            given.push_back(fd);
+            return fd;
+        };
+        const bool stdout_taken = row.console == Console::BothAppend ||
+                                  row.console == Console::AppendThenDup ||
+                                  row.console == Console::Pipe || row.console == Console::Socket;
+        std::string shell;
+        switch (row.console) {
+            case Console::ReadWrite:
+            case Console::Append:
+            case Console::BothAppend:
+            case Console::AppendThenDup:
+            case Console::Emptying: {
+                const int flags = row.console == Console::ReadWrite ? O_RDWR
+                                  : row.console == Console::Emptying
+                                      ? O_WRONLY | O_TRUNC | O_CREAT
+                                      : O_WRONLY | O_APPEND | O_CREAT;
+                const int fd = give(::open(dir.file(row.file).c_str(), flags | O_CLOEXEC, 0644));
+                streams.stderr_fd = fd;
+                if (stdout_taken) streams.stdout_fd = fd;
+                const char* op = row.console == Console::ReadWrite       ? " 2<>"
+                                 : row.console == Console::Append        ? " 2>>"
+                                 : row.console == Console::BothAppend    ? " &>>"
+                                 : row.console == Console::AppendThenDup ? " >>"
+                                                                         : " 2>";
+                shell = op + std::string(row.file) +
+                        (row.console == Console::AppendThenDup ? " 2>&1" : "");
+                break;
+            }
+            case Console::Pipe: {
+                int ends[2] = {-1, -1};
+                EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+                run.console_drain = std::make_unique<Drain>(ends[0]);
+                streams.stdout_fd = streams.stderr_fd = give(ends[1]);
+                shell = " 2>&1 | reader";
+                break;
+            }
+            case Console::Socket: {
+                int ends[2] = {-1, -1};
+                EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+                run.console_drain = std::make_unique<Drain>(ends[0]);
+                streams.stdout_fd = streams.stderr_fd = give(ends[1]);
+                shell = " (1 and 2 on one socket)";
+                break;
+            }
+            case Console::Fifo:
+                run.fifo_keep =
+                    ::open(dir.file("f.fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                streams.stderr_fd = give(::open(dir.file("f.fifo").c_str(), O_RDWR | O_CLOEXEC));
+                shell = " 2<>f.fifo";
+                break;
+            case Console::Terminal:
+                streams.stderr_fd = give(open_terminal(O_RDWR, run.console_drain));
+                shell = " (2 on a terminal)";
+                break;
+            case Console::Null:
+                streams.stderr_fd = give(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+                shell = " 2>/dev/null";
+                break;
+        }
+        if (row.stdin_file != nullptr) {
+            streams.stdin_fd = give(::open(dir.file(row.stdin_file).c_str(), O_RDONLY | O_CLOEXEC));
+            shell += std::string(" <") + row.stdin_file;
+        }
+        if (row.fd5_file != nullptr) {
+            streams.more_fds.emplace_back(
+                5, give(::open(dir.file(row.fd5_file).c_str(), O_RDONLY | O_CLOEXEC)));
+            shell += std::string(" 5<") + row.fd5_file;
+        }
+        // The terminal beside takes its turn, where its place is free.
+        for (std::size_t i = 0; i < std::size(kBesides); ++i) {
+            const Beside b = kBesides[(turn + i) % std::size(kBesides)];
+            const bool on_stdin = b == Beside::Stdin || b == Beside::ReadOnlyStdin;
+            if ((on_stdin && row.stdin_file != nullptr) || (b == Beside::Stdout && stdout_taken))
+                continue;
+            run.beside = b;
+            break;
+        }
+        if (run.beside != Beside::None) {
+            const int flags = run.beside == Beside::ReadOnlyStdin ? O_RDONLY : O_RDWR;
+            const int fd = give(open_terminal(flags, run.beside_drain));
+            if (run.beside == Beside::Stdin || run.beside == Beside::ReadOnlyStdin)
+                streams.stdin_fd = fd;
+            if (run.beside == Beside::Stdout) streams.stdout_fd = fd;
+            if (run.beside == Beside::Other) streams.more_fds.emplace_back(6, fd);
+            shell += run.beside == Beside::Stdin           ? " (0 on a terminal)"
+                     : run.beside == Beside::ReadOnlyStdin ? " (0 on a terminal, read only)"
+                     : run.beside == Beside::Stdout        ? " (1 on a terminal)"
+                                                           : " (6 on a terminal)";
+        }
+        std::vector<std::string> args;
+        if (way.quiet) args.push_back("-q");
+        if (way.loudness) args.push_back("-1");
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        run.trace = way.fmtap ? "vantrel_fmtap" : "vantrel";
+        for (const std::string& a : args) run.trace += " " + a;
+        run.trace += shell;
+        run.started = start_vantrel(dir, args, streams);
+        for (const int fd : given) ::close(fd);
+        return run;
+    };
+
+    auto check_row = [&](Running& run) {
+        SCOPED_TRACE(run.trace);
+        const Row& row = *run.row;
+        const ScratchDir& dir = *run.dir;
+        const RunResult r = finish_vantrel(run.started);
+        const std::string console_got = run.console_drain ? run.console_drain->finish() : "";
+        const std::string beside_got = run.beside_drain ? run.beside_drain->finish() : "";
+        std::string fifo_got;
+        if (run.fifo_keep >= 0) {
+            char buf[65536];
+            ssize_t n;
+            while ((n = ::read(run.fifo_keep, buf, sizeof buf)) > 0)
+                fifo_got.append(buf, static_cast<std::size_t>(n));
+            ::close(run.fifo_keep);
+        }
+        std::map<std::string, std::string> expected = run.before;
+        std::map<std::string, std::string> now = files_of(dir);
+        EXPECT_EQ(r.out, "") << "standard output got bytes";
+        if (row.outcome == Outcome::Runs) {
+            const RunResult& ref = references[{run.way.fmtap, run.way.loudness}];
+            EXPECT_EQ(r.exit_code, ref.exit_code) << r.err;
+            expected["o.wav"] = reference_out[{run.way.fmtap, run.way.loudness}];
+            std::string console = console_got;
+            if (row.file != nullptr) {
+                const std::string log = now["log"];
+                const std::string kept = row.console == Console::Append ? old_log : "";
+                EXPECT_EQ(log.substr(0, kept.size()), kept) << "the log lost what it held";
+                console = log.substr(std::min(kept.size(), log.size()));
+                expected["log"] = log;
+            }
+            if (row.console != Console::Null && !run.way.quiet) {
+                EXPECT_EQ(console.substr(0, kStartMessage.size()), kStartMessage)
+                    << "the start-up message does not come first";
+            }
+            EXPECT_EQ(console.find("Error"), std::string::npos) << console;
+            EXPECT_EQ(beside_got, "") << "the terminal beside got lines";
+        } else {
+            EXPECT_EQ(r.exit_code, 2) << beside_got;
+            EXPECT_EQ(console_got, "") << "the audio's stream got the console's lines";
+            EXPECT_EQ(fifo_got, "") << "the FIFO got the console's lines";
+            const bool told = run.beside == Beside::Stdin || run.beside == Beside::Stdout ||
+                              run.beside == Beside::Other;
+            if (row.outcome == Outcome::RefusedThere) {
+                expected[row.file] = (run.way.quiet ? "" : kStartMessage) + row.lines;
+                EXPECT_EQ(beside_got, "") << "the terminal beside got lines";
+            } else {
+                std::string lines = row.lines;
+                if (const std::size_t at = lines.find("{HOME}"); at != std::string::npos)
+                    lines.replace(at, 6, dir.path());
+                EXPECT_EQ(beside_got, told ? lines : "");
+            }
+        }
+        for (const auto& [name, bytes] : expected) {
+            EXPECT_EQ(now.count(name), 1u) << name << " is gone";
+            EXPECT_EQ(now[name].size(), bytes.size()) << "bytes in " << name;
+            EXPECT_TRUE(now[name] == bytes) << name << " does not hold what it should";
+        }
+        for (const auto& [name, bytes] : now)
+            EXPECT_EQ(expected.count(name), 1u) << "the run made " << name;
+    };
+
+    // Every row in every way, eight runs at a time; the terminal beside
+    // takes a turn with each run.
+    std::vector<std::function<Running()>> runs;
+    for (const Row& row : table) {
+        for (const Way& w : kWays) {
+            const std::size_t turn = runs.size();
+            runs.push_back([&, w, turn] { return start_row(row, w, turn); });
+        }
+    }
+    constexpr std::size_t kAtOnce = 8;
+    for (std::size_t first = 0; first < runs.size(); first += kAtOnce) {
+        std::vector<Running> running;
+        for (std::size_t i = first; i < std::min(runs.size(), first + kAtOnce); ++i)
+            running.push_back(runs[i]());
+        for (Running& run : running) check_row(run);
+    }
+}
+
+// A settings file that the shell's '>' emptied before the run, on any
+// descriptor (`>my.kvs`, `3>`, `7>`, `&>`, `2>`), whatever name the run
+// reads it by (its own, a symbolic or a hard link, /dev/stdin, /dev/fd/N,
+// /proc/self/fd/N), or the default settings file emptied the same way:
+// every run that would read it is refused before anything is made, with
+// exit code 2 and the line that says why (the file holds the console's
+// lines where standard error went there too), one that only exports as
+// well. Read, it would run every stage off and end with exit code 0. A
+// preset chosen with -p leaves the file unread, and a settings file empty
+// on its own, or one that a stream opens without emptying it, is read as
+// the empty settings file it is.
+TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
+    const std::string wav = wav_file(siggen::programme(44100, 0.3, 17));
+    const std::string settings = kvs({"[Bass Boost]", "Enabled=1"});
+    // A stream of the caller's on the settings file: the descriptors it is
+    // given as, and its open flags.
+    struct Stream {
+        std::vector<int> fds;
+        int flags;
+    };
+    constexpr int kEmpty = O_WRONLY | O_TRUNC;
+    struct Row {
+        std::vector<std::string> args;  // after -q and -1
+        const char* file;               // the settings file: my.kvs or dsp_vantrel.ini
+        std::vector<Stream> streams;
+        bool refused = true;
+        const char* shown = nullptr;  // the name the refusal gives; null: the default file's path
+        bool empty_before = false;    // a row that goes on: the file was empty before the run
+    };
+    auto text_of = [](const Row& row) {
+        std::string text;
+        for (const Stream& s : row.streams) {
+            const bool both = s.fds.size() == 2;
+            const int mode = s.flags & O_ACCMODE;
+            const std::string fd = both ? "&" : std::to_string(s.fds[0]);
+            const bool plain = (fd == "1" && mode != O_RDONLY) || (fd == "0" && mode == O_RDONLY);
+            text += " " + (plain ? "" : fd) +
+                    (mode == O_RDONLY            ? "<"
+                     : mode == O_RDWR            ? "<>"
+                     : (s.flags & O_APPEND) != 0 ? ">>"
+                                                 : ">") +
+                    row.file;
+        }
+        return text;
+    };
+    // The settings file emptied on any descriptor.
+    const std::vector<Stream> emptying = {
+        {{1}, kEmpty}, {{3}, kEmpty}, {{7}, kEmpty}, {{1, 2}, kEmpty}, {{2}, kEmpty}};
+    // Its names, each with the stream it is read through (none: by its
+    // name).
+    struct Name {
+        const char* name;
+        std::vector<Stream> reading;
+    };
+    const Name names[] = {
+        {"my.kvs", {}},
+        {"links/my.kvs", {}},      // a symbolic link to it
+        {"links/myhard.kvs", {}},  // a hard link of it
+        {"/dev/stdin", {{{0}, O_RDONLY}}},
+        {"/dev/fd/5", {{{5}, O_RDONLY}}},
+        {"/proc/self/fd/5", {{{5}, O_RDONLY}}},
+    };
+    std::vector<Row> table;
+    for (const Stream& e : emptying) {
+        for (const Name& n : names) {
+            Row row{{"-s", n.name, "in.wav", "o.wav"}, "my.kvs", n.reading};
+            row.streams.push_back(e);
+            row.shown = n.name;
+            table.push_back(row);
+        }
+        table.push_back({{"in.wav", "o.wav"}, "dsp_vantrel.ini", {e}});
+    }
+    // Read through the very descriptor that emptied it.
+    table.push_back(
+        {{"-s", "/dev/fd/3", "in.wav", "o.wav"}, "my.kvs", {{{3}, kEmpty}}, true, "/dev/fd/3"});
+    // A run that only exports would write every stage off as the settings.
+    table.push_back(
+        {{"-s", "my.kvs", "-x", "other.kvs"}, "my.kvs", {{{1}, kEmpty}}, true, "my.kvs"});
+    table.push_back({{"-x", "other.kvs"}, "dsp_vantrel.ini", {{{3}, kEmpty}}});
+    // The runs that go on: a preset leaves the file unread; an empty file
+    // that no stream empties, or that a stream holds without emptying it.
+    table.push_back({{"-p", "GEN/0x1007", "-s", "my.kvs", "in.wav", "o.wav"},
+                     "my.kvs",
+                     {{{1}, kEmpty}},
+                     false});
+    table.push_back(
+        {{"-p", "GEN/0x1007", "in.wav", "o.wav"}, "dsp_vantrel.ini", {{{3}, kEmpty}}, false});
+    table.push_back({{"-s", "my.kvs", "in.wav", "o.wav"}, "my.kvs", {}, false, nullptr, true});
+    table.push_back({{"-s", "my.kvs", "in.wav", "o.wav"},
+                     "my.kvs",
+                     {{{1}, O_WRONLY | O_APPEND}},
+                     false,
+                     nullptr,
+                     true});
+    table.push_back(
+        {{"in.wav", "o.wav"}, "dsp_vantrel.ini", {{{3}, O_RDWR}}, false, nullptr, true});
+
+    // The three programs, quiet and not, each two of the three choices
+    // meeting in all four ways.
+    struct Way {
+        bool fmtap, loudness, quiet;
+    };
+    constexpr Way kWays[] = {
+        {false, false, false}, {false, true, true}, {true, false, true}, {true, true, false}};
+    struct Running {
+        std::string trace;
+        const Row* row = nullptr;
+        Way way{};
+        std::unique_ptr<ScratchDir> dir;
+        std::map<std::string, std::string> before;
+        Started started;
+    };
+    auto start_row = [&](const Row& row, const Way& way) {
+        Running run;
+        run.row = &row;
+        run.way = way;
+        run.dir = std::make_unique<ScratchDir>();
+        const ScratchDir& dir = *run.dir;
+        spill(dir.file("in.wav"), wav);
+        for (const char* f : {"my.kvs", "dsp_vantrel.ini"})
+            spill(dir.file(f), row.empty_before && row.file == std::string_view(f) ? "" : settings);
+        EXPECT_TRUE(std::filesystem::create_directory(dir.file("links")));
+        EXPECT_EQ(::symlink("../my.kvs", dir.file("links/my.kvs").c_str()), 0);
+        EXPECT_EQ(::link(dir.file("my.kvs").c_str(), dir.file("links/myhard.kvs").c_str()), 0);
+        RunStreams streams;
+        if (way.fmtap) streams.program = VANTREL_FMTAP_BINARY;
+        // Opened in the row's order, as the shell opens them: a stream that
+        // reads the file opens it before the one that empties it, and so
+        // reads nothing.
+        std::vector<int> given;
+        for (const Stream& s : row.streams) {
+            const int fd = ::open(dir.file(row.file).c_str(), s.flags | O_CLOEXEC);
+            EXPECT_GE(fd, 0);
+            given.push_back(fd);
+            for (const int there : s.fds) {
+                if (there == 0) streams.stdin_fd = fd;
+                if (there == 1) streams.stdout_fd = fd;
+                if (there == 2) streams.stderr_fd = fd;
+                if (there > 2) streams.more_fds.emplace_back(there, fd);
+            }
+        }
+        run.before = files_of(dir);
+        std::vector<std::string> args;
+        if (way.quiet) args.push_back("-q");
+        if (way.loudness) args.push_back("-1");
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        run.trace = way.fmtap ? "vantrel_fmtap" : "vantrel";
+        for (const std::string& a : args) run.trace += " " + a;
+        run.trace += text_of(row);
+        run.started = start_vantrel(dir, args, streams);
+        for (const int fd : given) ::close(fd);
+        return run;
+    };
+    auto check_row = [&](Running& run) {
+        SCOPED_TRACE(run.trace);
+        const Row& row = *run.row;
+        const ScratchDir& dir = *run.dir;
+        const RunResult r = finish_vantrel(run.started);
+        const std::map<std::string, std::string> now = files_of(dir);
+        std::map<std::string, std::string> expected = run.before;
+        const bool console_there = std::any_of(
+            row.streams.begin(), row.streams.end(),
+            [](const Stream& s) { return std::count(s.fds.begin(), s.fds.end(), 2) > 0; });
+        if (row.refused) {
+            const std::string shown =
+                row.shown != nullptr ? row.shown : dir.file("dsp_vantrel.ini");
+            const std::string lines =
+                (run.way.quiet ? "" : kStartMessage) + "Error reading file " + shown +
+                "\nThe settings file " +
+                (console_there ? "holds only the console's lines" : "is empty") +
+                ": the shell's '>' emptied it before the run.\n";
+            EXPECT_EQ(r.exit_code, 2) << r.err;
+            if (console_there) {
+                expected[row.file] = lines;
+            } else {
+                EXPECT_EQ(r.err, lines);
+            }
+        } else {
+            // As the same run with the file by its name alone.
+            EXPECT_EQ(r.exit_code, run.way.fmtap && run.way.loudness ? 1 : 0) << r.err;
+            EXPECT_EQ(r.err.find("Error"), std::string::npos) << r.err;
+            if (now.count("o.wav") != 0) expected["o.wav"] = now.at("o.wav");
+            EXPECT_EQ(now.count("o.wav"), run.way.fmtap && run.way.loudness ? 0u : 1u);
+            if (row.empty_before && !run.way.fmtap && !run.way.loudness && now.count("o.wav")) {
+                EXPECT_TRUE(now.at("o.wav") == wav)
+                    << "every stage is off: the output is the input";
+            }
+        }
+        EXPECT_TRUE(now == expected) << "the files do not hold what they should";
+    };
+
+    std::vector<std::function<Running()>> runs;
+    for (const Row& row : table) {
+        for (const Way& w : kWays) runs.push_back([&, w] { return start_row(row, w); });
+    }
+    constexpr std::size_t kAtOnce = 8;
+    for (std::size_t first = 0; first < runs.size(); first += kAtOnce) {
+        std::vector<Running> running;
+        for (std::size_t i = first; i < std::min(runs.size(), first + kAtOnce); ++i)
+            running.push_back(runs[i]());
+        for (Running& run : running) check_row(run);
+    }
+}
+
+// An export named by a descriptor open for writing that is standard error's
+// file too (`-x /dev/stderr 2>>f.kvs`, `-x /dev/stdout >>f.kvs 2>&1`)
+// replaces no file: the settings go into that stream where it stands, after
+// what a stream that appends holds, and a file that one open without
+// appending holds ends where they end. (One open for reading only, which
+// the export would replace by its name, is refused with nothing written,
+// as the table of the user's files above shows.)
+TEST(ShellStreams, AnExportIntoTheConsolesOwnStreamGoesWhereItStands) {
+    const std::string held = kvs({"; the user's notes", "[Bass Boost]", "Enabled=1"});
+    struct Case {
+        const char* option;
+        const char* name;
+        std::vector<int> fds;  // the descriptors the stream on f.kvs is given as
+        int flags;
+    };
+    const Case cases[] = {
+        {"-x", "/dev/stderr", {2}, O_WRONLY | O_APPEND},
+        {"-x", "/dev/stdout", {1, 2}, O_WRONLY | O_APPEND},
+        {"-X", "/proc/self/fd/1", {1, 2}, O_RDWR},
+        {"-x", "/dev/fd/2", {2}, O_RDWR},
+    };
+    for (const bool fmtap : {false, true}) {
+        // What each export writes, into a file of its own.
+        std::map<std::string, std::string> exported;
+        for (const char* option : {"-x", "-X"}) {
+            ScratchDir dir;
+            RunStreams streams;
+            if (fmtap) streams.program = VANTREL_FMTAP_BINARY;
+            const RunResult r = run_vantrel(dir, {"-q", "-s", "", option, "e.kvs"}, streams);
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            exported[option] = slurp(dir.file("e.kvs"));
+            ASSERT_FALSE(exported[option].empty());
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(fmtap ? "vantrel_fmtap" : "vantrel") + " -q -s '' " +
+                         c.option + " " + c.name + (c.fds.size() == 2 ? " with 2>&1" : ""));
+            ScratchDir dir;
+            spill(dir.file("f.kvs"), held);
+            const int fd = ::open(dir.file("f.kvs").c_str(), c.flags | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            RunStreams streams;
+            if (fmtap) streams.program = VANTREL_FMTAP_BINARY;
+            for (const int there : c.fds) (there == 1 ? streams.stdout_fd : streams.stderr_fd) = fd;
+            const RunResult r = run_vantrel(dir, {"-q", "-s", "", c.option, c.name}, streams);
+            ::close(fd);
+            EXPECT_EQ(r.exit_code, 0);
+            const std::string expected =
+                ((c.flags & O_APPEND) != 0 ? held : std::string()) + exported[c.option];
+            const std::string got = slurp(dir.file("f.kvs"));
+            EXPECT_EQ(got.size(), expected.size());
+            EXPECT_TRUE(got == expected) << "f.kvs does not hold what it should";
+        }
     }
 }
 
