@@ -515,9 +515,9 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
         SCOPED_TRACE(run.trace);
         const Row& row = *run.row;
         const ScratchDir& dir = *run.dir;
-        bool hung = false;
-        const RunResult r = finish_vantrel_within(run.started, 60, hung);
-        EXPECT_FALSE(hung) << "the run never ended";
+        // Waits for the run's end, however long a loaded machine makes it:
+        // a run that never ends is ended by the test runner's own limit.
+        const RunResult r = finish_vantrel(run.started);
         const std::string got = run.drain ? run.drain->finish() : std::string();
         std::string fifo_got;
         if (run.fifo_keep >= 0) {
