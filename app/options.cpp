@@ -219,7 +219,8 @@ constexpr NotTaken kNotTaken[] = {
     {Option::Precision, "the value", kPrecisionDashWay, kPrecisionWay, true},
     {Option::Preset, "the preset name",
      "a preset is chosen by its category\n       and name, as listed below",
-     "a part of a name is\n       enough to choose it, so leave out the -", false},
+     "a part of a name is\n       enough to choose it, so leave out the -",
+     false},
 };
 
 // The line on the argument after `option` that was not taken as its value
@@ -259,7 +260,7 @@ struct LevelOption {
     // The message for a refused value: %s the option, then "(%f)" the
     // stored value or "(%s)" the value as typed.
     const char* invalid;
-    float sign;    // -1: the value is stored negated
+    float sign;  // -1: the value is stored negated
     float lowest;  // of the stored value
     float highest;
     float CommandLineOptions::*field;
@@ -648,8 +649,7 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
                 "Preset name is ambiguous. Use -p without arguments to get a list of allowed\n",
                 out);
             std::fputs("presets.\n", out);
-            std::fprintf(out, "Match: %s\n",
-                         console_text(catalogue.row(c, chosen_row).name).c_str());
+            std::fprintf(out, "Match: %s\n", console_text(catalogue.row(c, chosen_row).name).c_str());
             std::fprintf(out, "Match: %s - Aborting\n", console_text(entry.name).c_str());
             return end_with(1);
         }
