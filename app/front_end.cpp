@@ -1097,6 +1097,7 @@ int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutpu
     if (options.full_verbose) std::fprintf(con, "VERBOSE INFO:\n%s\n", rule.c_str());
 
     load_settings(options, settings_path, run, given, con);
+    tell_loudness_options_unused(options, output == ProgramOutput::Transmitter, con);
     std::optional<std::string> rds_time_ignored;
     run.rds_clock.start = read_rds_clock_start(&rds_time_ignored);
     tell_rds_texts(engine, run.rds_clock.start, con);

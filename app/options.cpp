@@ -1,10 +1,13 @@
 #include "app/options.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "presets/preset_catalogue.h"
 
@@ -261,17 +264,21 @@ struct LevelOption {
     float lowest;  // of the stored value
     float highest;
     float CommandLineOptions::*field;
+    const char* CommandLineOptions::*spelling;  // the spelling given
 };
 
 constexpr LevelOption kLevelOptions[] = {
     // The target's refusal keeps its text, which shows the stored, negated
-    // target (-0.500000 for 0.5). Where that float is not the number
-    // typed, negated (-70.099998 for 70.1, -inf for 1e300), it would name
-    // a target nobody typed: a line after it names the value typed.
+    // target to six decimals (-0.500000 for 0.5, -0.100000 for 0.1). Where
+    // those are not the number typed, negated (-70.099998 for 70.1,
+    // -0.000000 for 1e-7, -inf for 1e300), they would name a target nobody
+    // typed: a line after it names the target the float holds, or says
+    // that the number is too near 0 or too large to be held.
     {Option::Target,
      "Error: %s: Missing R128 target level (did you put a '-' before it? Remove it!)\n\n",
      "Error: %s: Invalid R128 target value (%f).\n       Try values like 23 (leave out the -!)\n\n",
-     -1.0f, -kR128LevelRange, -1.0f, &CommandLineOptions::r128_target},
+     -1.0f, -kR128LevelRange, -1.0f, &CommandLineOptions::r128_target,
+     &CommandLineOptions::r128_target_option},
     // The ceiling's and the precision's range is this program's own
     // (kR128LevelRange), and so is their refusal, which names the value
     // as it was typed: the float it is stored in would name 70.1 as
@@ -280,10 +287,12 @@ constexpr LevelOption kLevelOptions[] = {
      "Error: %s: Missing R128 True Peak level (did you put a '-' before it? Remove it!)\n\n",
      "Error: %s: Invalid R128 True Peak level (%s).\n       Try values like 1 (leave out the "
      "-!)\n\n",
-     -1.0f, -kR128LevelRange, 0.0f, &CommandLineOptions::r128_true_peak},
+     -1.0f, -kR128LevelRange, 0.0f, &CommandLineOptions::r128_true_peak,
+     &CommandLineOptions::r128_true_peak_option},
     {Option::Precision, "Error: %s: Missing R128 precision level\n\n",
      "Error: %s: Invalid R128 precision value (%s).\n       Try values like 0.1\n\n", 1.0f, 0.0f,
-     kR128LevelRange, &CommandLineOptions::r128_precision},
+     kR128LevelRange, &CommandLineOptions::r128_precision,
+     &CommandLineOptions::r128_precision_option},
 };
 
 const LevelOption* level_option(Option option) {
@@ -308,10 +317,54 @@ LevelRead read_level(const LevelOption& o, const char* text, CommandLineOptions&
     return stored >= o.lowest && stored <= o.highest ? LevelRead::Accepted : LevelRead::OutOfRange;
 }
 
+// Whether a double is 0 or an infinity, read from its bits: with
+// denormals-are-zero in force (the program sets it before it reads its
+// options) a comparison takes a denormal for 0.
+bool is_zero(double x) { return (std::bit_cast<uint64_t>(x) << 1) == 0; }
+bool is_zero(float x) { return (std::bit_cast<uint32_t>(x) << 1) == 0; }
+
+// Whether the text of a number printed with %f is the number `typed`: the
+// same value (its sign too, so that -0 is not 0), or both not a number.
+bool text_is(const char* text, double typed) {
+    const double shown = std::strtod(text, nullptr);
+    if (std::isnan(shown) || std::isnan(typed)) return std::isnan(shown) && std::isnan(typed);
+    return std::bit_cast<uint64_t>(shown) == std::bit_cast<uint64_t>(typed);
+}
+
+// The line after the target's refusal where its six decimals are not the
+// number typed (null: they are). It names the target as the float holds it
+// (nine significant digits tell every float apart), or says that the
+// number typed is too near 0 or too large for a float, or even a double,
+// which read it as 0 or as an infinity.
+std::string target_line(const char* shown, const char* text, float stored) {
+    errno = 0;
+    const double number = std::strtod(text, nullptr);
+    const bool past_double = errno == ERANGE && (is_zero(number) || std::isinf(number));
+    if (!past_double && text_is(shown, -number)) return {};
+    char target[64];
+    std::snprintf(target, sizeof(target), "%.9g", static_cast<double>(stored));
+    const char* why = nullptr;
+    if (past_double) {
+        why = is_zero(number) ? "too near 0 for a double,\n       which reads it as 0"
+                              : "too large for a double,\n       which reads it as an infinity";
+    } else if (is_zero(stored) && !is_zero(number)) {
+        why = "too near 0 for a float";
+    } else if (std::isinf(stored) && !std::isinf(number)) {
+        why = "too large for a float";
+    }
+    if (why == nullptr) {
+        return format("       (%s is the target that %s gives, as a float holds it)\n", target,
+                      text);
+    }
+    return std::string("       (") + target + " is the target that " + text + " gives: " + text +
+           " is " + why + ")\n";
+}
+
 // The refusal of a level's value. A malformed text is named as typed, in
 // place of a stored value it does not have; a number out of range as the
 // option's message names it, and where that is the stored value (the
-// target's alone), with the line on the value typed where the two differ.
+// target's alone), with the line on the target where its six decimals do
+// not show the number typed.
 std::string level_refusal(const LevelOption& o, const char* arg, const char* text,
                           const CommandLineOptions& options, LevelRead read) {
     std::string pattern = o.invalid;
@@ -324,18 +377,8 @@ std::string level_refusal(const LevelOption& o, const char* arg, const char* tex
     const float stored = options.*o.field;
     const std::string message = format(pattern.c_str(), arg, static_cast<double>(stored));
     char shown[64];
-    char typed[64];
     std::snprintf(shown, sizeof(shown), "%f", static_cast<double>(stored));
-    // A number past even a double's range (1e999) reads as an infinity
-    // too, which is not what was typed either.
-    errno = 0;
-    const double number = std::strtod(text, nullptr);
-    const bool past_double = errno == ERANGE && std::isinf(number);
-    std::snprintf(typed, sizeof(typed), "%f", o.sign < 0.0f ? -number : number);
-    if (!past_double && std::strcmp(shown, typed) == 0) return message;
-    return with_line(message, format("       (%s is the target that %s gives, as a float holds "
-                                     "it)\n",
-                                     shown, text));
+    return with_line(message, target_line(shown, text, stored));
 }
 
 // Where the category part of a -p value ends. A category name may hold a
@@ -471,6 +514,31 @@ ParseOutcome report_missing_file_names(std::FILE* out, const char* program) {
     std::fputs("\n", out);
     print_usage(out, program);
     return end_with(1);
+}
+
+void tell_loudness_options_unused(const CommandLineOptions& options, bool fm_tool, std::FILE* out) {
+    if (options.r128) return;
+    std::vector<const char*> given;
+    for (const LevelOption& o : kLevelOptions)
+        if (options.*o.spelling != nullptr) given.push_back(options.*o.spelling);
+    if (given.empty()) return;
+    std::string names;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (i > 0) names += i + 1 == given.size() ? " and " : ", ";
+        names += given[i];
+    }
+    // Without the two file names the run only exports, and -1 would not
+    // make it use them either.
+    const bool files = options.file_name_count == 2;
+    const char* used = fm_tool ? "used only by the loudness passes, which the tap does not run"
+                       : files ? "used only with -1 (--r128)"
+                               : "used only with -1 (--r128) on an input and an output";
+    const char* done = !files    ? "the run only exports the settings"
+                       : fm_tool ? "the run makes one pass, without them"
+                                 : "the run makes one pass, without the loudness passes";
+    std::fprintf(out, "%s %s %s: %s.\n", names.c_str(), given.size() == 1 ? "is" : "are", used,
+                 done);
+    if (!options.quiet) std::fputs("\n", out);
 }
 
 ParseOutcome select_preset(const char* option, const char* value, const PresetCatalogue& catalogue,
@@ -651,6 +719,7 @@ ParseOutcome take_sample_rate(const char* arg, const char* value, const char* pr
 // A loudness option with its value.
 ParseOutcome take_level(const LevelOption& level, const char* arg, const char* value,
                         const char* program, CommandLineOptions& options, std::FILE* out) {
+    options.*level.spelling = arg;
     const LevelRead read = read_level(level, value, options);
     if (read == LevelRead::Accepted) return ParseOutcome{};
     return option_error(out, program, level_refusal(level, arg, value, options, read));

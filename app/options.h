@@ -29,6 +29,11 @@ struct CommandLineOptions {
     float r128_target = -23.0f;    // LUFS, -70 to -1
     float r128_true_peak = -1.0f;  // dB, -70 to 0
     float r128_precision = 0.1f;   // dB, 0 to 70
+    // The loudness options given, each by the spelling last typed (null:
+    // not given), for the line on a run that passes them over.
+    const char* r128_target_option = nullptr;
+    const char* r128_true_peak_option = nullptr;
+    const char* r128_precision_option = nullptr;
     bool verbose = false;
     bool full_verbose = false;
     bool quiet = false;
@@ -102,5 +107,12 @@ NamedFiles named_files(int argc, char** argv);
 
 // The report for a run without the two file names it needs (exit code 1).
 ParseOutcome report_missing_file_names(std::FILE* out, const char* program);
+
+// The line on the loudness options of a run that passes them over (given
+// without -1, or to the FM tool, which never runs the loudness passes),
+// with an empty line after it unless the run is quiet; a quiet run writes
+// it too, since it ends with exit code 0 but not as asked. Nothing where
+// none was given, or where -1 was.
+void tell_loudness_options_unused(const CommandLineOptions& options, bool fm_tool, std::FILE* out);
 
 }  // namespace vantrel

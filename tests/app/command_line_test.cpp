@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -196,18 +199,66 @@ TEST_F(CommandLine, ThirdFileNameReportNamesAllThree) {
     EXPECT_EQ(lines[7], "Usage:");
 }
 
+// The program's usage, as an option error ends with it.
+std::string usage_of(const std::string& program) {
+    return "Usage:\n  " + program +
+           " [-h|--help] [-q|--quiet] [-v|--verbose] [-V|--VERBOSE]\n"
+           "      <infile> <outfile> [-s|--kvs <kvsfile>]\n"
+           "  - infile must be a 16 bit uncompressed stereo .WAV or PCM file\n"
+           "  - outfile will get the same format as infile\n"
+           "Use " +
+           program + " -h or " + program + " --help for detailed information.\n";
+}
+
+// A run of the program in a scratch folder of its own, which holds the
+// fixture's in.wav.
+struct Launch {
+    std::vector<std::string> args;
+    std::string program = VANTREL_BINARY;
+};
+
+// Runs the launches, eight at a time (each run takes a fraction of a
+// second, mostly to build the processing objects), and hands each one's
+// result and folder to `check`, in order.
+template <typename Check>
+void run_each(const std::vector<Launch>& launches, Check check) {
+    constexpr std::size_t kAtOnce = 8;
+    for (std::size_t first = 0; first < launches.size(); first += kAtOnce) {
+        const std::size_t end = std::min(launches.size(), first + kAtOnce);
+        std::vector<std::unique_ptr<ScratchDir>> dirs;
+        std::vector<Started> runs;
+        for (std::size_t i = first; i < end; ++i) {
+            dirs.push_back(std::make_unique<ScratchDir>());
+            ASSERT_FALSE(dirs.back()->path().empty());
+            ASSERT_TRUE(siggen::write_file(
+                dirs.back()->file("in.wav"),
+                siggen::wav_bytes(siggen::sine(44100, 0.05, 1000, 0.25), 44100)));
+            RunStreams streams;
+            streams.program = launches[i].program;
+            runs.push_back(start_vantrel(*dirs.back(), launches[i].args, streams));
+        }
+        for (std::size_t i = first; i < end; ++i)
+            check(i, finish_vantrel(runs[i - first]), *dirs[i - first]);
+    }
+}
+
 // The loudness options, each spelling, over the value spellings a user
-// types: an argument that begins with "-" is never a value, so the option
-// has none. Another option after it gets the option's message alone; any
-// other such argument (a number with a minus, "-" itself, a text) gets a
-// line after it that names the argument and says what the option takes
-// (the precision said only "Missing R128 precision level" for "-0.5" two
-// builds ago, and "-5x" or "-" got no line). Junk is refused as typed. A
-// number outside the range: the ceiling and the precision name it as
-// typed (70.1 was "70.099998", the float it is stored in, and 1e39
-// "inf"); the target shows its stored, negated value, with a line naming
-// the value typed where that float is not the number typed, negated. The
-// rest reaches the run.
+// types, each run's whole console text and exit code: an argument that
+// begins with "-" is never a value, so the option has none. Another option
+// after it gets the option's message alone; any other such argument (a
+// number with a minus, "-" itself, a text) gets a line after it that names
+// the argument and says what the option takes (the precision said only
+// "Missing R128 precision level" for "-0.5" two builds ago, and "-5x" or
+// "-" got no line). Junk and hexadecimal numbers are refused as typed. A
+// number outside the range: the ceiling and the precision name it as typed
+// (70.1 was "70.099998", the float it is stored in, and 1e39 "inf"); the
+// target shows its stored, negated value to six decimals, and where those
+// are not the number typed, negated, a line after it names the target as
+// the float holds it, or says that the number is too near 0 or too large
+// for a float or a double (1e-7 and 1e-400 said "-0.000000" alone, as the
+// two six-decimal texts compared were the same; 70.1 was named
+// "-70.099998", which is not the float either). The rest reaches the run,
+// which exports and says that it passes the option over (it said nothing).
 TEST_F(CommandLine, EachLoudnessOptionTellsWhatItTakesForEveryValueSpelling) {
     enum class Kind { Accepted, Missing, NotTaken, Malformed, OutOfRange };
     struct Told {
@@ -226,6 +277,7 @@ TEST_F(CommandLine, EachLoudnessOptionTellsWhatItTakesForEveryValueSpelling) {
     const Told malformed{Kind::Malformed};
     const Told not_taken{Kind::NotTaken};
     const Told typed{Kind::OutOfRange};
+    const Told zero_target{Kind::OutOfRange, "-0.000000"};
     const Spelling spellings[] = {
         {nullptr, missing, missing, missing},
         {"-", not_taken, not_taken, not_taken},
@@ -236,33 +288,84 @@ TEST_F(CommandLine, EachLoudnessOptionTellsWhatItTakesForEveryValueSpelling) {
         {"-1e1", not_taken, not_taken, not_taken},
         {"-inf", not_taken, not_taken, not_taken},
         {"-0", not_taken, not_taken, not_taken},
+        {"-0.0", not_taken, not_taken, not_taken},
         {"-5x", not_taken, not_taken, not_taken},
         {"abc", malformed, malformed, malformed},
         {"1,5", malformed, malformed, malformed},
-        {"0x10", malformed, malformed, malformed},
         {"16dB", malformed, malformed, malformed},
+        {"1e", malformed, malformed, malformed},
         {"", malformed, malformed, malformed},
+        {"0x10", malformed, malformed, malformed},
+        {"0x1p-3", malformed, malformed, malformed},
+        {"0X1.8P4", malformed, malformed, malformed},
+        // Shown as typed: no line.
         {"nan", {Kind::OutOfRange, "-nan"}, typed, typed},
+        {"inf", {Kind::OutOfRange, "-inf"}, typed, typed},
         {"71", {Kind::OutOfRange, "-71.000000"}, typed, typed},
+        {"0", zero_target, accepted, accepted},
+        {"+0", zero_target, accepted, accepted},
+        {"0.5", {Kind::OutOfRange, "-0.500000"}, accepted, accepted},
+        // The float is 0.100000001, the six decimals the number typed.
+        {"0.1", {Kind::OutOfRange, "-0.100000"}, accepted, accepted},
+        // Six decimals that are neither the number typed nor the float.
         {"70.1",
          {Kind::OutOfRange, "-70.099998",
-          "       (-70.099998 is the target that 70.1 gives, as a float holds it)"},
-         typed, typed},
+          "       (-70.0999985 is the target that 70.1 gives, as a float holds it)"},
+         typed,
+         typed},
+        {"1e-7",
+         {Kind::OutOfRange, "-0.000000",
+          "       (-1.00000001e-07 is the target that 1e-7 gives, as a float holds it)"},
+         accepted,
+         accepted},
+        // The smallest normal float.
+        {"1.17549435e-38",
+         {Kind::OutOfRange, "-0.000000",
+          "       (-1.17549435e-38 is the target that 1.17549435e-38 gives, as a float holds it)"},
+         accepted,
+         accepted},
+        // Too near 0 for a float (a denormal one is flushed to 0 too), or
+        // even for a double.
+        {"1e-45",
+         {Kind::OutOfRange, "-0.000000",
+          "       (-0 is the target that 1e-45 gives: 1e-45 is too near 0 for a float)"},
+         accepted,
+         accepted},
+        {"1e-50",
+         {Kind::OutOfRange, "-0.000000",
+          "       (-0 is the target that 1e-50 gives: 1e-50 is too near 0 for a float)"},
+         accepted,
+         accepted},
+        {"4.9e-324",
+         {Kind::OutOfRange, "-0.000000",
+          "       (-0 is the target that 4.9e-324 gives: 4.9e-324 is too near 0 for a float)"},
+         accepted,
+         accepted},
+        {"1e-400",
+         {Kind::OutOfRange, "-0.000000",
+          "       (-0 is the target that 1e-400 gives: 1e-400 is too near 0 for a double,\n"
+          "       which reads it as 0)"},
+         accepted,
+         accepted},
+        // Too large for a float, or even for a double.
         {"1e39",
-         {Kind::OutOfRange, "-inf", "       (-inf is the target that 1e39 gives, as a float holds it)"},
-         typed, typed},
+         {Kind::OutOfRange, "-inf",
+          "       (-inf is the target that 1e39 gives: 1e39 is too large for a float)"},
+         typed,
+         typed},
         {"1e300",
          {Kind::OutOfRange, "-inf",
-          "       (-inf is the target that 1e300 gives, as a float holds it)"},
-         typed, typed},
+          "       (-inf is the target that 1e300 gives: 1e300 is too large for a float)"},
+         typed,
+         typed},
         {"1e999",
          {Kind::OutOfRange, "-inf",
-          "       (-inf is the target that 1e999 gives, as a float holds it)"},
-         typed, typed},
-        {"0", {Kind::OutOfRange, "-0.000000"}, accepted, accepted},
-        {"1e-50", {Kind::OutOfRange, "-0.000000"}, accepted, accepted},
-        {"0.5", {Kind::OutOfRange, "-0.500000"}, accepted, accepted},
+          "       (-inf is the target that 1e999 gives: 1e999 is too large for a double,\n"
+          "       which reads it as an infinity)"},
+         typed,
+         typed},
         {"1", accepted, accepted, accepted},
+        {"23", accepted, accepted, accepted},
         {"+2", accepted, accepted, accepted},
         {"1e1", accepted, accepted, accepted},
         {"70", accepted, accepted, accepted},
@@ -289,8 +392,8 @@ TEST_F(CommandLine, EachLoudnessOptionTellsWhatItTakesForEveryValueSpelling) {
     const Option options[] = {
         {"--r128-target", &Spelling::target,
          "Missing R128 target level (did you put a '-' before it? Remove it!)",
-         "Invalid R128 target value", "       Try values like 23 (leave out the -!)",
-         target_dash, target_takes},
+         "Invalid R128 target value", "       Try values like 23 (leave out the -!)", target_dash,
+         target_takes},
         {"--r128-true-peak", &Spelling::true_peak,
          "Missing R128 True Peak level (did you put a '-' before it? Remove it!)",
          "Invalid R128 True Peak level", "       Try values like 1 (leave out the -!)", peak_dash,
@@ -305,51 +408,179 @@ TEST_F(CommandLine, EachLoudnessOptionTellsWhatItTakesForEveryValueSpelling) {
          "       e.g. 0.1)",
          "a precision is a number\n       of dB from 0 to 70, e.g. 0.1"},
     };
+    struct Row {
+        const Option* option;
+        const Spelling* spelling;
+    };
+    std::vector<Row> rows;
+    std::vector<Launch> launches;
     for (const Option& o : options) {
         for (const Spelling& s : spellings) {
-            const Told& told = s.*o.told;
             std::vector<std::string> args = {"-q", "-x", "out.kvs", o.spelling};
             if (s.value != nullptr) args.push_back(s.value);
-            SCOPED_TRACE(std::string(o.spelling) + " [" + (s.value ? s.value : "(none)") + "]");
-            std::filesystem::remove(dir.file("out.kvs"));
-            const RunResult r = run_vantrel(dir, args);
-            const std::string error = std::string("Error: ") + o.spelling + ": ";
-            std::string told_text;
-            switch (told.kind) {
-                case Kind::Accepted: break;
-                case Kind::Missing: told_text = error + o.missing + "\n\n"; break;
-                case Kind::NotTaken:
-                    told_text = error + o.missing + "\n" +
-                                (std::string(s.value) == "-"
-                                     ? std::string(o.dash)
-                                     : "       (" + std::string(s.value) +
-                                           " begins with a '-', so it is not taken as the value: " +
-                                           o.takes + ")") +
-                                "\n\n";
-                    break;
-                case Kind::Malformed:
-                case Kind::OutOfRange:
-                    told_text = error + o.invalid + " (" +
-                                (told.shown != nullptr ? told.shown : s.value) + ").\n" + o.advice +
-                                "\n" + (told.line != nullptr ? std::string(told.line) + "\n" : "") +
-                                "\n";
-                    break;
-            }
-            if (told.kind == Kind::Accepted) {
-                EXPECT_EQ(r.exit_code, 0) << r.err;
-                EXPECT_TRUE(std::filesystem::exists(dir.file("out.kvs")));
-                continue;
-            }
-            EXPECT_EQ(r.exit_code, 1) << r.err;
-            EXPECT_FALSE(std::filesystem::exists(dir.file("out.kvs")));
-            // The whole message follows the banner and an empty line, and
-            // the usage follows it.
-            EXPECT_NE(r.err.find("\n\n" + told_text + "Usage:\n"), std::string::npos)
-                << "expected:\n"
-                << told_text << "got:\n"
-                << r.err;
+            rows.push_back({&o, &s});
+            launches.push_back({args});
         }
     }
+    const std::string banner = "vantrel 0.1 - command-line broadcast audio processor\n";
+    run_each(launches, [&](std::size_t i, const RunResult& r, const ScratchDir& place) {
+        const Option& o = *rows[i].option;
+        const Spelling& s = *rows[i].spelling;
+        const Told& told = s.*o.told;
+        SCOPED_TRACE(std::string(o.spelling) + " [" + (s.value ? s.value : "(none)") + "]");
+        const std::string error = std::string("Error: ") + o.spelling + ": ";
+        std::string message;
+        switch (told.kind) {
+            case Kind::Accepted: break;
+            case Kind::Missing: message = error + o.missing + "\n\n"; break;
+            case Kind::NotTaken:
+                message =
+                    error + o.missing + "\n" +
+                    (std::string(s.value) == "-"
+                         ? std::string(o.dash)
+                         : "       (" + std::string(s.value) +
+                               " begins with a '-', so it is not taken as the value: " + o.takes +
+                               ")") +
+                    "\n\n";
+                break;
+            case Kind::Malformed:
+            case Kind::OutOfRange:
+                message = error + o.invalid + " (" +
+                          (told.shown != nullptr ? told.shown : s.value) + ").\n" + o.advice +
+                          "\n" + (told.line != nullptr ? std::string(told.line) + "\n" : "") + "\n";
+                break;
+        }
+        if (told.kind == Kind::Accepted) {
+            // The export is the whole run, which says it passes the option over.
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            EXPECT_EQ(r.err, std::string(o.spelling) +
+                                 " is used only with -1 (--r128) on an input and an output: the "
+                                 "run only exports the settings.\n");
+            EXPECT_TRUE(std::filesystem::exists(place.file("out.kvs")));
+            return;
+        }
+        // The banner, an empty line, the whole message and the usage.
+        EXPECT_EQ(r.exit_code, 1) << r.err;
+        EXPECT_EQ(r.err, banner + "\n" + message + usage_of(VANTREL_BINARY));
+        EXPECT_FALSE(std::filesystem::exists(place.file("out.kvs")));
+    });
+}
+
+// A loudness option is used only by the loudness passes: given without -1
+// (or to the FM tool, which never runs them), or to a run that only
+// exports, it is passed over, and the run says so in one line, in a quiet
+// run too, after the settings are loaded; the exit code stays 0 and the
+// output is that of the run without it. (The run said nothing.) With -1
+// there is no such line, and the FM tool refuses -1 as before.
+TEST_F(CommandLine, LoudnessOptionsThatTheRunPassesOverAreTold) {
+    struct Given {
+        std::vector<std::string> args;
+        const char* names;  // as the line names them, with "is" or "are"
+    };
+    const Given givens[] = {
+        {{"--r128-target", "16"}, "--r128-target is"},
+        {{"--r128-true-peak", "2"}, "--r128-true-peak is"},
+        {{"--r128-truepeak", "2"}, "--r128-truepeak is"},
+        {{"--r128-precision", "0.5"}, "--r128-precision is"},
+        {{"--r128-precision", "0.5", "--r128-target", "16"},
+         "--r128-target and --r128-precision are"},
+        {{"--r128-target", "16", "--r128-true-peak", "2", "--r128-precision", "0.5",
+          "--r128-target", "18"},
+         "--r128-target, --r128-true-peak and --r128-precision are"},
+    };
+    enum class Kind { TwoFiles, ExportOnly };
+    struct Row {
+        const Given* given;  // null: the run without a loudness option
+        bool fm_tool;
+        bool quiet;
+        Kind kind;
+    };
+    std::vector<Row> rows;
+    for (const bool fm_tool : {false, true}) {
+        for (const Kind kind : {Kind::TwoFiles, Kind::ExportOnly}) {
+            rows.push_back({nullptr, fm_tool, true, kind});
+            for (const bool quiet : {true, false})
+                for (const Given& g : givens) rows.push_back({&g, fm_tool, quiet, kind});
+        }
+    }
+    std::vector<Launch> launches;
+    for (const Row& row : rows) {
+        Launch l;
+        if (row.quiet) l.args.push_back("-q");
+        if (row.given != nullptr)
+            l.args.insert(l.args.end(), row.given->args.begin(), row.given->args.end());
+        if (row.kind == Kind::TwoFiles) {
+            l.args.insert(l.args.end(), {"in.wav", "out.wav"});
+        } else {
+            l.args.insert(l.args.end(), {"-x", "e.kvs"});
+        }
+        if (row.fm_tool) l.program = VANTREL_FMTAP_BINARY;
+        launches.push_back(l);
+    }
+    // What the run without the option wrote, by program and kind.
+    std::map<std::pair<bool, Kind>, std::string> plain;
+    run_each(launches, [&](std::size_t i, const RunResult& r, const ScratchDir& place) {
+        const Row& row = rows[i];
+        std::string shown = row.fm_tool ? "vantrel_fmtap" : "vantrel";
+        for (const std::string& a : launches[i].args) shown += " " + a;
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        const bool files = row.kind == Kind::TwoFiles;
+        const std::string written = slurp(place.file(files ? "out.wav" : "e.kvs"));
+        EXPECT_FALSE(written.empty());
+        if (row.given == nullptr) {
+            EXPECT_EQ(r.err.find(" used only "), std::string::npos) << r.err;
+            plain[{row.fm_tool, row.kind}] = written;
+            return;
+        }
+        const std::string& without = plain[{row.fm_tool, row.kind}];
+        EXPECT_TRUE(written == without) << "the output differs from the run's without the option";
+        const std::string line =
+            std::string(row.given->names) +
+            (row.fm_tool ? " used only by the loudness passes, which the tap does not run: "
+             : files     ? " used only with -1 (--r128): "
+                         : " used only with -1 (--r128) on an input and an output: ") +
+            (!files        ? "the run only exports the settings.\n"
+             : row.fm_tool ? "the run makes one pass, without them.\n"
+                           : "the run makes one pass, without the loudness passes.\n");
+        if (row.quiet) {
+            const std::string composite =
+                row.fm_tool && files
+                    ? "No FM composite: the FM transmitter is off, so out.wav holds silence.\n"
+                    : "";
+            EXPECT_EQ(r.err, line + composite);
+            return;
+        }
+        // After the settings' lines, with an empty line, before the export
+        // or the pass.
+        const std::string told =
+            "is used instead.\n\n" + line + "\n" +
+            (files ? "Encountered RIFF/WAVE header" : "Saving current settings");
+        EXPECT_NE(r.err.find(told), std::string::npos) << "expected:\n"
+                                                       << told << "\ngot:\n"
+                                                       << r.err;
+        EXPECT_EQ(r.err.find(line), r.err.rfind(line)) << r.err;
+    });
+
+    // With -1 the options are used: no line; the FM tool refuses -1 with
+    // its line alone.
+    const std::vector<Launch> loudness = {
+        {{"-q", "-1", "--r128-target", "16", "--r128-precision", "0.5", "in.wav", "out.wav"}},
+        {{"-q", "-1", "--r128-target", "16", "--r128-precision", "0.5", "in.wav", "out.wav"},
+         VANTREL_FMTAP_BINARY},
+    };
+    run_each(loudness, [&](std::size_t i, const RunResult& r, const ScratchDir& place) {
+        SCOPED_TRACE(loudness[i].program);
+        if (i == 0) {
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            EXPECT_EQ(r.err.find(" used only "), std::string::npos) << r.err;
+            EXPECT_TRUE(std::filesystem::exists(place.file("out.wav")));
+        } else {
+            EXPECT_EQ(r.exit_code, 1);
+            EXPECT_EQ(r.err,
+                      "The loudness passes write the programme only; run the tap without them.\n");
+        }
+    });
 }
 
 // An argument that begins with "-" is never an option's value, so the
@@ -368,7 +599,7 @@ TEST_F(CommandLine, AnArgumentThatBeginsWithADashIsNamedAsNoValueWithTheWayToGiv
     };
     struct ValueOption {
         std::vector<const char*> spellings;
-        const char* message;  // after "Error: <spelling>: ", or the -p listing's first line
+        const char* message;     // after "Error: <spelling>: ", or the -p listing's first line
         std::vector<Told> told;  // nothing, another option, "-1", "-", a name, a number
     };
     // A file option's rows: "-1" is the loudness switch there, and a number
@@ -382,7 +613,8 @@ TEST_F(CommandLine, AnArgumentThatBeginsWithADashIsNamedAsNoValueWithTheWayToGiv
             {"-my.kvs",
              "       (-my.kvs begins with a '-', so it is not taken as the file name: write "
              "./-my.kvs)"},
-            {"-5", "       (-5 begins with a '-', so it is not taken as the file name: write ./-5)"},
+            {"-5",
+             "       (-5 begins with a '-', so it is not taken as the file name: write ./-5)"},
         };
     };
     const ValueOption options[] = {
@@ -481,8 +713,8 @@ TEST_F(CommandLine, AnArgumentThatBeginsWithADashIsNamedAsNoValueWithTheWayToGiv
     for (const char* program : programs) {
         for (const ValueOption& o : options) {
             for (const char* spelling : o.spellings) {
-                const bool preset = std::string(spelling) == "-p" ||
-                                    std::string(spelling) == "--preset";
+                const bool preset =
+                    std::string(spelling) == "-p" || std::string(spelling) == "--preset";
                 for (const Told& t : o.told) {
                     std::vector<std::string> args = {"-q", "in.wav", "out.wav", spelling};
                     if (t.arg != nullptr) args.push_back(t.arg);
@@ -493,11 +725,11 @@ TEST_F(CommandLine, AnArgumentThatBeginsWithADashIsNamedAsNoValueWithTheWayToGiv
                     const RunResult r = run_vantrel(dir, args, streams);
                     EXPECT_EQ(r.exit_code, 1) << r.err;
                     const std::string line = t.line != nullptr ? std::string(t.line) + "\n" : "";
-                    const std::string told =
-                        preset ? "\n\n" + std::string(spelling) + ": " + o.message + "\n" + line +
-                                     "\n  GENERIC PRESETS/\n"
-                               : "\n\nError: " + std::string(spelling) + ": " + o.message + "\n" +
-                                     line + "\nUsage:\n";
+                    const std::string told = preset ? "\n\n" + std::string(spelling) + ": " +
+                                                          o.message + "\n" + line +
+                                                          "\n  GENERIC PRESETS/\n"
+                                                    : "\n\nError: " + std::string(spelling) + ": " +
+                                                          o.message + "\n" + line + "\nUsage:\n";
                     EXPECT_NE(after_start(r.err).find(told), std::string::npos)
                         << "expected:" << told << "\ngot:" << r.err;
                     // The listing without a value ends with its guide.
@@ -522,10 +754,10 @@ TEST_F(CommandLine, AnArgumentThatBeginsWithADashIsNamedAsNoValueWithTheWayToGiv
     spill(dir.file("std.kvs"), kvs({"[Common]", "Post amplifier=0.25"}));
     struct Way {
         std::vector<std::string> args;
-        bool from_stdin;          // standard input is std.kvs
-        const char* written;      // the file that holds the export ("" for standard output)
-        const char* post_amp;     // the value it holds
-        const char* console;      // a line the console holds, or null
+        bool from_stdin;       // standard input is std.kvs
+        const char* written;   // the file that holds the export ("" for standard output)
+        const char* post_amp;  // the value it holds
+        const char* console;   // a line the console holds, or null
     };
     const Way ways[] = {
         {{"-s", "./-my.kvs", "-x", "e.kvs"}, false, "e.kvs", "0.5", nullptr},
@@ -534,10 +766,16 @@ TEST_F(CommandLine, AnArgumentThatBeginsWithADashIsNamedAsNoValueWithTheWayToGiv
         {{"-s", "./-my.kvs", "--export", "/dev/stdout"}, false, "", "0.5", nullptr},
         {{"-s", "./-my.kvs", "-X", "./-out.kvs"}, false, "-out.kvs", "0.5", nullptr},
         {{"-s", "./-my.kvs", "--EXPORT", "/dev/stdout"}, false, "", "0.5", nullptr},
-        {{"-s", "./-my.kvs", "--r128-target", "16", "--r128-true-peak", "0.5",
-          "--r128-precision", "0.5", "-x", "e.kvs"},
-         false, "e.kvs", "0.5", nullptr},
-        {{"-p", "EUROPE/0x2017", "-x", "e.kvs"}, false, "e.kvs", nullptr,
+        {{"-s", "./-my.kvs", "--r128-target", "16", "--r128-true-peak", "0.5", "--r128-precision",
+          "0.5", "-x", "e.kvs"},
+         false,
+         "e.kvs",
+         "0.5",
+         nullptr},
+        {{"-p", "EUROPE/0x2017", "-x", "e.kvs"},
+         false,
+         "e.kvs",
+         nullptr,
          "using preset FM RADIO STATIONS - EUROPE (50 \xC2\xB5s)/FM Europe preset 0x2017 (50 "
          "\xC2\xB5s)"},
     };
@@ -665,7 +903,8 @@ TEST_F(CommandLine, PresetRowListingsSkipSeparatorsAndHeadings) {
          "  GENERIC PRESETS/Generic preset 0x11001 (soft)"},
         {"web/", 66, "  WEB/DAB/HD RADIO STATIONS/Web/DAB/HD preset 0x2017",
          "  WEB/DAB/HD RADIO STATIONS/Web/DAB/HD preset 0x11001"},
-        {"EUROPE", 58, "  FM RADIO STATIONS - EUROPE (50 \xC2\xB5s)/FM Europe preset 0x2017 (50 \xC2\xB5s)",
+        {"EUROPE", 58,
+         "  FM RADIO STATIONS - EUROPE (50 \xC2\xB5s)/FM Europe preset 0x2017 (50 \xC2\xB5s)",
          "  FM RADIO STATIONS - EUROPE (50 \xC2\xB5s)/FM Europe preset 0x2011 (BS412)"},
         {"75", 48, "  FM RADIO STATIONS - US (75 \xC2\xB5s)/FM US preset 0x2017 (75 \xC2\xB5s)",
          "  FM RADIO STATIONS - US (75 \xC2\xB5s)/FM US preset 0xb0002 (75 \xC2\xB5s)"},
@@ -780,22 +1019,39 @@ TEST_F(CommandLine, RunHeaderNamesStreamsAndSettings) {
     const std::string in_profile = dir.file("profile") + "/dsp_vantrel.ini";
     const Case cases[] = {
         {"in $HOME", {}, true, in_home, "\nusing settings from " + in_home + "\n\nEncountered"},
-        {"in $USERPROFILE", {"USERPROFILE=" + dir.file("profile")}, true, in_profile,
+        {"in $USERPROFILE",
+         {"USERPROFILE=" + dir.file("profile")},
+         true,
+         in_profile,
          "\nusing settings from " + in_profile + "\n\nEncountered"},
-        {"in the current folder", {}, false, in_home,
+        {"in the current folder",
+         {},
+         false,
+         in_home,
          "\nusing settings from dsp_vantrel.ini\n\nEncountered"},
-        {"not there yet", {}, true, "",
+        {"not there yet",
+         {},
+         true,
+         "",
          "\n\nError: Could not open KVS file '" + in_home +
              "'\n\nSettings: the default preset GENERIC PRESETS/Generic preset 0x1007 (soft) is "
              "used instead.\n\nEncountered"},
-        {"not there yet, export only", {}, true, "",
+        {"not there yet, export only",
+         {},
+         true,
+         "",
          "\n\nError: Could not open KVS file '" + in_home +
              "'\n\nSettings: the default preset GENERIC PRESETS/Generic preset 0x1007 (soft) is "
              "used instead.\n\nSaving current settings to e.kvs\n",
-         {"-x", "e.kvs"}, "Skipping processing;"},
-        {"there, export only", {}, true, in_home,
+         {"-x", "e.kvs"},
+         "Skipping processing;"},
+        {"there, export only",
+         {},
+         true,
+         in_home,
          "\n\nusing settings from " + in_home + "\n\nSaving current settings to e.kvs\n",
-         {"-x", "e.kvs"}, "Skipping processing;"},
+         {"-x", "e.kvs"},
+         "Skipping processing;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -833,9 +1089,10 @@ TEST_F(CommandLine, RunHeaderNamesStreamsAndSettings) {
     const RunResult quiet_named =
         run_vantrel(dir, {"-q", "-s", "missing.kvs", "in.wav", "out.wav"});
     EXPECT_EQ(quiet_named.exit_code, 0);
-    EXPECT_EQ(after_start(quiet_named.err),
-              "Error: Could not open KVS file 'missing.kvs'\n\nSettings: the default preset GENERIC "
-              "PRESETS/Generic preset 0x1007 (soft) is used instead.\n");
+    EXPECT_EQ(
+        after_start(quiet_named.err),
+        "Error: Could not open KVS file 'missing.kvs'\n\nSettings: the default preset GENERIC "
+        "PRESETS/Generic preset 0x1007 (soft) is used instead.\n");
     spill(dir.file("dsp_vantrel.ini"), "");
     const RunResult quiet_read = run_vantrel(dir, {"-q", "in.wav", "out.wav"});
     EXPECT_EQ(quiet_read.exit_code, 0);
@@ -856,10 +1113,10 @@ TEST_F(CommandLine, TheDefaultSettingsFileFollowsTheEnvironment) {
         Where where;
     };
     const Case cases[] = {
-        {Var::Set, Var::Set, Where::Profile},     {Var::Set, Var::Empty, Where::Profile},
-        {Var::Set, Var::Unset, Where::Profile},   {Var::Empty, Var::Set, Where::Here},
-        {Var::Empty, Var::Empty, Where::Here},    {Var::Empty, Var::Unset, Where::Here},
-        {Var::Unset, Var::Set, Where::Home},      {Var::Unset, Var::Empty, Where::Here},
+        {Var::Set, Var::Set, Where::Profile},   {Var::Set, Var::Empty, Where::Profile},
+        {Var::Set, Var::Unset, Where::Profile}, {Var::Empty, Var::Set, Where::Here},
+        {Var::Empty, Var::Empty, Where::Here},  {Var::Empty, Var::Unset, Where::Here},
+        {Var::Unset, Var::Set, Where::Home},    {Var::Unset, Var::Empty, Where::Here},
         {Var::Unset, Var::Unset, Where::Here},
     };
     const char* const var_names[] = {"set", "empty", "unset"};
@@ -867,9 +1124,8 @@ TEST_F(CommandLine, TheDefaultSettingsFileFollowsTheEnvironment) {
         std::string folder;  // as the header names a file in it
         const char* gain;    // the post amplifier its file sets
     };
-    const Place places[] = {{dir.file("profile") + "/", "0.25"},
-                            {dir.file("home") + "/", "0.5"},
-                            {"", "0.75"}};
+    const Place places[] = {
+        {dir.file("profile") + "/", "0.25"}, {dir.file("home") + "/", "0.5"}, {"", "0.75"}};
     ASSERT_EQ(::mkdir(dir.file("profile").c_str(), 0700), 0);
     ASSERT_EQ(::mkdir(dir.file("home").c_str(), 0700), 0);
     for (const char* form : {"", ".bak"}) {

@@ -155,7 +155,8 @@ TEST(HangsAndSilentFailures, BadSettingsSourcesAndOptionValuesAreToldNotFollowed
          {"--r128-target", "1e999", "in.wav", "out.wav"},
          1,
          "Invalid R128 target value (-inf).\n       Try values like 23 (leave out the -!)\n"
-         "       (-inf is the target that 1e999 gives, as a float holds it)\n",
+         "       (-inf is the target that 1e999 gives: 1e999 is too large for a double,\n"
+         "       which reads it as an infinity)\n",
          false,
          ""},
         {"a precision wider than the measurement",
