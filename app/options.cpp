@@ -517,8 +517,13 @@ ParseOutcome report_missing_file_names(std::FILE* out, const char* program) {
 }
 
 void tell_loudness_options_unused(const CommandLineOptions& options, bool fm_tool, std::FILE* out) {
-    if (options.r128) return;
+    // Without the two file names the run only exports: -1 itself is passed
+    // over then, as the options it would use are. With them, -1 runs the
+    // passes (the FM tool refuses it later, with its own line).
+    const bool files = options.file_name_count == 2;
+    if (options.r128 && files) return;
     std::vector<const char*> given;
+    if (options.r128) given.push_back("-1 (--r128)");
     for (const LevelOption& o : kLevelOptions)
         if (options.*o.spelling != nullptr) given.push_back(options.*o.spelling);
     if (given.empty()) return;
@@ -527,12 +532,11 @@ void tell_loudness_options_unused(const CommandLineOptions& options, bool fm_too
         if (i > 0) names += i + 1 == given.size() ? " and " : ", ";
         names += given[i];
     }
-    // Without the two file names the run only exports, and -1 would not
-    // make it use them either.
-    const bool files = options.file_name_count == 2;
-    const char* used = fm_tool ? "used only by the loudness passes, which the tap does not run"
-                       : files ? "used only with -1 (--r128)"
-                               : "used only with -1 (--r128) on an input and an output";
+    const char* used = fm_tool && !options.r128
+                           ? "used only by the loudness passes, which the tap does not run"
+                       : files        ? "used only with -1 (--r128)"
+                       : options.r128 ? "used only on an input and an output"
+                                      : "used only with -1 (--r128) on an input and an output";
     const char* done = !files    ? "the run only exports the settings"
                        : fm_tool ? "the run makes one pass, without them"
                                  : "the run makes one pass, without the loudness passes";

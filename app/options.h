@@ -111,8 +111,9 @@ ParseOutcome report_missing_file_names(std::FILE* out, const char* program);
 // The line on the loudness options of a run that passes them over (given
 // without -1, or to the FM tool, which never runs the loudness passes),
 // with an empty line after it unless the run is quiet; a quiet run writes
-// it too, since it ends with exit code 0 but not as asked. Nothing where
-// none was given, or where -1 was.
+// it too, since it ends with exit code 0 but not as asked. A run that only
+// exports passes -1 over too, and says so. Nothing where none was given,
+// or where -1 runs the passes.
 void tell_loudness_options_unused(const CommandLineOptions& options, bool fm_tool, std::FILE* out);
 
 }  // namespace vantrel

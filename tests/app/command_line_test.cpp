@@ -476,6 +476,7 @@ TEST_F(CommandLine, LoudnessOptionsThatTheRunPassesOverAreTold) {
     struct Given {
         std::vector<std::string> args;
         const char* names;  // as the line names them, with "is" or "are"
+        bool r128 = false;  // -1 among them: given to a run that only exports
     };
     const Given givens[] = {
         {{"--r128-target", "16"}, "--r128-target is"},
@@ -488,6 +489,11 @@ TEST_F(CommandLine, LoudnessOptionsThatTheRunPassesOverAreTold) {
           "--r128-target", "18"},
          "--r128-target, --r128-true-peak and --r128-precision are"},
     };
+    // A run that only exports passes -1 over too.
+    const Given exporting[] = {
+        {{"-1"}, "-1 (--r128) is", true},
+        {{"--r128", "--r128-target", "16"}, "-1 (--r128) and --r128-target are", true},
+    };
     enum class Kind { TwoFiles, ExportOnly };
     struct Row {
         const Given* given;  // null: the run without a loudness option
@@ -499,8 +505,11 @@ TEST_F(CommandLine, LoudnessOptionsThatTheRunPassesOverAreTold) {
     for (const bool fm_tool : {false, true}) {
         for (const Kind kind : {Kind::TwoFiles, Kind::ExportOnly}) {
             rows.push_back({nullptr, fm_tool, true, kind});
-            for (const bool quiet : {true, false})
+            for (const bool quiet : {true, false}) {
                 for (const Given& g : givens) rows.push_back({&g, fm_tool, quiet, kind});
+                if (kind == Kind::ExportOnly)
+                    for (const Given& g : exporting) rows.push_back({&g, fm_tool, quiet, kind});
+            }
         }
     }
     std::vector<Launch> launches;
@@ -537,9 +546,11 @@ TEST_F(CommandLine, LoudnessOptionsThatTheRunPassesOverAreTold) {
         EXPECT_TRUE(written == without) << "the output differs from the run's without the option";
         const std::string line =
             std::string(row.given->names) +
-            (row.fm_tool ? " used only by the loudness passes, which the tap does not run: "
-             : files     ? " used only with -1 (--r128): "
-                         : " used only with -1 (--r128) on an input and an output: ") +
+            (row.fm_tool && !row.given->r128
+                 ? " used only by the loudness passes, which the tap does not run: "
+             : files            ? " used only with -1 (--r128): "
+             : row.given->r128 ? " used only on an input and an output: "
+                                : " used only with -1 (--r128) on an input and an output: ") +
             (!files        ? "the run only exports the settings.\n"
              : row.fm_tool ? "the run makes one pass, without them.\n"
                            : "the run makes one pass, without the loudness passes.\n");
