@@ -1920,7 +1920,8 @@ TEST_F(SettingsRun, EditedExportsReadEachLineUnderItsOwnHeaderAndTellTheNearMiss
             EXPECT_NE(at, std::string::npos) << e.line;
             if (at == std::string::npos) continue;
             if (first_line != nullptr && &e == &edits.front())
-                *first_line = static_cast<int32_t>(std::count(text.begin(), text.begin() + at, '\n')) + 2;
+                *first_line =
+                    static_cast<int32_t>(std::count(text.begin(), text.begin() + at, '\n')) + 2;
             text.replace(at + 2, e.line.size(), e.with);
         }
         return text;
