@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,19 @@ struct KnownKey {
     std::string key;
 };
 
+// The sections the noise profiles are written in, at their largest: every
+// channel, every bin.
+SettingsDocument largest_noise_profiles() {
+    NoiseProfileSet profiles[kNoiseProfiles];
+    for (NoiseProfileSet& p : profiles) {
+        p.block_size = 2 * (NoiseProfileSet::kBins - 1);
+        p.channel_count = NoiseProfileSet::kChannels;
+    }
+    SettingsDocument doc;
+    write_noise_profiles(profiles, doc);
+    return doc;
+}
+
 std::vector<KnownKey> every_known_key() {
     EngineSettings engine;
     ChainSettings chain;
@@ -93,9 +108,8 @@ std::vector<KnownKey> every_known_key() {
     keys.push_back({"Multiband Compressor", "Equalize before multiband-compression"});
     keys.push_back({"Pre Compressor", "Dual band"});
     keys.push_back({"Pre Compressor", "Third band"});
-    for (const std::string& section : noise_profile_sections()) {
-        for (const char* key : {"Block size", "Overlap", "Channels", "Min    0", "Avg 4607"})
-            keys.push_back({section, key});
+    for (const auto& [section, entries] : largest_noise_profiles()) {
+        for (const auto& entry : entries) keys.push_back({section, entry.first});
     }
     return keys;
 }
@@ -132,6 +146,15 @@ TEST(NearNames, NoKnownKeyBeginsLikeAHeaderOrHasBlanksAtItsEnds) {
             EXPECT_NE(k.section.back(), ' ');
         }
     }
+}
+
+// The sections the import knows as the noise profiles' are every one the
+// writer writes them in: no export of them is told as nearly another.
+TEST(NearNames, TheNoiseProfilesSectionsAreThoseTheWriterWrites) {
+    std::set<std::string> written;
+    for (const auto& section : largest_noise_profiles()) written.insert(section.first);
+    const std::vector<std::string> known = noise_profile_sections();
+    EXPECT_EQ(written, std::set<std::string>(known.begin(), known.end()));
 }
 
 }  // namespace
