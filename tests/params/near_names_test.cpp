@@ -71,7 +71,7 @@ TEST(NearNames, FoldedAlikeAndTheDifferencesWorded) {
 }
 
 // Every name the import matches a file against: the keys of every value of
-// every registered item by section, the older entries the conversions read
+// every setting a settings file sets, by section, the older entries the conversions read
 // and the noise profiles' sections with their keys.
 struct KnownKey {
     std::string section;
@@ -97,7 +97,8 @@ std::vector<KnownKey> every_known_key() {
     SettingsModel model(engine, chain);
     ParameterSet& set = model.parameters();
     std::vector<KnownKey> keys;
-    for (int32_t pos = 0; pos < set.count(); ++pos) {
+    const GroupRange read = set.group_range(kGroupConfiguration);  // what a settings file sets
+    for (int32_t pos = read.from; pos < read.to; ++pos) {
         Parameter* p = set.at(pos);
         if (!p->is_saved()) continue;
         for (int i = 0; i < p->value_count(); ++i) {
@@ -140,11 +141,13 @@ TEST(NearNames, NoKnownKeyBeginsLikeAHeaderOrHasBlanksAtItsEnds) {
         for (const std::string& name : {k.section, k.key}) {
             EXPECT_EQ(name.find_first_of("\r\n"), std::string::npos);
         }
+        // A header without "]" opens the section with the empty name, which
+        // holds no setting.
+        ASSERT_FALSE(k.section.empty());
         EXPECT_EQ(k.section.find(']'), std::string::npos);
-        if (!k.section.empty()) {
-            EXPECT_NE(k.section.front(), ' ');
-            EXPECT_NE(k.section.back(), ' ');
-        }
+        EXPECT_EQ(k.section.find_first_of(" \t"), k.section.find_first_of(" \t", 1));
+        EXPECT_NE(k.section.back(), ' ');
+        EXPECT_NE(k.section.back(), '\t');
     }
 }
 
