@@ -1784,6 +1784,14 @@ TEST_F(SettingsRun, EditedExportsReadEachLineUnderItsOwnHeaderAndTellTheNearMiss
          "Settings: [stereo] is no section, and its 19 name=value lines set nothing: the section "
          "is [Stereo], in other letter case\n",
          {}},
+        {"[stereo] with a key given twice: its lines counted",
+         Base::Default,
+         {{"[Stereo]", "[stereo]\r\nEnabled=0"}},
+         {},
+         {"Stereo"},
+         "Settings: [stereo] is no section, and its 20 name=value lines set nothing: the section "
+         "is [Stereo], in other letter case\n",
+         {}},
         {"[ Stereo]",
          Base::Europe,
          {{"[Stereo]", "[ Stereo]"}},
@@ -1950,10 +1958,12 @@ TEST_F(SettingsRun, EditedExportsReadEachLineUnderItsOwnHeaderAndTellTheNearMiss
         base_text[b] = slurp(bases[b].place->file("e.kvs"));
         ASSERT_FALSE(base_text[b].empty());
     }
-    // Each row's edited file and the file as meant, read back at once.
+    // Each row's edited file and the file as meant, read back side by side,
+    // two rows at a time (under the address sanitizer a run holds some
+    // 700 MB).
     std::vector<Live> runs(std::size(cases) * 2);
     std::vector<int32_t> first_lines(std::size(cases), 0);
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
+    auto start = [&](std::size_t i) {
         const Case& c = cases[i];
         const std::string& base = base_text[c.base == Base::Europe ? 0 : 1];
         std::string meant = edited(base, c.as_meant, nullptr);
@@ -1965,8 +1975,8 @@ TEST_F(SettingsRun, EditedExportsReadEachLineUnderItsOwnHeaderAndTellTheNearMiss
             spill(l.place->file("s.kvs"), texts[k]);
             l.run = start_vantrel(*l.place, {"-q", "-s", "s.kvs", "-x", "back.kvs"});
         }
-    }
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
+    };
+    auto check = [&](std::size_t i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.what);
         const RunResult r = finish_vantrel(runs[i * 2].run);
@@ -1991,6 +2001,12 @@ TEST_F(SettingsRun, EditedExportsReadEachLineUnderItsOwnHeaderAndTellTheNearMiss
             ASSERT_NE(was, before.end());
             EXPECT_EQ(at->second, v.value != nullptr ? std::string(v.value) : was->second);
         }
+    };
+    constexpr std::size_t kRowsAtOnce = 2;
+    for (std::size_t first = 0; first < std::size(cases); first += kRowsAtOnce) {
+        const std::size_t end = std::min(std::size(cases), first + kRowsAtOnce);
+        for (std::size_t i = first; i < end; ++i) start(i);
+        for (std::size_t i = first; i < end; ++i) check(i);
     }
 }
 

@@ -91,19 +91,23 @@ SettingsDocument largest_noise_profiles() {
     return doc;
 }
 
-std::vector<KnownKey> every_known_key() {
+// `read_only`: the settings a settings file sets (the configuration
+// group's saved values); else every value of every registered item.
+std::vector<KnownKey> every_known_key(bool read_only) {
     EngineSettings engine;
     ChainSettings chain;
     SettingsModel model(engine, chain);
     ParameterSet& set = model.parameters();
     std::vector<KnownKey> keys;
-    const GroupRange read = set.group_range(kGroupConfiguration);  // what a settings file sets
-    for (int32_t pos = read.from; pos < read.to; ++pos) {
+    const GroupRange read = set.group_range(kGroupConfiguration);
+    for (int32_t pos = read_only ? read.from : 0; pos < (read_only ? read.to : set.count()); ++pos) {
         Parameter* p = set.at(pos);
-        if (!p->is_saved()) continue;
+        if (read_only && !p->is_saved()) continue;
         for (int i = 0; i < p->value_count(); ++i) {
-            if (p->value_text(i) == nullptr) continue;
-            keys.push_back({p->section_name(), p->value_name(i)});
+            if (read_only && p->value_text(i) == nullptr) continue;
+            const char* name = p->value_name(i);
+            keys.push_back({p->section_name() != nullptr ? p->section_name() : "",
+                            name != nullptr ? name : ""});
         }
     }
     keys.push_back({"Multiband Compressor", "Equalize before multiband-compression"});
@@ -116,38 +120,42 @@ std::vector<KnownKey> every_known_key() {
 }
 
 // A line whose first character other than blanks is "[" is read as a
-// section header: that holds only because no key of any setting begins so
+// section header: that holds only because no key of any item begins so
 // (were one to, its line would be read as a header, and its entries' values
-// would go nowhere). A key with blanks at its ends could never be written
-// as an entry line that the reader gives back whole, and the wording of
-// the lines that tell a near key names the blanks at the line's ends only.
-TEST(NearNames, NoKnownKeyBeginsLikeAHeaderOrHasBlanksAtItsEnds) {
-    const std::vector<KnownKey> keys = every_known_key();
+// would go nowhere).
+TEST(NearNames, NoKeyBeginsLikeAHeader) {
+    for (const KnownKey& k : every_known_key(false)) {
+        const std::size_t first = k.key.find_first_not_of(" \t");
+        EXPECT_FALSE(first != std::string::npos && k.key[first] == '[')
+            << "[" << k.section << "] " << k.key;
+    }
+}
+
+// A key with blanks at its ends, or a "=", could never be written as an
+// entry line that the reader gives back whole; the lines that tell a near
+// key or section name the blanks at the line's ends only, and a header
+// without "]" opens the section with the empty name, which holds no
+// setting.
+TEST(NearNames, EverySettingAFileSetsHasAKeyAndSectionWithoutBlanksAtTheirEnds) {
+    const std::vector<KnownKey> keys = every_known_key(true);
     // The walk reaches the settings (a curve's points among them).
     for (const char* key : {"Post amplifier", "PEQ 1016 Hz"}) {
-        EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [key](const KnownKey& k) { return k.key == key; }))
+        EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
+                                [key](const KnownKey& k) { return k.key == key; }))
             << key;
     }
     for (const KnownKey& k : keys) {
         SCOPED_TRACE("[" + k.section + "] " + k.key);
-        ASSERT_FALSE(k.key.empty());
-        const std::size_t first = k.key.find_first_not_of(" \t");
-        ASSERT_NE(first, std::string::npos);
-        EXPECT_NE(k.key[first], '[');
-        EXPECT_EQ(first, 0u);
-        EXPECT_NE(k.key.back(), ' ');
-        EXPECT_NE(k.key.back(), '\t');
-        EXPECT_EQ(k.key.find('='), std::string::npos);
         for (const std::string& name : {k.section, k.key}) {
+            ASSERT_FALSE(name.empty());
+            EXPECT_NE(name.front(), ' ');
+            EXPECT_NE(name.front(), '\t');
+            EXPECT_NE(name.back(), ' ');
+            EXPECT_NE(name.back(), '\t');
             EXPECT_EQ(name.find_first_of("\r\n"), std::string::npos);
         }
-        // A header without "]" opens the section with the empty name, which
-        // holds no setting.
-        ASSERT_FALSE(k.section.empty());
+        EXPECT_EQ(k.key.find('='), std::string::npos);
         EXPECT_EQ(k.section.find(']'), std::string::npos);
-        EXPECT_EQ(k.section.find_first_of(" \t"), k.section.find_first_of(" \t", 1));
-        EXPECT_NE(k.section.back(), ' ');
-        EXPECT_NE(k.section.back(), '\t');
     }
 }
 
