@@ -80,6 +80,16 @@ void refuse_impossible_profile(int p, NoiseProfileSet& s) {
 
 }  // namespace
 
+std::vector<std::string> noise_profile_sections() {
+    std::vector<std::string> names;
+    for (int p = 0; p < kNoiseProfiles; ++p) {
+        names.push_back(profile_section(p));
+        for (int c = 1; c <= NoiseProfileSet::kChannels; ++c)
+            names.push_back(channel_section(p, c));
+    }
+    return names;
+}
+
 void write_noise_profiles(const NoiseProfileSet* profiles, SettingsDocument& document) {
     for (int p = 0; p < kNoiseProfiles; ++p) {
         const NoiseProfileSet& s = profiles[p];

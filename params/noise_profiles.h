@@ -10,6 +10,8 @@
 // outside the profile tables nor keep the reader busy for long.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "settings/engine_settings.h"
 #include "params/settings_document.h"
@@ -22,6 +24,10 @@ inline constexpr int kNoiseProfiles = 2;
 // file holds the profiles. The export sets it from the engine before it
 // writes them; the import reads the profiles only where the file sets it.
 inline constexpr int32_t kPnExtern = 2878;
+
+// The names of every section the profiles may be written in: each
+// profile's own and those of its channels 1 to 8.
+std::vector<std::string> noise_profile_sections();
 
 // Enters the sections of both profiles (`profiles` points to two).
 void write_noise_profiles(const NoiseProfileSet* profiles, SettingsDocument& document);

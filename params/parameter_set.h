@@ -28,6 +28,7 @@ namespace vantrel {
 class ParameterSet;
 struct NoiseProfileSet;
 struct SaveReport;
+struct SettingsTextNotes;
 
 // The five passes of a parameter list; `Check` only compares the registry
 // with the list (alignment check) and touches nothing.
@@ -167,8 +168,9 @@ public:
                              SaveReport* report = nullptr);
     bool import_settings_file(bool embedded, const std::string& path, int32_t group, bool verbose);
     // The import of a document already read (import_settings_file reads the
-    // file, then this).
-    void import_settings_document(const SettingsDocument& document, int32_t group, bool verbose);
+    // file, then this), with what the reader noted of its text when given.
+    void import_settings_document(const SettingsDocument& document, int32_t group, bool verbose,
+                                  const SettingsTextNotes* notes = nullptr);
     // What the last import found: the lines of its file that held anything
     // but blanks (0 for a document imported as it is), and the values of
     // the group its entries named, the older entries it converts included.

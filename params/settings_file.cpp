@@ -21,12 +21,11 @@ namespace vantrel {
 namespace {
 
 // Splits a byte stream into lines at CR or LF, at most 65,535 characters
-// each, and enters them into a document.
+// each, and enters them into a document (and, when asked, what the import
+// tells of them into `notes`).
 class LineParser {
 public:
-    explicit LineParser(SettingsDocument& d) : doc_(d) {}
-    // The lines that held anything but blanks.
-    int32_t text_lines() const { return text_lines_; }
+    LineParser(SettingsDocument& d, SettingsTextNotes* notes) : doc_(d), notes_(notes) {}
     void feed(const char* data, size_t n) {
         for (size_t k = 0; k < n; ++k) {
             char c = data[k];
@@ -43,7 +42,11 @@ public:
             }
             if (c == '\r' || c == '\n') {
                 flush();
+                // CR LF ends one line, as a lone CR or LF does.
+                if (c == '\r' || !after_cr_) ++line_number_;
+                after_cr_ = c == '\r';
             } else {
+                after_cr_ = false;
                 line_.push_back(c);
                 if (line_.size() == kSettingsLineMax) flush();
             }
@@ -62,22 +65,46 @@ private:
         line_.clear();
     }
     void take(const std::string& line) {
-        if (line.find_first_not_of(" \t") != std::string::npos) ++text_lines_;
-        if (line[0] == '[') {
-            size_t close = line.find(']');
-            section_ = close == std::string::npos ? std::string() : line.substr(1, close - 1);
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos) return;
+        if (notes_ != nullptr) ++notes_->text_lines;
+        // A header may have blanks before its "[": no key of any setting
+        // begins with blanks and a "[" (nor with a "["), so such a line can
+        // only be the header the user meant, and the entries under it belong
+        // to that section. Read as no header, they would go into the section
+        // before it and overwrite its values (an indented [Final Limiter]'s
+        // "Enabled=0" switching the FM transmitter off). The import tells
+        // each such line.
+        if (line[first] == '[') {
+            const size_t close = line.find(']', first);
+            section_ = close == std::string::npos ? std::string()
+                                                  : line.substr(first + 1, close - first - 1);
+            if (notes_ != nullptr && first > 0)
+                notes_->indented_headers.push_back({line_number_, line, section_});
+            entry_count_ = nullptr;
             return;
         }
         size_t eq = line.find('=');
-        if (eq == std::string::npos) return;
+        if (eq == std::string::npos) {
+            const size_t colon = line.find(':');
+            if (notes_ != nullptr && colon != std::string::npos)
+                notes_->colon_lines[section_][line.substr(0, colon)] = line.substr(colon + 1);
+            return;
+        }
         doc_[section_][line.substr(0, eq)] = line.substr(eq + 1);
+        if (notes_ == nullptr) return;
+        if (entry_count_ == nullptr) entry_count_ = &notes_->entry_lines[section_];
+        ++*entry_count_;
     }
 
     SettingsDocument& doc_;
+    SettingsTextNotes* notes_;
     std::string section_;
     std::string line_;
     size_t at_start_ = 0;  // bytes of the mark seen at the start
-    int32_t text_lines_ = 0;
+    int32_t line_number_ = 1;
+    bool after_cr_ = false;           // the last byte was a CR
+    int32_t* entry_count_ = nullptr;  // the current section's entry lines, once it has one
 };
 
 bool path_exists(const std::string& path) {
@@ -151,11 +178,12 @@ bool read_bounded_file(const std::string& path, std::string& text, std::string& 
 
 }  // namespace
 
-void parse_settings_text(const std::string& text, SettingsDocument& document, int32_t* text_lines) {
-    LineParser p(document);
+void parse_settings_text(const std::string& text, SettingsDocument& document,
+                         SettingsTextNotes* notes) {
+    if (notes != nullptr) *notes = SettingsTextNotes{};
+    LineParser p(document, notes);
     p.feed(text.data(), text.size());
     p.finish();
-    if (text_lines != nullptr) *text_lines = p.text_lines();
 }
 
 const char* next_embedded_line(char* buffer, const char* start, int32_t length, int32_t& position) {
@@ -194,8 +222,8 @@ bool readable_settings_file(const std::string& path) {
 }  // namespace
 
 bool read_settings_file(bool embedded, const std::string& name, SettingsDocument& document,
-                        int32_t* text_lines) {
-    if (text_lines != nullptr) *text_lines = 0;
+                        SettingsTextNotes* notes) {
+    if (notes != nullptr) *notes = SettingsTextNotes{};
     if (name.empty()) return false;
     if (embedded) return true;  // no embedded texts in this build: an empty text
     std::string text;
@@ -212,7 +240,7 @@ bool read_settings_file(bool embedded, const std::string& name, SettingsDocument
                      reason.c_str(), reason.empty() ? "" : "\n");
         return false;
     }
-    parse_settings_text(text, document, text_lines);
+    parse_settings_text(text, document, notes);
     return true;
 }
 

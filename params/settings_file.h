@@ -11,7 +11,9 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "params/settings_document.h"
 
@@ -31,6 +33,29 @@ inline constexpr size_t kSettingsLineMax = 65535;
 // 6.2 MB, or 12.9 MB. 16 MiB holds either.
 inline constexpr long kSettingsFileMaxBytes = 16L << 20;
 
+// What the reader notes of a text beside the document it makes, for the
+// lines the import tells. Lines are counted from 1 at each LF, CR LF or
+// lone CR (an over-long line read in pieces keeps its number).
+struct SettingsTextNotes {
+    // The lines that held anything but blanks.
+    int32_t text_lines = 0;
+    // A section header line with blanks (spaces or tabs) before its "[":
+    // the line as written and the section it was read as.
+    struct IndentedHeader {
+        int32_t line;
+        std::string text;
+        std::string section;
+    };
+    std::vector<IndentedHeader> indented_headers;
+    // Per section, the number of its "name=value" lines (a key written
+    // twice counted twice).
+    std::map<std::string, int32_t> entry_lines;
+    // Per section, the lines without "=" that hold a ":": the text before
+    // the first ":" -> the text after it (a later line replaces an earlier
+    // one, as for entries).
+    std::map<std::string, SettingsSection> colon_lines;
+};
+
 // Parses a file (falling back to "<path>.bak", and for a link to the ".bak"
 // beside the file it leads to), or an embedded text, into
 // `document`. Only a regular file of at most kSettingsFileMaxBytes is read
@@ -40,10 +65,9 @@ inline constexpr long kSettingsFileMaxBytes = 16L << 20;
 // refused (too large, not a regular file, the system's reason), then an
 // empty line, and returns false. This build carries no embedded texts: every embedded name reads as
 // an empty text (true).
-// `text_lines`, when given, receives the number of lines that held anything
-// but blanks.
+// `notes`, when given, receives what the reader notes of the text.
 bool read_settings_file(bool embedded, const std::string& name, SettingsDocument& document,
-                        int32_t* text_lines = nullptr);
+                        SettingsTextNotes* notes = nullptr);
 
 // The next line of an embedded text of `length` characters at `start`,
 // from `position` on: copies into `buffer` (room for kSettingsLineMax
@@ -53,9 +77,15 @@ bool read_settings_file(bool embedded, const std::string& name, SettingsDocument
 const char* next_embedded_line(char* buffer, const char* start, int32_t length, int32_t& position);
 
 // Parses settings text (any of CR LF, LF or CR line ends, a UTF-8 byte-order
-// mark at its start skipped) into `document`.
+// mark at its start skipped) into `document`. A line whose first character
+// other than blanks (spaces, tabs) is "[" is a section header: the section
+// is the text up to the first "]" after it (anything after that "]" is
+// ignored), or the empty name when the line holds no "]". Any other line
+// that holds "=" is an entry of the current section, its key all before
+// the first "=", blanks included, its value all after it; every other line
+// is ignored.
 void parse_settings_text(const std::string& text, SettingsDocument& document,
-                         int32_t* text_lines = nullptr);
+                         SettingsTextNotes* notes = nullptr);
 
 // True when `path` or "<path>.bak" exists (of whatever kind), or the ".bak"
 // beside the file the links of `path` lead to.

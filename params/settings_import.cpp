@@ -4,6 +4,7 @@
 // by their rows' rules and told where they differ from the file, the
 // affinity lists, the noise-reduction profiles, and the derived defaults
 // and engine settings after them.
+#include "params/near_names.h"
 #include "params/noise_profiles.h"
 #include "params/parameter_set.h"
 #include "params/settings_file.h"
@@ -220,15 +221,19 @@ void subtract_values_positive(const LegacyInput& in) {
 }
 
 // The entries of older files that the conversions read although no item
-// of today carries them.
+// of today carries them, with the item each is read into and the groups
+// whose import reads it.
 struct OldEntry {
     const char* section;
     const char* key;
+    int32_t read_into;
+    LegacyScope scope;
 };
 constexpr OldEntry kOldEntries[] = {
-    {"Multiband Compressor", "Equalize before multiband-compression"},
-    {"Pre Compressor", "Dual band"},
-    {"Pre Compressor", "Third band"},
+    {"Multiband Compressor", "Equalize before multiband-compression", kMbEnEqBf,
+     LegacyScope::Legacy},
+    {"Pre Compressor", "Dual band", kAgBands, LegacyScope::LegacyOrAgc},
+    {"Pre Compressor", "Third band", kAgBands, LegacyScope::LegacyOrAgc},
 };
 
 int32_t old_entries_named(const SettingsDocument& doc) {
@@ -271,14 +276,14 @@ bool ParameterSet::import_settings_file(bool embedded, const std::string& path, 
     busy_ = 1;
     for (int k = 0; k < 100 && visibility_running_; ++k) ::usleep(1000);
     SettingsDocument doc;
-    int32_t text_lines = 0;
-    if (!read_settings_file(embedded, path, doc, &text_lines)) {
+    SettingsTextNotes notes;
+    if (!read_settings_file(embedded, path, doc, &notes)) {
         last_import_ = ImportFindings{};
         busy_ = 0;
         return false;
     }
-    import_settings_document(doc, g, verbose);
-    last_import_.text_lines = text_lines;
+    import_settings_document(doc, g, verbose, &notes);
+    last_import_.text_lines = notes.text_lines;
     return true;
 }
 
@@ -303,44 +308,6 @@ struct DocumentValues {
     std::set<const std::string*> setting_nothing_keys;  // their keys in the document, each once
 };
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// The keys of a document's section that are another key but for blanks at
-// their ends, by that key. A key is all that comes before the "=", blanks
-// included, so `Post amplifier = 0.46` (edited by hand from an export's
-// `Post amplifier=0.46`) names no setting and sets nothing; its value's
-// blanks are the value's own and change nothing here.
-using KeysButForBlanks = std::map<std::string, std::vector<std::string>>;
-
-std::map<std::string, KeysButForBlanks> keys_but_for_blanks(const SettingsDocument& doc) {
-    std::map<std::string, KeysButForBlanks> out;
-    for (const auto& [section, entries] : doc) {
-        for (const auto& entry : entries) {
-            const std::string& key = entry.first;
-            std::size_t from = 0;
-            std::size_t to = key.size();
-            while (from < to && is_blank(key[from])) ++from;
-            while (to > from && is_blank(key[to - 1])) --to;
-            if (from == to || (from == 0 && to == key.size())) continue;
-            out[section][key.substr(from, to - from)].push_back(key);
-        }
-    }
-    return out;
-}
-
-// Why a line whose key is `meant` but for blanks at its ends sets nothing.
-std::string blanks_why(const std::string& key, const std::string& meant) {
-    const bool before = is_blank(key.front());
-    const bool after = is_blank(key.back());
-    const std::size_t blanks = key.size() - meant.size();
-    std::string why = "the setting's key is \"" + meant + "\", without the blank";
-    if (blanks > 1) why += "s";
-    if (before) why += " before it";
-    if (before && after) why += " and";
-    if (after) why += " before '='";
-    return why;
-}
-
 // A name with each "%%" read as "%", as the name prints; empty for a name
 // without "%%".
 std::string printed_name(const std::string& key) {
@@ -351,6 +318,88 @@ std::string printed_name(const std::string& key) {
         if (key[i] == '%' && i + 1 < key.size() && key[i + 1] == '%') ++i;
     }
     return printed;
+}
+
+// The names a settings file is matched against: the sections that hold a
+// setting, the noise profiles' sections and those of the older entries the
+// conversions read, and per section the keys of its settings (a name that
+// holds "%%" in both spellings) and of those older entries. A line that
+// gives one of them exactly is never told as nearly another.
+struct KnownNames {
+    std::map<std::string, std::set<std::string>> keys;
+    std::set<std::string> sections;
+    // A section's folded name -> the section (the first of those that fold
+    // alike).
+    std::map<std::string, std::string> by_folded;
+};
+
+KnownNames known_names(ParameterSet& set) {
+    KnownNames known;
+    auto add_section = [&known](const std::string& section) {
+        if (known.sections.insert(section).second)
+            known.by_folded.emplace(folded_name(section), section);
+    };
+    for (int32_t pos = 0; pos < set.count(); ++pos) {
+        Parameter* p = set.at(pos);
+        const std::string section = p->section_name() != nullptr ? p->section_name() : "";
+        add_section(section);
+        std::set<std::string>& keys = known.keys[section];
+        for (int i = 0; i < p->value_count(); ++i) {
+            const char* name = p->value_name(i);
+            if (name == nullptr) continue;
+            const std::string key = name;
+            keys.insert(key);
+            const std::string printed = printed_name(key);
+            if (!printed.empty()) keys.insert(printed);
+        }
+    }
+    for (const std::string& section : noise_profile_sections()) add_section(section);
+    for (const OldEntry& e : kOldEntries) {
+        add_section(e.section);
+        known.keys[e.section].insert(e.key);
+    }
+    return known;
+}
+
+// The lines of one section of a document that give no known key of it,
+// each by its key folded: the entries, and the lines without "=" whose text
+// before the first ":" would be the key.
+struct NearLines {
+    std::map<std::string, std::vector<const std::string*>> entries;
+    std::map<std::string, std::vector<const std::string*>> colon_lines;
+};
+
+// `known`: the keys to leave out (null for none: a line without "=" names
+// no key, whatever comes before its ":").
+void index_keys(const SettingsSection& lines, const std::set<std::string>* known,
+                std::map<std::string, std::vector<const std::string*>>& out) {
+    for (const auto& line : lines) {
+        if (known == nullptr || known->count(line.first) == 0)
+            out[folded_name(line.first)].push_back(&line.first);
+    }
+}
+
+// Per section that holds settings, its lines that give no known key. A key
+// is matched exactly, as an export writes it: all that comes before the
+// "=", blanks and letter case included, so `Post amplifier = 0.46`,
+// `post amplifier=0.46` and `Post  amplifier=0.46` (edited by hand from an
+// export's `Post amplifier=0.46`) name no setting and set nothing, nor does
+// `Post amplifier:0.46`, a line without "="; these are found here by the
+// key they fold to. A value's blanks are the value's own and change
+// nothing here.
+std::map<std::string, NearLines> near_lines(const SettingsDocument& doc,
+                                            const SettingsTextNotes* notes,
+                                            const KnownNames& known) {
+    std::map<std::string, NearLines> out;
+    for (const auto& [section, entries] : doc) {
+        auto keys = known.keys.find(section);
+        if (keys != known.keys.end()) index_keys(entries, &keys->second, out[section].entries);
+    }
+    if (notes == nullptr) return out;
+    for (const auto& [section, lines] : notes->colon_lines) {
+        if (known.keys.count(section) != 0) index_keys(lines, nullptr, out[section].colon_lines);
+    }
+    return out;
 }
 
 // The line of a section that names `key`. A single setting's name is kept as
@@ -367,34 +416,85 @@ SettingsSection::const_iterator named_line(const SettingsSection& entries, const
     return entries.find(printed);
 }
 
+// Why the one-sign spelling of `key` sets nothing where the section holds
+// the line as written.
+std::string written_spelling_wins(const std::string& key, const std::string& value) {
+    return "the section also holds " + key + "=" + value +
+           ", the spelling an export writes, which is read instead";
+}
+
+constexpr NameEnds kKeyEnds{"before it", "before '='"};
+constexpr NameEnds kColonKeyEnds{"before it", "before ':'"};
+
+// Where a section holds lines meant for `meant` that give it but for case
+// and blanks, or with ":" for "=": one line setting nothing for each, once,
+// `what` naming the key ("the setting's key") and `written_wins` said after
+// the differences (empty: nothing more).
+struct MeantKey {
+    Parameter* parameter;
+    int element;
+    const std::string* section;
+    const std::string& key;
+    const char* what;
+    std::string written_wins;
+};
+
+void note_near_lines(const MeantKey& m, const SettingsSection* entries,
+                     const SettingsSection* colon_lines, const NearLines& near,
+                     DocumentValues& out) {
+    const std::string folded = folded_name(m.key);
+    const bool colon_kinds[] = {false, true};
+    for (const bool colon : colon_kinds) {
+        const auto& index = colon ? near.colon_lines : near.entries;
+        const SettingsSection* lines = colon ? colon_lines : entries;
+        auto found = index.find(folded);
+        if (found == index.end() || lines == nullptr) continue;
+        for (const std::string* line_key : found->second) {
+            if (!out.setting_nothing_keys.insert(line_key).second) continue;
+            std::string why = std::string(m.what) + " is \"" + m.key + "\"" +
+                              name_differences(*line_key, m.key, colon ? kColonKeyEnds : kKeyEnds);
+            if (colon) why += ", with '=' after it where the line has ':'";
+            if (!m.written_wins.empty())
+                why += ", and written so it would still set nothing: " + m.written_wins;
+            out.setting_nothing.push_back(LineSettingNothing{m.parameter, m.element, *line_key,
+                                                             lines->at(*line_key), why, *m.section,
+                                                             colon ? ':' : '='});
+        }
+    }
+}
+
 // The lines of a section meant for one value of a row that set nothing: a
-// one-sign spelling that the spelling as written wins over, and the keys
-// that are the row's but for blanks at their ends (in either spelling).
-void note_lines_setting_nothing(Parameter& p, int i, const SettingsSection& entries,
-                                const KeysButForBlanks* near, const std::string& key,
+// one-sign spelling that the spelling as written wins over, and the lines
+// that give the row's key (in either spelling) but for case and blanks, or
+// with ":" for "=".
+struct SectionLines {
+    const std::string* name = nullptr;
+    const SettingsSection* entries = nullptr;
+    const SettingsSection* colon_lines = nullptr;
+    const NearLines* near = nullptr;
+};
+
+void note_lines_setting_nothing(Parameter& p, int i, const SectionLines& s, const std::string& key,
                                 const std::string& printed, DocumentValues& out) {
-    if (!printed.empty()) {
-        auto written = entries.find(key);
-        auto one_sign = entries.find(printed);
-        if (written != entries.end() && one_sign != entries.end() &&
+    const auto written =
+        s.entries != nullptr ? s.entries->find(key) : SettingsSection::const_iterator{};
+    const bool written_there = s.entries != nullptr && written != s.entries->end();
+    if (!printed.empty() && written_there) {
+        auto one_sign = s.entries->find(printed);
+        if (one_sign != s.entries->end() &&
             out.setting_nothing_keys.insert(&one_sign->first).second) {
             out.setting_nothing.push_back(
                 LineSettingNothing{&p, i, printed, one_sign->second,
-                                   "the section also holds " + key + "=" + written->second +
-                                       ", the spelling an export writes, which is read instead"});
+                                   written_spelling_wins(key, written->second), *s.name, '='});
         }
     }
-    if (near == nullptr) return;
-    for (const std::string* meant : {&key, &printed}) {
-        if (meant->empty()) continue;
-        auto found = near->find(*meant);
-        if (found == near->end()) continue;
-        for (const std::string& line_key : found->second) {
-            const auto line = entries.find(line_key);
-            if (!out.setting_nothing_keys.insert(&line->first).second) continue;
-            out.setting_nothing.push_back(
-                LineSettingNothing{&p, i, line_key, line->second, blanks_why(line_key, *meant)});
-        }
+    if (s.near == nullptr) return;
+    note_near_lines({&p, i, s.name, key, "the setting's key", ""}, s.entries, s.colon_lines,
+                    *s.near, out);
+    if (!printed.empty()) {
+        note_near_lines({&p, i, s.name, printed, "the setting's key",
+                         written_there ? written_spelling_wins(key, written->second) : ""},
+                        s.entries, s.colon_lines, *s.near, out);
     }
 }
 
@@ -403,14 +503,28 @@ void note_lines_setting_nothing(Parameter& p, int i, const SettingsSection& entr
 // other, so the document's section is looked up once per run of them. A
 // list whose table other settings choose takes the table of the values
 // read so far first (they come before it).
-DocumentValues read_document_values(ParameterSet& set, const SettingsDocument& doc, int32_t g,
-                                    bool verbose) {
+DocumentValues read_document_values(ParameterSet& set, const SettingsDocument& doc,
+                                    const SettingsTextNotes* notes, const KnownNames& known,
+                                    int32_t g, bool verbose) {
     DocumentValues out;
     GroupRange r = set.group_range(g);
-    const std::map<std::string, KeysButForBlanks> near_keys = keys_but_for_blanks(doc);
+    const std::map<std::string, NearLines> near = near_lines(doc, notes, known);
+    // The lines of the document's section `name`.
+    auto lines_of_section = [&doc, &near, notes](const std::string& name) {
+        SectionLines s;
+        s.name = &name;
+        auto found = doc.find(name);
+        s.entries = found == doc.end() ? nullptr : &found->second;
+        if (notes != nullptr) {
+            auto colons = notes->colon_lines.find(name);
+            s.colon_lines = colons == notes->colon_lines.end() ? nullptr : &colons->second;
+        }
+        auto near_found = near.find(name);
+        s.near = near_found == near.end() ? nullptr : &near_found->second;
+        return s;
+    };
     std::string section;
-    const SettingsDocument::mapped_type* entries = nullptr;
-    const KeysButForBlanks* near = nullptr;
+    SectionLines lines;
     bool section_known = false;
     std::string key;
     std::string printed;
@@ -428,27 +542,25 @@ DocumentValues read_document_values(ParameterSet& set, const SettingsDocument& d
             text.assign(current);
             if (!section_known || section != p->section_name()) {
                 section.assign(p->section_name());
-                auto found = doc.find(section);
-                entries = found == doc.end() ? nullptr : &found->second;
-                auto near_found = near_keys.find(section);
-                near = near_found == near_keys.end() ? nullptr : &near_found->second;
+                lines = lines_of_section(section);
                 section_known = true;
             }
             bool named_here = false;
             bool same_name = false;
-            if (entries != nullptr) {
+            if (lines.entries != nullptr || lines.colon_lines != nullptr) {
                 key.assign(p->value_name(i));
                 same_name = i > 0 && key == previous_key;
                 previous_key = key;
                 printed = printed_name(key);
-                auto named = named_line(*entries, key, printed);
-                named_here = named != entries->end();
-                if (named_here) {
-                    text = named->second;
-                    ++out.named_count;
+                if (lines.entries != nullptr) {
+                    auto named = named_line(*lines.entries, key, printed);
+                    named_here = named != lines.entries->end();
+                    if (named_here) {
+                        text = named->second;
+                        ++out.named_count;
+                    }
                 }
-                if (!same_name)
-                    note_lines_setting_nothing(*p, i, *entries, near, key, printed, out);
+                if (!same_name) note_lines_setting_nothing(*p, i, lines, key, printed, out);
             }
             const bool tell = named_here && !same_name;
             // A refused text is told as the load ends, with the value the
@@ -462,12 +574,79 @@ DocumentValues read_document_values(ParameterSet& set, const SettingsDocument& d
             if (verbose) list_value(*p, i, n);
         }
     }
+    // The older entries the conversions read are told as the row they are
+    // read into.
+    for (const OldEntry& e : kOldEntries) {
+        Parameter* into = set.get(e.read_into);
+        if (into == nullptr || !in_scope(e.scope, g)) continue;
+        section.assign(e.section);
+        lines = lines_of_section(section);
+        if (lines.near == nullptr) continue;
+        key.assign(e.key);
+        const std::string what =
+            std::string("the key of older files read into \"") + into->value_name(0) + "\"";
+        note_near_lines({into, 0, lines.name, key, what.c_str(), ""}, lines.entries,
+                        lines.colon_lines, *lines.near, out);
+    }
     return out;
+}
+
+// Each section header line with blanks before its "[" (read as the header
+// it is), with the section it was read as.
+void tell_indented_headers(const SettingsTextNotes& notes) {
+    for (const SettingsTextNotes::IndentedHeader& h : notes.indented_headers) {
+        const std::string blanks = blank_words(h.text.substr(0, h.text.find('[')));
+        if (h.text.find(']') == std::string::npos) {
+            std::fprintf(stderr,
+                         "Settings: line %d \"%s\" has %s before its '[': read as the section with "
+                         "the empty name, as the line has no ']'.\n",
+                         h.line, h.text.c_str(), blanks.c_str());
+        } else {
+            std::fprintf(stderr,
+                         "Settings: line %d \"%s\" has %s before its '[': read as the section "
+                         "[%s].\n",
+                         h.line, h.text.c_str(), blanks.c_str(), h.section.c_str());
+        }
+    }
+}
+
+constexpr NameEnds kSectionEnds{"after '['", "before ']'"};
+
+// A section that is no known section but one of them but for ASCII letter
+// case and blanks ("[stereo]", "[ Stereo]", "[Multiband  Compressor 3]")
+// is not read as that section: a settings file is matched exactly, as
+// exports write it, and another edition reading the same file would not
+// read it either, so the file would set other values there than here. Its
+// lines set nothing, as for any unknown section, and this line names the
+// section it nearly is and how many lines set nothing. A section near no
+// known one (older files' "[AGC]" or "[Preset info]") is passed over
+// without a word.
+void tell_sections_near_known(const SettingsDocument& doc, const SettingsTextNotes* notes,
+                              const KnownNames& known) {
+    for (const auto& [section, entries] : doc) {
+        if (known.sections.count(section) != 0) continue;
+        const std::string folded = folded_name(section);
+        auto near = known.by_folded.find(folded);
+        if (folded.empty() || near == known.by_folded.end()) continue;
+        auto counted = notes != nullptr ? notes->entry_lines.find(section)
+                                        : std::map<std::string, int32_t>::const_iterator{};
+        const int64_t lines = notes != nullptr && counted != notes->entry_lines.end()
+                                  ? counted->second
+                                  : static_cast<int64_t>(entries.size());
+        const std::string these = lines == 1
+                                      ? std::string("its name=value line sets")
+                                      : "its " + std::to_string(lines) + " name=value lines set";
+        std::fprintf(stderr,
+                     "Settings: [%s] is no section, and %s nothing: the section is [%s]%s\n",
+                     section.c_str(), these.c_str(), near->second.c_str(),
+                     name_differences(section, near->second, kSectionEnds).c_str());
+    }
 }
 
 }  // namespace
 
-void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t g, bool verbose) {
+void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t g, bool verbose,
+                                            const SettingsTextNotes* notes) {
     busy_ = 1;
     last_import_ = ImportFindings{};
     if (imports_legacy(g)) last_import_.named_values = old_entries_named(doc);
@@ -479,7 +658,8 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     }
     const LegacyInput legacy_input{*this, doc};
     convert_legacy_entries(true, g, legacy_input);
-    DocumentValues values = read_document_values(*this, doc, g, verbose);
+    const KnownNames known = known_names(*this);
+    DocumentValues values = read_document_values(*this, doc, notes, known, g, verbose);
     last_import_.named_values += values.named_count;
     convert_legacy_entries(false, g, legacy_input);
     // What the rows made of the document, older entries converted: a value
@@ -511,6 +691,8 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     // on other values (the post amplifier's on its 0 dB limit) are settled
     // now too.
     read_from_state();
+    if (notes != nullptr) tell_indented_headers(*notes);
+    tell_sections_near_known(doc, notes, known);
     for (const NamedValue& n : values.named) tell_if_not_as_written(n);
     for (const LineSettingNothing& l : values.setting_nothing) tell_line_setting_nothing(l);
     // Once a run: the parameter set is the run's, and a later import of the

@@ -388,9 +388,9 @@ void tell_line_setting_nothing(const LineSettingNothing& l) {
     auto* s = parameter_as<StringParameter>(&p);
     const bool hidden = s != nullptr && s->masked();
     const std::string used = hidden ? "(a text not shown)" : kept_value(p, l.element);
-    std::fprintf(stderr, "Settings: [%s] %s=%s sets nothing: %s; used as %s\n", p.section_name(),
-                 l.key.c_str(), hidden ? "(a text not shown)" : l.value.c_str(), l.why.c_str(),
-                 used.c_str());
+    std::fprintf(stderr, "Settings: [%s] %s%c%s sets nothing: %s; used as %s\n", l.section.c_str(),
+                 l.key.c_str(), l.separator, hidden ? "(a text not shown)" : l.value.c_str(),
+                 l.why.c_str(), used.c_str());
 }
 
 bool take_value_text(Parameter& p, int element, const char* text, bool tell) {

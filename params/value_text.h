@@ -48,16 +48,19 @@ bool take_value_text(Parameter& p, int element, const char* text, bool tell);
 void tell_if_not_as_written(const NamedValue& n);
 
 // A line of a settings document that sets nothing although it is meant for
-// a row: its key is the row's key but for blanks at its ends (a blank is
-// part of a key), or it is the one-sign spelling of a name that holds
+// a row: its key is the row's key (or that of an older entry read into the
+// row) but for letter case and blanks (a blank is part of a key), or with
+// ":" in place of "=", or it is the one-sign spelling of a name that holds
 // "%%" where the section also holds the line as written. `why` says which,
 // after "sets nothing: ".
 struct LineSettingNothing {
     Parameter* parameter;
     int element;
-    std::string key;    // the line's key, as written
+    std::string key;    // the line's key, as written (before its separator)
     std::string value;  // the line's value, as written
     std::string why;
+    std::string section;   // the section the line is under
+    char separator = '=';  // '=', or ':' for a line without "="
 };
 
 // Tells such a line, as the values not taken are told: the section, the

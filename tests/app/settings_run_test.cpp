@@ -1694,6 +1694,335 @@ TEST_F(SettingsRun, ALineWhoseKeyIsASettingsButForBlanksIsToldWithThatKey) {
     }
 }
 
+// Exports edited by hand, one edit a row. A section header with blanks or
+// a tab before its "[" is the header it is: the entries under it land in
+// that section, not in the one before it (an indented [Final Limiter]'s
+// "Enabled=0" once switched the FM transmitter off). A section or a key
+// that is a known one but for letter case and blanks, or a key with ":"
+// for "=", sets nothing, as before. Each is told in one line, in a quiet
+// run too, naming the header, section or key it nearly is; lines that are
+// near no name (a misspelt key, an older file's section, a comment) stay
+// silent. The export read back is that of the file as the user meant it:
+// the same export with the edited values, and without the lines that set
+// nothing.
+TEST_F(SettingsRun, EditedExportsReadEachLineUnderItsOwnHeaderAndTellTheNearMisses) {
+    // The first line of the export that is `line`, replaced by `with` (one
+    // or more lines; empty for none).
+    struct Edit {
+        std::string line;
+        std::string with;
+    };
+    struct Value {
+        std::string section;
+        std::string key;
+        const char* value;  // null: as in the export edited
+    };
+    enum class Base : uint8_t { Europe, Default };
+    struct Case {
+        std::string what;
+        Base base;
+        std::vector<Edit> edits;
+        std::vector<Edit> as_meant;     // the file the edited one reads as, from the export
+        std::vector<std::string> drop;  // sections left out of that file whole
+        std::string told;               // "%L": the number of the first edited line
+        std::vector<Value> values;      // in the export read back
+    };
+    const std::string post = "Post amplifier=0.920000017";  // the default preset's
+    const std::string two = "Attack (time to drop 86%% in ms)";
+    const std::string key_is = "sets nothing: the setting's key is \"Post amplifier\", ";
+    const Case cases[] = {
+        {"a blank before [Final Limiter]",
+         Base::Europe,
+         {{"[Final Limiter]", " [Final Limiter]"}},
+         {},
+         {},
+         "Settings: line %L \" [Final Limiter]\" has a blank before its '[': read as the section "
+         "[Final Limiter].\n",
+         {{"Final Limiter", "Enabled", "0"}, {"FM Transmitter", "Enabled", "1"}}},
+        {"a tab before [Pre Compressor]",
+         Base::Europe,
+         {{"[Pre Compressor]", "\t[Pre Compressor]"}},
+         {},
+         {},
+         "Settings: line %L \"\t[Pre Compressor]\" has a tab before its '[': read as the section "
+         "[Pre Compressor].\n",
+         {{"Pre Compressor", "Channel separation", nullptr},
+          {"Post Agc Compressor", "Channel separation", nullptr}}},
+        {"a blank before [Multiband Compressor 5]",
+         Base::Europe,
+         {{"[Multiband Compressor 5]", " [Multiband Compressor 5]"}},
+         {},
+         {},
+         "Settings: line %L \" [Multiband Compressor 5]\" has a blank before its '[': read as the "
+         "section [Multiband Compressor 5].\n",
+         {{"Multiband Compressor 5", "Attack (time to drop 86% in ms) band 1", nullptr},
+          {"Multiband Compressor 3", "Attack (time to drop 86% in ms) band 1", nullptr}}},
+        {"a blank before [Common], a post amplifier edited",
+         Base::Europe,
+         {{"[Common]", " [Common]"}, {"Post amplifier=1", "Post amplifier=0.5"}},
+         {{"Post amplifier=1", "Post amplifier=0.5"}},
+         {},
+         "Settings: line %L \" [Common]\" has a blank before its '[': read as the section "
+         "[Common].\n",
+         {{"Common", "Post amplifier", "0.5"}}},
+        {"blanks and a tab before a header",
+         Base::Default,
+         {{"[Final Limiter]", "  \t[Final Limiter]"}},
+         {},
+         {},
+         "Settings: line %L \"  \t[Final Limiter]\" has 2 blanks and a tab before its '[': read "
+         "as the section [Final Limiter].\n",
+         {{"Final Limiter", "Enabled", "1"}, {"FM Transmitter", "Enabled", "0"}}},
+        {"a blank before a header without ']'",
+         Base::Europe,
+         {{"[Final Limiter]", " [Final Limiter"}},
+         {},
+         {"Final Limiter"},
+         "Settings: line %L \" [Final Limiter\" has a blank before its '[': read as the section "
+         "with the empty name, as the line has no ']'.\n",
+         {{"FM Transmitter", "Enabled", "1"}}},
+        {"a blank before an older file's section",
+         Base::Default,
+         {{"[Common]", " [Preset info]\r\nName=Mine\r\n[Common]"}},
+         {},
+         {},
+         "Settings: line %L \" [Preset info]\" has a blank before its '[': read as the section "
+         "[Preset info].\n",
+         {}},
+        {"[stereo]",
+         Base::Default,
+         {{"[Stereo]", "[stereo]"}},
+         {},
+         {"Stereo"},
+         "Settings: [stereo] is no section, and its 19 name=value lines set nothing: the section "
+         "is [Stereo], in other letter case\n",
+         {}},
+        {"[stereo] with a key given twice: its lines counted",
+         Base::Default,
+         {{"[Stereo]", "[stereo]\r\nEnabled=0"}},
+         {},
+         {"Stereo"},
+         "Settings: [stereo] is no section, and its 20 name=value lines set nothing: the section "
+         "is [Stereo], in other letter case\n",
+         {}},
+        {"[ Stereo]",
+         Base::Europe,
+         {{"[Stereo]", "[ Stereo]"}},
+         {},
+         {"Stereo"},
+         "Settings: [ Stereo] is no section, and its 19 name=value lines set nothing: the section "
+         "is [Stereo], without the blank after '['\n",
+         {}},
+        {"[Stereo ]",
+         Base::Default,
+         {{"[Stereo]", "[Stereo ]"}},
+         {},
+         {"Stereo"},
+         "Settings: [Stereo ] is no section, and its 19 name=value lines set nothing: the section "
+         "is [Stereo], without the blank before ']'\n",
+         {}},
+        {"[Multiband  Compressor 3]",
+         Base::Europe,
+         {{"[Multiband Compressor 3]", "[Multiband  Compressor 3]"}},
+         {},
+         {"Multiband Compressor 3"},
+         "Settings: [Multiband  Compressor 3] is no section, and its 631 name=value lines set "
+         "nothing: the section is [Multiband Compressor 3], with one blank between \"Multiband\" "
+         "and \"Compressor\" where the line has 2 blanks\n",
+         {}},
+        {"a blank before [ Stereo]",
+         Base::Default,
+         {{"[Stereo]", " [ Stereo]"}},
+         {},
+         {"Stereo"},
+         "Settings: line %L \" [ Stereo]\" has a blank before its '[': read as the section [ "
+         "Stereo].\nSettings: [ Stereo] is no section, and its 19 name=value lines set nothing: "
+         "the section is [Stereo], without the blank after '['\n",
+         {}},
+        {"a noise profile's section in other case",
+         Base::Default,
+         {{"[PNR]", "[pnr normal]\r\nBlock size=0\r\n[PNR]"}},
+         {},
+         {},
+         "Settings: [pnr normal] is no section, and its name=value line sets nothing: the "
+         "section is [PNR Normal], in other letter case\n",
+         {}},
+        {"post amplifier=0.46",
+         Base::Default,
+         {{post, "post amplifier=0.46"}},
+         {{post, ""}},
+         {},
+         "Settings: [Common] post amplifier=0.46 " + key_is + "in other letter case; used as 1\n",
+         {{"Common", "Post amplifier", "1"}}},
+        {"Post  amplifier=0.46",
+         Base::Default,
+         {{post, "Post  amplifier=0.46"}},
+         {{post, ""}},
+         {},
+         "Settings: [Common] Post  amplifier=0.46 " + key_is +
+             "with one blank between \"Post\" and \"amplifier\" where the line has 2 blanks; used "
+             "as 1\n",
+         {{"Common", "Post amplifier", "1"}}},
+        {"a tab inside the key",
+         Base::Default,
+         {{post, "Post\tamplifier=0.46"}},
+         {{post, ""}},
+         {},
+         "Settings: [Common] Post\tamplifier=0.46 " + key_is +
+             "with one blank between \"Post\" and \"amplifier\" where the line has a tab; used as "
+             "1\n",
+         {{"Common", "Post amplifier", "1"}}},
+        {"Post amplifier:0.46",
+         Base::Default,
+         {{post, "Post amplifier:0.46"}},
+         {{post, ""}},
+         {},
+         "Settings: [Common] Post amplifier:0.46 " + key_is +
+             "with '=' after it where the line has ':'; used as 1\n",
+         {{"Common", "Post amplifier", "1"}}},
+        {"case, blanks inside and at its end, and ':' at once",
+         Base::Default,
+         {{post, "post  Amplifier :0.46"}},
+         {{post, ""}},
+         {},
+         "Settings: [Common] post  Amplifier :0.46 " + key_is +
+             "in other letter case, with one blank between \"Post\" and \"amplifier\" where the "
+             "line has 2 blanks, without the blank before ':', with '=' after it where the line "
+             "has ':'; used as 1\n",
+         {{"Common", "Post amplifier", "1"}}},
+        {"the one-sign attack with a blank, beside the two-sign line",
+         Base::Default,
+         {{"[Singleband Compressor 2]",
+           "[Singleband Compressor 2]\r\nAttack (time to drop 86% in ms) =5"}},
+         {},
+         {},
+         "Settings: [Singleband Compressor 2] Attack (time to drop 86% in ms) =5 sets nothing: "
+         "the setting's key is \"Attack (time to drop 86% in ms)\", without the blank before "
+         "'=', and written so it would still set nothing: the section also holds " +
+             two + "=4, the spelling an export writes, which is read instead; used as 4\n",
+         {{"Singleband Compressor 2", two, "4"}}},
+        {"an older file's key in other case",
+         Base::Default,
+         {{"[Pre Compressor]", "[Pre Compressor]\r\ndual band=1"}},
+         {},
+         {},
+         "Settings: [Pre Compressor] dual band=1 sets nothing: the key of older files read into "
+         "\"Number of AGC bands\" is \"Dual band\", in other letter case; used as 1\n",
+         {{"Pre Compressor", "Number of AGC bands", "1"}}},
+        // Silent.
+        {"the export as it is", Base::Europe, {}, {}, {}, "", {}},
+        {"the default preset's export as it is", Base::Default, {}, {}, {}, "", {}},
+        {"a misspelt key",
+         Base::Default,
+         {{post, "Post amplfier =0.46"}},
+         {{post, ""}},
+         {},
+         "",
+         {{"Common", "Post amplifier", "1"}}},
+        {"older files' sections",
+         Base::Europe,
+         {{"[Zadozer Edovovuz 2]",
+           "[AGC]\r\nAttack=5\r\n[Preset info]\r\nName=Mine\r\n[Zadozer Edovovuz 2]"}},
+         {},
+         {},
+         "",
+         {}},
+        {"a comment, a note and a blank line",
+         Base::Default,
+         {{"[Common]", "[Common]\r\n; louder\r\nNote: louder\r\n \t "}},
+         {},
+         {},
+         "",
+         {}},
+    };
+    auto edited = [](std::string text, const std::vector<Edit>& edits, int32_t* first_line) {
+        for (const Edit& e : edits) {
+            const std::size_t at = text.find("\r\n" + e.line + "\r\n");
+            EXPECT_NE(at, std::string::npos) << e.line;
+            if (at == std::string::npos) continue;
+            if (first_line != nullptr && &e == &edits.front())
+                *first_line =
+                    static_cast<int32_t>(std::count(text.begin(), text.begin() + at, '\n')) + 2;
+            text.replace(at + 2, e.line.size(), e.with);
+        }
+        return text;
+    };
+    auto without = [](std::string text, const std::string& section) {
+        const std::size_t from = text.find("\r\n[" + section + "]\r\n");
+        EXPECT_NE(from, std::string::npos) << section;
+        if (from == std::string::npos) return text;
+        const std::size_t to = text.find("\r\n[", from + 2);
+        text.erase(from, to == std::string::npos ? std::string::npos : to - from);
+        return text;
+    };
+    // The two exports edited, made at once.
+    struct Live {
+        std::unique_ptr<ScratchDir> place = std::make_unique<ScratchDir>();
+        Started run;
+    };
+    Live bases[2];
+    const std::vector<std::string> base_args[2] = {{"-q", "-p", "EUROPE/0x2017", "-x", "e.kvs"},
+                                                   {"-q", "-s", "", "-x", "e.kvs"}};
+    for (int b = 0; b < 2; ++b) bases[b].run = start_vantrel(*bases[b].place, base_args[b]);
+    std::string base_text[2];
+    for (int b = 0; b < 2; ++b) {
+        const RunResult r = finish_vantrel(bases[b].run);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        base_text[b] = slurp(bases[b].place->file("e.kvs"));
+        ASSERT_FALSE(base_text[b].empty());
+    }
+    // Each row's edited file and the file as meant, read back side by side,
+    // two rows at a time (under the address sanitizer a run holds some
+    // 700 MB).
+    std::vector<Live> runs(std::size(cases) * 2);
+    std::vector<int32_t> first_lines(std::size(cases), 0);
+    auto start = [&](std::size_t i) {
+        const Case& c = cases[i];
+        const std::string& base = base_text[c.base == Base::Europe ? 0 : 1];
+        std::string meant = edited(base, c.as_meant, nullptr);
+        for (const std::string& section : c.drop) meant = without(meant, section);
+        const std::string texts[2] = {edited(base, c.edits, &first_lines[i]), meant};
+        for (int k = 0; k < 2; ++k) {
+            Live& l = runs[i * 2 + k];
+            ASSERT_FALSE(l.place->path().empty());
+            spill(l.place->file("s.kvs"), texts[k]);
+            l.run = start_vantrel(*l.place, {"-q", "-s", "s.kvs", "-x", "back.kvs"});
+        }
+    };
+    auto check = [&](std::size_t i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const RunResult r = finish_vantrel(runs[i * 2].run);
+        const RunResult as_meant = finish_vantrel(runs[i * 2 + 1].run);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(as_meant.exit_code, 0) << as_meant.err;
+        std::string told = c.told;
+        for (std::size_t at; (at = told.find("%L")) != std::string::npos;)
+            told.replace(at, 2, std::to_string(first_lines[i]));
+        EXPECT_EQ(after_start(r.err), told);
+        EXPECT_EQ(after_start(as_meant.err), "") << "the file as meant tells something";
+        const std::string back = slurp(runs[i * 2].place->file("back.kvs"));
+        EXPECT_TRUE(back == slurp(runs[i * 2 + 1].place->file("back.kvs")))
+            << "the edited file does not read as meant";
+        const auto values = settings_of(back);
+        const auto before = settings_of(base_text[c.base == Base::Europe ? 0 : 1]);
+        for (const Value& v : c.values) {
+            SCOPED_TRACE("[" + v.section + "] " + v.key);
+            const auto at = values.find({v.section, v.key});
+            ASSERT_NE(at, values.end());
+            const auto was = before.find({v.section, v.key});
+            ASSERT_NE(was, before.end());
+            EXPECT_EQ(at->second, v.value != nullptr ? std::string(v.value) : was->second);
+        }
+    };
+    constexpr std::size_t kRowsAtOnce = 2;
+    for (std::size_t first = 0; first < std::size(cases); first += kRowsAtOnce) {
+        const std::size_t end = std::min(std::size(cases), first + kRowsAtOnce);
+        for (std::size_t i = first; i < end; ++i) start(i);
+        for (std::size_t i = first; i < end; ++i) check(i);
+    }
+}
+
 // A switch reads the whole number its text begins with (no fraction, no
 // exponent): a text whose number has another value than that whole number
 // is told in one line, in a quiet run too, with the whole number read and

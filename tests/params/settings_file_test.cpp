@@ -64,6 +64,17 @@ TEST(SettingsReader, LineRules) {
         {"byte-order mark skipped", "\xEF\xBB\xBF[A]\nk=1\n", "A", "k", "1"},
         {"part of a mark is text", "\xEF\xBB[A]\nk=1\n", "", "k", "1"},
         {"a mark after the start is text", "[A]\n\xEF\xBB\xBFk=1\n", "A", "\xEF\xBB\xBFk", "1"},
+        // A header with blanks before its "[" is the header it is.
+        {"a blank before a header", "[A]\n [B]\nk=1\n", "B", "k", "1"},
+        {"a blank before a header, not in A", "[A]\n [B]\nk=1\n", "A", "k", nullptr},
+        {"a tab before a header", "[A]\n\t[B]\nk=1\n", "B", "k", "1"},
+        {"blanks and tabs before a header", "[A]\n \t [B]\nk=1\n", "B", "k", "1"},
+        {"the header's line as no entry", "[A]\n [B]=x\n", "A", " [B]", nullptr},
+        {"blanks inside the brackets kept", "[A]\n [ B ]\nk=1\n", " B ", "k", "1"},
+        {"a blank before a bracket without close", "[A]\n [B\nk=1\n", "", "k", "1"},
+        {"a blank before a bracket without close, not in A", "[A]\n [B\nk=1\n", "A", "k",
+         nullptr},
+        {"a blank before text that holds a bracket", "[A]\n k[B]=1\n", "A", " k[B]", "1"},
     };
     for (const Case& c : cases) {
         SettingsDocument doc;
@@ -77,6 +88,59 @@ TEST(SettingsReader, LineRules) {
             EXPECT_EQ(s->second.at(c.key), c.value) << c.name;
         }
     }
+}
+
+// What the reader notes beside the document, for the lines the import
+// tells: the headers with blanks before their "[" (with their line numbers
+// as an editor counts them, whatever the line ends), the entry lines of
+// each section and the lines that hold ":" but no "=".
+TEST(SettingsReader, NotesTheLinesTheImportTells) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> headers;  // "line|text|section" of each indented header
+        std::map<std::string, int32_t> entry_lines;
+        std::map<std::string, SettingsSection> colon_lines;
+        int32_t text_lines;
+    };
+    const Case cases[] = {
+        {"none", "[A]\r\nk=1\r\n", {}, {{"A", 1}}, {}, 2},
+        {"LF ends", "[A]\nk=1\n [B]\nk=2\nk=3\n", {"3| [B]|B"}, {{"A", 1}, {"B", 2}}, {}, 5},
+        {"CR LF ends", "[A]\r\nk=1\r\n\t[B]\r\n", {"3|\t[B]|B"}, {{"A", 1}}, {}, 3},
+        {"CR ends", "[A]\rk=1\r\r [B]\r", {"4| [B]|B"}, {{"A", 1}}, {}, 3},
+        {"extra CRs count as line ends", "[A]\r\r\n [B]\r\n", {"3| [B]|B"}, {}, {}, 2},
+        {"blank lines counted", "\n\n  \n [B\n", {"4| [B|"}, {}, {}, 1},
+        {"a mark at the start", "\xEF\xBB\xBF [A]\n", {"1| [A]|A"}, {}, {}, 1},
+        {"a key written twice counts twice", "[A]\nk=1\nk=1\n[B]\n[A]\nm=2\n", {},
+         {{"A", 3}}, {}, 6},
+        {"lines before any header", "k=1\n[A]\n", {}, {{"", 1}}, {}, 2},
+        {"colon lines", "[A]\nPost amplifier:0.46\nk:a:b\nk=x:y\n: v\n", {}, {{"A", 1}},
+         {{"A", {{"Post amplifier", "0.46"}, {"k", "a:b"}, {"", " v"}}}}, 5},
+        {"a colon line later replaces", "[A]\nk:1\nk:2\n", {}, {}, {{"A", {{"k", "2"}}}}, 3},
+        {"a header with a colon is a header", "[A:B]\n", {}, {}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsDocument doc;
+        SettingsTextNotes notes;
+        notes.text_lines = 99;  // what a reading before left
+        parse_settings_text(c.text, doc, &notes);
+        std::vector<std::string> headers;
+        for (const auto& h : notes.indented_headers)
+            headers.push_back(std::to_string(h.line) + "|" + h.text + "|" + h.section);
+        EXPECT_EQ(headers, c.headers);
+        EXPECT_EQ(notes.entry_lines, c.entry_lines);
+        EXPECT_EQ(notes.colon_lines, c.colon_lines);
+        EXPECT_EQ(notes.text_lines, c.text_lines);
+    }
+    // A line read in pieces keeps its number: a header after a line longer
+    // than the reader's pieces is on the line after it.
+    SettingsDocument doc;
+    SettingsTextNotes notes;
+    parse_settings_text("[A]\nk=" + std::string(kSettingsLineMax + 10, 'v') + "\n [B]\n", doc,
+                        &notes);
+    ASSERT_EQ(notes.indented_headers.size(), 1u);
+    EXPECT_EQ(notes.indented_headers[0].line, 3);
 }
 
 TEST(SettingsReader, LineEndingsGiveTheSameDocument) {
