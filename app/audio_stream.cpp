@@ -1406,9 +1406,9 @@ void OutputBuffer::track_wave_sizes(int64_t data_start, int32_t frame_bytes) {
 // sizes would corrupt that program's bytes, so the header keeps the sizes
 // set before, which claim no more than the run had on the disk then, and
 // the file is left as it stands. A writer that stays within what the file
-// held is not seen, and its bytes at those offsets are overwritten as the
-// run's blocks overwrite the rest: the run cannot tell them from the old
-// bytes it replaces. The size is looked at right before each patch; a
+// held and what the run wrote is not seen, and its bytes at those offsets
+// are overwritten as the run's blocks overwrite the rest: the run cannot
+// tell them from the old bytes it replaces. The size is looked at right before each patch; a
 // write that lands between the two is still written over.
 void OutputBuffer::write_held_sizes(const AudioFile& sink) {
     const int64_t held = written_end_;
@@ -1504,7 +1504,8 @@ bool OutputBuffer::another_writer_wrote(const AudioFile& sink) {
 // looked at right before the cut, with nothing else between the two calls:
 // a write by another program that lands between them (a few microseconds)
 // is still cut, as is one that stays within what the file held when the
-// run found it, which cannot be told from the old bytes the cut is for.
+// run found it and what the run wrote, which cannot be told from the old
+// bytes the cut is for.
 bool OutputBuffer::cut_file_end(const AudioFile& sink, int64_t end) {
     if (other_writer_) return true;
     const int fd = descriptor(sink);
