@@ -561,9 +561,9 @@ int Pass::open_output() {
     // A file this pass made held what it made it with: its size is not
     // looked at anew, as another program may have written into it as soon
     // as it had its name.
-    const int64_t made_size = static_cast<int64_t>(first_bytes.size());
-    writer_.reset(regular && !created_output_,
-                  !regular ? -1 : created_output_ ? made_size : size_found(fd));
+    int64_t held = -1;
+    if (regular) held = created_output_ ? static_cast<int64_t>(first_bytes.size()) : size_found(fd);
+    writer_.reset(regular && !created_output_, held);
     return kPassOk;
 }
 
