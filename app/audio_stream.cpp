@@ -1408,8 +1408,9 @@ void OutputBuffer::track_wave_sizes(int64_t data_start, int32_t frame_bytes) {
 // the file is left as it stands. A writer that stays within what the file
 // held and what the run wrote is not seen, and its bytes at those offsets
 // are overwritten as the run's blocks overwrite the rest: the run cannot
-// tell them from the old bytes it replaces. The size is looked at right before each patch; a
-// write that lands between the two is still written over.
+// tell them from the old bytes it replaces. The size is looked at right
+// before each patch; a write that lands between the two is still written
+// over.
 void OutputBuffer::write_held_sizes(const AudioFile& sink) {
     const int64_t held = written_end_;
     if (data_start_ < 0 || held < kRiffSizeOffset + 4) return;
