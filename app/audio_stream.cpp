@@ -155,6 +155,12 @@ private:
         return header_.kind == WavHeader::Kind::Wave && header_.data_size == kUnknownDataSize;
     }
     int open_output();
+    // What the user's regular file open on `fd` held when the run found it:
+    // its size now, or when it is the file the output reached at the run's
+    // start, its size then if that was less; -1 for anything but a regular
+    // file, and for one opened for appending, which is never cut nor given
+    // sizes.
+    int64_t size_found(int fd) const;
     bool read_sample(float& x);
     void write_value(float v, int64_t n);
     // The values for processed sample n: the sample, or with a tap the
@@ -216,6 +222,9 @@ private:
     // After end_early: what the output holds now, on the console; `cause`
     // ends the pass ("the error", "the stop signal").
     void report_what_is_left(const char* cause = "the error") const;
+    // The line on an output file that another program wrote into during the
+    // run, in a quiet run too.
+    void report_other_writer() const;
     // Notes an input that ends before its declared length (`read` samples
     // in it), and what the output gets.
     void report_short_input(int64_t read) const;
@@ -497,7 +506,7 @@ int Pass::open_output() {
         own_output_ = true;
         // A file written from its start loses what followed once the first
         // block has replaced its start, as a named output does.
-        writer_.reset(out_.seekable);
+        writer_.reset(out_.seekable, size_found(STDOUT_FILENO));
         return kPassOk;
     }
     // Opening the output must never empty the input itself.
@@ -549,8 +558,24 @@ int Pass::open_output() {
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     out_ = AudioFile{f, regular, std::move(name_copy)};
     own_output_ = true;
-    writer_.reset(regular && !created_output_);
+    // A file this pass made held what it made it with: its size is not
+    // looked at anew, as another program may have written into it as soon
+    // as it had its name.
+    int64_t held = -1;
+    if (regular) held = created_output_ ? static_cast<int64_t>(first_bytes.size()) : size_found(fd);
+    writer_.reset(regular && !created_output_, held);
     return kPassOk;
+}
+
+int64_t Pass::size_found(int fd) const {
+    struct stat st {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || (flags & O_APPEND) != 0)
+        return -1;
+    const FileFound& start = s_.output_at_start;
+    const bool same = start.found && start.device == static_cast<uint64_t>(st.st_dev) &&
+                      start.inode == static_cast<uint64_t>(st.st_ino);
+    return same ? std::min<int64_t>(st.st_size, start.size) : st.st_size;
 }
 
 bool Pass::read_sample(float& x) {
@@ -636,6 +661,11 @@ int Pass::output_failure(int error) {
 
 void Pass::report_what_is_left(const char* cause) const {
     if (s_.output_stream != nullptr || left_ == Left::Nothing) return;
+    // What the run kept or removed is no longer all the file holds.
+    if (writer_.other_writer_seen()) {
+        report_other_writer();
+        return;
+    }
     const char* shown = shown_name(s_.output_name, "<stdout>");
     const auto frames = static_cast<long long>(kept_frames_);
     const double seconds = static_cast<double>(kept_frames_) / std::max(1.0f, s_.sample_rate);
@@ -659,6 +689,14 @@ void Pass::report_what_is_left(const char* cause) const {
             break;
         case Left::NoneSent: std::fprintf(console_, "Nothing was sent to %s.\n", shown); break;
     }
+}
+
+void Pass::report_other_writer() const {
+    const char* shown = shown_name(s_.output_name, "<stdout>");
+    std::fprintf(console_,
+                 "Another program wrote into %s while this run wrote its output: %s is left as it "
+                 "stands, and its audio may be mixed with that program's.\n",
+                 shown, shown);
 }
 
 bool Pass::output_header_is_set() const {
@@ -778,10 +816,13 @@ void Pass::end_early() {
             std::min(samples_out_, std::max<int64_t>(0, writer_.written_end() - data_start) / unit);
         kept -= kept % 2;
     }
-    const bool remove = own_output_ && created_output_ && kept == 0;
+    // A file that another program wrote into is neither removed, cut nor
+    // given sizes (see OutputBuffer::write_held_sizes).
+    const bool remove =
+        own_output_ && created_output_ && kept == 0 && !writer_.another_writer_wrote(out_);
     if (!remove && out_.seekable && writer_.wrote_anything() &&
         writer_.written_end() >= data_start &&
-        ::ftruncate(descriptor(out_), static_cast<off_t>(data_start + kept * unit)) == 0) {
+        writer_.cut_file_end(out_, data_start + kept * unit) && !writer_.other_writer_seen()) {
         patch_sizes(kept, 0);
     }
     // What the output holds now, for the console. A stream whose write
@@ -914,8 +955,10 @@ int Pass::finish() {
     if (reader_.failed()) return input_failure();
     if (copy_odd_end() && writer_.failed()) return output_failure();
     if (!writer_.flush_output(out_)) return output_failure();
-    // The sizes are those of 16-bit samples, as in the input.
-    if (!write_final_sizes()) return output_failure(errno);
+    // The sizes are those of 16-bit samples, as in the input; a file that
+    // another program wrote into keeps those set before (see
+    // OutputBuffer::write_held_sizes), and its end (end_file_at_output_end).
+    if (!writer_.another_writer_wrote(out_) && !write_final_sizes()) return output_failure(errno);
     if (!end_file_at_output_end()) return output_failure(errno);
     if (!close_files()) return output_failure(errno);
     // What the output got of an input that ended early, kept from the
@@ -925,6 +968,7 @@ int Pass::finish() {
         s_.output_note->clear();
     }
     report_unprocessed_data();
+    if (writer_.other_writer_seen()) report_other_writer();
     return kPassOk;
 }
 
@@ -981,11 +1025,12 @@ bool Pass::end_file_at_output_end() {
         return true;
     // A file written at offsets ends at the furthest byte written (none: a
     // run that wrote nothing leaves it empty); one written in order, where
-    // its descriptor stands.
+    // its descriptor stands. One that another program wrote into during the
+    // run keeps what it holds.
     const off_t end =
         out_.seekable ? static_cast<off_t>(writer_.written_end()) : ::lseek(fd, 0, SEEK_CUR);
     if (end < 0 || st.st_size <= end) return true;
-    return ::ftruncate(fd, end) == 0;
+    return writer_.cut_file_end(out_, end);
 }
 
 bool Pass::close_files() {
@@ -1334,12 +1379,14 @@ bool InputReader::read_word_at_block_edge(uint16_t& word, AudioFile& file, bool 
     return delivered;
 }
 
-void OutputBuffer::reset(bool empty_first) {
+void OutputBuffer::reset(bool empty_first, int64_t size_found) {
     fill_index_ = 0;
     file_offset_ = 0;
     failed_ = false;
     error_ = 0;
     empty_first_ = empty_first;
+    size_left_ = size_found;
+    other_writer_ = false;
     wrote_ = false;
     written_end_ = 0;
     data_start_ = -1;
@@ -1353,9 +1400,21 @@ void OutputBuffer::track_wave_sizes(int64_t data_start, int32_t frame_bytes) {
     samples_end_ = -1;
 }
 
+// A size field is written over bytes of the file's start, which another
+// program that wrote into the file may have written too (its own header,
+// when it also writes a WAV file from the start): once it has, the run's
+// sizes would corrupt that program's bytes, so the header keeps the sizes
+// set before, which claim no more than the run had on the disk then, and
+// the file is left as it stands. A writer that stays within what the file
+// held and what the run wrote is not seen, and its bytes at those offsets
+// are overwritten as the run's blocks overwrite the rest: the run cannot
+// tell them from the old bytes it replaces. The size is looked at right
+// before each patch; a write that lands between the two is still written
+// over.
 void OutputBuffer::write_held_sizes(const AudioFile& sink) {
     const int64_t held = written_end_;
     if (data_start_ < 0 || held < kRiffSizeOffset + 4) return;
+    if (another_writer_wrote(sink)) return;
     // The header itself not yet whole: the RIFF size counts what is there.
     int64_t riff = held - 8;
     if (held >= data_start_) {
@@ -1415,13 +1474,53 @@ void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
         }
     }
     // An existing file loses what followed once the first block has
-    // replaced its start, so that it is never left empty.
+    // replaced its start, so that it is never left empty; unless another
+    // writer has written into it meanwhile.
     if (empty_first_) {
-        if (::ftruncate(fd, static_cast<off_t>(file_offset_ + size)) != 0) fail(errno);
+        if (!cut_file_end(sink, file_offset_ + size)) fail(errno);
         empty_first_ = false;
         written_end_ = file_offset_ + size;
     }
     write_held_sizes(sink);
+}
+
+int64_t OutputBuffer::own_end(const AudioFile& sink) const {
+    return sink.seekable ? written_end_ : ::lseek(descriptor(sink), 0, SEEK_CUR);
+}
+
+bool OutputBuffer::grown_by_another(int64_t size, int64_t own_end) const {
+    return size_left_ >= 0 && own_end >= 0 && size > std::max(size_left_, own_end);
+}
+
+bool OutputBuffer::another_writer_wrote(const AudioFile& sink) {
+    if (other_writer_ || size_left_ < 0) return other_writer_;
+    const int64_t end = own_end(sink);
+    struct stat st {};
+    other_writer_ = ::fstat(descriptor(sink), &st) == 0 && S_ISREG(st.st_mode) &&
+                    grown_by_another(st.st_size, end);
+    return other_writer_;
+}
+
+// No system call cuts a file only while it has a given size, so the size is
+// looked at right before the cut, with nothing else between the two calls:
+// a write by another program that lands between them (a few microseconds)
+// is still cut, as is one that stays within what the file held when the
+// run found it and what the run wrote, which cannot be told from the old
+// bytes the cut is for.
+bool OutputBuffer::cut_file_end(const AudioFile& sink, int64_t end) {
+    if (other_writer_) return true;
+    const int fd = descriptor(sink);
+    const int64_t written = own_end(sink);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    if (!S_ISREG(st.st_mode) || st.st_size <= end) return true;
+    if (grown_by_another(st.st_size, written)) {
+        other_writer_ = true;
+        return true;
+    }
+    if (::ftruncate(fd, static_cast<off_t>(end)) != 0) return false;
+    if (size_left_ >= 0) size_left_ = end;
+    return true;
 }
 
 void OutputBuffer::write_last_word_of_block(uint16_t word, AudioFile& sink) {

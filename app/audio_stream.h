@@ -37,6 +37,11 @@
 // and wrote no sample to is removed; an existing output it never wrote to is
 // left as it was (it is emptied by the first write, not when it is opened).
 //
+// No cut, removal or header size ever goes over what another program wrote
+// into the output file during the run: a file that grew past both what it
+// held when the run found it and the run's own output is left as it stands,
+// and the console says so.
+//
 // Words in files and streams are 16-bit little-endian; audio words alternate
 // left, right. A float sample is stored as two words, bits 16-31 first.
 
@@ -116,6 +121,14 @@ private:
     uint8_t odd_byte_value_ = 0;
 };
 
+// A regular file as the run found it: which file it is, and its size then.
+struct FileFound {
+    bool found = false;  // false: no regular file was found
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;  // bytes
+};
+
 // Collects output words and writes them in blocks of 32,768 words, each at
 // its own file offset. A failed write is remembered; later words are
 // dropped and the pass reports the failure.
@@ -125,7 +138,12 @@ public:
 
     // Fill index, offsets and failure back to 0. `empty_first`: the sink is
     // an existing file to be emptied right before the first write.
-    void reset(bool empty_first = false);
+    // `size_found`: the sink is the user's regular file, which held that
+    // many bytes when the run found it (-1: a pipe, a device, or a file of
+    // the run's own, such as the loudness passes' temporary file): it is
+    // cut, and its header sizes set, only while no other writer has written
+    // into it (another_writer_wrote).
+    void reset(bool empty_first = false, int64_t size_found = -1);
     void write_sample_word(uint16_t word, AudioFile& sink) {
         // Until the block is full: collected, without a call.
         if (fill_index_ != kBlockWords - 1) {
@@ -147,6 +165,20 @@ public:
     bool wrote_anything() const { return wrote_; }
     int64_t written_end() const { return written_end_; }
 
+    // Whether another writer has written into the user's file `sink` during
+    // the run: it is larger than both what it held when the run found it
+    // (or where the run last cut it) and the furthest byte the run wrote
+    // (for a file written in order, where its descriptor stands). Looked at
+    // anew on every call until it is true; then true for the rest of the
+    // pass. Always false for a sink reset without a size.
+    bool another_writer_wrote(const AudioFile& sink);
+    // Whether that was found at any call or cut so far.
+    bool other_writer_seen() const { return other_writer_; }
+    // Cuts the regular file `sink` at byte `end` when it is longer, unless
+    // another writer has written into it (see above): it is then left as it
+    // stands. False, with errno, when the cut failed.
+    bool cut_file_end(const AudioFile& sink, int64_t end);
+
     // A RIFF/WAVE file output whose samples start at byte `data_start`:
     // after every block the header's RIFF and "data" sizes are set to what
     // the file then holds (whole frames of `frame_bytes`), so that a file
@@ -162,6 +194,12 @@ private:
     void write_block(AudioFile& sink, int32_t words);
     // The sizes of a tracked header for what the sink holds.
     void write_held_sizes(const AudioFile& sink);
+    // The furthest byte the run wrote into `sink` (see another_writer_wrote);
+    // -1 when it cannot be told.
+    int64_t own_end(const AudioFile& sink) const;
+    // Whether a user's file of `size` bytes grew past both its size as found
+    // and `own_end`.
+    bool grown_by_another(int64_t size, int64_t own_end) const;
     // Remembers the first failure and its error number.
     void fail(int error) {
         if (!failed_) error_ = error;
@@ -174,6 +212,10 @@ private:
     bool failed_ = false;
     int error_ = 0;
     bool empty_first_ = false;
+    // The user's file's size as the run found it, then where the run cut
+    // it; -1: a sink whose growth is not looked at.
+    int64_t size_left_ = -1;
+    bool other_writer_ = false;  // another writer has written into the sink
     bool wrote_ = false;
     int64_t written_end_ = 0;
     int64_t data_start_ = -1;  // of a tracked header; -1: none
@@ -230,6 +272,11 @@ struct PassSettings {
     // What a failed write calls `output_stream` (the temporary file's own
     // name; empty: `output_name`). Its owner says what the output holds.
     std::string output_stream_name;
+    // The file the output reached when the run started (the stream its
+    // caller gave it for "-", the file its name led to): when the pass
+    // opens that same file, its size then is what the file held before the
+    // run, and what it grew by since is another program's.
+    FileFound output_at_start;
     bool float_output = false;
     // When set, a pass that writes `output_stream` keeps here the line on
     // what the output gets of an input that ends early, and a pass that

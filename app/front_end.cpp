@@ -1036,12 +1036,37 @@ void load_settings(const CommandLineOptions& options, const std::string& setting
     if (options.verbose) run.settings->print_settings_summary(con);
 }
 
+// The regular file that the audio output reaches as the run starts, before
+// the run writes anything: standard output's file as the caller gave it, or
+// the file the output's name leads to (as the caller gave it, when the name
+// is one of the caller's streams). A pass that opens it counts what it grew
+// by since as another program's.
+FileFound output_file_at_start(const std::string& output, const StartStreams& given) {
+    FileFound found;
+    struct stat st {};
+    if (output == "-") {
+        const GivenStream* s = given.stream(STDOUT_FILENO);
+        if (s == nullptr || s->kind != S_IFREG) return found;
+        found = {true, static_cast<uint64_t>(s->device), static_cast<uint64_t>(s->inode),
+                 static_cast<int64_t>(s->size)};
+        return found;
+    }
+    if (::stat(output.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return found;
+    found = {true, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+             static_cast<int64_t>(st.st_size)};
+    for (const GivenStream& s : given.streams) {
+        if (s.same_file(st)) found.size = std::min(found.size, static_cast<int64_t>(s.size));
+    }
+    return found;
+}
+
 // The loudness passes over the input, the final one into the output.
-int run_loudness_passes(const CommandLineOptions& options, Run& run, ConsoleProgress& progress,
-                        std::FILE* con) {
+int run_loudness_passes(const CommandLineOptions& options, const FileFound& output_found, Run& run,
+                        ConsoleProgress& progress, std::FILE* con) {
     R128Options r128;
     r128.input_name = options.input_name;
     r128.output_name = options.output_name;
+    r128.output_at_start = output_found;
     r128.sample_rate = options.sample_rate;
     r128.sample_rate_given = options.sample_rate_given;
     r128.target = options.r128_target;
@@ -1086,6 +1111,8 @@ int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutpu
     if (int code = refuse_console_and_emptied_input(options, given, con); code != 0) return code;
     if (int code = refuse_emptied_settings(options, settings_path, given, con); code != 0)
         return code;
+    const FileFound output_found =
+        two_files ? output_file_at_start(options.output_name, given) : FileFound{};
 
     if (!options.quiet) {
         print_banner(con);
@@ -1122,11 +1149,12 @@ int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutpu
     }
     run.rds_clock.follows_input = !options.r128;
     start_rds_clock(engine, run.rds_clock, rds_time_ignored, con);
-    if (options.r128) return run_loudness_passes(options, run, progress, con);
+    if (options.r128) return run_loudness_passes(options, output_found, run, progress, con);
 
     PassSettings pass;
     pass.input_name = options.input_name;
     pass.output_name = options.output_name;
+    pass.output_at_start = output_found;
     pass.sample_rate = options.sample_rate;
     pass.sample_rate_given = options.sample_rate_given;
     pass.quiet = options.quiet;

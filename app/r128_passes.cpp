@@ -600,6 +600,7 @@ R128Outcome Normaliser::run() {
         // Messages about the output name the user's output, whichever file
         // the pass writes.
         pass.output_name = o_.output_name;
+        pass.output_at_start = o_.output_at_start;
         if (!final_pass_) {
             pass.output_stream = store.stream();
             pass.output_stream_name = store.path();

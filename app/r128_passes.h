@@ -67,6 +67,7 @@ namespace vantrel {
 struct R128Options {
     std::string input_name;        // "-" for standard input
     std::string output_name;       // "-" for standard output
+    FileFound output_at_start;     // the file the output reached at the run's start
     float sample_rate = 44100.0f;  // Hz (a RIFF/WAVE input's own rate unless given)
     bool sample_rate_given = false;
     float target = -23.0f;    // LUFS

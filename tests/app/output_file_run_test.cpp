@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -459,6 +460,324 @@ TEST(OutputFileEnd, AFileTheOutputIsWrittenIntoEndsWhereTheOutputEnds) {
         if (standard_output) expected = ((c.open_flags & O_APPEND) != 0 ? held : "") + before + ref;
         const std::string got = slurp(path);
         EXPECT_TRUE(got == expected) << got.size() << " bytes, expected " << expected.size();
+    }
+}
+
+// `stood` with `bytes` written over it from byte `at` on, grown to hold
+// them (a gap holds zeros, as a file's hole reads).
+std::string written_over(std::string stood, std::size_t at, const std::string& bytes) {
+    if (stood.size() < at + bytes.size()) stood.resize(at + bytes.size(), '\0');
+    stood.replace(at, bytes.size(), bytes);
+    return stood;
+}
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
+    // A run cuts the file it writes (the first block's cut of an existing
+    // file, the cut at its end, after a stop or after a write error), and
+    // removes a file it made that got no audio, only while no other writer
+    // has written into it: a file that grew past both what it held when
+    // the run started and the run's own output is left as it stands, the
+    // run sets no more header sizes in it, and the console says so once, in
+    // a quiet run too, the exit code being the run's own. The other writer
+    // is the test: it writes past the end of the file through the
+    // descriptor the run shares or, for a named output, through one of its
+    // own, once the run has opened its input (a FIFO, which the test then
+    // feeds, so the run has written nothing yet); into a file the run makes,
+    // once the file is there. Without it the old tail is cut, and a file
+    // made for no audio removed, as before. A file opened for appending is
+    // never cut, and nothing is said.
+    //
+    // The input's header fills the first block the run reads (a LIST chunk
+    // before the audio): a run that has read it has opened its output,
+    // written the header and no audio, and waits for the FIFO's next block.
+    // The loudness passes write the output in their last pass, from their
+    // temporary file, which no FIFO holds back: a stop, a write error or a
+    // file they make can meet another writer there only by timing.
+    ::signal(SIGPIPE, SIG_IGN);
+    constexpr std::size_t kBlock = 65536;
+    constexpr std::size_t kDataStart = kBlock;  // the samples' offset in every output
+    const std::string input =
+        riff(fmt_chunk() + chunk("LIST", std::string(kDataStart - 12 - 24 - 8 - 8, 'L')) +
+             chunk("data", pcm_bytes(siggen::programme(44100, 2.0, 35))));
+    ASSERT_EQ(input.compare(kDataStart - 8, 4, "data"), 0);
+    // An output's header sizes set to `data` bytes of audio.
+    const auto with_sizes = [](std::string wav, std::size_t data) {
+        wav.replace(4, 4, le32(static_cast<uint32_t>(kDataStart - 8 + data)));
+        wav.replace(kDataStart - 4, 4, le32(static_cast<uint32_t>(data)));
+        return wav;
+    };
+    enum class Program { Plain, Loudness, FmTap };
+    enum class Kind { Named, New, Truncated, Appended, Both, AfterText };
+    enum class End { Normal, Stop, WriteError };
+    struct Case {
+        Program program;
+        Kind kind;
+        End end;
+        bool other;  // another writer writes into the file during the run
+        std::string name;
+    };
+    const std::pair<Program, const char*> programs[] = {{Program::Plain, "vantrel"},
+                                                        {Program::Loudness, "vantrel -1"},
+                                                        {Program::FmTap, "vantrel_fmtap"}};
+    const std::pair<Kind, const char*> kinds[] = {
+        {Kind::Named, "an existing longer file by its name"},
+        {Kind::New, "a new file by its name"},
+        {Kind::Truncated, "- on >"},
+        {Kind::Appended, "- on >>, a longer file"},
+        {Kind::Both, "- on 1<>, a longer file"},
+        {Kind::AfterText, "- on 1<> after text written through it, a longer file"}};
+    const std::pair<End, const char*> ends[] = {{End::Normal, "the normal end"},
+                                                {End::Stop, "a stop signal"},
+                                                {End::WriteError, "a write error"}};
+    std::vector<Case> cases;
+    for (const auto& [program, program_name] : programs)
+        for (const auto& [kind, kind_name] : kinds)
+            for (const auto& [end, end_name] : ends)
+                for (const bool other : {false, true}) {
+                    if (program == Program::Loudness && (end != End::Normal || kind == Kind::New))
+                        continue;
+                    cases.push_back({program, kind, end, other,
+                                     std::string(program_name) + ", " + kind_name + ", " +
+                                         end_name + (other ? ", another writer" : ", alone")});
+                }
+
+    auto program_streams = [](Program p) {
+        RunStreams streams;
+        if (p == Program::FmTap) streams.program = VANTREL_FMTAP_BINARY;
+        return streams;
+    };
+    auto options = [](Program p) {
+        return p == Program::Loudness ? std::vector<std::string>{"-q", "-1"}
+                                      : std::vector<std::string>{"-q"};
+    };
+    // What each program gives from a piped input: a new file, and a stream
+    // (a file opened for appending, written in order).
+    struct Made {
+        std::string file, stream;
+    };
+    std::map<Program, Made> made;
+    for (const auto& [program, program_name] : programs) {
+        SCOPED_TRACE(program_name);
+        ScratchDir dir;
+        ASSERT_FALSE(dir.path().empty());
+        spill(dir.file("dsp_vantrel.ini"), "");
+        spill(dir.file("in.wav"), input);
+        RunStreams streams = program_streams(program);
+        streams.stdin_path = dir.file("in.wav");
+        std::vector<std::string> args = options(program);
+        args.insert(args.end(), {"-", "ref.wav"});
+        RunResult r = run_vantrel(dir, args, streams);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        args.back() = "-";
+        streams.stdout_fd =
+            ::open(dir.file("ref.stream").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        ASSERT_GE(streams.stdout_fd, 0);
+        r = run_vantrel(dir, args, streams);
+        ::close(streams.stdout_fd);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        made[program] = {slurp(dir.file("ref.wav")), slurp(dir.file("ref.stream"))};
+        ASSERT_GT(made[program].file.size(), 5 * kBlock);
+    }
+    std::string other;
+    while (other.size() < 3000) other += "another program's bytes\n";
+
+    const auto run_case = [&](const Case& c) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        ASSERT_FALSE(dir.path().empty());
+        spill(dir.file("dsp_vantrel.ini"), "");
+        ASSERT_EQ(::mkfifo(dir.file("in.fifo").c_str(), 0600), 0);
+        const bool named = c.kind == Kind::Named || c.kind == Kind::New;
+        const bool at_offsets = named || c.kind == Kind::Truncated || c.kind == Kind::Both;
+        const std::string& own = at_offsets ? made.at(c.program).file : made.at(c.program).stream;
+        // What the file holds before the run.
+        const std::string path = dir.file("out.wav");
+        const bool held = c.kind != Kind::New && c.kind != Kind::Truncated;
+        std::string stood(held ? own.size() + 100000 : 0, '\0');
+        for (std::size_t i = 0; i < stood.size(); ++i) stood[i] = static_cast<char>('a' + i % 26);
+        int fd = -1;    // the run's standard output, or the other writer's own
+        int look = -1;  // the test's view of the file
+        if (c.kind != Kind::New) {
+            spill(path, stood);
+            const int flags = c.kind == Kind::Truncated  ? O_WRONLY | O_TRUNC
+                              : c.kind == Kind::Appended ? O_WRONLY | O_APPEND
+                                                         : O_RDWR;
+            fd = ::open(path.c_str(), flags | O_CLOEXEC);
+            look = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_GE(look, 0);
+        }
+        std::string before;
+        if (c.kind == Kind::AfterText) {
+            before = "text before\n";
+            ASSERT_EQ(::write(fd, before.data(), before.size()),
+                      static_cast<ssize_t>(before.size()));
+            stood.replace(0, before.size(), before);
+        }
+        // Where the run's output starts in the file, and the limit of a
+        // write error two blocks and a bit into the audio.
+        std::size_t start = c.kind == Kind::AfterText  ? before.size()
+                            : c.kind == Kind::Appended ? stood.size()
+                                                       : 0;
+        if (c.other && c.kind == Kind::Appended) start += other.size();
+        const std::size_t limit = start + 3 * kBlock + 1000;
+        RunStreams streams = program_streams(c.program);
+        if (!named) streams.stdout_fd = fd;
+        if (c.end == End::WriteError) streams.file_size_limit = static_cast<int64_t>(limit);
+        std::vector<std::string> args = options(c.program);
+        args.insert(args.end(), {"in.fifo", named ? "out.wav" : "-"});
+        const Started started = start_vantrel(dir, args, streams);
+        // The FIFO has a reader once the run has opened its input.
+        int feed = -1;
+        EXPECT_TRUE(wait_while_running(started, [&] {
+            feed = ::open(dir.file("in.fifo").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            return feed >= 0;
+        }));
+        std::size_t fed = 0;
+        const auto feed_up_to = [&](std::size_t end) {
+            for (; feed >= 0 && fed < end;) {
+                const ssize_t w = ::write(feed, input.data() + fed, end - fed);
+                if (w <= 0) return;  // the run has gone
+                fed += static_cast<std::size_t>(w);
+            }
+        };
+        if (feed >= 0) ::fcntl(feed, F_SETFL, 0);
+        if (c.kind == Kind::New) {
+            // The header: the run makes the file holding it.
+            feed_up_to(kBlock);
+            struct stat st {};
+            EXPECT_TRUE(wait_while_running(started, [&] {
+                return ::stat(path.c_str(), &st) == 0 && st.st_size >= static_cast<off_t>(kBlock);
+            }));
+            fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+            look = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_GE(look, 0);
+            stood = with_sizes(own.substr(0, kDataStart), 0);
+        }
+        if (c.other) {
+            if (c.kind == Kind::Appended) {
+                EXPECT_EQ(::write(fd, other.data(), other.size()),
+                          static_cast<ssize_t>(other.size()));
+                stood += other;
+            } else {
+                const std::size_t at = std::max(stood.size(), start + own.size()) + 4096;
+                EXPECT_EQ(::pwrite(fd, other.data(), other.size(), static_cast<off_t>(at)),
+                          static_cast<ssize_t>(other.size()));
+                stood = written_over(stood, at, other);
+            }
+        }
+        if (c.end == End::Stop) {
+            if (c.kind != Kind::New) {
+                // About 1.5 s of the 2 s: the run waits for the rest while
+                // its output grows, until it has two blocks out.
+                feed_up_to(kDataStart + 4 * 66150);
+                EXPECT_TRUE(wait_while_running(started, [&] {
+                    char second[64] = {};
+                    return at_offsets
+                               ? ::pread(look, second, sizeof second, kBlock) == sizeof second &&
+                                     own.compare(kBlock, sizeof second, second, sizeof second) == 0
+                               : ::lseek(fd, 0, SEEK_CUR) >= static_cast<off_t>(start + 2 * kBlock);
+                }));
+            }
+            ::kill(started.pid, SIGTERM);
+        } else {
+            feed_up_to(input.size());
+        }
+        if (feed >= 0) ::close(feed);
+        const RunResult r = finish_vantrel(started);
+        if (fd >= 0) ::close(fd);
+        if (look >= 0) ::close(look);
+        struct stat st {};
+        const bool exists = ::stat(path.c_str(), &st) == 0;
+        const std::string got = slurp(path);
+
+        const std::string shown = named ? "out.wav" : "<stdout>";
+        const std::string line = "Another program wrote into " + shown +
+                                 " while this run wrote its output: " + shown +
+                                 " is left as it stands, and its audio may be mixed with that "
+                                 "program's.\n";
+        const bool told = c.other && c.kind != Kind::Appended;
+        EXPECT_EQ(count_of(r.err, line), told ? 1u : 0u) << r.err;
+        if (c.end == End::Stop) {
+            EXPECT_EQ(r.signal, SIGTERM) << r.err;
+        } else {
+            EXPECT_EQ(r.exit_code, c.end == End::Normal ? 0 : 2) << r.err;
+        }
+        // Once the other writer has written, the run sets no header size:
+        // its header claims no audio, as it did when it went out.
+        const std::string written = told && at_offsets ? with_sizes(own, 0) : own;
+        if (c.end == End::Stop && c.kind == Kind::New) {
+            // Stopped before any audio: a file made for it goes, unless
+            // another writer wrote into it.
+            EXPECT_EQ(exists, c.other);
+            EXPECT_TRUE(got == (c.other ? stood : "")) << got.size() << " bytes";
+            return;
+        }
+        if (c.end == End::Stop) {
+            ASSERT_GE(got.size(), start + 2 * kBlock);
+            EXPECT_TRUE(got.compare(0, start, stood, 0, start) == 0)
+                << "what came before the output";
+            const std::string audio = got.substr(start);
+            if (told) {
+                // The run's bytes, then the file as it stood: nothing cut.
+                EXPECT_EQ(got.size(), stood.size());
+                std::size_t k = 0;
+                while (k < audio.size() && k < written.size() && audio[k] == written[k]) ++k;
+                EXPECT_GE(k, 2 * kBlock);
+                EXPECT_TRUE(got.compare(start + k, std::string::npos, stood, start + k) == 0);
+                return;
+            }
+            // The whole frames written, and nothing of what the file held
+            // after them.
+            EXPECT_EQ((audio.size() - kDataStart) % 4, 0u) << "whole frames";
+            if (at_offsets) {
+                EXPECT_EQ(size_field(audio, 4), audio.size() - 8);
+                EXPECT_EQ(size_field(audio, kDataStart - 4), audio.size() - kDataStart);
+            } else {
+                EXPECT_TRUE(audio.compare(0, kDataStart, own, 0, kDataStart) == 0);
+            }
+            EXPECT_TRUE(audio.compare(kDataStart, std::string::npos, own, kDataStart,
+                                      audio.size() - kDataStart) == 0);
+            if (held && c.kind != Kind::Appended) {
+                EXPECT_LT(got.size(), stood.size()) << "the old tail is gone";
+            }
+            return;
+        }
+        // The output, or what it got up to the limit.
+        std::string out = c.end == End::WriteError ? written.substr(0, limit - start) : written;
+        std::string expected;
+        if (c.kind == Kind::Appended) {
+            expected = stood + out;
+        } else if (told) {
+            expected = written_over(stood, start, out);
+        } else if (at_offsets) {
+            // Cut after its whole frames, their sizes set.
+            if (c.end == End::WriteError) {
+                const std::size_t data = (out.size() - kDataStart) / 4 * 4;
+                out = with_sizes(out.substr(0, kDataStart + data), data);
+            }
+            expected = out;
+        } else {
+            expected = before + out;
+        }
+        EXPECT_TRUE(got == expected) << got.size() << " bytes, expected " << expected.size();
+    };
+
+    // Each case in a thread and a folder of its own, a few at a time.
+    constexpr std::size_t kAtOnce = 4;
+    for (std::size_t first = 0; first < cases.size(); first += kAtOnce) {
+        std::vector<std::thread> running;
+        for (std::size_t i = first; i < std::min(cases.size(), first + kAtOnce); ++i)
+            running.emplace_back(run_case, std::cref(cases[i]));
+        for (std::thread& t : running) t.join();
     }
 }
 
