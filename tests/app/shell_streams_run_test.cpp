@@ -49,6 +49,19 @@ namespace {
 const std::string kStartMessage = "Creating processing objects..." + std::string(30, '\b') +
                                   std::string(31, ' ') + std::string(31, '\b');
 
+// Starts the runs `at_once` at a time, and checks each batch's runs, in
+// their order, once all of them are started.
+template <typename Running, typename Check>
+void run_in_batches(const std::vector<std::function<Running()>>& runs, std::size_t at_once,
+                    Check check) {
+    for (std::size_t first = 0; first < runs.size(); first += at_once) {
+        std::vector<Running> running;
+        for (std::size_t i = first; i < std::min(runs.size(), first + at_once); ++i)
+            running.push_back(runs[i]());
+        for (Running& run : running) check(run);
+    }
+}
+
 // What a stream of the program was opened on.
 enum class Onto { Input, Output, Fifo, Pipe, Socket, Terminal, Null };
 
@@ -599,13 +612,7 @@ TEST(ShellStreams, AnEmptiedInputOrTheConsoleInTheAudioIsRefusedUnderEveryName) 
         for (const Way& w : kWays)
             runs.push_back([&, w] { return start_row(row, w.fmtap, w.loudness, w.quiet); });
     }
-    constexpr std::size_t kAtOnce = 4;
-    for (std::size_t first = 0; first < runs.size(); first += kAtOnce) {
-        std::vector<RowRun> running;
-        for (std::size_t i = first; i < std::min(runs.size(), first + kAtOnce); ++i)
-            running.push_back(runs[i]());
-        for (RowRun& run : running) check_row(run);
-    }
+    run_in_batches(runs, 4, check_row);
 }
 
 // The regular files of a folder (not links, FIFOs, folders or the
@@ -1073,13 +1080,7 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
             runs.push_back([&, w, turn] { return start_row(row, w, turn); });
         }
     }
-    constexpr std::size_t kAtOnce = 8;
-    for (std::size_t first = 0; first < runs.size(); first += kAtOnce) {
-        std::vector<Running> running;
-        for (std::size_t i = first; i < std::min(runs.size(), first + kAtOnce); ++i)
-            running.push_back(runs[i]());
-        for (Running& run : running) check_row(run);
-    }
+    run_in_batches(runs, 8, check_row);
 }
 
 // A settings file that the shell's '>' emptied before the run, on any
@@ -1277,13 +1278,7 @@ TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
     for (const Row& row : table) {
         for (const Way& w : kWays) runs.push_back([&, w] { return start_row(row, w); });
     }
-    constexpr std::size_t kAtOnce = 8;
-    for (std::size_t first = 0; first < runs.size(); first += kAtOnce) {
-        std::vector<Running> running;
-        for (std::size_t i = first; i < std::min(runs.size(), first + kAtOnce); ++i)
-            running.push_back(runs[i]());
-        for (Running& run : running) check_row(run);
-    }
+    run_in_batches(runs, 8, check_row);
 }
 
 // An export named by a descriptor open for writing that is standard error's
