@@ -284,6 +284,19 @@ TEST(StandardOutputFile, ItsHeaderSizesMatchItsDataAsANamedOutputs) {
     }
 }
 
+// The three programs whose output ends where it was written: the program,
+// its loudness passes and the FM tool, each run quietly.
+enum class Program { Plain, Loudness, FmTap };
+RunStreams program_streams(Program p) {
+    RunStreams streams;
+    if (p == Program::FmTap) streams.program = VANTREL_FMTAP_BINARY;
+    return streams;
+}
+std::vector<std::string> options(Program p) {
+    return p == Program::Loudness ? std::vector<std::string>{"-q", "-1"}
+                                  : std::vector<std::string>{"-q"};
+}
+
 TEST(OutputFileEnd, AFileTheOutputIsWrittenIntoEndsWhereTheOutputEnds) {
     // Whatever the file held, and by whatever name or descriptor the output
     // reaches it, the file ends where what the run wrote ends, as a copy
@@ -297,7 +310,6 @@ TEST(OutputFileEnd, AFileTheOutputIsWrittenIntoEndsWhereTheOutputEnds) {
     // frames written, and nothing of what the file held after them.
     ::signal(SIGPIPE, SIG_IGN);
     const std::string whole = wav_file(siggen::programme(44100, 2.0, 33));
-    enum class Program { Plain, Loudness, FmTap };
     enum class Held { Shorter, Longer };
     struct Case {
         const char* name;
@@ -346,15 +358,6 @@ TEST(OutputFileEnd, AFileTheOutputIsWrittenIntoEndsWhereTheOutputEnds) {
                      Program::Plain, "-", 1, kBoth, Held::Longer, "text before\n", false, true});
     cases.push_back({"SIGKILL, - on 1<>, a longer file", Program::Plain, "-", 1, kBoth,
                      Held::Longer, "", false, false, true});
-    auto program_streams = [](Program p) {
-        RunStreams streams;
-        if (p == Program::FmTap) streams.program = VANTREL_FMTAP_BINARY;
-        return streams;
-    };
-    auto options = [](Program p) {
-        return p == Program::Loudness ? std::vector<std::string>{"-q", "-1"}
-                                      : std::vector<std::string>{"-q"};
-    };
     // What each program gives a new file, from the input or an empty one.
     std::map<std::pair<Program, bool>, std::string> made;
     for (const Case& c : cases) {
@@ -513,7 +516,6 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
         wav.replace(kDataStart - 4, 4, le32(static_cast<uint32_t>(data)));
         return wav;
     };
-    enum class Program { Plain, Loudness, FmTap };
     enum class Kind { Named, New, Truncated, Appended, Both, AfterText };
     enum class End { Normal, Stop, WriteError };
     struct Case {
@@ -548,15 +550,6 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
                                          end_name + (other ? ", another writer" : ", alone")});
                 }
 
-    auto program_streams = [](Program p) {
-        RunStreams streams;
-        if (p == Program::FmTap) streams.program = VANTREL_FMTAP_BINARY;
-        return streams;
-    };
-    auto options = [](Program p) {
-        return p == Program::Loudness ? std::vector<std::string>{"-q", "-1"}
-                                      : std::vector<std::string>{"-q"};
-    };
     // What each program gives from a piped input: a new file, and a stream
     // (a file opened for appending, written in order).
     struct Made {
