@@ -285,7 +285,8 @@ bool console_writes_into(const std::string& name, int dash, AudioSide side,
 // The roles in which the command line names a file whose bytes are the
 // user's: the recording read, the settings read (the -s file, or the
 // default settings file without -s, whether a preset chosen with -p leaves
-// it unread or not), an output and an export the run would replace.
+// it unread or not), an output and an export the run would replace, and a
+// third file name, which the usage error names.
 struct HeldRole {
     const char* what;     // what the lines call the file
     const char* verb;     // "reading" or "writing", as the first line says
@@ -301,6 +302,10 @@ constexpr HeldRole kHeldRoles[] = {
     {"The output file", "writing", "what it holds", "write the output to another file",
      STDOUT_FILENO},
     {"The settings file to export", "writing", "what it holds", "export to another file", -1},
+    // A file name past the two the program takes: the run ends with the
+    // usage error, which names the file, and those lines would go into it.
+    {"The third file named", "writing", "what it holds",
+     "give the program only the input and the output", -1},
 };
 constexpr std::size_t kHeldOutput = 2;  // the audio output's row
 constexpr std::size_t kHeldExport = 3;  // the export's row
@@ -354,6 +359,7 @@ ConsoleInto console_into_users_data(int argc, char** argv, const char* default_s
             named.settings != nullptr ? named.settings : default_settings,
             named.output,
             named.export_path,
+            named.third,
         };
         // An export named by a descriptor the caller opened for writing
         // (`-x /dev/stderr`, `-x /dev/stdout` with `>>f.kvs 2>&1`,

@@ -761,6 +761,7 @@ NamedFiles named_files(int argc, char** argv) {
         if (is_file_name(arg)) {
             if (file_names == 0) named.input = arg;
             if (file_names == 1) named.output = arg;
+            if (file_names == 2) named.third = arg;
             ++file_names;
             continue;
         }

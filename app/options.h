@@ -102,6 +102,7 @@ struct NamedFiles {
     const char* output = nullptr;
     const char* settings = nullptr;     // the -s value; null: none given
     const char* export_path = nullptr;  // the -x or -X value
+    const char* third = nullptr;        // a third file name, which the parser refuses
 };
 NamedFiles named_files(int argc, char** argv);
 

@@ -810,6 +810,18 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
                      "e.kvs",
                      Outcome::Nothing,
                      held_lines(exported, "e.kvs")});
+    // A third file name, which the usage error would name into it.
+    const Role third = {"e.kvs",
+                        {},
+                        "The third file named",
+                        "writing",
+                        "what it holds",
+                        "give the program only the input and the output"};
+    table.push_back({{"x.wav", "o.wav", "e.kvs"},
+                     Console::Append,
+                     "e.kvs",
+                     Outcome::Nothing,
+                     held_lines(third, "e.kvs")});
     // A file that held nothing gets the refusal, as before: an input empty
     // on its own, an input and an output that the shell's '>' emptied.
     table.push_back({{"x.wav", "o.wav"},
