@@ -355,10 +355,8 @@ ConsoleInto console_into_users_data(int argc, char** argv, const char* default_s
     const NamedFiles named = named_files(argc, argv);
     if (S_ISREG(console->kind) && console->size > 0) {
         const char* names[] = {
-            named.input,
-            named.settings != nullptr ? named.settings : default_settings,
-            named.output,
-            named.export_path,
+            named.input,  named.settings != nullptr ? named.settings : default_settings,
+            named.output, named.export_path,
             named.third,
         };
         // An export named by a descriptor the caller opened for writing
