@@ -354,10 +354,13 @@ ConsoleInto console_into_users_data(int argc, char** argv, const char* default_s
     if (console == nullptr) return {};
     const NamedFiles named = named_files(argc, argv);
     if (S_ISREG(console->kind) && console->size > 0) {
+        // The names, in the order of kHeldRoles.
         const char* names[] = {
-            named.input,  named.settings != nullptr ? named.settings : default_settings,
-            named.output, named.export_path,
-            named.third,
+            named.input,                                                    // the input
+            named.settings != nullptr ? named.settings : default_settings,  // the settings
+            named.output,                                                   // the output
+            named.export_path,                                              // the export
+            named.third,                                                    // a third name
         };
         // An export named by a descriptor the caller opened for writing
         // (`-x /dev/stderr`, `-x /dev/stdout` with `>>f.kvs 2>&1`,
