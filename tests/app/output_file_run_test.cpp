@@ -495,7 +495,10 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
     // feeds, so the run has written nothing yet); into a file the run makes,
     // once the file is there. Without it the old tail is cut, and a file
     // made for no audio removed, as before. A file opened for appending is
-    // never cut, and nothing is said.
+    // never cut, and nothing is said. The same holds whatever name the
+    // output reaches the file by (a link, /dev/stdout, /dev/fd/1,
+    // /proc/self/fd/1), and for a stop sent twice at once; two different
+    // stop signals end the run where it stands, which cuts nothing either.
     //
     // The input's header fills the first block the run reads (a LIST chunk
     // before the audio): a run that has read it has opened its output,
@@ -516,8 +519,25 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
         wav.replace(kDataStart - 4, 4, le32(static_cast<uint32_t>(data)));
         return wav;
     };
-    enum class Kind { Named, New, Truncated, Appended, Both, AfterText };
-    enum class End { Normal, Stop, WriteError };
+    // The output by its name, or by another name of the file: a symbolic
+    // link, or a name of standard output opened on it (`/dev/stdout` with
+    // `1<>`, `/dev/fd/1` with `>`, `/proc/self/fd/1` with `1<>`), which the
+    // run opens as a file; or "-" on standard output.
+    enum class Kind {
+        Named,
+        New,
+        Truncated,
+        Appended,
+        Both,
+        AfterText,
+        Link,
+        DevStdout,
+        DevFd1,
+        ProcFd1
+    };
+    // A stop signal sent once, twice at once by the same sender (one
+    // request), or as two signals at once (the second ends the run at once).
+    enum class End { Normal, Stop, StopTwice, StopAtOnce, WriteError };
     struct Case {
         Program program;
         Kind kind;
@@ -539,16 +559,39 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
                                                 {End::Stop, "a stop signal"},
                                                 {End::WriteError, "a write error"}};
     std::vector<Case> cases;
-    for (const auto& [program, program_name] : programs)
-        for (const auto& [kind, kind_name] : kinds)
-            for (const auto& [end, end_name] : ends)
-                for (const bool other : {false, true}) {
-                    if (program == Program::Loudness && (end != End::Normal || kind == Kind::New))
-                        continue;
-                    cases.push_back({program, kind, end, other,
-                                     std::string(program_name) + ", " + kind_name + ", " +
-                                         end_name + (other ? ", another writer" : ", alone")});
-                }
+    const auto add = [&cases](const std::pair<Program, const char*>& program,
+                              const std::pair<Kind, const char*>& kind,
+                              const std::pair<End, const char*>& end) {
+        for (const bool other : {false, true}) {
+            cases.push_back({program.first, kind.first, end.first, other,
+                             std::string(program.second) + ", " + kind.second + ", " +
+                                 end.second + (other ? ", another writer" : ", alone")});
+        }
+    };
+    for (const auto& program : programs)
+        for (const auto& kind : kinds)
+            for (const auto& end : ends) {
+                if (program.first == Program::Loudness &&
+                    (end.first != End::Normal || kind.first == Kind::New))
+                    continue;
+                add(program, kind, end);
+            }
+    // The other names of the file, and the stop sent twice, by the two
+    // programs a stop reaches while they write.
+    const std::pair<Kind, const char*> other_names[] = {
+        {Kind::Link, "a symbolic link to an existing longer file"},
+        {Kind::DevStdout, "/dev/stdout on 1<>, a longer file"},
+        {Kind::DevFd1, "/dev/fd/1 on >"},
+        {Kind::ProcFd1, "/proc/self/fd/1 on 1<>, a longer file"}};
+    const std::pair<End, const char*> twice[] = {
+        {End::StopTwice, "the stop signal twice at once"},
+        {End::StopAtOnce, "two stop signals at once"}};
+    for (const auto& program : {programs[0], programs[2]}) {
+        for (const auto& kind : other_names)
+            for (const auto& end : {ends[0], ends[1]}) add(program, kind, end);
+        for (const auto& kind : {kinds[0], kinds[2], kinds[4]})
+            for (const auto& end : twice) add(program, kind, end);
+    }
 
     // What each program gives from a piped input: a new file, and a stream
     // (a file opened for appending, written in order).
@@ -587,19 +630,31 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
         ASSERT_FALSE(dir.path().empty());
         spill(dir.file("dsp_vantrel.ini"), "");
         ASSERT_EQ(::mkfifo(dir.file("in.fifo").c_str(), 0600), 0);
-        const bool named = c.kind == Kind::Named || c.kind == Kind::New;
+        // The output as the command line names it, and whether that name
+        // stands for standard output.
+        const bool on_stdout =
+            c.kind == Kind::DevStdout || c.kind == Kind::DevFd1 || c.kind == Kind::ProcFd1;
+        const char* output_name = c.kind == Kind::Named || c.kind == Kind::New ? "out.wav"
+                                  : c.kind == Kind::Link                       ? "link.wav"
+                                  : c.kind == Kind::DevStdout                  ? "/dev/stdout"
+                                  : c.kind == Kind::DevFd1                     ? "/dev/fd/1"
+                                  : c.kind == Kind::ProcFd1 ? "/proc/self/fd/1"
+                                                            : "-";
+        const bool named = std::string_view(output_name) != "-";
         const bool at_offsets = named || c.kind == Kind::Truncated || c.kind == Kind::Both;
+        const bool emptied = c.kind == Kind::Truncated || c.kind == Kind::DevFd1;
+        const bool stop = c.end == End::Stop || c.end == End::StopTwice;
         const std::string& own = at_offsets ? made.at(c.program).file : made.at(c.program).stream;
         // What the file holds before the run.
         const std::string path = dir.file("out.wav");
-        const bool held = c.kind != Kind::New && c.kind != Kind::Truncated;
+        const bool held = c.kind != Kind::New && !emptied;
         std::string stood(held ? own.size() + 100000 : 0, '\0');
         for (std::size_t i = 0; i < stood.size(); ++i) stood[i] = static_cast<char>('a' + i % 26);
         int fd = -1;    // the run's standard output, or the other writer's own
         int look = -1;  // the test's view of the file
         if (c.kind != Kind::New) {
             spill(path, stood);
-            const int flags = c.kind == Kind::Truncated  ? O_WRONLY | O_TRUNC
+            const int flags = emptied                    ? O_WRONLY | O_TRUNC
                               : c.kind == Kind::Appended ? O_WRONLY | O_APPEND
                                                          : O_RDWR;
             fd = ::open(path.c_str(), flags | O_CLOEXEC);
@@ -621,11 +676,14 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
                                                        : 0;
         if (c.other && c.kind == Kind::Appended) start += other.size();
         const std::size_t limit = start + 3 * kBlock + 1000;
+        if (c.kind == Kind::Link) {
+            EXPECT_EQ(::symlink("out.wav", dir.file("link.wav").c_str()), 0);
+        }
         RunStreams streams = program_streams(c.program);
-        if (!named) streams.stdout_fd = fd;
+        if (!named || on_stdout) streams.stdout_fd = fd;
         if (c.end == End::WriteError) streams.file_size_limit = static_cast<int64_t>(limit);
         std::vector<std::string> args = options(c.program);
-        args.insert(args.end(), {"in.fifo", named ? "out.wav" : "-"});
+        args.insert(args.end(), {"in.fifo", output_name});
         const Started started = start_vantrel(dir, args, streams);
         // The FIFO has a reader once the run has opened its input.
         int feed = -1;
@@ -667,7 +725,7 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
                 stood = written_over(stood, at, other);
             }
         }
-        if (c.end == End::Stop) {
+        if (c.end != End::Normal && c.end != End::WriteError) {
             if (c.kind != Kind::New) {
                 // About 1.5 s of the 2 s: the run waits for the rest while
                 // its output grows, until it has two blocks out.
@@ -681,6 +739,7 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
                 }));
             }
             ::kill(started.pid, SIGTERM);
+            if (c.end != End::Stop) ::kill(started.pid, c.end == End::StopTwice ? SIGTERM : SIGINT);
         } else {
             feed_up_to(input.size());
         }
@@ -692,14 +751,25 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
         const bool exists = ::stat(path.c_str(), &st) == 0;
         const std::string got = slurp(path);
 
-        const std::string shown = named ? "out.wav" : "<stdout>";
+        const std::string shown = named ? output_name : "<stdout>";
         const std::string line = "Another program wrote into " + shown +
                                  " while this run wrote its output: " + shown +
                                  " is left as it stands, and its audio may be mixed with that "
                                  "program's.\n";
         const bool told = c.other && c.kind != Kind::Appended;
+        if (c.end == End::StopAtOnce) {
+            // The second signal ends the run where it stands, by whichever
+            // of the two came second: nothing of the other writer's is cut.
+            EXPECT_TRUE(r.signal == SIGTERM || r.signal == SIGINT) << r.err;
+            if (c.other) {
+                const std::size_t at = got.rfind(other);
+                EXPECT_NE(at, std::string::npos) << "the other writer's bytes are gone";
+                EXPECT_EQ(got.size(), at + other.size()) << "cut after the other writer's bytes";
+            }
+            return;
+        }
         EXPECT_EQ(count_of(r.err, line), told ? 1u : 0u) << r.err;
-        if (c.end == End::Stop) {
+        if (stop) {
             EXPECT_EQ(r.signal, SIGTERM) << r.err;
         } else {
             EXPECT_EQ(r.exit_code, c.end == End::Normal ? 0 : 2) << r.err;
@@ -707,14 +777,14 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
         // Once the other writer has written, the run sets no header size:
         // its header claims no audio, as it did when it went out.
         const std::string written = told && at_offsets ? with_sizes(own, 0) : own;
-        if (c.end == End::Stop && c.kind == Kind::New) {
+        if (stop && c.kind == Kind::New) {
             // Stopped before any audio: a file made for it goes, unless
             // another writer wrote into it.
             EXPECT_EQ(exists, c.other);
             EXPECT_TRUE(got == (c.other ? stood : "")) << got.size() << " bytes";
             return;
         }
-        if (c.end == End::Stop) {
+        if (stop) {
             ASSERT_GE(got.size(), start + 2 * kBlock);
             EXPECT_TRUE(got.compare(0, start, stood, 0, start) == 0)
                 << "what came before the output";
