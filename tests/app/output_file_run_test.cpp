@@ -564,8 +564,8 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
                               const std::pair<End, const char*>& end) {
         for (const bool other : {false, true}) {
             cases.push_back({program.first, kind.first, end.first, other,
-                             std::string(program.second) + ", " + kind.second + ", " +
-                                 end.second + (other ? ", another writer" : ", alone")});
+                             std::string(program.second) + ", " + kind.second + ", " + end.second +
+                                 (other ? ", another writer" : ", alone")});
         }
     };
     for (const auto& program : programs)
@@ -583,9 +583,8 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
         {Kind::DevStdout, "/dev/stdout on 1<>, a longer file"},
         {Kind::DevFd1, "/dev/fd/1 on >"},
         {Kind::ProcFd1, "/proc/self/fd/1 on 1<>, a longer file"}};
-    const std::pair<End, const char*> twice[] = {
-        {End::StopTwice, "the stop signal twice at once"},
-        {End::StopAtOnce, "two stop signals at once"}};
+    const std::pair<End, const char*> twice[] = {{End::StopTwice, "the stop signal twice at once"},
+                                                 {End::StopAtOnce, "two stop signals at once"}};
     for (const auto& program : {programs[0], programs[2]}) {
         for (const auto& kind : other_names)
             for (const auto& end : {ends[0], ends[1]}) add(program, kind, end);
@@ -638,8 +637,8 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
                                   : c.kind == Kind::Link                       ? "link.wav"
                                   : c.kind == Kind::DevStdout                  ? "/dev/stdout"
                                   : c.kind == Kind::DevFd1                     ? "/dev/fd/1"
-                                  : c.kind == Kind::ProcFd1 ? "/proc/self/fd/1"
-                                                            : "-";
+                                  : c.kind == Kind::ProcFd1                    ? "/proc/self/fd/1"
+                                                                               : "-";
         const bool named = std::string_view(output_name) != "-";
         const bool at_offsets = named || c.kind == Kind::Truncated || c.kind == Kind::Both;
         const bool emptied = c.kind == Kind::Truncated || c.kind == Kind::DevFd1;
