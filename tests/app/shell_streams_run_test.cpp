@@ -628,9 +628,12 @@ std::map<std::string, std::string> files_of(const ScratchDir& dir) {
 }
 
 // Standard error on a file of the user's that the command line names (the
-// input, the settings file given with -s or the default one, an existing
-// output, an existing export), through any opening that keeps its bytes
-// (`2<>`, `2>>`, `&>>`, `>>f 2>&1`) and by any name of it, or on the pipe,
+// input, the settings file given with -s or the default one, also through a
+// link, an existing output, an existing export, a third file name), through
+// any opening that keeps its bytes (`2<>`, `2>>`, `&>>`, `>>f 2>&1`) and by
+// any name of it (its own, a symbolic or a hard link, "-", /dev/stdin,
+// /dev/stdout, /dev/stderr, /dev/fd/N and /proc/self/fd/N for the streams
+// it is given on), in a run of the test's user or another's, or on the pipe,
 // socket or FIFO that carries the audio output: the run writes nothing into
 // it, not even the start-up message of a run that is not quiet, nor a
 // usage error or the help, and ends with exit code 2. The refusal's lines
@@ -674,14 +677,20 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
         const char* file;  // what a Console of a file opens, in the folder
         Outcome outcome;
         std::string lines = {};  // Nothing: what the terminal beside gets; RefusedThere: the file
-        const char* stdin_file = nullptr;  // standard input (`<`); null: /dev/null
-        const char* fd5_file = nullptr;    // descriptor 5 (`5<`); null: none
-        bool empty_input = false;          // x.wav is empty
+        const char* stdin_file = nullptr;   // standard input (`<`); null: /dev/null
+        const char* fd5_file = nullptr;     // descriptor 5 (`5<`); null: none
+        bool empty_input = false;           // x.wav is empty
+        const char* stdout_file = nullptr;  // standard output (`>>`), where the console's is not
+        bool default_link = false;          // the default settings file is a link to mine.kvs
+        bool as_nobody = false;             // the run is another user's, the folder its own
     };
-    // A file's roles, with the lines that refuse it and its names, one for
-    // each opening that keeps its bytes: its own, a symbolic link, a hard
-    // link, and one through a stream (null: the default settings file,
-    // which the command line names by leaving -s out).
+    // A file's roles, with the lines that refuse it and every name it can
+    // be given by: its own (through each opening that keeps its bytes), a
+    // symbolic link, a hard link, and the names of the streams the caller
+    // can give it on (standard input or output, descriptor 5, standard
+    // error itself); each other name takes the openings in turn. Null: the
+    // default settings file, which the command line names by leaving -s
+    // out.
     struct Role {
         const char* file;
         std::vector<const char*> names;
@@ -692,31 +701,36 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
     };
     const Role roles[] = {
         {"x.wav",
-         {"x.wav", "links/x.wav", "links/xhard.wav", "-"},
+         {"x.wav", "links/x.wav", "links/xhard.wav", "-", "/dev/stdin", "/dev/fd/0",
+          "/proc/self/fd/0", "/dev/fd/5", "/proc/self/fd/5", "/dev/stderr", "/dev/fd/2",
+          "/proc/self/fd/2"},
          "The input file",
          "reading",
          "the recording it holds",
          "give the program a copy of the file"},
         {"my.kvs",
-         {"my.kvs", "links/my.kvs", "links/myhard.kvs", "/dev/stdin"},
+         {"my.kvs", "links/my.kvs", "links/myhard.kvs", "/dev/stdin", "/dev/fd/0",
+          "/proc/self/fd/0", "/dev/fd/5", "/proc/self/fd/5", "/dev/stderr", "/dev/fd/2",
+          "/proc/self/fd/2"},
          "The settings file",
          "reading",
          "the settings it holds",
          "give the program a copy of the file"},
         {"dsp_vantrel.ini",
-         {nullptr, nullptr, nullptr, nullptr},
+         {nullptr},
          "The settings file",
          "reading",
          "the settings it holds",
          "give the program a copy of the file"},
         {"o.wav",
-         {"o.wav", "links/o.wav", "links/ohard.wav", "-"},
+         {"o.wav", "links/o.wav", "links/ohard.wav", "-", "/dev/stdout", "/dev/fd/1",
+          "/proc/self/fd/1", "/dev/fd/5", "/dev/stderr", "/dev/fd/2", "/proc/self/fd/2"},
          "The output file",
          "writing",
          "what it holds",
          "write the output to another file"},
         {"e.kvs",
-         {"e.kvs", "links/e.kvs", "links/ehard.kvs", "/dev/fd/5"},
+         {"e.kvs", "links/e.kvs", "links/ehard.kvs", "/dev/fd/5", "/proc/self/fd/5", "/dev/stdin"},
          "The settings file to export",
          "writing",
          "what it holds",
@@ -746,31 +760,60 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
     // Every role through every opening that keeps the file's bytes.
     constexpr Console kKeeping[] = {Console::ReadWrite, Console::Append, Console::BothAppend,
                                     Console::AppendThenDup};
-    for (const Role& r : roles) {
-        for (std::size_t o = 0; o < std::size(kKeeping); ++o) {
-            const char* name = r.names[o];
-            Row row{{}, kKeeping[o], r.file, Outcome::Nothing, {}};
-            const std::string n = name != nullptr ? name : "";
-            const bool read_through_stdin = (&r == &input && n == "-") || n == "/dev/stdin";
-            if (read_through_stdin) row.stdin_file = r.file;
-            if (n == "/dev/fd/5") row.fd5_file = r.file;
-            std::string shown = n;
-            if (r.file == std::string("x.wav")) {
-                row.args = {n, "o.wav"};
-                if (n == "-") shown = "<stdin>";
-            } else if (r.file == std::string("o.wav")) {
-                row.args = {"x.wav", n};
-                if (n == "-") shown = "<stdout>";
-            } else if (r.file == std::string("e.kvs")) {
-                row.args = {"-x", n, "x.wav", "o.wav"};
-            } else if (name != nullptr) {
-                row.args = {"-s", n, "x.wav", "o.wav"};
+    // A row of role `r` given by `name` (null: the default settings file),
+    // standard error opened by `opening`.
+    auto role_row = [&](const Role& r, const char* name, Console opening) {
+        Row row{{}, opening, r.file, Outcome::Nothing, {}};
+        const std::string n = name != nullptr ? name : "";
+        const bool is_output = r.file == std::string("o.wav");
+        const bool shares_stdout =
+            opening == Console::BothAppend || opening == Console::AppendThenDup;
+        if (n == "-" || n == "/dev/stdin" || n == "/dev/fd/0" || n == "/proc/self/fd/0") {
+            if (is_output) {
+                if (!shares_stdout) row.stdout_file = r.file;
             } else {
-                row.args = {"x.wav", "o.wav"};
+                row.stdin_file = r.file;
             }
-            row.lines = held_lines(r, name != nullptr ? shown : kDefaultFile);
-            table.push_back(row);
         }
+        if (n == "/dev/stdout" || n == "/dev/fd/1" || n == "/proc/self/fd/1") {
+            if (!shares_stdout) row.stdout_file = r.file;
+        }
+        if (n == "/dev/fd/5" || n == "/proc/self/fd/5") row.fd5_file = r.file;
+        std::string shown = n;
+        if (r.file == std::string("x.wav")) {
+            row.args = {n, "o.wav"};
+            if (n == "-") shown = "<stdin>";
+        } else if (is_output) {
+            row.args = {"x.wav", n};
+            if (n == "-") shown = "<stdout>";
+        } else if (r.file == std::string("e.kvs")) {
+            row.args = {"-x", n, "x.wav", "o.wav"};
+        } else if (name != nullptr) {
+            row.args = {"-s", n, "x.wav", "o.wav"};
+        } else {
+            row.args = {"x.wav", "o.wav"};
+        }
+        row.lines = held_lines(r, name != nullptr ? shown : kDefaultFile);
+        return row;
+    };
+    for (const Role& r : roles) {
+        for (const Console opening : kKeeping) table.push_back(role_row(r, r.names[0], opening));
+        for (std::size_t k = 1; k < r.names.size(); ++k)
+            table.push_back(role_row(r, r.names[k], kKeeping[k % std::size(kKeeping)]));
+    }
+    // The default settings file as a link to the user's own file, which
+    // standard error is opened on.
+    for (const Console opening : kKeeping) {
+        Row row = role_row(roles[2], nullptr, opening);
+        row.file = "mine.kvs";
+        row.default_link = true;
+        table.push_back(row);
+    }
+    // Another user's run, in a folder of its own, each role once.
+    for (std::size_t i = 0; i < std::size(roles); ++i) {
+        Row row = role_row(roles[i], roles[i].names[0], kKeeping[i % std::size(kKeeping)]);
+        row.as_nobody = true;
+        table.push_back(row);
     }
     // The audio output's own stream.
     table.push_back({{"x.wav", "-"},
@@ -900,6 +943,11 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
         spill(dir.file("my.kvs"), settings);
         spill(dir.file("dsp_vantrel.ini"), settings);
         spill(dir.file("e.kvs"), old_export);
+        if (row.default_link) {
+            spill(dir.file("mine.kvs"), settings);
+            EXPECT_EQ(::unlink(dir.file("dsp_vantrel.ini").c_str()), 0);
+            EXPECT_EQ(::symlink("mine.kvs", dir.file("dsp_vantrel.ini").c_str()), 0);
+        }
         const bool log = row.file != nullptr && row.file == std::string_view("log");
         if (log && row.console == Console::Append) spill(dir.file("log"), old_log);
         // A symbolic link and a hard link of each, in a folder of their
@@ -917,6 +965,23 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
 
         RunStreams streams;
         if (way.fmtap) streams.program = VANTREL_FMTAP_BINARY;
+        if (row.as_nobody) {
+            // The folder is the other user's, so that its names reach the
+            // files; the files stay the test's. The folders above it are
+            // opened for searching, so that the default settings file's
+            // full path reaches it too (a file its user cannot reach by
+            // any name is no file the run could tell from another).
+            constexpr uid_t kNobody = 65534;
+            EXPECT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+            for (std::filesystem::path up = std::filesystem::path(dir.path()).parent_path();
+                 up.has_relative_path(); up = up.parent_path()) {
+                struct stat st {};
+                if (::stat(up.c_str(), &st) == 0 && (st.st_mode & S_IXOTH) == 0) {
+                    EXPECT_EQ(::chmod(up.c_str(), (st.st_mode & 07777) | S_IXOTH), 0);
+                }
+            }
+            streams.as_user = streams.as_group = kNobody;
+        }
         std::vector<int> given;  // closed here once the program has them
         auto give = [&given](int fd) {
             EXPECT_GE(fd, 0);
@@ -925,7 +990,8 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
         };
         const bool stdout_taken = row.console == Console::BothAppend ||
                                   row.console == Console::AppendThenDup ||
-                                  row.console == Console::Pipe || row.console == Console::Socket;
+                                  row.console == Console::Pipe || row.console == Console::Socket ||
+                                  row.stdout_file != nullptr;
         std::string shell;
         switch (row.console) {
             case Console::ReadWrite:
@@ -983,6 +1049,13 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
         if (row.stdin_file != nullptr) {
             streams.stdin_fd = give(::open(dir.file(row.stdin_file).c_str(), O_RDONLY | O_CLOEXEC));
             shell += std::string(" <") + row.stdin_file;
+        }
+        if (row.as_nobody) shell += " (as nobody)";
+        if (row.default_link) shell += " (dsp_vantrel.ini -> mine.kvs)";
+        if (row.stdout_file != nullptr) {
+            streams.stdout_fd =
+                give(::open(dir.file(row.stdout_file).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+            shell += std::string(" >>") + row.stdout_file;
         }
         if (row.fd5_file != nullptr) {
             streams.more_fds.emplace_back(
