@@ -49,6 +49,24 @@ namespace {
 const std::string kStartMessage = "Creating processing objects..." + std::string(30, '\b') +
                                   std::string(31, ' ') + std::string(31, '\b');
 
+// Makes the run another user's: the folder is that user's, so that its
+// names reach the files (which stay the test's), and the folders above it
+// are opened for searching, so that the default settings file's full path
+// reaches it too (a file its user cannot reach by any name is no file the
+// run could tell from another).
+void run_as_nobody(const ScratchDir& dir, RunStreams& streams) {
+    constexpr uid_t kNobody = 65534;
+    EXPECT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+    for (std::filesystem::path up = std::filesystem::path(dir.path()).parent_path();
+         up.has_relative_path(); up = up.parent_path()) {
+        struct stat st {};
+        if (::stat(up.c_str(), &st) == 0 && (st.st_mode & S_IXOTH) == 0) {
+            EXPECT_EQ(::chmod(up.c_str(), (st.st_mode & 07777) | S_IXOTH), 0);
+        }
+    }
+    streams.as_user = streams.as_group = kNobody;
+}
+
 // Starts the runs `at_once` at a time, and checks each batch's runs, in
 // their order, once all of them are started.
 template <typename Running, typename Check>
@@ -965,23 +983,7 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
 
         RunStreams streams;
         if (way.fmtap) streams.program = VANTREL_FMTAP_BINARY;
-        if (row.as_nobody) {
-            // The folder is the other user's, so that its names reach the
-            // files; the files stay the test's. The folders above it are
-            // opened for searching, so that the default settings file's
-            // full path reaches it too (a file its user cannot reach by
-            // any name is no file the run could tell from another).
-            constexpr uid_t kNobody = 65534;
-            EXPECT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
-            for (std::filesystem::path up = std::filesystem::path(dir.path()).parent_path();
-                 up.has_relative_path(); up = up.parent_path()) {
-                struct stat st {};
-                if (::stat(up.c_str(), &st) == 0 && (st.st_mode & S_IXOTH) == 0) {
-                    EXPECT_EQ(::chmod(up.c_str(), (st.st_mode & 07777) | S_IXOTH), 0);
-                }
-            }
-            streams.as_user = streams.as_group = kNobody;
-        }
+        if (row.as_nobody) run_as_nobody(dir, streams);
         std::vector<int> given;  // closed here once the program has them
         auto give = [&given](int fd) {
             EXPECT_GE(fd, 0);
@@ -1171,7 +1173,8 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
 // A settings file that the shell's '>' emptied before the run, on any
 // descriptor (`>my.kvs`, `3>`, `7>`, `&>`, `2>`), whatever name the run
 // reads it by (its own, a symbolic or a hard link, /dev/stdin, /dev/fd/N,
-// /proc/self/fd/N), or the default settings file emptied the same way:
+// /proc/self/fd/N), or the default settings file (or the file it links to)
+// emptied the same way, in the test's user's run or another's:
 // every run that would read it is refused before anything is made, with
 // exit code 2 and the line that says why (the file holds the console's
 // lines where standard error went there too), one that only exports as
@@ -1196,6 +1199,8 @@ TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
         bool refused = true;
         const char* shown = nullptr;  // the name the refusal gives; null: the default file's path
         bool empty_before = false;    // a row that goes on: the file was empty before the run
+        bool default_link = false;    // the default settings file is a link to my.kvs
+        bool as_nobody = false;       // the run is another user's, the folder its own
     };
     auto text_of = [](const Row& row) {
         std::string text;
@@ -1227,6 +1232,8 @@ TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
         {"links/my.kvs", {}},      // a symbolic link to it
         {"links/myhard.kvs", {}},  // a hard link of it
         {"/dev/stdin", {{{0}, O_RDONLY}}},
+        {"/dev/fd/0", {{{0}, O_RDONLY}}},
+        {"/proc/self/fd/0", {{{0}, O_RDONLY}}},
         {"/dev/fd/5", {{{5}, O_RDONLY}}},
         {"/proc/self/fd/5", {{{5}, O_RDONLY}}},
     };
@@ -1239,6 +1246,17 @@ TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
             table.push_back(row);
         }
         table.push_back({{"in.wav", "o.wav"}, "dsp_vantrel.ini", {e}});
+        // The default settings file as a link to the file emptied.
+        Row linked{{"in.wav", "o.wav"}, "my.kvs", {e}};
+        linked.default_link = true;
+        table.push_back(linked);
+    }
+    // Another user's run, by the file's name and as the default file.
+    for (Row row :
+         {Row{{"-s", "my.kvs", "in.wav", "o.wav"}, "my.kvs", {{{1}, kEmpty}}, true, "my.kvs"},
+          Row{{"in.wav", "o.wav"}, "dsp_vantrel.ini", {{{3}, kEmpty}}}}) {
+        row.as_nobody = true;
+        table.push_back(row);
     }
     // Read through the very descriptor that emptied it.
     table.push_back(
@@ -1289,11 +1307,16 @@ TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
         spill(dir.file("in.wav"), wav);
         for (const char* f : {"my.kvs", "dsp_vantrel.ini"})
             spill(dir.file(f), row.empty_before && row.file == std::string_view(f) ? "" : settings);
+        if (row.default_link) {
+            EXPECT_EQ(::unlink(dir.file("dsp_vantrel.ini").c_str()), 0);
+            EXPECT_EQ(::symlink("my.kvs", dir.file("dsp_vantrel.ini").c_str()), 0);
+        }
         EXPECT_TRUE(std::filesystem::create_directory(dir.file("links")));
         EXPECT_EQ(::symlink("../my.kvs", dir.file("links/my.kvs").c_str()), 0);
         EXPECT_EQ(::link(dir.file("my.kvs").c_str(), dir.file("links/myhard.kvs").c_str()), 0);
         RunStreams streams;
         if (way.fmtap) streams.program = VANTREL_FMTAP_BINARY;
+        if (row.as_nobody) run_as_nobody(dir, streams);
         // Opened in the row's order, as the shell opens them: a stream that
         // reads the file opens it before the one that empties it, and so
         // reads nothing.
@@ -1317,6 +1340,8 @@ TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
         run.trace = way.fmtap ? "vantrel_fmtap" : "vantrel";
         for (const std::string& a : args) run.trace += " " + a;
         run.trace += text_of(row);
+        if (row.default_link) run.trace += " (dsp_vantrel.ini -> my.kvs)";
+        if (row.as_nobody) run.trace += " (as nobody)";
         run.started = start_vantrel(dir, args, streams);
         for (const int fd : given) ::close(fd);
         return run;
