@@ -1901,6 +1901,66 @@ TEST_F(SettingsRun, EditedExportsReadEachLineUnderItsOwnHeaderAndTellTheNearMiss
          "'=', and written so it would still set nothing: the section also holds " +
              two + "=4, the spelling an export writes, which is read instead; used as 4\n",
          {{"Singleband Compressor 2", two, "4"}}},
+        // Every kind of row: a switch, a list, a hex number, a text, a curve
+        // point, a whole number, a hidden text.
+        {"a switch's key in other case",
+         Base::Default,
+         {{"Enabled=1", "ENABLED=0"}},
+         {{"Enabled=1", ""}},
+         {},
+         "Settings: [Declipper] ENABLED=0 sets nothing: the setting's key is \"Enabled\", in "
+         "other letter case; used as 0 (off)\n",
+         {{"Declipper", "Enabled", "0"}}},
+        {"a list's key with two blanks inside",
+         Base::Default,
+         {{"Latency (samples)=4096", "Latency  (samples)=2048"}},
+         {{"Latency (samples)=4096", ""}},
+         {},
+         "Settings: [Common] Latency  (samples)=2048 sets nothing: the setting's key is "
+         "\"Latency (samples)\", with one blank between \"Latency\" and \"(samples)\" where the "
+         "line has 2 blanks; used as 4096\n",
+         {{"Common", "Latency (samples)", "4096"}}},
+        {"a hex number's key in other case",
+         Base::Default,
+         {{"RDS PI=65535", "rds pi=1234"}},
+         {{"RDS PI=65535", ""}},
+         {},
+         "Settings: [FM Transmitter] rds pi=1234 sets nothing: the setting's key is \"RDS PI\", "
+         "in other letter case; used as 65535\n",
+         {{"FM Transmitter", "RDS PI", "65535"}}},
+        {"a text's key with two blanks inside",
+         Base::Default,
+         {{"Extra info in title bar=", "Extra info in title  bar=Studio A"}},
+         {{"Extra info in title bar=", ""}},
+         {},
+         "Settings: [Vantrel Configuration] Extra info in title  bar=Studio A sets nothing: the "
+         "setting's key is \"Extra info in title bar\", with one blank between \"title\" and "
+         "\"bar\" where the line has 2 blanks; used as \n",
+         {{"Vantrel Configuration", "Extra info in title bar", ""}}},
+        {"a curve point with ':'",
+         Base::Default,
+         {{"PEQ 1016 Hz=0.5247812", "PEQ 1016 Hz:3"}},
+         {{"PEQ 1016 Hz=0.5247812", ""}},
+         {},
+         "Settings: [Equalizer] PEQ 1016 Hz:3 sets nothing: the setting's key is \"PEQ 1016 "
+         "Hz\", with '=' after it where the line has ':'; used as 0\n",
+         {{"Equalizer", "PEQ 1016 Hz", "0"}}},
+        {"a whole number's key in other case",
+         Base::Default,
+         {{"CPU threads=1", "cpu threads=4"}},
+         {{"CPU threads=1", ""}},
+         {},
+         "Settings: [Vantrel Configuration] cpu threads=4 sets nothing: the setting's key is "
+         "\"CPU threads\", in other letter case; used as 1\n",
+         {{"Vantrel Configuration", "CPU threads", "1"}}},
+        {"the password's key in other case: its text not shown",
+         Base::Default,
+         {{"Password=", "password=secret"}},
+         {{"Password=", ""}},
+         {},
+         "Settings: [Vantrel Configuration] password=(a text not shown) sets nothing: the "
+         "setting's key is \"Password\", in other letter case; used as (a text not shown)\n",
+         {}},
         {"an older file's key in other case",
          Base::Default,
          {{"[Pre Compressor]", "[Pre Compressor]\r\ndual band=1"}},
