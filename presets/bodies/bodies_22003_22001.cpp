@@ -7,7 +7,10 @@
 // settings) keeps the order of the 0x22002 body, Dovo Duze after Multiband
 // Compressor 5; 0x22001 (3,092) sends the same order without the PNR switch,
 // Dovo Duze, the spectral-balance settings of both multiband stages and the
-// non-FM loudness. Curve points run from element 0 upwards on the logarithmic
+// non-FM loudness; its declipper, FM hiss and phase rotator settings and its
+// three side-chain curves (the AGC's, the post-AGC compressor's and
+// Singleband Compressor 2's) are those of 0x22005, whose segments and curves
+// it sends. Curve points run from element 0 upwards on the logarithmic
 // scale of the equaliser curves. Each curve is a list of rows at its point
 // indices (runs of one value and stretches), and a curve that bodies of other
 // files send too is the one of presets/shared_curves.h.
@@ -74,83 +77,6 @@ constexpr auto kClPEQ_2520_22003 = curve_points<64>({
     at(24, {1.2607005f, 1.2140079f, 1.1673152f, 1.1206226f, 1.07393f, 0.8120298f, 0.8120298f}, kChosen),
     run(31, 63, 0.0f, kGiven)});
 
-constexpr auto kAgPEQ_1548_22001 = curve_points<256>({
-    at(0, {-8.244898f, -8.244898f}, kChosen),
-    run(2, 4, -8.503402f, kChosen),
-    run(5, 7, -8.891156f, kChosen),
-    at(8, {-9.214286f, -9.214286f}, kChosen),
-    run(10, 12, -9.537415f, kChosen),
-    at(13, {-9.857143f, -9.857143f, -10.12245f}, kChosen),
-    at(16, {-10.12245f, -10.387754f, -10.387754f, -10.642857f, -10.642857f, -10.836735f, -11.030613f, -11.030613f}, kChosen),
-    at(24, {-11.285715f, -11.285715f, -11.489796f, -11.67347f, -11.67347f, -11.877551f}, kChosen),
-    run(30, 34, -12.0f, kGiven),
-    run(35, 47, -11.918367f, kChosen),
-    run(48, 50, -11.897959f, kChosen),
-    at(51, {-11.918367f, -2.530612f, -8.734694f, -8.571428f, -8.428572f}, kChosen),
-    at(56, {-8.265306f, -8.102041f, -7.9591837f, -7.7959185f, -7.6530614f, -7.4897957f, -7.3265305f, -7.1836734f}, kChosen),
-    at(64, {-7.020408f, -6.7755103f, -6.5306125f, -6.285714f, -6.0408163f, -5.7959185f, -5.5510206f, -5.3061223f}, kChosen),
-    at(72, {-5.0612245f, -4.8163266f, -4.571429f, -4.3265305f, -4.0816326f, -3.8367348f, -3.5918367f, -3.3469388f}, kChosen),
-    at(80, {-3.1020408f, -2.857143f, -2.6122448f, -2.367347f, -2.122449f, -1.8775511f, -1.6326531f, -1.3877552f}, kChosen),
-    at(88, {-1.1428572f, -0.8979592f, -0.6530612f, -0.408164f, 0.163265f, 0.3877551f, 0.63265306f, 0.877551f}, kChosen),
-    at(96, {1.102041f, 1.2244898f, 1.3469387f, 1.4693878f, 1.6122448f, 1.7346939f, 1.8571428f, 1.9795918f}, kChosen),
-    at(104, {2.1020408f, 2.2244897f, 2.367347f, 2.489796f, 2.6122448f, 2.7346938f, 2.857143f, 2.9795918f}, kChosen),
-    at(112, {3.1020408f, 3.2448978f, 3.367347f, 3.489796f}, kChosen),
-    run(116, 119, 3.612245f, kChosen),
-    at(120, {3.67347f, 3.632653f, 3.5918367f, 3.5510204f, 3.5306122f, 3.489796f, 3.4489796f, 3.4081633f}, kChosen),
-    at(128, {3.367347f, 3.2040815f, 3.0408163f, 2.857143f, 2.6938775f, 2.5306122f, 2.367347f, 2.1836734f}, kChosen),
-    at(136, {2.0204082f, 1.8571428f, 1.6938776f, 1.5102041f, 1.3469387f, 1.1836735f, 1.0204082f, 0.8367347f}, kChosen),
-    at(144, {0.67346936f, 0.5102041f, 0.3469388f, 0.1632653f, 0.0f, -0.20408164f, -0.3877551f, -0.59183675f}, kChosen),
-    at(152, {-0.7755102f, -0.97959185f, -1.1632653f, -1.3673469f, -1.5510204f, -1.755102f, -1.9387755f, -2.142857f}, kChosen),
-    at(160, {-2.326531f, -2.4285715f, -2.5510204f, -2.6530612f, -2.7755103f, -2.877551f, -2.9795918f, -3.1020408f}, kChosen),
-    at(168, {-3.2040815f, -3.3265307f, -3.4285715f, -3.5306122f, -3.6530612f, -3.7551022f, -3.877551f}, kChosen),
-    run(175, 178, -3.979591f, kChosen),
-    run(179, 182, -3.918367f, kChosen),
-    at(183, {-3.8367348f}, kChosen),
-    at(184, {-3.7551022f, -3.6734693f, -3.5918367f, -3.510204f, -3.4489796f, -3.367347f, -3.2857144f, -3.2040815f}, kChosen),
-    at(192, {-3.122448f, -2.9183674f, -2.7346938f, -2.5306122f, -2.3265307f, -2.142857f, -1.9387755f, -1.7346939f}, kChosen),
-    at(200, {-1.5510204f, -1.3469387f, -1.1428572f, -0.9591837f, -0.75510204f, -0.5510204f, -0.36734694f, -0.163266f}, kChosen),
-    at(208, {0.081633f, 0.2857143f, 0.48979592f, 0.67346936f, 0.877551f, 1.0816326f, 1.2857143f, 1.4693878f}, kChosen),
-    at(216, {1.6734694f, 1.8775511f, 2.0816326f, 2.2653062f, 2.4693878f, 2.6734693f, 2.857143f, 3.0612245f}, kChosen),
-    at(224, {3.265306f, 3.3469388f, 3.4489796f, 3.5306122f, 3.632653f, 3.7142856f, 3.8163266f, 3.8979592f}, kChosen),
-    run(232, 244, 4.0f, kChosen),
-    at(245, {3.9183674f, 3.8163266f, 3.7346938f}, kChosen),
-    at(248, {3.6530612f, 3.5510204f, 3.4693878f, 3.367347f, 3.2857144f, 3.2040815f, 3.1020408f, 3.020408f}, kChosen)});
-
-constexpr auto kPACPEQ_1275_22001 = curve_points<256>({
-    run(0, 51, -12.0f, kChosen),
-    at(52, {-11.918367f, -11.877551f, -11.836735f, -11.795918f}, kChosen),
-    at(56, {-11.755102f, -11.714286f, -11.67347f, -11.632653f, -11.591837f, -9.469388f, -9.244898f, -9.040816f}, kChosen),
-    at(64, {-8.816326f, -8.551021f, -8.285714f, -8.020409f, -7.734694f, -7.4693875f, -7.2040815f, -6.9387755f}, kChosen),
-    at(72, {-6.6734695f, -6.408163f, -6.142857f, -5.877551f, -5.591837f, -5.3265305f, -5.0612245f, -4.7959185f}, kChosen),
-    at(80, {-4.5306125f, -4.265306f, -4.0f, -3.7346938f, -3.4489796f, -3.1836734f, -2.9183674f, -2.6530612f}, kChosen),
-    at(88, {-2.3877552f, -2.122449f, -1.8571428f, -1.5918367f, -1.3061224f, -1.0408163f, -0.7755102f, -0.5102041f}, kChosen),
-    at(96, {-0.244898f, -0.12244898f, 0.0f, 0.081633f}, kChosen),
-    run(100, 102, 0.163265f, kChosen),
-    at(103, {0.0f}, kChosen),
-    run(104, 110, 0.081633f, kChosen),
-    at(111, {0.0f}, kChosen),
-    at(112, {-0.10204082f, -0.2244898f, -0.3265306f, -0.4489796f, -0.5510204f, -0.6530612f, -0.7755102f, -0.877551f}, kChosen),
-    at(120, {-1.0f, -1.1020408f, -1.2244898f, -1.3265306f, -1.4285715f, -1.5510204f, -1.6530613f, -1.7755102f}, kChosen),
-    at(128, {-1.877551f, -2.1020408f, -2.3469388f, -2.5714285f, -2.8163266f, -3.0408163f, -3.2857144f, -3.510204f}, kChosen),
-    at(136, {-3.7551022f, -3.9795918f, -4.2244897f, -4.4489794f, -4.6938777f, -4.9183674f, -5.163265f}, kChosen),
-    run(143, 146, -5.387755f, kChosen),
-    run(147, 150, -5.306122f, kChosen),
-    run(151, 160, -5.387755f, kChosen),
-    at(161, {-5.367347f, -5.3265305f, -5.3061223f, -5.265306f, -5.244898f, -5.2040815f, -5.1836734f}, kChosen),
-    at(168, {-5.142857f, -5.122449f, -5.0816326f, -5.0612245f, -5.020408f, -5.0f, -4.9591837f, -4.9387755f}, kChosen),
-    at(176, {-4.897959f, -4.877551f, -4.836735f}, kChosen),
-    run(179, 186, -4.816326f, kChosen),
-    at(187, {-4.734694f, -4.6530614f, -4.571429f, -4.4897957f, -4.408163f}, kChosen),
-    at(192, {-4.32653f, -4.244898f, -4.163265f, -4.0816326f, -4.0f, -4.0f, -3.8367348f, -3.6734693f}, kChosen),
-    at(200, {-3.510204f, -3.367347f, -3.2040815f, -3.0408163f, -2.877551f, -2.7142856f, -2.5510204f, -2.4081633f}, kChosen),
-    at(208, {-2.2448978f, -2.0816326f, -1.9183674f, -1.755102f, -1.5918367f, -1.4489796f, -1.2857143f, -1.1224489f}, kChosen),
-    at(216, {-0.9591837f, -0.79591835f, -0.63265306f, -0.48979592f, -0.3265306f, -0.1632653f, 0.0f, 0.08163265f}, kChosen),
-    at(224, {0.163265f, 0.2244898f, 0.2857143f, 0.3469388f, 0.40816328f, 0.46938777f, 0.53061223f, 0.59183675f}, kChosen),
-    at(232, {0.6530612f, 0.7346939f, 0.79591835f, 0.85714287f, 0.9183673f, 0.97959185f, 1.0408163f, 1.1020408f}, kChosen),
-    at(240, {1.1632653f}, kChosen),
-    run(241, 251, 1.22449f, kChosen),
-    run(252, 255, 1.306123f, kChosen)});
-
 constexpr auto kEqPeq_1004_22001 = curve_points<256>({
     at(0, {-0.0612241f, -0.0612241f}, kChosen),
     run(2, 9, 0.0f, kChosen),
@@ -186,48 +112,6 @@ constexpr auto kEqPeq_1004_22001 = curve_points<256>({
     run(228, 239, 1.0408162f, kChosen),
     at(240, {0.97959185f, 0.93877554f, 0.877551f, 0.8367347f, 0.7755102f, 0.71428573f, 0.67346936f, 0.6122451f}, kChosen),
     at(248, {0.1836734f, -0.3673468f, -1.1020403f, -1.7142856f, -2.4489791f, -3.4285712f, -4.102041f, -9.0f}, kChosen)});
-
-constexpr auto kSi2PEQ_565_22001 = curve_points<256>({
-    at(0, {-11.755102f, -11.755102f}, kGiven),
-    run(2, 4, -11.918367f, kChosen),
-    run(5, 7, -11.755102f, kGiven),
-    at(8, {-7.346938f, -7.346938f}, kChosen),
-    run(10, 12, -7.2721086f, kChosen),
-    at(13, {-7.214286f, -7.214286f, -7.1734695f}, kChosen),
-    at(16, {-7.1734695f, -7.1122446f, -7.1122446f, -7.0714283f, -7.0714283f, -7.0408163f, -7.0f, -7.0f}, kChosen),
-    at(24, {-6.9489794f, -6.9489794f, -6.9183674f, -6.8877554f, -6.8877554f, -6.836735f, -6.8163266f, -6.77551f}, kChosen),
-    at(32, {-6.77551f, -6.714286f, -6.6530614f, -6.591837f, -6.5102043f, -6.4489794f, -6.387755f, -6.3265305f}, kChosen),
-    at(40, {-6.265306f, -6.2040815f, -6.142857f, -6.0816326f, -6.0f, -5.9387755f, -5.877551f, -5.8163266f}, kChosen),
-    at(48, {-5.755102f, -5.6938777f, -5.632653f, -5.571429f, -5.4897957f, -5.428571f, -5.367347f, -5.3061223f}, kChosen),
-    at(56, {-5.244898f, -5.1836734f, -5.122449f, -5.0612245f, -5.0f, -4.9183674f, -4.857143f, -4.7959185f}, kChosen),
-    at(64, {-4.734694f, -4.591837f, -4.4489794f, -4.285714f, -4.142857f, -4.0f, -3.857143f, -3.6938775f}, kChosen),
-    at(72, {-3.5510204f, -3.4081633f, -3.2653062f, -3.122449f, -2.9591837f, -2.8163266f, -2.6734693f, -2.5306122f}, kChosen),
-    at(80, {-2.367347f, -2.2244897f, -2.0816326f, -1.9387755f, -1.7755102f, -1.6326531f, -1.4897959f, -1.3469387f}, kChosen),
-    at(88, {-1.2040817f, -1.0408163f, -0.8979592f, -0.75510204f, -0.6122449f, -0.4489796f, -0.30612245f, -0.163266f}, kChosen),
-    at(96, {0.081633f, 0.18367347f, 0.26530612f, 0.36734694f, 0.46938777f, 0.5510204f, 0.6530612f, 0.75510204f}, kChosen),
-    at(104, {0.8367347f, 0.93877554f, 1.0408163f, 1.1224489f}, kChosen),
-    run(108, 117, 1.22449f, kGiven),
-    at(118, {1.1224489f, 1.0204082f}, kChosen),
-    at(120, {0.9183673f, 0.81632656f, 0.71428573f, 0.59183675f, 0.48979592f, 0.3877551f, 0.2857143f, 0.18367347f}, kChosen),
-    at(128, {0.081633f, -0.163266f, -0.26530612f, -0.36734694f, -0.46938777f, -0.5714286f, -0.67346936f, -0.7755102f}, kChosen),
-    at(136, {-0.877551f, -0.97959185f, -1.0816326f, -1.1836735f, -1.2857143f, -1.3877552f, -1.4897959f, -1.5918367f}, kChosen),
-    at(144, {-1.6734694f, -1.7755102f, -1.8775511f, -1.9795918f, -2.0816326f, -2.1836734f, -2.2857144f, -2.3877552f}, kChosen),
-    at(152, {-2.489796f, -2.5918367f, -2.6938775f, -2.7959185f, -2.8979592f, -3.0f}, kChosen),
-    run(158, 170, -3.102041f, kGiven),
-    run(171, 183, -3.020408f, kGiven),
-    run(184, 189, -2.938776f, kGiven),
-    at(190, {-2.9183674f, -2.877551f}, kChosen),
-    at(192, {-2.857143f, -2.7346938f, -2.5918367f, -2.4693878f, -2.3265307f, -2.2040815f, -2.0612245f, -1.9387755f}, kChosen),
-    at(200, {-1.7959183f, -1.6734694f, -1.5306122f, -1.4081633f, -1.2653061f, -1.1428572f, -1.0f, -0.877551f}, kChosen),
-    at(208, {-0.7346939f, -0.6122449f, -0.46938777f, -0.3469388f, -0.20408164f, -0.081632f, 0.081633f, 0.20408164f}, kChosen),
-    at(216, {0.30612245f, 0.42857143f, 0.53061223f, 0.6530612f, 0.7755102f, 0.877551f, 1.0f, 1.1020408f}, kChosen),
-    run(224, 226, 1.22449f, kGiven),
-    run(227, 230, 1.306123f, kGiven),
-    run(231, 233, 1.387755f, kGiven),
-    run(234, 237, 1.306123f, kGiven),
-    at(238, {1.22449f, 1.22449f}, kGiven),
-    run(240, 252, 1.306123f, kGiven),
-    run(253, 255, 1.387755f, kGiven)});
 
 constexpr PresetStep kDeclipper_22003[] = {
     flag(351, 0),                       // DcEnable
@@ -1042,45 +926,6 @@ constexpr PresetStep kExtraLoudness_22003[] = {
     curve(2520, kClPEQ_2520_22003),     // ClPEQ
 };
 
-constexpr PresetStep kDeclipper_22001[] = {
-    flag(351, 0),                       // DcEnable
-    flag(356, 0),                       // DcAnalog
-    flag(1546, 1),                      // DcMp3
-    number(353, 1.0f),                  // DcMp3Smp
-    number(352, 0.92499995f),           // DcMp3Mar
-    flag(367, 1),                       // DcTiltOn
-    flag(363, 0),                       // DcChkTil
-    number(366, 0.0f),                  // DcTilDef
-    number(368, -0.25f),                // DcTilMin
-    number(369, 0.25f),                 // DcTilMax
-    number(375, 0.027777778f),          // DcTilMov
-    number(354, 25.0f),                 // DcQual
-    number(355, 0.87f),                 // DcStepRd
-    number(358, 0.11f),                 // DcMaxDis
-    flag(365, 0),                       // DcForHi
-    number(357, 4.0f),                  // DcMaxPk
-    number(386, 1.0f),                  // DcIncStr
-    number(387, 1.0f),                  // DcIncTxt
-    number(359, 0.97f),                 // DcMarDef
-    number(360, 0.8f),                  // DcMarLik
-    flag(376, 1),                       // DcDynLik
-    number(361, 0.67f),                 // DcMarMay
-    flag(377, 1),                       // DcDynMay
-    number(362, 2.04e+03f),             // DcNotBel
-    number(364, 0.45f),                 // DcStrMar
-    flag(381, 1),                       // DcShoMOn
-    number(380, 0.27f),                 // DcShoMar
-    number(373, 0.31f),                 // DcLMIgnL
-    number(374, 0.62f),                 // DcLMIgnS
-    text(371, "3"),                     // DcIfType
-    number(372, 0.92f),                 // DcIfMar
-    flag(370, 0),                       // DcChkSym
-    number(382, 0.44f),                 // DcVeiNDw
-    number(383, 1.16f),                 // DcVeiSDw
-    number(384, 1.62f),                 // DcVeiS2N
-    number(385, 0.9f),                  // DcVeiMar
-};
-
 constexpr PresetStep kMainGains_22001[] = {
     number(6, 19.963f),                 // MainPreA
     number(7, 0.95f),                   // MainPosA
@@ -1116,17 +961,6 @@ constexpr PresetStep kZadozerEdovovuz2_22001[] = {
     number(2272, 0.40488115f),          // XpMult
 };
 
-constexpr PresetStep kPhaseRotator_22001[] = {
-    flag(257, 0),                       // PrEnable
-    flag(2455, 0),                      // PrEarly
-    number(258, 250.31395f),            // PrFrq
-    number(259, 1749.8145f),            // PrSpd
-    number(260, 2.9957068f),            // PrRot
-    number(261, 0.95100045f),           // PrSmoot
-    number(332, 128.0f),                // MbIBack
-    number(333, 32.0f),                 // MbIAhead
-};
-
 constexpr PresetStep kPreCompressor_22001[] = {
     flag(25, 1),                        // AgEnable
     number(27, 92285.53f),              // AgTarget
@@ -1160,7 +994,7 @@ constexpr PresetStep kPreCompressor_22001[] = {
     number(291, 0.5f),                  // AgBasLcS
     number(271, 0.58f),                 // AgReVHi
     flag(1547, 0),                      // AgPeqOn
-    curve(1548, kAgPEQ_1548_22001),     // AgPEQ
+    curve(1548, kAgcSideChainWave4),     // AgPEQ
     flag(2728, 1),                      // AgSepBOn
     flag(2745, 0),                      // AgSepBDf
     number(2747, 0.2f),                 // AgSepOff
@@ -1239,7 +1073,7 @@ constexpr PresetStep kPostAgcCompressor_22001[] = {
     number(2615, 1.6e+02f),             // PACPkBS
     number(2616, 3.0f),                 // PACPkBP
     flag(1274, 1),                      // PACPeqOn
-    curve(1275, kPACPEQ_1275_22001),    // PACPEQ
+    curve(1275, kPostAgcSideChainWave1_3),    // PACPEQ
 };
 
 constexpr PresetStep kStereo_22001[] = {
@@ -1851,7 +1685,7 @@ constexpr PresetStep kSinglebandCompressor2_22001[] = {
     number(2619, 1.6e+02f),             // Si2PkBS
     number(2620, 3.0f),                 // Si2PkBP
     flag(564, 0),                       // Si2PeqOn
-    curve(565, kSi2PEQ_565_22001),      // Si2PEQ
+    curve(565, kSinglebandSideChainWave1_4),      // Si2PEQ
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimization_22001[] = {
@@ -2023,11 +1857,11 @@ const PresetSegment body_22003[] = {
 };
 
 const PresetSegment body_22001[] = {
-    kDeclipper_22001,
+    kDeclipperDcEnableOffDcMp3Smp0,
     kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLevl0_10364759,
-    kFmHissFmHiEnabOffFmHiHiMe7_5,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kMainGains_22001,
     kZadozerEdovovuz2_22001,
     kZadozerEdovovuz2XpDetct0_2V2,
@@ -2040,7 +1874,7 @@ const PresetSegment body_22001[] = {
     kZadozerEdovovuz2Mb3Frq0140,
     kZadozerEdovovuz2NDChSe0,
     kZadozerEdovovuz2NDPkBV1_5678,
-    kPhaseRotator_22001,
+    kPhaseRotatorPrEnableOffPrRot1_6,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressor_22001,
     kPreCompressorBass_22001,

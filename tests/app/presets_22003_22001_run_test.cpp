@@ -117,6 +117,12 @@ const Setting kSettings[] = {
     {"WEB/0x22001", "Common", "Post amplifier", "0.949999988"},
     {"WEB/0x22001", "Declipper", "Only declip if tilt can be determined", "0"},
     {"WEB/0x22001", "Declipper", "Declip if (type)", "3"},
+    // the declipper, FM hiss and phase rotator values of 0x22005
+    {"WEB/0x22001", "Declipper", "MP3 margin", "1"},
+    {"WEB/0x22001", "Declipper", "Not clipped if below (absolute)", "4095"},
+    {"WEB/0x22001", "FM Hiss", "FM delay median", "7.502121449"},
+    {"WEB/0x22001", "Phase Rotator", "Start frequency", "700"},
+    {"WEB/0x22001", "Phase Rotator", "Low latency look back samples", "112"},
     {"WEB/0x22001", "Dequantizer", "Block sizes", "All"},
     {"WEB/0x22001", "Noise Gate", "Noise level", "0.10364759"},
     {"WEB/0x22001", "Noise Gate", "Relative noise gate level - Band 7", "10"},
