@@ -883,6 +883,102 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
                      "e.kvs",
                      Outcome::Nothing,
                      held_lines(third, "e.kvs")});
+    // Every other spelling in which an argument names a file: each -s and
+    // each export given, not only the last, which wins; a value joined to
+    // its option after "=" or its letter, which the parser refuses (one
+    // that begins with "~/", which no shell expands there, in the home
+    // folder); a file name the parser takes as the value of an option whose
+    // own value was left out; a fourth and a fifth file name; the value of
+    // an option that takes a number or a preset name; an argument taken for
+    // an option the program does not know, as a whole (a file named
+    // "-e.kvs") and joined to it. And where the parser would write the -p
+    // listings.
+    const Role later = {"e.kvs",
+                        {},
+                        "A file named past the third",
+                        "writing",
+                        "what it holds",
+                        "give the program only the input and the output"};
+    const Role value = {"x.wav",
+                        {},
+                        "A file given as an option's value",
+                        "writing",
+                        "what it holds",
+                        "give the option the number or the preset name it takes"};
+    const Role in_option = {"x.wav",
+                            {},
+                            "A file named in an option the program does not know",
+                            "writing",
+                            "what it holds",
+                            "give the file name as an argument of its own"};
+    struct Spelling {
+        std::vector<std::string> args;
+        const char* file;  // what standard error is opened on
+        const Role* role;
+        const char* shown;  // the name the lines give
+    };
+    const Spelling spellings[] = {
+        {{"-s", "e.kvs", "-s", "my.kvs", "x.wav", "o.wav"}, "e.kvs", &given_settings, "e.kvs"},
+        {{"--kvs", "e.kvs", "-s", "dsp_vantrel.ini", "x.wav", "o.wav"},
+         "e.kvs",
+         &given_settings,
+         "e.kvs"},
+        {{"-s", "e.kvs", "--kvs", "links/my.kvs", "-s", "dsp_vantrel.ini", "x.wav", "o.wav"},
+         "my.kvs",
+         &given_settings,
+         "links/my.kvs"},
+        {{"--kvs=my.kvs", "x.wav", "o.wav"}, "my.kvs", &given_settings, "my.kvs"},
+        {{"-smy.kvs", "x.wav", "o.wav"}, "my.kvs", &given_settings, "my.kvs"},
+        {{"-s=my.kvs", "x.wav", "o.wav"}, "my.kvs", &given_settings, "my.kvs"},
+        {{"--kvs=links/myhard.kvs", "x.wav", "o.wav"}, "my.kvs", &given_settings, "links/myhard.kvs"},
+        {{"--kvs=~/my.kvs", "x.wav", "o.wav"}, "my.kvs", &given_settings, "~/my.kvs"},
+        {{"-s~/my.kvs", "x.wav", "o.wav"}, "my.kvs", &given_settings, "~/my.kvs"},
+        {{"-s", "x.wav", "o.wav"}, "x.wav", &given_settings, "x.wav"},
+        {{"-x", "e.kvs", "-x", "other.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "e.kvs"},
+        {{"-X", "e.kvs", "-x", "other.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "e.kvs"},
+        {{"--export", "e.kvs", "--EXPORT", "other.kvs", "x.wav", "o.wav"},
+         "e.kvs",
+         &exported,
+         "e.kvs"},
+        {{"--EXPORT", "links/e.kvs", "-X", "other.kvs"}, "e.kvs", &exported, "links/e.kvs"},
+        {{"--export=e.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "e.kvs"},
+        {{"--EXPORT=e.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "e.kvs"},
+        {{"-xe.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "e.kvs"},
+        {{"-Xe.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "e.kvs"},
+        {{"-x=e.kvs"}, "e.kvs", &exported, "e.kvs"},
+        {{"--export=~/e.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "~/e.kvs"},
+        {{"-X~/e.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "~/e.kvs"},
+        {{"-x", "x.wav", "o.wav"}, "x.wav", &exported, "x.wav"},
+        {{"x.wav", "o.wav", "t3.wav", "e.kvs"}, "e.kvs", &later, "e.kvs"},
+        {{"x.wav", "o.wav", "t3.wav", "t4.wav", "links/ehard.kvs"},
+         "e.kvs",
+         &later,
+         "links/ehard.kvs"},
+        {{"-r", "x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--samplerate", "x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--r128-target", "x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--r128-true-peak", "x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--r128-truepeak", "x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--r128-precision", "x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"-p", "x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--preset", "links/x.wav", "o.wav"}, "x.wav", &value, "links/x.wav"},
+        {{"-rx.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--samplerate=x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--r128-target=x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"-px.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--preset=x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--bogus=x.wav", "o.wav"}, "x.wav", &in_option, "x.wav"},
+        {{"-qx.wav", "o.wav"}, "x.wav", &in_option, "x.wav"},
+        {{"--kvs-file=x.wav", "o.wav"}, "x.wav", &in_option, "x.wav"},
+        {{"-e.kvs", "x.wav", "o.wav"}, "e.kvs", &in_option, "-e.kvs"},
+        {{"x.wav", "o.wav", "-p"}, "x.wav", &input, "x.wav"},
+        {{"-p", "GEN", "x.wav", "o.wav"}, "x.wav", &input, "x.wav"},
+    };
+    for (std::size_t i = 0; i < std::size(spellings); ++i) {
+        const Spelling& sp = spellings[i];
+        table.push_back({sp.args, kKeeping[i % std::size(kKeeping)], sp.file, Outcome::Nothing,
+                         held_lines(*sp.role, sp.shown)});
+    }
     // A file that held nothing gets the refusal, as before: an input empty
     // on its own, an input and an output that the shell's '>' emptied.
     table.push_back({{"x.wav", "o.wav"},
@@ -911,6 +1007,12 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
     table.push_back({{"x.wav", "o.wav"}, Console::Null, nullptr, Outcome::Runs});
     table.push_back({{"x.wav", "o.wav"}, Console::Emptying, "log", Outcome::Runs});
     table.push_back({{"x.wav", "o.wav"}, Console::Append, "log", Outcome::Runs});
+    // Every -s given, values and presets named, and none of them the log.
+    table.push_back({{"-s", "my.kvs", "--kvs", "dsp_vantrel.ini", "x.wav", "o.wav"},
+                     Console::Append,
+                     "log",
+                     Outcome::Runs});
+    table.push_back({{"-r", "44100", "x.wav", "o.wav"}, Console::Append, "log", Outcome::Runs});
 
     // The three programs, quiet and not.
     struct Way {
@@ -978,6 +1080,9 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
             EXPECT_EQ(::symlink(("../" + name).c_str(), dir.file("links/" + name).c_str()), 0);
             EXPECT_EQ(::link(dir.file(name).c_str(), dir.file("links/" + hard).c_str()), 0);
         }
+        // A file whose name begins with "-", which the parser takes for an
+        // option.
+        EXPECT_EQ(::symlink("e.kvs", dir.file("-e.kvs").c_str()), 0);
         EXPECT_EQ(::mkfifo(dir.file("f.fifo").c_str(), 0600), 0);
         run.before = files_of(dir);
 
