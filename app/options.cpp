@@ -792,7 +792,7 @@ bool NamedFiles::next(NamedFile& file) {
 }
 
 void NamedFiles::add(NamedRole role, const char* name, bool joined) {
-    if (name[0] != '\0') pending_[pending_count_++] = NamedFile{role, name, joined};
+    pending_[pending_count_++] = NamedFile{role, name, joined};
 }
 
 void NamedFiles::read_argument() {

@@ -114,8 +114,9 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
 //   (`--kvs=my.kvs`, `-s=my.kvs`, `--export=f`, `--EXPORT=f`) or after
 //   its letter (`-smy.kvs`, `-xf`, `-Xf`), in the role of the option it
 //   is joined to where that is one the parser takes.
-// The roles, in the order of their priority where one file is named in
-// several.
+// An empty name (`-s ""`, "-s" joined to nothing) is given too; it names
+// no file. The roles, in the order of their priority where one file is
+// named in several.
 enum class NamedRole {
     Input,     // the first file name
     Settings,  // a -s/--kvs value

@@ -682,7 +682,12 @@ std::map<std::string, std::string> files_of(const ScratchDir& dir) {
 
 // Standard error on a file of the user's that the command line names (the
 // input, the settings file given with -s or the default one, also through a
-// link, an existing output, an existing export, a third file name), through
+// link, an existing output, an existing export, a third file name), in any
+// spelling (each -s and export given, not only the last; a value after "="
+// or joined to its letter, which the parser refuses, "~/" there meaning the
+// home folder; a fourth or later file name; the value of an option that
+// takes a number or a preset name; an option the parser does not know, as a
+// whole and joined to it), through
 // any opening that keeps its bytes (`2<>`, `2>>`, `&>>`, `>>f 2>&1`) and by
 // any name of it (its own, a symbolic or a hard link, "-", /dev/stdin,
 // /dev/stdout, /dev/stderr, /dev/fd/N and /proc/self/fd/N for the streams
