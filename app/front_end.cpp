@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -283,10 +284,14 @@ bool console_writes_into(const std::string& name, int dash, AudioSide side,
 }
 
 // The roles in which the command line names a file whose bytes are the
-// user's: the recording read, the settings read (the -s file, or the
-// default settings file without -s, whether a preset chosen with -p leaves
-// it unread or not), an output and an export the run would replace, and a
-// third file name, which the usage error names.
+// user's (see named_files), in the order of NamedRole: the recording read,
+// the settings read (each -s file, or the default settings file without
+// -s, whether a preset chosen with -p leaves it unread or not), an output
+// and an export the run would replace, the file names past the two the
+// program takes, a file given as the value of an option that takes a
+// number or a preset name, and one named in an option the parser does not
+// know. Where the parser refuses the command line, its usage error, which
+// may name the file, would go into it.
 struct HeldRole {
     const char* what;     // what the lines call the file
     const char* verb;     // "reading" or "writing", as the first line says
@@ -302,13 +307,20 @@ constexpr HeldRole kHeldRoles[] = {
     {"The output file", "writing", "what it holds", "write the output to another file",
      STDOUT_FILENO},
     {"The settings file to export", "writing", "what it holds", "export to another file", -1},
-    // A file name past the two the program takes: the run ends with the
-    // usage error, which names the file, and those lines would go into it.
     {"The third file named", "writing", "what it holds",
      "give the program only the input and the output", -1},
+    {"A file named past the third", "writing", "what it holds",
+     "give the program only the input and the output", -1},
+    // `-r x.wav o.wav`: the rate left out, the option takes the input.
+    {"A file given as an option's value", "writing", "what it holds",
+     "give the option the number or the preset name it takes", -1},
+    // `--bogus=x.wav`, `-qx.wav`, a file named "-a.wav".
+    {"A file named in an option the program does not know", "writing", "what it holds",
+     "give the file name as an argument of its own", -1},
 };
-constexpr std::size_t kHeldOutput = 2;  // the audio output's row
-constexpr std::size_t kHeldExport = 3;  // the export's row
+static_assert(std::size(kHeldRoles) == kNamedRoles, "a row for each role a name can have");
+
+const HeldRole& held_role(NamedRole role) { return kHeldRoles[static_cast<std::size_t>(role)]; }
 
 // What standard error, as the caller gave it, would write into that the
 // console must never touch: a file of the user's, or the audio output's
@@ -330,60 +342,84 @@ bool names_given_stream(const char* name, int dash, const GivenStream& stream) {
     return got && stream.same_file(st);
 }
 
+// Whether a name the command line gives stands for the open file that
+// `stream` records: as it stands, and a value joined to its option that
+// begins with "~/" (`--kvs=~/my.kvs`, `-s~/my.kvs`) also in the home
+// folder, which is what the user meant by it: the shell puts the home
+// folder in place of a "~" only at the start of an argument.
+bool names_given_stream(const NamedFile& file, const GivenStream& stream) {
+    if (names_given_stream(file.name, held_role(file.role).dash, stream)) return true;
+    if (!file.joined || std::strncmp(file.name, "~/", 2) != 0) return false;
+    const char* home = std::getenv("HOME");
+    char path[PATH_MAX];
+    if (home == nullptr || home[0] == '\0' ||
+        std::snprintf(path, sizeof(path), "%s%s", home, file.name + 1) >=
+            static_cast<int>(sizeof(path)))
+        return false;
+    return names_given_stream(path, -1, stream);
+}
+
 // Whether standard error, as the caller gave it, is a file of the user's
 // that the command line names in a role above (by any name: a link, "-"
-// through standard input or output, /dev/stdin, /dev/fd/N; through any
-// opening that kept its bytes: `2<>x.wav`, `2>>x.wav`, `&>>x.wav`,
-// `>>x.wav 2>&1`), a regular file that held bytes when the program started;
-// or the pipe, socket or FIFO that carries the audio output (`vantrel x.wav
-// - 2>&1 | ...`). The start-up message, a usage error and every refusal
-// would go into it: its recording or settings would be overwritten or grown
-// by the console's lines, and a stream that carries the audio would hand
-// them to its reader as audio, where a WAV reader finds no RIFF header, a
-// raw reader plays them as noise and no one reads them as lines. So the
-// run writes nothing there, not even the lines that say why (see
+// through standard input or output, /dev/stdin, /dev/fd/N; in any
+// spelling, see named_files; through any opening that kept its bytes:
+// `2<>x.wav`, `2>>x.wav`, `&>>x.wav`, `>>x.wav 2>&1`), a regular file that
+// held bytes when the program started; or the pipe, socket or FIFO that
+// carries the audio output (`vantrel x.wav - 2>&1 | ...`). The start-up
+// message, a usage error, the help, the -p listings and every refusal
+// would go into it: its recording or settings would be overwritten or
+// grown by the console's lines, and a stream that carries the audio would
+// hand them to its reader as audio, where a WAV reader finds no RIFF
+// header, a raw reader plays them as noise and no one reads them as lines.
+// So the run writes nothing there, not even the lines that say why (see
 // tell_console_refusal), and ends with exit code 2 before anything is
 // read, made or written. A file that was empty at the start (the shell's
 // '>' emptied it, `2>x.wav`, `&>x.wav`, or it was empty to begin with)
 // holds nothing of the user's: the refusals after the options are read
 // tell it there, as the only sign the user gets. Asked before the first
-// console line; `default_settings` is the default settings path.
+// console line; `default_settings` is the default settings path. Where
+// the file is named in several roles, the lines tell the first of them.
 ConsoleInto console_into_users_data(int argc, char** argv, const char* default_settings,
                                     const StartStreams& given) {
     const GivenStream* console = given.stream(STDERR_FILENO);
     if (console == nullptr) return {};
-    const NamedFiles named = named_files(argc, argv);
+    NamedFiles names = named_files(argc, argv);
     if (S_ISREG(console->kind) && console->size > 0) {
-        // The names, in the order of kHeldRoles.
-        const char* names[] = {
-            named.input,                                                    // the input
-            named.settings != nullptr ? named.settings : default_settings,  // the settings
-            named.output,                                                   // the output
-            named.export_path,                                              // the export
-            named.third,                                                    // a third name
+        ConsoleInto into;
+        auto found = [&into, console](NamedRole role, const char* name) {
+            const HeldRole* held = &held_role(role);
+            if (into.role == nullptr || held < into.role) into = {held, name, console->kind};
         };
-        // An export named by a descriptor the caller opened for writing
-        // (`-x /dev/stderr`, `-x /dev/stdout` with `>>f.kvs 2>&1`,
-        // /dev/fd/N, /proc/self/fd/N, a link to one) replaces no file: the
-        // user sends the settings into that stream, and they go where it
-        // stands, as an export into any stream goes, beside whatever else
-        // the user sends there. One open for reading only (`5<f.kvs`) is no
-        // stream to write into: the export replaces the file by its name,
-        // as any other.
-        if (named.export_path != nullptr) {
-            const GivenStream* stream = given.stream(descriptor_named(named.export_path));
-            if (stream != nullptr && stream->flags >= 0 && (stream->flags & O_ACCMODE) != O_RDONLY)
-                names[kHeldExport] = nullptr;
+        bool settings_given = false;  // by an -s/--kvs the parser takes
+        for (NamedFile file; names.next(file);) {
+            if (file.role == NamedRole::Settings && !file.joined) settings_given = true;
+            // An export named by a descriptor the caller opened for
+            // writing (`-x /dev/stderr`, `-x /dev/stdout` with `>>f.kvs
+            // 2>&1`, /dev/fd/N, /proc/self/fd/N, a link to one) replaces no
+            // file: the user sends the settings into that stream, and they
+            // go where it stands, as an export into any stream goes,
+            // beside whatever else the user sends there. One open for
+            // reading only (`5<f.kvs`) is no stream to write into: the
+            // export replaces the file by its name, as any other.
+            if (file.role == NamedRole::Export) {
+                const GivenStream* stream = given.stream(descriptor_named(file.name));
+                if (stream != nullptr && stream->flags >= 0 &&
+                    (stream->flags & O_ACCMODE) != O_RDONLY)
+                    continue;
+            }
+            if (names_given_stream(file, *console)) found(file.role, file.name);
         }
-        for (std::size_t i = 0; i < std::size(kHeldRoles); ++i) {
-            if (names_given_stream(names[i], kHeldRoles[i].dash, *console))
-                return {&kHeldRoles[i], names[i], console->kind};
-        }
-        return {};
+        if (!settings_given && names_given_stream(default_settings, -1, *console))
+            found(NamedRole::Settings, default_settings);
+        return into;
     }
-    if ((S_ISFIFO(console->kind) || S_ISSOCK(console->kind)) &&
-        names_given_stream(named.output, STDOUT_FILENO, *console))
-        return {&kHeldRoles[kHeldOutput], named.output, console->kind};
+    if (S_ISFIFO(console->kind) || S_ISSOCK(console->kind)) {
+        for (NamedFile file; names.next(file);) {
+            if (file.role == NamedRole::Output &&
+                names_given_stream(file.name, STDOUT_FILENO, *console))
+                return {&held_role(NamedRole::Output), file.name, console->kind};
+        }
+    }
     return {};
 }
 

@@ -751,31 +751,74 @@ bool takes_value(Option option) {
     return missing_message(option) != nullptr || option == Option::Preset;
 }
 
+// The option that the first `length` characters of an argument spell; null
+// for none.
+const Option* option_spelled_by(const char* arg, std::size_t length) {
+    for (const OptionSpelling& s : kOptionSpellings)
+        if (std::strlen(s.text) == length && std::strncmp(arg, s.text, length) == 0)
+            return &s.option;
+    return nullptr;
+}
+
+// The role in which an option's value names a file.
+NamedRole value_role(Option option) {
+    switch (option) {
+        case Option::Kvs: return NamedRole::Settings;
+        case Option::Export:
+        case Option::ExportConfiguration: return NamedRole::Export;
+        default: return NamedRole::Value;
+    }
+}
+
+// The role of a value joined to the first `length` characters of an
+// argument: that of the option they spell, where it is one that takes a
+// value.
+NamedRole joined_role(const char* arg, std::size_t length) {
+    const Option* option = option_spelled_by(arg, length);
+    return option != nullptr && takes_value(*option) ? value_role(*option) : NamedRole::InOption;
+}
+
 }  // namespace
 
-NamedFiles named_files(int argc, char** argv) {
-    NamedFiles named;
-    int file_names = 0;
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (is_file_name(arg)) {
-            if (file_names == 0) named.input = arg;
-            if (file_names == 1) named.output = arg;
-            if (file_names == 2) named.third = arg;
-            ++file_names;
-            continue;
-        }
-        const Option* option = option_of(arg);
-        if (option == nullptr || !takes_value(*option)) continue;
-        const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (next == nullptr || next[0] == '-') continue;
-        ++i;
-        if (*option == Option::Kvs) named.settings = next;
-        if (*option == Option::Export || *option == Option::ExportConfiguration)
-            named.export_path = next;
+bool NamedFiles::next(NamedFile& file) {
+    while (taken_ == pending_count_) {
+        if (at_ >= argc_) return false;
+        pending_count_ = 0;
+        taken_ = 0;
+        read_argument();
     }
-    return named;
+    file = pending_[taken_++];
+    return true;
 }
+
+void NamedFiles::add(NamedRole role, const char* name, bool joined) {
+    pending_[pending_count_++] = NamedFile{role, name, joined};
+}
+
+void NamedFiles::read_argument() {
+    const char* arg = argv_[at_++];
+    if (is_file_name(arg)) {
+        constexpr NamedRole kInOrder[] = {NamedRole::Input, NamedRole::Output, NamedRole::Third};
+        add(file_names_ < 3 ? kInOrder[file_names_] : NamedRole::Later, arg, false);
+        ++file_names_;
+        return;
+    }
+    if (const Option* option = option_of(arg)) {
+        const char* next = at_ < argc_ ? argv_[at_] : nullptr;
+        if (!takes_value(*option) || next == nullptr || next[0] == '-') return;
+        ++at_;
+        add(value_role(*option), next, false);
+        return;
+    }
+    // No option the parser takes: the argument as a whole, the text after
+    // a short option's letter, and the text after the first "=".
+    add(NamedRole::InOption, arg, false);
+    if (arg[1] != '-' && arg[1] != '\0') add(joined_role(arg, 2), arg + 2, true);
+    if (const char* equals = std::strchr(arg, '='))
+        add(joined_role(arg, static_cast<std::size_t>(equals - arg)), equals + 1, true);
+}
+
+NamedFiles named_files(int argc, char** argv) { return NamedFiles(argc, argv); }
 
 ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalogue,
                            CommandLineOptions& options, std::FILE* out) {

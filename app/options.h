@@ -90,19 +90,71 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
 
 // The files a command line names, found by the parser's own rules (the
 // spellings it takes; an option's value is the next argument unless that
-// begins with "-"; the first two other arguments, "-" among them, are the
-// file names; the last -s, and the last -x or -X, wins) but without
-// reading anything else, writing anything or allocating: the program asks
-// it before its first console line. The names after the point where the
-// parser stops (at an unknown option, -h or a third file name) are found
-// as well: they are the user's files all the same, and the text the
-// parser writes there goes to standard error too.
-struct NamedFiles {
-    const char* input = nullptr;
-    const char* output = nullptr;
-    const char* settings = nullptr;     // the -s value; null: none given
-    const char* export_path = nullptr;  // the -x or -X value
-    const char* third = nullptr;        // a third file name, which the parser refuses
+// begins with "-"; the other arguments, "-" among them, are the file
+// names) but without reading anything else, writing anything or
+// allocating: the program asks it before its first console line, since
+// every text the parser writes (a usage error, the help, the -p listings)
+// goes to standard error too. Every argument that can name a file is
+// found, in each spelling a user may type, those the parser refuses
+// included, and past the point where the parser stops (at an unknown
+// option, -h, a third file name, a refused value): they are the user's
+// files all the same.
+// - Each file-name argument: the input, the output, the third and any
+//   after it.
+// - Each -s/--kvs value, and each -x/--export and -X/--EXPORT value, not
+//   only the last, which wins.
+// - Each value of an option that takes a number or a preset name (-r,
+//   --samplerate, --r128-target, --r128-true-peak, --r128-truepeak,
+//   --r128-precision, -p, --preset): where the user left the option's own
+//   value out, the parser takes the file name that follows for it
+//   (`-r x.wav o.wav`) and ends with the error that names it.
+// - An argument that begins with "-" and is no option the parser takes:
+//   as a whole (a file named "-a.wav", which the parser refuses as an
+//   option), and the value a user joined to an option, after its "="
+//   (`--kvs=my.kvs`, `-s=my.kvs`, `--export=f`, `--EXPORT=f`) or after
+//   its letter (`-smy.kvs`, `-xf`, `-Xf`), in the role of the option it
+//   is joined to where that is one the parser takes.
+// An empty name (`-s ""`, "-s" joined to nothing) is given too; it names
+// no file. The roles, in the order of their priority where one file is
+// named in several.
+enum class NamedRole {
+    Input,     // the first file name
+    Settings,  // a -s/--kvs value
+    Output,    // the second file name
+    Export,    // a -x/--export or -X/--EXPORT value
+    Third,     // the third file name, which the parser refuses
+    Later,     // a file name after the third
+    Value,     // the value of an option that takes a number or a preset name
+    InOption,  // an argument taken for an option the parser does not know, or a value joined to one
+};
+inline constexpr int kNamedRoles = 8;
+
+struct NamedFile {
+    NamedRole role = NamedRole::Input;
+    const char* name = nullptr;  // as typed, within the argument vector
+    // A value joined to its option ("=" or a letter before it), where a
+    // shell leaves a "~" at its start as it stands.
+    bool joined = false;
+};
+
+// The names of a command line, one at a time, in its order.
+class NamedFiles {
+public:
+    NamedFiles(int argc, char** argv) : argc_(argc), argv_(argv) {}
+    // The next name; false when there is none left.
+    bool next(NamedFile& file);
+
+private:
+    void read_argument();  // the names of the argument at `at_`, into `pending_`
+    void add(NamedRole role, const char* name, bool joined);
+
+    int argc_;
+    char** argv_;
+    int at_ = 1;          // the next argument to read
+    int file_names_ = 0;  // the file-name arguments read so far
+    NamedFile pending_[3];
+    int pending_count_ = 0;
+    int taken_ = 0;
 };
 NamedFiles named_files(int argc, char** argv);
 

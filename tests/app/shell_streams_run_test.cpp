@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -49,22 +50,56 @@ namespace {
 const std::string kStartMessage = "Creating processing objects..." + std::string(30, '\b') +
                                   std::string(31, ' ') + std::string(31, '\b');
 
-// Makes the run another user's: the folder is that user's, so that its
-// names reach the files (which stay the test's), and the folders above it
-// are opened for searching, so that the default settings file's full path
-// reaches it too (a file its user cannot reach by any name is no file the
-// run could tell from another).
-void run_as_nobody(const ScratchDir& dir, RunStreams& streams) {
-    constexpr uid_t kNobody = 65534;
-    EXPECT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
-    for (std::filesystem::path up = std::filesystem::path(dir.path()).parent_path();
-         up.has_relative_path(); up = up.parent_path()) {
+constexpr uid_t kNobody = 65534;
+
+// Where another user's run has its folder: in the system's temporary
+// folder, which every user may search, so that the folder's full path (the
+// default settings file's, which the run names by it) reaches that user.
+// The test's own temporary folder, and the folders above it, may be
+// private to the test's user (TMPDIR=$HOME/tmp under a home only its
+// owner may search): opening them for searching would change modes that
+// are not the test's, and a test that fails, or a test program that is
+// stopped, would leave them open. So no mode of the caller's folders is
+// changed; a stopped test program leaves at most this folder behind,
+// which only that user may search.
+constexpr const char* kOtherUsersPlace = "/tmp";
+
+// A run's folder: a scratch folder in the test's temporary folder, or for
+// another user's run one in kOtherUsersPlace. That place must be open for
+// searching to every user all the way from the root; where it is not, the
+// test fails: the run could not be another user's.
+std::unique_ptr<ScratchDir> run_folder(bool as_nobody) {
+    if (!as_nobody) return std::make_unique<ScratchDir>();
+    for (std::filesystem::path up = kOtherUsersPlace;; up = up.parent_path()) {
         struct stat st {};
-        if (::stat(up.c_str(), &st) == 0 && (st.st_mode & S_IXOTH) == 0) {
-            EXPECT_EQ(::chmod(up.c_str(), (st.st_mode & 07777) | S_IXOTH), 0);
-        }
+        EXPECT_TRUE(::stat(up.c_str(), &st) == 0 && (st.st_mode & S_IXOTH) != 0)
+            << up << " is not open for searching to every user";
+        if (!up.has_relative_path()) break;
     }
+    auto dir = std::make_unique<ScratchDir>(kOtherUsersPlace);
+    EXPECT_FALSE(dir->path().empty()) << "no folder made in " << kOtherUsersPlace;
+    return dir;
+}
+
+// Makes the run another user's: its folder (see run_folder) is that
+// user's, so that its names reach the files, which stay the test's.
+void run_as_nobody(const ScratchDir& dir, RunStreams& streams) {
+    EXPECT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
     streams.as_user = streams.as_group = kNobody;
+}
+
+// The modes of a folder and of every folder above it, each as "path 0700".
+std::vector<std::string> modes_up_from(const std::filesystem::path& folder) {
+    std::vector<std::string> modes;
+    for (std::filesystem::path up = folder;; up = up.parent_path()) {
+        struct stat st {};
+        char mode[16] = "none";
+        if (::stat(up.c_str(), &st) == 0)
+            std::snprintf(mode, sizeof mode, "%04o", st.st_mode & 07777);
+        modes.push_back(up.string() + " " + mode);
+        if (!up.has_relative_path()) break;
+    }
+    return modes;
 }
 
 // Starts the runs `at_once` at a time, and checks each batch's runs, in
@@ -647,7 +682,12 @@ std::map<std::string, std::string> files_of(const ScratchDir& dir) {
 
 // Standard error on a file of the user's that the command line names (the
 // input, the settings file given with -s or the default one, also through a
-// link, an existing output, an existing export, a third file name), through
+// link, an existing output, an existing export, a third file name), in any
+// spelling (each -s and export given, not only the last; a value after "="
+// or joined to its letter, which the parser refuses, "~/" there meaning the
+// home folder; a fourth or later file name; the value of an option that
+// takes a number or a preset name; an option the parser does not know, as a
+// whole and joined to it), through
 // any opening that keeps its bytes (`2<>`, `2>>`, `&>>`, `>>f 2>&1`) and by
 // any name of it (its own, a symbolic or a hard link, "-", /dev/stdin,
 // /dev/stdout, /dev/stderr, /dev/fd/N and /proc/self/fd/N for the streams
@@ -883,6 +923,105 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
                      "e.kvs",
                      Outcome::Nothing,
                      held_lines(third, "e.kvs")});
+    // Every other spelling in which an argument names a file: each -s and
+    // each export given, not only the last, which wins; a value joined to
+    // its option after "=" or its letter, which the parser refuses (one
+    // that begins with "~/", which no shell expands there, in the home
+    // folder); a file name the parser takes as the value of an option whose
+    // own value was left out; a fourth and a fifth file name; the value of
+    // an option that takes a number or a preset name; an argument taken for
+    // an option the program does not know, as a whole (a file named
+    // "-e.kvs") and joined to it. And where the parser would write the -p
+    // listings.
+    const Role later = {"e.kvs",
+                        {},
+                        "A file named past the third",
+                        "writing",
+                        "what it holds",
+                        "give the program only the input and the output"};
+    const Role value = {"x.wav",
+                        {},
+                        "A file given as an option's value",
+                        "writing",
+                        "what it holds",
+                        "give the option the number or the preset name it takes"};
+    const Role in_option = {"x.wav",
+                            {},
+                            "A file named in an option the program does not know",
+                            "writing",
+                            "what it holds",
+                            "give the file name as an argument of its own"};
+    struct Spelling {
+        std::vector<std::string> args;
+        const char* file;  // what standard error is opened on
+        const Role* role;
+        const char* shown;  // the name the lines give
+    };
+    const Spelling spellings[] = {
+        {{"-s", "e.kvs", "-s", "my.kvs", "x.wav", "o.wav"}, "e.kvs", &given_settings, "e.kvs"},
+        {{"--kvs", "e.kvs", "-s", "dsp_vantrel.ini", "x.wav", "o.wav"},
+         "e.kvs",
+         &given_settings,
+         "e.kvs"},
+        {{"-s", "e.kvs", "--kvs", "links/my.kvs", "-s", "dsp_vantrel.ini", "x.wav", "o.wav"},
+         "my.kvs",
+         &given_settings,
+         "links/my.kvs"},
+        {{"--kvs=my.kvs", "x.wav", "o.wav"}, "my.kvs", &given_settings, "my.kvs"},
+        {{"-smy.kvs", "x.wav", "o.wav"}, "my.kvs", &given_settings, "my.kvs"},
+        {{"-s=my.kvs", "x.wav", "o.wav"}, "my.kvs", &given_settings, "my.kvs"},
+        {{"--kvs=links/myhard.kvs", "x.wav", "o.wav"},
+         "my.kvs",
+         &given_settings,
+         "links/myhard.kvs"},
+        {{"--kvs=~/my.kvs", "x.wav", "o.wav"}, "my.kvs", &given_settings, "~/my.kvs"},
+        {{"-s~/my.kvs", "x.wav", "o.wav"}, "my.kvs", &given_settings, "~/my.kvs"},
+        {{"-s", "x.wav", "o.wav"}, "x.wav", &given_settings, "x.wav"},
+        {{"-x", "e.kvs", "-x", "other.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "e.kvs"},
+        {{"-X", "e.kvs", "-x", "other.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "e.kvs"},
+        {{"--export", "e.kvs", "--EXPORT", "other.kvs", "x.wav", "o.wav"},
+         "e.kvs",
+         &exported,
+         "e.kvs"},
+        {{"--EXPORT", "links/e.kvs", "-X", "other.kvs"}, "e.kvs", &exported, "links/e.kvs"},
+        {{"--export=e.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "e.kvs"},
+        {{"--EXPORT=e.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "e.kvs"},
+        {{"-xe.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "e.kvs"},
+        {{"-Xe.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "e.kvs"},
+        {{"-x=e.kvs"}, "e.kvs", &exported, "e.kvs"},
+        {{"--export=~/e.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "~/e.kvs"},
+        {{"-X~/e.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "~/e.kvs"},
+        {{"-x", "x.wav", "o.wav"}, "x.wav", &exported, "x.wav"},
+        {{"x.wav", "o.wav", "t3.wav", "e.kvs"}, "e.kvs", &later, "e.kvs"},
+        {{"x.wav", "o.wav", "t3.wav", "t4.wav", "links/ehard.kvs"},
+         "e.kvs",
+         &later,
+         "links/ehard.kvs"},
+        {{"-r", "x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--samplerate", "x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--r128-target", "x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--r128-true-peak", "x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--r128-truepeak", "x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--r128-precision", "x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"-p", "x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--preset", "links/x.wav", "o.wav"}, "x.wav", &value, "links/x.wav"},
+        {{"-rx.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--samplerate=x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--r128-target=x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"-px.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--preset=x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--bogus=x.wav", "o.wav"}, "x.wav", &in_option, "x.wav"},
+        {{"-qx.wav", "o.wav"}, "x.wav", &in_option, "x.wav"},
+        {{"--kvs-file=x.wav", "o.wav"}, "x.wav", &in_option, "x.wav"},
+        {{"-e.kvs", "x.wav", "o.wav"}, "e.kvs", &in_option, "-e.kvs"},
+        {{"x.wav", "o.wav", "-p"}, "x.wav", &input, "x.wav"},
+        {{"-p", "GEN", "x.wav", "o.wav"}, "x.wav", &input, "x.wav"},
+    };
+    for (std::size_t i = 0; i < std::size(spellings); ++i) {
+        const Spelling& sp = spellings[i];
+        table.push_back({sp.args, kKeeping[i % std::size(kKeeping)], sp.file, Outcome::Nothing,
+                         held_lines(*sp.role, sp.shown)});
+    }
     // A file that held nothing gets the refusal, as before: an input empty
     // on its own, an input and an output that the shell's '>' emptied.
     table.push_back({{"x.wav", "o.wav"},
@@ -911,6 +1050,12 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
     table.push_back({{"x.wav", "o.wav"}, Console::Null, nullptr, Outcome::Runs});
     table.push_back({{"x.wav", "o.wav"}, Console::Emptying, "log", Outcome::Runs});
     table.push_back({{"x.wav", "o.wav"}, Console::Append, "log", Outcome::Runs});
+    // Every -s given, values and presets named, and none of them the log.
+    table.push_back({{"-s", "my.kvs", "--kvs", "dsp_vantrel.ini", "x.wav", "o.wav"},
+                     Console::Append,
+                     "log",
+                     Outcome::Runs});
+    table.push_back({{"-r", "44100", "x.wav", "o.wav"}, Console::Append, "log", Outcome::Runs});
 
     // The three programs, quiet and not.
     struct Way {
@@ -954,7 +1099,7 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
         Running run;
         run.row = &row;
         run.way = way;
-        run.dir = std::make_unique<ScratchDir>();
+        run.dir = run_folder(row.as_nobody);
         const ScratchDir& dir = *run.dir;
         spill(dir.file("x.wav"), row.empty_input ? "" : wav);
         spill(dir.file("o.wav"), old_output);
@@ -978,6 +1123,9 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
             EXPECT_EQ(::symlink(("../" + name).c_str(), dir.file("links/" + name).c_str()), 0);
             EXPECT_EQ(::link(dir.file(name).c_str(), dir.file("links/" + hard).c_str()), 0);
         }
+        // A file whose name begins with "-", which the parser takes for an
+        // option.
+        EXPECT_EQ(::symlink("e.kvs", dir.file("-e.kvs").c_str()), 0);
         EXPECT_EQ(::mkfifo(dir.file("f.fifo").c_str(), 0600), 0);
         run.before = files_of(dir);
 
@@ -1167,7 +1315,10 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
             runs.push_back([&, w, turn] { return start_row(row, w, turn); });
         }
     }
+    const auto modes = modes_up_from(std::filesystem::temp_directory_path());
     run_in_batches(runs, 8, check_row);
+    EXPECT_EQ(modes_up_from(std::filesystem::temp_directory_path()), modes)
+        << "another user's runs changed the modes of the folders above theirs";
 }
 
 // A settings file that the shell's '>' emptied before the run, on any
@@ -1302,7 +1453,7 @@ TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
         Running run;
         run.row = &row;
         run.way = way;
-        run.dir = std::make_unique<ScratchDir>();
+        run.dir = run_folder(row.as_nobody);
         const ScratchDir& dir = *run.dir;
         spill(dir.file("in.wav"), wav);
         for (const char* f : {"my.kvs", "dsp_vantrel.ini"})
@@ -1388,7 +1539,46 @@ TEST(ShellStreams, ASettingsFileTheShellEmptiedIsRefusedUnderEveryName) {
     for (const Row& row : table) {
         for (const Way& w : kWays) runs.push_back([&, w] { return start_row(row, w); });
     }
+    const auto modes = modes_up_from(std::filesystem::temp_directory_path());
     run_in_batches(runs, 8, check_row);
+    EXPECT_EQ(modes_up_from(std::filesystem::temp_directory_path()), modes)
+        << "another user's runs changed the modes of the folders above theirs";
+}
+
+// Another user's run, as the tables above make it, changes no mode of the
+// folders above the test's temporary folder: with TMPDIR under two folders
+// that only their owner may search, both keep their modes, and so does
+// every folder above them. The run still reaches its default settings file
+// by its full path: standard error opened on that file (`2>>`), it writes
+// nothing into it and ends with exit code 2.
+TEST(ShellStreams, AnotherUsersRunLeavesTheModesOfTheFoldersAboveItsOwn) {
+    const test_support::ScratchTmpdir outer;  // 0700, as mkdtemp makes it
+    const test_support::ScratchTmpdir inner;  // within it, TMPDIR while the test runs
+    ASSERT_FALSE(outer.path().empty());
+    ASSERT_FALSE(inner.path().empty());
+    ASSERT_EQ(std::filesystem::temp_directory_path(), inner.path());
+    const std::vector<std::string> before = modes_up_from(inner.path());
+    ASSERT_EQ(before[0], inner.path() + " 0700");
+    ASSERT_EQ(before[1], outer.path() + " 0700");
+    const std::string settings = kvs({"[Bass Boost]", "Enabled=0"});
+    {
+        const std::unique_ptr<ScratchDir> dir = run_folder(true);
+        ASSERT_FALSE(dir->path().empty());
+        spill(dir->file("x.wav"), wav_file(siggen::programme(44100, 0.1, 3)));
+        spill(dir->file("dsp_vantrel.ini"), settings);
+        RunStreams streams;
+        run_as_nobody(*dir, streams);
+        streams.stderr_fd =
+            ::open(dir->file("dsp_vantrel.ini").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        ASSERT_GE(streams.stderr_fd, 0);
+        const RunResult r = run_vantrel(*dir, {"x.wav", "o.wav"}, streams);
+        ::close(streams.stderr_fd);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(slurp(dir->file("dsp_vantrel.ini")), settings);
+        EXPECT_FALSE(std::filesystem::exists(dir->file("o.wav")));
+    }
+    EXPECT_EQ(modes_up_from(inner.path()), before);
 }
 
 // An export named by a descriptor open for writing that is standard error's

@@ -1,7 +1,7 @@
 #pragma once
 // Test helper: a scratch folder of its own in the temporary folder (the
-// test program's, see test_main.cpp), removed with everything in it when the
-// ScratchDir goes.
+// test program's, see test_main.cpp) or in another folder given, removed
+// with everything in it when the ScratchDir goes.
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -28,9 +28,10 @@ inline std::string read_bytes(const std::string& path) {
 
 class ScratchDir {
 public:
-    ScratchDir() {
-        std::string templ =
-            (std::filesystem::temp_directory_path() / "vantrel_scratch_XXXXXX").string();
+    ScratchDir() : ScratchDir(std::filesystem::temp_directory_path()) {}
+    // One in the folder `base` instead.
+    explicit ScratchDir(const std::filesystem::path& base) {
+        std::string templ = (base / "vantrel_scratch_XXXXXX").string();
         path_ = ::mkdtemp(templ.data()) ? templ : std::string();
     }
     ~ScratchDir() {
