@@ -4,6 +4,7 @@
 #include "params/parameter_set.h"
 #include "params/value_parameters.h"
 #include "platform/safe_save.h"
+#include "platform/shown_text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -123,7 +124,7 @@ std::string too_large(const std::string& path, long long bytes) {
     std::snprintf(text_bytes, sizeof text_bytes,
                   "' holds %smore than the %ld MiB (%ld bytes) a settings file may hold.", held,
                   kSettingsFileMaxBytes >> 20, kSettingsFileMaxBytes);
-    return "'" + path + text_bytes;
+    return "'" + shown_text(path) + text_bytes;
 }
 
 // Opens a file the reader takes: only a regular file of at most
@@ -134,13 +135,13 @@ int open_bounded_file(const std::string& path, std::string& reason) {
     reason.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) reason = "'" + path + "': " + std::strerror(errno) + ".";
+        if (errno != ENOENT) reason = "'" + shown_text(path) + "': " + std::strerror(errno) + ".";
         return -1;
     }
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0;
     if (ok && !S_ISREG(st.st_mode)) {
-        reason = "'" + path + "' is not a regular file.";
+        reason = "'" + shown_text(path) + "' is not a regular file.";
         ok = false;
     } else if (ok && st.st_size > kSettingsFileMaxBytes) {
         reason = too_large(path, static_cast<long long>(st.st_size));
@@ -164,7 +165,7 @@ bool read_bounded_file(const std::string& path, std::string& text, std::string& 
         if (n == 0) break;
         if (n < 0) {
             ok = errno == EINTR;
-            if (!ok) reason = "'" + path + "': " + std::strerror(errno) + ".";
+            if (!ok) reason = "'" + shown_text(path) + "': " + std::strerror(errno) + ".";
             continue;
         }
         text.append(buf, static_cast<size_t>(n));
@@ -236,8 +237,8 @@ bool read_settings_file(bool embedded, const std::string& name, SettingsDocument
     if (!read) {
         // Why, when a file is there: the named one, else its backup.
         if (reason.empty()) reason = backup_reason;
-        std::fprintf(stderr, "Error: Could not open KVS file '%s'\n%s%s\n", name.c_str(),
-                     reason.c_str(), reason.empty() ? "" : "\n");
+        std::fprintf(stderr, "Error: Could not open KVS file '%s'\n%s%s\n",
+                     shown_text(name).c_str(), reason.c_str(), reason.empty() ? "" : "\n");
         return false;
     }
     parse_settings_text(text, document, notes);

@@ -10,6 +10,7 @@
 #include "params/settings_file.h"
 #include "params/value_parameters.h"
 #include "params/value_text.h"
+#include "platform/shown_text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -295,7 +296,7 @@ void list_value(Parameter& p, int i, int n) {
     auto* s = parameter_as<StringParameter>(&p);
     if (!(s && s->masked())) {
         const char* now = p.value_text(i);
-        std::fputs(now ? now : "", stderr);
+        std::fputs(shown_text(now ? now : "").c_str(), stderr);
     }
     std::fputs(i + 1 < n ? "  " : "\n", stderr);
 }
@@ -419,7 +420,7 @@ SettingsSection::const_iterator named_line(const SettingsSection& entries, const
 // Why the one-sign spelling of `key` sets nothing where the section holds
 // the line as written.
 std::string written_spelling_wins(const std::string& key, const std::string& value) {
-    return "the section also holds " + key + "=" + value +
+    return "the section also holds " + key + "=" + shown_text(value) +
            ", the spelling an export writes, which is read instead";
 }
 
@@ -600,12 +601,13 @@ void tell_indented_headers(const SettingsTextNotes& notes) {
             std::fprintf(stderr,
                          "Settings: line %d \"%s\" has %s before its '[': read as the section with "
                          "the empty name, as the line has no ']'.\n",
-                         h.line, h.text.c_str(), blanks.c_str());
+                         h.line, shown_text(h.text).c_str(), blanks.c_str());
         } else {
             std::fprintf(stderr,
                          "Settings: line %d \"%s\" has %s before its '[': read as the section "
                          "[%s].\n",
-                         h.line, h.text.c_str(), blanks.c_str(), h.section.c_str());
+                         h.line, shown_text(h.text).c_str(), blanks.c_str(),
+                         shown_text(h.section).c_str());
         }
     }
 }
@@ -638,7 +640,7 @@ void tell_sections_near_known(const SettingsDocument& doc, const SettingsTextNot
                                       : "its " + std::to_string(lines) + " name=value lines set";
         std::fprintf(stderr,
                      "Settings: [%s] is no section, and %s nothing: the section is [%s]%s\n",
-                     section.c_str(), these.c_str(), near->second.c_str(),
+                     shown_text(section).c_str(), these.c_str(), near->second.c_str(),
                      name_differences(section, near->second, kSectionEnds).c_str());
     }
 }
