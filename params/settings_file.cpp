@@ -80,9 +80,13 @@ private:
             const size_t close = line.find(']', first);
             section_ = close == std::string::npos ? std::string()
                                                   : line.substr(first + 1, close - first - 1);
-            if (notes_ != nullptr && first > 0)
-                notes_->indented_headers.push_back({line_number_, line, section_});
             entry_count_ = nullptr;
+            bracket_line_ = -1;
+            if (notes_ == nullptr) return;
+            if (first > 0) notes_->indented_headers.push_back({line_number_, line, section_});
+            const size_t name = section_.find_first_not_of(" \t");
+            if (close == std::string::npos || (name != std::string::npos && section_[name] == '['))
+                note_bracket_line(line, true);
             return;
         }
         size_t eq = line.find('=');
@@ -90,12 +94,26 @@ private:
             const size_t colon = line.find(':');
             if (notes_ != nullptr && colon != std::string::npos)
                 notes_->colon_lines[section_][line.substr(0, colon)] = line.substr(colon + 1);
+            if (notes_ != nullptr && line[line.find_last_not_of(" \t")] == ']')
+                note_bracket_line(line, false);
             return;
         }
         doc_[section_][line.substr(0, eq)] = line.substr(eq + 1);
         if (notes_ == nullptr) return;
         if (entry_count_ == nullptr) entry_count_ = &notes_->entry_lines[section_];
         ++*entry_count_;
+        if (bracket_line_ >= 0)
+            ++notes_->bracket_lines[static_cast<size_t>(bracket_line_)].entry_lines;
+    }
+    // A settings file holds some thirty headers; a text with thousands of
+    // such lines is none (random bytes, a recording), and noting them all
+    // would take many times the text's own size.
+    static constexpr size_t kBracketLinesNoted = 4096;
+    void note_bracket_line(const std::string& line, bool header) {
+        bracket_line_ = -1;
+        if (notes_->bracket_lines.size() >= kBracketLinesNoted) return;
+        bracket_line_ = static_cast<int64_t>(notes_->bracket_lines.size());
+        notes_->bracket_lines.push_back({line_number_, line, section_, header, 0});
     }
 
     SettingsDocument& doc_;
@@ -106,6 +124,7 @@ private:
     int32_t line_number_ = 1;
     bool after_cr_ = false;           // the last byte was a CR
     int32_t* entry_count_ = nullptr;  // the current section's entry lines, once it has one
+    int64_t bracket_line_ = -1;       // the bracket line the entries follow; -1: none
 };
 
 bool path_exists(const std::string& path) {

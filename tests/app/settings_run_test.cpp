@@ -1779,7 +1779,9 @@ TEST_F(SettingsRun, EditedExportsReadEachLineUnderItsOwnHeaderAndTellTheNearMiss
          {},
          {"Final Limiter"},
          "Settings: line %L \" [Final Limiter\" has a blank before its '[': read as the section "
-         "with the empty name, as the line has no ']'.\n",
+         "with the empty name, as the line has no ']'.\nSettings: line %L \" [Final Limiter\" is "
+         "read as the section with the empty name, as it has no ']', and its 6 name=value lines "
+         "set nothing: the section is [Final Limiter]\n",
          {{"FM Transmitter", "Enabled", "1"}}},
         {"a blank before an older file's section",
          Base::Default,
@@ -1839,6 +1841,60 @@ TEST_F(SettingsRun, EditedExportsReadEachLineUnderItsOwnHeaderAndTellTheNearMiss
          "Stereo].\nSettings: [ Stereo] is no section, and its 19 name=value lines set nothing: "
          "the section is [Stereo], without the blank after '['\n",
          {}},
+        // A bracket left out or doubled: the line is read by the rule,
+        // and named.
+        {"[Final Limiter without ']'",
+         Base::Europe,
+         {{"[Final Limiter]", "[Final Limiter"}},
+         {},
+         {"Final Limiter"},
+         "Settings: line %L \"[Final Limiter\" is read as the section with the empty name, as it "
+         "has no ']', and its 6 name=value lines set nothing: the section is [Final Limiter]\n",
+         {{"FM Transmitter", "Enabled", "1"}}},
+        {"[Stereo without ']'",
+         Base::Default,
+         {{"[Stereo]", "[Stereo"}},
+         {},
+         {"Stereo"},
+         "Settings: line %L \"[Stereo\" is read as the section with the empty name, as it has no "
+         "']', and its 19 name=value lines set nothing: the section is [Stereo]\n",
+         {}},
+        {"[[Final Limiter]]",
+         Base::Europe,
+         {{"[Final Limiter]", "[[Final Limiter]]"}},
+         {},
+         {"Final Limiter"},
+         "Settings: line %L \"[[Final Limiter]]\" is read as the section [[Final Limiter], and "
+         "its 6 name=value lines set nothing: the section is [Final Limiter], with one '[' where "
+         "the line has 2\n",
+         {{"FM Transmitter", "Enabled", "1"}}},
+        {"[[stereo] in other case",
+         Base::Default,
+         {{"[Stereo]", "[[stereo]"}},
+         {},
+         {"Stereo"},
+         "Settings: line %L \"[[stereo]\" is read as the section [[stereo], and its 19 name=value "
+         "lines set nothing: the section is [Stereo], in other letter case, with one '[' where "
+         "the line has 2\n",
+         {}},
+        {"[FinalLimiter]",
+         Base::Europe,
+         {{"[Final Limiter]", "[FinalLimiter]"}},
+         {},
+         {"Final Limiter"},
+         "Settings: [FinalLimiter] is no section, and its 6 name=value lines set nothing: the "
+         "section is [Final Limiter], with one blank between \"Final\" and \"Limiter\" where the "
+         "line has none\n",
+         {{"FM Transmitter", "Enabled", "1"}}},
+        {"Final Limiter] without '[': its lines read in the section before it",
+         Base::Europe,
+         {{"[Final Limiter]", "Final Limiter]"}},
+         {{"[Final Limiter]", ""}},
+         {},
+         "Settings: line %L \"Final Limiter]\" is no header, as it does not begin with '[': the "
+         "section is [Final Limiter], and the 6 name=value lines after it are read in [FM "
+         "Transmitter], the section before it\n",
+         {{"FM Transmitter", "Enabled", "0"}}},
         {"a noise profile's section in other case",
          Base::Default,
          {{"[PNR]", "[pnr normal]\r\nBlock size=0\r\n[PNR]"}},
