@@ -793,6 +793,49 @@ void report_tap_without_composite(const EngineDoor& engine, const char* output_n
                  why, name.c_str(), rate);
 }
 
+// RDS rides only on a composite above 120 kHz, so at an input rate whose
+// composite runs at 120 kHz or less (30 kHz, four times which is 120 kHz)
+// the composite carries the pilot and the stereo subcarrier but no RDS,
+// whatever "RDS encoder enabled" says; one line tells it, in a quiet run
+// too, as the run ends with exit code 0 but without the RDS asked for. The
+// FM tool's file is that composite (or, without "Calculate FM signal even
+// if no FM high samplerate output is generated", no composite, and the
+// setting its line names would give one without RDS). The program's own
+// output is the programme, which carries RDS at no rate: the composite
+// reaches it only through composite clipping, which clips the programme
+// together with the RDS, and at such a rate without it; a run without
+// composite clipping writes the same programme with RDS or without, and
+// gets no line.
+void tell_rds_not_carried(const EngineDoor& engine, const std::string& output_name, bool tapped,
+                          std::FILE* con) {
+    const TransmitterState feed = engine.transmitter_state();
+    if (!feed.rds || !feed.fm_transmitter || feed.am_path || feed.composite_rate <= 0.0f ||
+        feed.composite_rate > feed.rds_composite_rate)
+        return;
+    const bool built = feed.multiplex && feed.four_times;
+    const std::string name = output_name == "-" ? "<stdout>" : shown_text(output_name);
+    std::string so;
+    if (tapped && built) {
+        so = name + " holds the composite without RDS";
+    } else if (tapped && !feed.fm_always) {
+        // No composite: the setting the line on it names gives one without RDS.
+        so = "\"Calculate FM signal even if no FM high samplerate output is generated\" gives a "
+             "composite without RDS";
+    } else if (!tapped && feed.composite_clipping) {
+        so = "composite clipping (\"Use composite clipping\" in [BS412]) clips the programme in " +
+             name + " without the RDS";
+    } else {
+        return;
+    }
+    const auto rate = [](float hz) { return static_cast<long long>(hz + 0.5f); };
+    std::fprintf(con,
+                 "No RDS: \"RDS encoder enabled\" is on, but at an input rate of %lld Hz the "
+                 "composite runs at %lld Hz, and RDS goes only into a composite above %lld Hz "
+                 "(an input rate above %lld Hz), so %s.\n",
+                 rate(feed.input_rate), rate(feed.composite_rate), rate(feed.rds_composite_rate),
+                 rate(feed.rds_composite_rate * feed.input_rate / feed.composite_rate), so.c_str());
+}
+
 // The console lines of a run once its parameters exist: what it converts
 // (or that it skips processing) and which settings it uses.
 void announce_run(const CommandLineOptions& options, const std::string& settings_path,
@@ -1094,6 +1137,7 @@ int run_loudness_passes(const CommandLineOptions& options, const FileFound& outp
     const R128Outcome outcome =
         run_r128_passes(run.streams, *run.engine, *run.meter, run.temp, r128, progress, con);
     if (outcome.exit_code != 0) return outcome.exit_code;
+    tell_rds_not_carried(EngineDoor(run.engine->engine()), options.output_name, false, con);
     if (!options.quiet) std::fputs("Done.\n", con);
     return 0;
 }
@@ -1186,6 +1230,7 @@ int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutpu
         return code;
     }
     if (tapped) report_tap_without_composite(EngineDoor(engine), options.output_name, con);
+    tell_rds_not_carried(EngineDoor(engine), options.output_name, tapped, con);
     if (!options.quiet) std::fputs("Done.\n", con);
     return 0;
 }
