@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/memory.h"
 #include "platform/random.h"
+#include "platform/shown_text.h"
 #include "platform/signals.h"
 
 namespace vantrel {
@@ -366,7 +367,7 @@ int Pass::open_input() {
         if (f == nullptr) {
             if (fd >= 0) ::close(fd);
             if (stop_signal() != 0) return stopped();  // waiting for a writer of a FIFO
-            std::fprintf(console_, "Error reading file %s\n", s_.input_name.c_str());
+            std::fprintf(console_, "Error reading file %s\n", shown_text(s_.input_name).c_str());
             report_file_reason(console_, s_.input_name.c_str(), reason);
             return kPassInputError;
         }
@@ -403,7 +404,7 @@ int Pass::read_header() {
     if (stop_signal() != 0) return stopped();
     if (reader_.failed()) {
         const char* shown = shown_name(s_.input_name, "<stdin>");
-        std::fprintf(console_, "Error reading file %s\n", shown);
+        std::fprintf(console_, "Error reading file %s\n", shown_text(shown).c_str());
         report_file_reason(console_, shown, reader_.error());
         return kPassInputError;
     }
@@ -411,7 +412,8 @@ int Pass::read_header() {
     switch (header_.kind) {
         case WavHeader::Kind::Broken:
             std::fprintf(console_, "Error reading file %s: %s\n",
-                         shown_name(s_.input_name, "<stdin>"), header_.error.c_str());
+                         shown_text(shown_name(s_.input_name, "<stdin>")).c_str(),
+                         header_.error.c_str());
             return kPassInputError;
         case WavHeader::Kind::Raw:
             if (!s_.quiet)
@@ -457,8 +459,10 @@ void Pass::report_rate_given() const {
     if (!rate_differs_) return;
     const auto given = static_cast<long long>(s_.sample_rate);
     const auto own = static_cast<long long>(header_.sample_rate);
-    const char* input = shown_name(s_.input_name, "<stdin>");
-    const char* output = shown_name(s_.output_name, "<stdout>");
+    const std::string input_text = shown_text(shown_name(s_.input_name, "<stdin>"));
+    const std::string output_text = shown_text(shown_name(s_.output_name, "<stdout>"));
+    const char* input = input_text.c_str();
+    const char* output = output_text.c_str();
     if (s_.tap == nullptr) {
         std::fprintf(console_,
                      "The sample rate given with -r (%lld Hz) differs from the %lld Hz of %s; the "
@@ -511,7 +515,7 @@ int Pass::open_output() {
     }
     // Opening the output must never empty the input itself.
     if (same_regular_file(descriptor(in_), s_.output_name)) {
-        std::fprintf(console_, "Error writing file %s\n", s_.output_name.c_str());
+        std::fprintf(console_, "Error writing file %s\n", shown_text(s_.output_name).c_str());
         std::fprintf(console_, "The output file is the input file; it is left unchanged.\n");
         return kPassOutputError;
     }
@@ -631,7 +635,7 @@ void Pass::show_last_progress() {
 int Pass::input_failure() {
     end_open_line();
     const char* shown = shown_name(s_.input_name, "<stdin>");
-    std::fprintf(console_, "Error reading file %s\n", shown);
+    std::fprintf(console_, "Error reading file %s\n", shown_text(shown).c_str());
     report_file_reason(console_, shown, reader_.error());
     end_early();
     report_what_is_left();
@@ -652,7 +656,7 @@ int Pass::output_failure(int error) {
     const bool handed = s_.output_stream != nullptr && !s_.output_stream_name.empty();
     const char* shown =
         handed ? s_.output_stream_name.c_str() : shown_name(s_.output_name, "<stdout>");
-    std::fprintf(console_, "Error writing file %s\n", shown);
+    std::fprintf(console_, "Error writing file %s\n", shown_text(shown).c_str());
     report_file_reason(console_, shown, error != 0 ? error : writer_.error());
     end_early();
     report_what_is_left();
@@ -666,7 +670,8 @@ void Pass::report_what_is_left(const char* cause) const {
         report_other_writer();
         return;
     }
-    const char* shown = shown_name(s_.output_name, "<stdout>");
+    const std::string name = shown_text(shown_name(s_.output_name, "<stdout>"));
+    const char* shown = name.c_str();
     const auto frames = static_cast<long long>(kept_frames_);
     const double seconds = static_cast<double>(kept_frames_) / std::max(1.0f, s_.sample_rate);
     switch (left_) {
@@ -692,7 +697,8 @@ void Pass::report_what_is_left(const char* cause) const {
 }
 
 void Pass::report_other_writer() const {
-    const char* shown = shown_name(s_.output_name, "<stdout>");
+    const std::string name = shown_text(shown_name(s_.output_name, "<stdout>"));
+    const char* shown = name.c_str();
     std::fprintf(console_,
                  "Another program wrote into %s while this run wrote its output: %s is left as it "
                  "stands, and its audio may be mixed with that program's.\n",
@@ -710,8 +716,10 @@ bool Pass::output_header_is_set() const {
 
 void Pass::report_short_input(int64_t read) const {
     std::fprintf(console_, "Unexpected end of file encountered, c=%d\n", static_cast<int>(read));
-    const char* output = shown_name(s_.output_name, "<stdout>");
-    const char* input = shown_name(s_.input_name, "<stdin>");
+    const std::string output_text = shown_text(shown_name(s_.output_name, "<stdout>"));
+    const std::string input_text = shown_text(shown_name(s_.input_name, "<stdin>"));
+    const char* output = output_text.c_str();
+    const char* input = input_text.c_str();
     // A tapped output has its own frames, so many to each frame read.
     const int64_t ratio = s_.tap != nullptr ? std::clamp(s_.tap->frames_per_frame(), 1, 4) : 1;
     const auto frames = static_cast<long long>(read / 2 * ratio);
@@ -761,7 +769,7 @@ int Pass::processing_failure(const char* reason) {
     end_early();
     if (s_.output_stream == nullptr && (left_ == Left::Kept || left_ == Left::Sent)) {
         std::fprintf(console_, "Error: processing stopped, %s is incomplete: %s\n",
-                     shown_name(s_.output_name, "<stdout>"), reason);
+                     shown_text(shown_name(s_.output_name, "<stdout>")).c_str(), reason);
     } else {
         std::fprintf(console_, "Error: processing stopped: %s\n", reason);
     }
@@ -1001,7 +1009,8 @@ void Pass::report_unprocessed_data() const {
         header_.data_size != 0 || trailer_chunks_.whole())
         return;
     const auto copied = static_cast<long long>(2 * trailer_words_);
-    const char* shown = shown_name(s_.output_name, "<stdout>");
+    const std::string name = shown_text(shown_name(s_.output_name, "<stdout>"));
+    const char* shown = name.c_str();
     if (odd_byte_left_out()) {
         std::fprintf(console_,
                      "The input's \"data\" chunk claims 0 bytes: nothing was processed, and %lld "
@@ -1573,29 +1582,29 @@ int run_pass(AudioStreams& streams, StreamEngine& engine, PassSettings& settings
 
 void report_file_reason(std::FILE* console, const char* name, int error) {
     if (error == 0) return;
-    std::fprintf(console, "'%s': %s.\n", name, std::strerror(error));
+    std::fprintf(console, "'%s': %s.\n", shown_text(name).c_str(), std::strerror(error));
     struct stat st {};
     if (error != ENOENT || ::lstat(name, &st) != 0 || !S_ISLNK(st.st_mode)) return;
     const std::string leads_to = link_destination(name);
     if (!leads_to.empty() && leads_to != name)
-        std::fprintf(console, "'%s' is a link to '%s', which does not exist.\n", name,
-                     leads_to.c_str());
+        std::fprintf(console, "'%s' is a link to '%s', which does not exist.\n",
+                     shown_text(name).c_str(), shown_text(leads_to).c_str());
 }
 
 void report_output_untouched(std::FILE* console, const std::string& name) {
     if (name == "-") return;
     struct stat st {};
     if (::stat(name.c_str(), &st) == 0) {
-        std::fprintf(console, "%s is left as it was.\n", name.c_str());
+        std::fprintf(console, "%s is left as it was.\n", shown_text(name).c_str());
     } else {
-        std::fprintf(console, "Nothing is written to %s.\n", name.c_str());
+        std::fprintf(console, "Nothing is written to %s.\n", shown_text(name).c_str());
     }
 }
 
 void report_output_not_made(std::FILE* console, const std::string& name, int error) {
-    std::fprintf(console, "Error writing file %s\n", name.c_str());
+    std::fprintf(console, "Error writing file %s\n", shown_text(name).c_str());
     if (error == EWOULDBLOCK) {
-        std::fprintf(console, "'%s': another run is writing it.\n", name.c_str());
+        std::fprintf(console, "'%s': another run is writing it.\n", shown_text(name).c_str());
     } else {
         report_file_reason(console, name.c_str(), error);
     }

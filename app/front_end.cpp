@@ -40,6 +40,7 @@
 #include "platform/fpu.h"
 #include "platform/safe_save.h"
 #include "platform/memory.h"
+#include "platform/shown_text.h"
 #include "platform/signals.h"
 #include "presets/preset_catalogue.h"
 
@@ -427,7 +428,9 @@ ConsoleInto console_into_users_data(int argc, char** argv, const char* default_s
 std::string console_refusal_lines(const ConsoleInto& into) {
     const HeldRole& role = *into.role;
     const bool dash = std::strcmp(into.name, "-") == 0;
-    const char* shown = !dash ? into.name : role.dash == STDIN_FILENO ? "<stdin>" : "<stdout>";
+    const std::string shown = !dash                       ? shown_text(into.name)
+                              : role.dash == STDIN_FILENO ? "<stdin>"
+                                                          : "<stdout>";
     std::string lines = std::string("Error ") + role.verb + " file " + shown + "\n";
     const char* const send_elsewhere = "Send the console elsewhere (2>log, or -q 2>/dev/null)";
     if (!S_ISREG(into.kind)) {
@@ -518,8 +521,8 @@ int refuse_overwrites(const CommandLineOptions& o, const std::string& settings_p
                              : same_regular_file(output, name);
     };
     auto refuse = [con](const std::string& name, const std::string& why) {
-        std::fprintf(con, "Error writing file %s\n%s\n", name == "-" ? "<stdout>" : name.c_str(),
-                     why.c_str());
+        std::fprintf(con, "Error writing file %s\n%s\n",
+                     name == "-" ? "<stdout>" : shown_text(name).c_str(), why.c_str());
         return 2;
     };
     const bool input_emptied = emptied_by_the_shell(input, STDIN_FILENO, given);
@@ -592,10 +595,10 @@ int refuse_console_and_emptied_input(const CommandLineOptions& o, const StartStr
     if (o.file_name_count != 2) return 0;
     const std::string input = o.input_name;
     const std::string output = o.output_name;
-    const char* input_shown = input == "-" ? "<stdin>" : o.input_name;
+    const std::string input_shown = input == "-" ? "<stdin>" : shown_text(input);
     const bool console_in_input = console_writes_into(input, STDIN_FILENO, AudioSide::Input, given);
     if (emptied_by_the_shell(input, STDIN_FILENO, given)) {
-        std::fprintf(con, "Error reading file %s\nThe input file %s\n", input_shown,
+        std::fprintf(con, "Error reading file %s\nThe input file %s\n", input_shown.c_str(),
                      emptied_words(console_in_input).c_str());
         return 2;
     }
@@ -603,14 +606,14 @@ int refuse_console_and_emptied_input(const CommandLineOptions& o, const StartStr
         std::fprintf(con,
                      "Error reading file %s\nThe input file is the standard error output: the "
                      "console's lines would be read as audio.\n",
-                     input_shown);
+                     input_shown.c_str());
         return 2;
     }
     if (console_writes_into(output, STDOUT_FILENO, AudioSide::Output, given)) {
         std::fprintf(con,
                      "Error writing file %s\nThe output file is the standard error output: the "
                      "console's lines would go into the audio.\n",
-                     output == "-" ? "<stdout>" : o.output_name);
+                     output == "-" ? "<stdout>" : shown_text(output).c_str());
         return 2;
     }
     return 0;
@@ -632,8 +635,8 @@ int refuse_emptied_settings(const CommandLineOptions& o, const std::string& sett
     if (!reads_settings_file(o, settings_path) || !emptied_by_the_shell(settings_path, -1, given))
         return 0;
     const bool console = console_writes_into(settings_path, -1, AudioSide::Input, given);
-    std::fprintf(con, "Error reading file %s\nThe settings file %s\n", settings_path.c_str(),
-                 emptied_words(console).c_str());
+    std::fprintf(con, "Error reading file %s\nThe settings file %s\n",
+                 shown_text(settings_path).c_str(), emptied_words(console).c_str());
     return 2;
 }
 
@@ -665,7 +668,8 @@ int refuse_streams_not_given(const CommandLineOptions& o, const StartStreams& gi
         const std::string why = why_not_a_given_stream(name, dash, given);
         if (why.empty()) return false;
         const bool is_dash = std::strcmp(name, "-") == 0;
-        std::fprintf(con, "Error %s file %s\n%s\n", verb, is_dash ? dash_shown : name, why.c_str());
+        std::fprintf(con, "Error %s file %s\n%s\n", verb,
+                     is_dash ? dash_shown : shown_text(name).c_str(), why.c_str());
         return true;
     };
     if (o.file_name_count == 2) {
@@ -728,7 +732,7 @@ void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock,
         std::fprintf(con,
                      "VANTREL_RDS_TIME=%s is not a number of seconds since 1970; the RDS "
                      "clock starts at the system time\n",
-                     ignored->c_str());
+                     shown_text(*ignored).c_str());
     }
     tell_rds_clock_offset(engine, clock.start, con);
     clock.groups = door.rds_groups();
@@ -765,7 +769,7 @@ void report_tap_without_composite(const EngineDoor& engine, const char* output_n
     const TransmitterState feed = engine.transmitter_state();
     const bool four_times = feed.four_times;
     if (feed.multiplex && four_times) return;
-    const std::string name = std::string(output_name) == "-" ? "<stdout>" : output_name;
+    const std::string name = std::string(output_name) == "-" ? "<stdout>" : shown_text(output_name);
     const int rate = static_cast<int>(feed.internal_rate + 0.5f);
     if (!feed.transmitter) {
         std::fprintf(con, "No FM composite: the FM transmitter is off, so %s holds silence.\n",
@@ -825,6 +829,49 @@ void report_tap_without_composite(const EngineDoor& engine, const char* output_n
                  why, name.c_str(), rate);
 }
 
+// RDS rides only on a composite above 120 kHz, so at an input rate whose
+// composite runs at 120 kHz or less (30 kHz, four times which is 120 kHz)
+// the composite carries the pilot and the stereo subcarrier but no RDS,
+// whatever "RDS encoder enabled" says; one line tells it, in a quiet run
+// too, as the run ends with exit code 0 but without the RDS asked for. The
+// FM tool's file is that composite (or, without "Calculate FM signal even
+// if no FM high samplerate output is generated", no composite, and the
+// setting its line names would give one without RDS). The program's own
+// output is the programme, which carries RDS at no rate: the composite
+// reaches it only through composite clipping, which clips the programme
+// together with the RDS, and at such a rate without it; a run without
+// composite clipping writes the same programme with RDS or without, and
+// gets no line.
+void tell_rds_not_carried(const EngineDoor& engine, const std::string& output_name, bool tapped,
+                          std::FILE* con) {
+    const TransmitterState feed = engine.transmitter_state();
+    if (!feed.rds || !feed.fm_transmitter || feed.am_path || feed.composite_rate <= 0.0f ||
+        feed.composite_rate > feed.rds_composite_rate)
+        return;
+    const bool built = feed.multiplex && feed.four_times;
+    const std::string name = output_name == "-" ? "<stdout>" : shown_text(output_name);
+    std::string so;
+    if (tapped && built) {
+        so = name + " holds the composite without RDS";
+    } else if (tapped && !feed.fm_always) {
+        // No composite: the setting the line on it names gives one without RDS.
+        so = "\"Calculate FM signal even if no FM high samplerate output is generated\" gives a "
+             "composite without RDS";
+    } else if (!tapped && feed.composite_clipping) {
+        so = "composite clipping (\"Use composite clipping\" in [BS412]) clips the programme in " +
+             name + " without the RDS";
+    } else {
+        return;
+    }
+    const auto rate = [](float hz) { return static_cast<long long>(hz + 0.5f); };
+    std::fprintf(con,
+                 "No RDS: \"RDS encoder enabled\" is on, but at an input rate of %lld Hz the "
+                 "composite runs at %lld Hz, and RDS goes only into a composite above %lld Hz "
+                 "(an input rate above %lld Hz), so %s.\n",
+                 rate(feed.input_rate), rate(feed.composite_rate), rate(feed.rds_composite_rate),
+                 rate(feed.rds_composite_rate * feed.input_rate / feed.composite_rate), so.c_str());
+}
+
 // The console lines of a run once its parameters exist: what it converts
 // (or that it skips processing) and which settings it uses.
 void announce_run(const CommandLineOptions& options, const std::string& settings_path,
@@ -835,13 +882,14 @@ void announce_run(const CommandLineOptions& options, const std::string& settings
         if (options.file_name_count == 2) {
             const std::string in = options.input_name;
             const std::string out = options.output_name;
-            std::fprintf(con, "Converting %s to %s", in == "-" ? "<stdin>" : in.c_str(),
-                         out == "-" ? "<stdout>" : out.c_str());
+            std::fprintf(con, "Converting %s to %s", in == "-" ? "<stdin>" : shown_text(in).c_str(),
+                         out == "-" ? "<stdout>" : shown_text(out).c_str());
         } else {
             std::fputs("Skipping processing;\n", con);
         }
         if (options.unmatched_preset != nullptr) {
-            std::fprintf(con, "\nNo preset matches %s", options.unmatched_preset);
+            std::fprintf(con, "\nNo preset matches %s",
+                         shown_text(options.unmatched_preset).c_str());
         }
         if (!options.preset_selected()) {
             // A settings file that is not there (before a first run has
@@ -853,7 +901,7 @@ void announce_run(const CommandLineOptions& options, const std::string& settings
             if (settings_path.empty()) {
                 std::fputs("\nno preset or KVS file specified, using default settings", con);
             } else if (!read.empty()) {
-                std::fprintf(con, "\nusing settings from %s", read.c_str());
+                std::fprintf(con, "\nusing settings from %s", shown_text(read).c_str());
             } else if (options.file_name_count != 2 && options.unmatched_preset == nullptr) {
                 // "Skipping processing;" ended its line: one empty line.
                 std::fputs("\n", con);
@@ -869,7 +917,7 @@ void announce_run(const CommandLineOptions& options, const std::string& settings
         std::fputs("\n\n", con);
     } else if (options.unmatched_preset != nullptr) {
         // The only sign that the run goes on with other settings.
-        std::fprintf(con, "No preset matches %s\n", options.unmatched_preset);
+        std::fprintf(con, "No preset matches %s\n", shown_text(options.unmatched_preset).c_str());
     }
 }
 
@@ -889,7 +937,7 @@ void tell_settings_fallback(SettingsLoad loaded, const std::string& path, bool q
                      "Settings: '%s' sets nothing: no line of it names a setting (a settings file "
                      "is 8-bit text of \"[section]\" and \"name=value\" lines, as -x writes it); "
                      "every stage stays switched off, as with an empty settings file.\n",
-                     path.c_str());
+                     shown_text(path).c_str());
     }
     if (!quiet) std::fputs("\n", con);
 }
@@ -901,7 +949,7 @@ void tell_settings_file_unread(const char* path, bool quiet, std::FILE* con) {
     std::fprintf(con,
                  "Settings: the settings file '%s' (-s) is not read: the preset given with -p is "
                  "used.\n",
-                 path);
+                 shown_text(path).c_str());
     if (!quiet) std::fputs("\n", con);
 }
 
@@ -921,7 +969,8 @@ const char* kind_of_file(mode_t kind) {
 // step was about (a side file in the way, a rename that failed) with the
 // reason, and where the new settings are when this run wrote them whole.
 void report_export_failure(std::FILE* con, const char* path, const SaveReport& report, int reason) {
-    const char* file = report.file.c_str();
+    const std::string shown = shown_text(report.file);
+    const char* file = shown.c_str();
     if (report.file.empty()) {
         report_file_reason(con, path, reason);
     } else if (report.kind != 0) {
@@ -932,15 +981,15 @@ void report_export_failure(std::FILE* con, const char* path, const SaveReport& r
                      std::strerror(reason));
     } else if (!report.renamed_to.empty()) {
         std::fprintf(con, "'%s' could not be renamed to '%s': %s.\n", file,
-                     report.renamed_to.c_str(), std::strerror(reason));
+                     shown_text(report.renamed_to).c_str(), std::strerror(reason));
     } else if (report.could_not_be != nullptr) {
         std::fprintf(con, "'%s' could not be %s: %s.\n", file, report.could_not_be,
                      std::strerror(reason));
     } else {
-        report_file_reason(con, file, reason);
+        report_file_reason(con, report.file.c_str(), reason);
     }
     if (!report.kept.empty())
-        std::fprintf(con, "The new settings are kept in %s.\n", report.kept.c_str());
+        std::fprintf(con, "The new settings are kept in %s.\n", shown_text(report.kept).c_str());
     if (report.untouched) report_output_untouched(con, path);
 }
 
@@ -962,31 +1011,33 @@ void tell_owner_not_kept(std::FILE* con, const char* path, const SaveReport& rep
     std::fprintf(con,
                  "'%s' now belongs to user %s, group %s: its owner (user %s, group %s) could not "
                  "be kept.\n",
-                 path, user_name(report.new_owner).c_str(), group_name(report.new_group).c_str(),
-                 user_name(report.old_owner).c_str(), group_name(report.old_group).c_str());
+                 shown_text(path).c_str(), user_name(report.new_owner).c_str(),
+                 group_name(report.new_group).c_str(), user_name(report.old_owner).c_str(),
+                 group_name(report.old_group).c_str());
 }
 
 // An export that replaced a file whose extended attributes (its access
 // list among them) the new file could not all be given says which, in a
 // quiet run too.
 void tell_attributes_not_kept(std::FILE* con, const char* path, const SaveReport& report) {
+    const std::string shown = shown_text(path);
     for (const AttributeNotKept& a : report.attributes_not_kept) {
         const char* reason = std::strerror(a.reason);
         if (a.name.empty()) {
             std::fprintf(con,
                          "'%s' may lack extended attributes of the file it replaced: they could "
                          "not be read (%s).\n",
-                         path, reason);
+                         shown.c_str(), reason);
         } else if (a.name == "system.posix_acl_access") {
             std::fprintf(con,
                          "'%s' lacks the access list of the file it replaced: it could not be "
                          "kept (%s).\n",
-                         path, reason);
+                         shown.c_str(), reason);
         } else {
             std::fprintf(con,
                          "'%s' lacks the extended attribute %s of the file it replaced: it could "
                          "not be kept (%s).\n",
-                         path, a.name.c_str(), reason);
+                         shown.c_str(), shown_text(a.name).c_str(), reason);
         }
     }
 }
@@ -996,21 +1047,22 @@ void tell_attributes_not_kept(std::FILE* con, const char* path, const SaveReport
 void tell_what_was_sent(std::FILE* con, const char* path, const SaveReport& report,
                         const char* cause) {
     if (!report.in_place) return;
+    const std::string shown = shown_text(path);
     // A file that got the settings whole but could not be cut where they
     // end still holds what followed them.
     if (report.left_after > 0 && report.sent == report.size) {
         std::fprintf(con,
                      "%s got all %zu bytes of the settings, and still holds the %zu bytes that "
                      "followed them: it could not be cut where they end.\n",
-                     path, report.size, report.left_after);
+                     shown.c_str(), report.size, report.left_after);
         return;
     }
     if (report.sent == 0) {
-        std::fprintf(con, "Nothing was sent to %s.\n", path);
+        std::fprintf(con, "Nothing was sent to %s.\n", shown.c_str());
         return;
     }
-    std::fprintf(con, "%s got the first %zu of the settings' %zu bytes, written before %s.\n", path,
-                 report.sent, report.size, cause);
+    std::fprintf(con, "%s got the first %zu of the settings' %zu bytes, written before %s.\n",
+                 shown.c_str(), report.sent, report.size, cause);
 }
 
 // The export of -x and -X; false when the file could not be written (the
@@ -1018,7 +1070,8 @@ void tell_what_was_sent(std::FILE* con, const char* path, const SaveReport& repo
 bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, std::FILE* con) {
     if (!options.quiet) {
         std::fprintf(con, "Saving current settings%s to %s\n",
-                     options.include_configuration ? "+configuration" : "", options.export_path);
+                     options.include_configuration ? "+configuration" : "",
+                     shown_text(options.export_path).c_str());
     }
     settings.read_from_state();
     errno = 0;
@@ -1033,7 +1086,7 @@ bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, 
             tell_what_was_sent(con, options.export_path, report, "the stop signal");
             return false;
         }
-        std::fprintf(con, "Error writing file %s\n", options.export_path);
+        std::fprintf(con, "Error writing file %s\n", shown_text(options.export_path).c_str());
         report_export_failure(con, options.export_path, report, reason);
         tell_what_was_sent(con, options.export_path, report, "the error");
         return false;
@@ -1061,8 +1114,8 @@ void load_settings(const CommandLineOptions& options, const std::string& setting
     } else if (const std::string why = why_not_a_given_stream(settings_path.c_str(), -1, given);
                !why.empty()) {
         // No stream of the caller's: told as a file that cannot be read.
-        std::fprintf(con, "Error: Could not open KVS file '%s'\n%s\n", settings_path.c_str(),
-                     why.c_str());
+        std::fprintf(con, "Error: Could not open KVS file '%s'\n%s\n",
+                     shown_text(settings_path).c_str(), why.c_str());
         loaded = SettingsLoad::Unreadable;
         run.settings->apply_default_preset(*run.catalogue);
     } else {
@@ -1120,6 +1173,7 @@ int run_loudness_passes(const CommandLineOptions& options, const FileFound& outp
     const R128Outcome outcome =
         run_r128_passes(run.streams, *run.engine, *run.meter, run.temp, r128, progress, con);
     if (outcome.exit_code != 0) return outcome.exit_code;
+    tell_rds_not_carried(EngineDoor(run.engine->engine()), options.output_name, false, con);
     if (!options.quiet) std::fputs("Done.\n", con);
     return 0;
 }
@@ -1212,6 +1266,7 @@ int run(int argc, char** argv, Run& run, const StartStreams& given, ProgramOutpu
         return code;
     }
     if (tapped) report_tap_without_composite(EngineDoor(engine), options.output_name, con);
+    tell_rds_not_carried(EngineDoor(engine), options.output_name, tapped, con);
     if (!options.quiet) std::fputs("Done.\n", con);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/shown_text.h"
 #include "presets/preset_catalogue.h"
 
 namespace vantrel {
@@ -237,8 +238,9 @@ std::string not_taken_line(Option option, const char* next) {
     if (std::strcmp(next, "-") == 0) {
         line += std::string("- is not taken as ") + told->taken_as + ": " + told->dash_way;
     } else {
-        line += format("%s begins with a '-', so it is not taken as ", next) + told->taken_as +
-                ": " + format(told->way, next, next);
+        const std::string shown = shown_text(next);
+        line += format("%s begins with a '-', so it is not taken as ", shown.c_str()) +
+                told->taken_as + ": " + format(told->way, shown.c_str(), shown.c_str());
     }
     return line + ")\n";
 }
@@ -352,11 +354,12 @@ std::string target_line(const char* shown, const char* text, float stored) {
     } else if (std::isinf(stored) && !std::isinf(number)) {
         why = "too large for a float";
     }
+    const std::string typed = shown_text(text);
     if (why == nullptr) {
         return format("       (%s is the target that %s gives, as a float holds it)\n", target,
-                      text);
+                      typed.c_str());
     }
-    return std::string("       (") + target + " is the target that " + text + " gives: " + text +
+    return std::string("       (") + target + " is the target that " + typed + " gives: " + typed +
            " is " + why + ")\n";
 }
 
@@ -369,10 +372,11 @@ std::string level_refusal(const LevelOption& o, const char* arg, const char* tex
                           const CommandLineOptions& options, LevelRead read) {
     std::string pattern = o.invalid;
     const std::size_t stored_at = pattern.find("(%f)");
-    if (stored_at == std::string::npos) return format(pattern.c_str(), arg, text);
+    const std::string typed = shown_text(text);
+    if (stored_at == std::string::npos) return format(pattern.c_str(), arg, typed.c_str());
     if (read == LevelRead::Malformed) {
         pattern.replace(stored_at, 4, "(%s)");
-        return format(pattern.c_str(), arg, text);
+        return format(pattern.c_str(), arg, typed.c_str());
     }
     const float stored = options.*o.field;
     const std::string message = format(pattern.c_str(), arg, static_cast<double>(stored));
@@ -444,17 +448,21 @@ void print_banner(std::FILE* out) {
 }
 
 void print_usage(std::FILE* out, const char* program) {
+    const std::string shown = shown_text(program);
     std::fputs("Usage:\n", out);
-    std::fprintf(out, "  %s [-h|--help] [-q|--quiet] [-v|--verbose] [-V|--VERBOSE]\n", program);
+    std::fprintf(out, "  %s [-h|--help] [-q|--quiet] [-v|--verbose] [-V|--VERBOSE]\n",
+                 shown.c_str());
     std::fputs("      <infile> <outfile> [-s|--kvs <kvsfile>]\n", out);
     std::fputs("  - infile must be a 16 bit uncompressed stereo .WAV or PCM file\n", out);
     std::fputs("  - outfile will get the same format as infile\n", out);
-    std::fprintf(out, "Use %s -h or %s --help for detailed information.\n", program, program);
+    std::fprintf(out, "Use %s -h or %s --help for detailed information.\n", shown.c_str(),
+                 shown.c_str());
 }
 
 void print_help(std::FILE* out, const char* program) {
     std::fputs("Usage:\n", out);
-    std::fprintf(out, "  %s [-h|--help] [-q|--quiet] [-v|--verbose] [-V|--VERBOSE]\n", program);
+    std::fprintf(out, "  %s [-h|--help] [-q|--quiet] [-v|--verbose] [-V|--VERBOSE]\n",
+                 shown_text(program).c_str());
     static const char* const kLines[] = {
         "      <infile> <outfile> [-s|--kvs <kvsfile>] [-p|--preset <category>/<name>\n",
         "      [-x|--export <kvsfile>] [-X|--EXPORT <kvsfile>]\n",
@@ -699,9 +707,9 @@ ParseOutcome take_file_name(const char* arg, const char* program, CommandLineOpt
         options.output_name = arg;
     } else {
         std::string message = "Error: Korvane Vantrel takes only 2 file names as arguments.\n";
-        message += format("Input file name:  %s\n", options.input_name);
-        message += format("Output file name: %s\n", options.output_name);
-        message += format("Don't know what to do with 3rd file name: %s\n", arg);
+        message += format("Input file name:  %s\n", shown_text(options.input_name).c_str());
+        message += format("Output file name: %s\n", shown_text(options.output_name).c_str());
+        message += format("Don't know what to do with 3rd file name: %s\n", shown_text(arg).c_str());
         message += "\n";
         return option_error(out, program, message);
     }
@@ -716,7 +724,7 @@ ParseOutcome take_sample_rate(const char* arg, const char* value, const char* pr
     const bool valid = read_sample_rate(value, rate);
     options.sample_rate = static_cast<float>(rate);
     options.sample_rate_given = true;
-    if (!valid) return option_error(out, program, format(kInvalidRate, arg, value));
+    if (!valid) return option_error(out, program, format(kInvalidRate, arg, shown_text(value).c_str()));
     return ParseOutcome{};
 }
 
@@ -833,7 +841,7 @@ ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalog
         const Option* option = option_of(arg);
         if (option == nullptr) {
             return option_error(out, program,
-                                format("Error: Unknown option %s specified\n\n", arg));
+                                format("Error: Unknown option %s specified\n\n", shown_text(arg).c_str()));
         }
         // The value of an option is the next argument unless there is none or
         // it begins with "-" (so "-" itself and negative numbers never are);

@@ -12,6 +12,7 @@
 
 #include "platform/env.h"
 #include "platform/files.h"
+#include "platform/shown_text.h"
 #include "platform/signals.h"
 
 namespace vantrel {
@@ -573,7 +574,8 @@ R128Outcome Normaliser::run() {
         if (!o_.quiet) {
             if (final_pass_) {
                 std::fputs("R128 final pass: ", console_);
-                std::fprintf(console_, "Writing output to %s\n", o_.output_name.c_str());
+                std::fprintf(console_, "Writing output to %s\n",
+                             shown_text(o_.output_name).c_str());
             } else {
                 std::fprintf(console_, "R128 pass %d\n", pass_number_);
             }
@@ -625,7 +627,7 @@ R128Outcome Normaliser::run() {
         if (code == kPassOk && stop_signal() != 0) code = kPassStopped;
         if (!writes_output && code != kPassOk) {
             std::fprintf(console_, "Nothing is written to %s.\n",
-                         o_.output_name == "-" ? "<stdout>" : o_.output_name.c_str());
+                         o_.output_name == "-" ? "<stdout>" : shown_text(o_.output_name).c_str());
         }
         outcome.passes = pass_number_;
         outcome.last_gain = found_gain_;
@@ -690,8 +692,9 @@ R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, Loudnes
     // temporary file is named), so that a run that cannot end well stops at
     // once instead of after the measuring passes.
     if (const int reason = input_error(options.input_name); reason != 0) {
-        std::fprintf(console, "Error reading file %s\n'%s': %s.\n", options.input_name.c_str(),
-                     options.input_name.c_str(), std::strerror(reason));
+        const std::string shown = shown_text(options.input_name);
+        std::fprintf(console, "Error reading file %s\n'%s': %s.\n", shown.c_str(), shown.c_str(),
+                     std::strerror(reason));
         outcome.exit_code = kPassInputError;
         return outcome;
     }
@@ -713,15 +716,16 @@ R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, Loudnes
         // not touched.
         const int reason = errno;
         const std::string shown = join_path(temp_folder(), "_vantrel_") + " (unnamed)";
-        std::fprintf(console, "Error writing file %s\n", shown.c_str());
+        std::fprintf(console, "Error writing file %s\n", shown_text(shown).c_str());
         report_file_reason(console, shown.c_str(), reason);
-        std::fprintf(console, "Nothing is written to %s.\n",
-                     options.output_name == "-" ? "<stdout>" : options.output_name.c_str());
+        std::fprintf(
+            console, "Nothing is written to %s.\n",
+            options.output_name == "-" ? "<stdout>" : shown_text(options.output_name).c_str());
         outcome.exit_code = kPassOutputError;
         return outcome;
     }
     if (!options.quiet)
-        std::fprintf(console, "R128: Using temporary file %s\n\n", temp.path().c_str());
+        std::fprintf(console, "R128: Using temporary file %s\n\n", shown_text(temp.path()).c_str());
     Normaliser normaliser(streams, engine, meter, temp, {&later[0], &later[1]}, options, progress,
                           console);
     outcome = normaliser.run();

@@ -8,6 +8,7 @@
 #include "mpx/rds_dynamic_text.h"
 #include "mpx/rds_group_builder.h"
 #include "mpx/rds_group_scheduler.h"
+#include "platform/shown_text.h"
 
 namespace vantrel {
 
@@ -28,28 +29,6 @@ std::string as_utf8(uint32_t u) {
     return out;
 }
 
-// The length of the UTF-8 sequence that begins at text[i] (2 to 4 bytes)
-// when it reads as one character from U+00A0 on, else 0. Shorter forms,
-// surrogates and the C1 controls do not count: a Windows-1252 text holds
-// none of them but by a rare chance.
-std::size_t utf8_sequence(const std::string& text, std::size_t i) {
-    const auto c = static_cast<uint8_t>(text[i]);
-    const std::size_t n = c >= 0xC2 && c <= 0xDF   ? 2
-                          : c >= 0xE0 && c <= 0xEF ? 3
-                          : c >= 0xF0 && c <= 0xF4 ? 4
-                                                   : 0;
-    if (n == 0 || i + n > text.size()) return 0;
-    uint32_t u = c & (n == 2 ? 0x1Fu : n == 3 ? 0x0Fu : 0x07u);
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto b = static_cast<uint8_t>(text[i + k]);
-        if ((b & 0xC0) != 0x80) return 0;
-        u = (u << 6) | (b & 0x3Fu);
-    }
-    static constexpr uint32_t kLeast[5] = {0, 0, 0xA0, 0x800, 0x10000};
-    if (u < kLeast[n] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return 0;
-    return n;
-}
-
 // What a receiver shows for a Windows-1252 byte of a text, as the console
 // writes it: the character, its look-alike or a blank; nothing for the soft
 // hyphen, which the texts leave out.
@@ -66,7 +45,7 @@ std::string rds_missing_characters(const std::string& text, bool radiotext) {
     std::string seen;
     std::string named;
     for (std::size_t i = 0; i < text.size();) {
-        if (const std::size_t n = utf8_sequence(text, i); n > 0) {
+        if (const std::size_t n = utf8_character_length(text, i); n > 0) {
             i += n;
             continue;
         }
@@ -86,7 +65,7 @@ std::string rds_missing_characters(const std::string& text, bool radiotext) {
 // on; with it off every such byte counts).
 bool holds_soft_hyphen(const std::string& text, bool windows1252) {
     for (std::size_t i = 0; i < text.size();) {
-        if (const std::size_t n = windows1252 ? utf8_sequence(text, i) : 0; n > 0) {
+        if (const std::size_t n = windows1252 ? utf8_character_length(text, i) : 0; n > 0) {
             i += n;
             continue;
         }
@@ -102,7 +81,7 @@ std::string rds_utf8_characters(const std::string& text) {
     std::vector<std::string> seen;
     std::string named;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = utf8_sequence(text, i);
+        const std::size_t n = utf8_character_length(text, i);
         if (n == 0) {
             ++i;
             continue;
@@ -124,7 +103,7 @@ std::string quoted_list(const std::vector<std::string>& texts) {
     std::string out;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i > 0) out += i + 1 == texts.size() ? " and " : ", ";
-        out.append("\"").append(texts[i]).append("\"");
+        out.append("\"").append(shown_text(texts[i])).append("\"");
     }
     return out;
 }
@@ -145,8 +124,8 @@ void tell_cut_text(const EngineDoor& door, const std::string& spec, bool ps, std
     std::fprintf(con,
                  "Settings: [FM Transmitter] %s=%s gives a %s longer than the %d characters "
                  "RDS sends as one; used as %s\n",
-                 ps ? "RDS PS text" : "RDS RadioText text", spec.c_str(), ps ? "PS" : "RadioText",
-                 ps ? 8 : 64, quoted_list(cut).c_str());
+                 ps ? "RDS PS text" : "RDS RadioText text", shown_text(spec).c_str(),
+                 ps ? "PS" : "RadioText", ps ? 8 : 64, quoted_list(cut).c_str());
 }
 
 // The lines on the characters of one text or one file it reads: `where` is
@@ -226,8 +205,8 @@ void tell_rds_texts(ProcessingEngine& engine, std::time_t start, std::FILE* con)
         const std::string name = ps ? "\"RDS PS text\"" : "\"RDS RadioText text\"";
         tell_characters(name, spec, false, !ps, windows1252, con);
         for (const DynamicText::FileText& f : DynamicText::files_read(spec))
-            tell_characters(name + " reads " + f.name + ", which", f.bytes, true, !ps, windows1252,
-                            con);
+            tell_characters(name + " reads " + shown_text(f.name) + ", which", f.bytes, true, !ps,
+                            windows1252, con);
         if (ps || door.rds_station().FmRdsRad != 0) tell_cut_text(door, spec, ps, start, con);
     }
 }

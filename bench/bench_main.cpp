@@ -51,6 +51,7 @@
 #include "processor/engine_door.h"
 #include "platform/fpu.h"
 #include "platform/memory.h"
+#include "platform/shown_text.h"
 #include "tools/signal_gen.h"
 
 namespace {
@@ -279,6 +280,13 @@ std::string block_timer_lines(const vantrel::EngineDoor& door, int chains) {
     return lines;
 }
 
+// The refusal of a --preset that names no preset, or more than one.
+int refuse_preset(const char* preset) {
+    std::fprintf(stderr, "vantrel_bench: no unique preset for --preset=%s\n",
+                 vantrel::shown_text(preset).c_str());
+    return 1;
+}
+
 }  // namespace
 
 // The heap's arenas bounded as the program bounds them, before any thread
@@ -309,7 +317,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr,
                              "vantrel_bench: a chain count must be a whole number from 1 to 7, "
                              "not \"%s\"\n",
-                             argv[i]);
+                             vantrel::shown_text(argv[i]).c_str());
                 return 1;
             }
             chain_counts.push_back(static_cast<int>(chains));
@@ -327,10 +335,7 @@ int main(int argc, char** argv) {
         if (!choice.is_default) {
             const vantrel::ParseOutcome o =
                 vantrel::select_preset("--preset", preset, catalogue, choice.row, stderr);
-            if (!o.proceed || !choice.row.preset_selected()) {
-                std::fprintf(stderr, "vantrel_bench: no unique preset for --preset=%s\n", preset);
-                return 1;
-            }
+            if (!o.proceed || !choice.row.preset_selected()) return refuse_preset(preset);
         }
     }
     const auto pcm = vantrel::siggen::programme(static_cast<int>(kRate), seconds);
@@ -342,7 +347,8 @@ int main(int argc, char** argv) {
             std::string(catalogue.category(choice.row.preset_category).name) + "/" +
             catalogue.row(choice.row.preset_category, choice.row.preset_row).name);
     std::printf("signal: %.0f s programme, 44100 Hz stereo; preset: %s; stages switched on: %s\n",
-                seconds, preset_name.c_str(), stages.empty() ? "none" : stages.c_str());
+                seconds, preset_name.c_str(),
+                stages.empty() ? "none" : vantrel::shown_text(stages).c_str());
     for (int chains : chain_counts) {
         OutputHash hash;
         double wall = 0;
@@ -363,7 +369,7 @@ int main(int argc, char** argv) {
             door.set_monitors_on(false);  // unless --stages names them
             if (!switch_on(door, stages)) {
                 std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (%s)\n",
-                             stages.c_str(), stage_names().c_str());
+                             vantrel::shown_text(stages).c_str(), stage_names().c_str());
                 return 1;
             }
             const double cpu0 = cpu_seconds();

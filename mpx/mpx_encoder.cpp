@@ -94,9 +94,9 @@ void MpxEncoder::build_block(const StreamFormat* format, RdsEncoder* rds, int32_
     if (window_ == nullptr || N <= 0) return;
 
     // The carriers a rate can carry.
-    float pilot_gate = R > 38000.0f ? 1.0f : 0.0f;
-    float subcarrier_gate = R > 114000.0f ? 1.0f : 0.0f;
-    float rds_gate = R > 120000.0f ? 1.0f : 0.0f;
+    float pilot_gate = R > kPilotGateRate ? 1.0f : 0.0f;
+    float subcarrier_gate = R > kSubcarrierGateRate ? 1.0f : 0.0f;
+    float rds_gate = R > kRdsGateRate ? 1.0f : 0.0f;
     const bool stereo = settings_.stereo_switch != 0;
     const bool rds_on = settings_.rds_switch != 0;
     if (!stereo) {

@@ -63,6 +63,11 @@ public:
     static constexpr float kPilotScale = 327.67f;  // 100 % pilot: 32,767
     static constexpr float kRdsScale = 317.8496f;
     static constexpr float kRdsBandEdge = 2430.0f;  // Hz
+    // The carriers a composite rate carries: each on a composite above its
+    // rate (Hz), the RDS at 57 kHz only above 120 kHz.
+    static constexpr float kPilotGateRate = 38000.0f;
+    static constexpr float kSubcarrierGateRate = 114000.0f;
+    static constexpr float kRdsGateRate = 120000.0f;
 
     // `first` is the context the encoder works on; `second` gives it its
     // second FFT work buffer (the RDS band limiter's and the second half's).

@@ -1,10 +1,13 @@
 #include "mpx/rds_group_scheduler.h"
 
+#include "platform/shown_text.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace vantrel {
@@ -113,10 +116,11 @@ void RdsGroupScheduler::tell_cut_on_air(int source) {
     const bool ps = source == 0;
     std::fprintf(stderr,
                  "Settings: [FM Transmitter] %s=%s gives a %s longer than the %d characters RDS "
-                 "sends as one at %s on the RDS clock; used as \"%.*s\" (later cuts of it are "
-                 "not told)\n",
-                 ps ? "RDS PS text" : "RDS RadioText text", text.spec().c_str(),
-                 ps ? "PS" : "RadioText", m.width(), at, static_cast<int>(width), sent);
+                 "sends as one at %s on the RDS clock; used as \"%s\" (later cuts of it are not "
+                 "told)\n",
+                 ps ? "RDS PS text" : "RDS RadioText text", shown_text(text.spec()).c_str(),
+                 ps ? "PS" : "RadioText", m.width(), at,
+                 shown_text(std::string_view(sent, ::strnlen(sent, width))).c_str());
 }
 
 bool RdsGroupScheduler::text_of(int source, const DynamicText::FixedTexts& fixed,

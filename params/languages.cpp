@@ -4,6 +4,7 @@
 #include "params/text_format.h"
 #include "platform/env.h"
 #include "platform/files.h"
+#include "platform/shown_text.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -173,7 +174,7 @@ bool read_translation_file(const std::string& path, TranslationMap& map) {
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (ok && size_t(st.st_size) > kTranslationFileLimit) {
         std::fprintf(stderr, "Translation file %s is larger than %zu KB and was not loaded\n",
-                     path.c_str(), kTranslationFileLimit / 1024);
+                     shown_text(path).c_str(), kTranslationFileLimit / 1024);
         ok = false;
     }
     std::string bytes;

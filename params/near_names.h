@@ -16,6 +16,11 @@ namespace vantrel {
 // differ only in case and blanks.
 std::string folded_name(std::string_view name);
 
+// A name with its blanks set aside: ASCII letters in lower case and every
+// blank left out, inside it too. Two section names that fold alike so
+// differ only in case and blanks ("[FinalLimiter]" for "[Final Limiter]").
+std::string blanks_set_aside(std::string_view name);
+
 // A run of blanks in words: "a blank", "2 blanks", "a tab", "a blank and a
 // tab".
 std::string blank_words(std::string_view run);
@@ -28,11 +33,13 @@ struct NameEnds {
 };
 
 // How `written` differs from `meant`, a name without blanks at its ends
-// that folds alike: each difference as ", " and its words, in the order
-// letter case ("in other letter case"), the blanks inside ("with one blank
-// between "Post" and "amplifier" where the line has 2 blanks", "... a
-// tab") and the blanks at the ends ("without the blank before it and
-// before '='"); empty when the two are the same.
+// that is the same once blanks are set aside: each difference as ", " and
+// its words, in the order letter case ("in other letter case"), the blanks
+// inside, from the first to the last ("with one blank between "Post" and
+// "amplifier" where the line has 2 blanks", "... a tab", "... none"; "with
+// no blank inside "Limiter" where the line has a blank") and the blanks at
+// the ends ("without the blank before it and before '='"); empty when the
+// two are the same, or are not the same but for case and blanks.
 std::string name_differences(std::string_view written, std::string_view meant,
                              const NameEnds& ends);
 

@@ -4,6 +4,7 @@
 #include "params/parameter_set.h"
 #include "params/value_parameters.h"
 #include "platform/safe_save.h"
+#include "platform/shown_text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -79,9 +80,13 @@ private:
             const size_t close = line.find(']', first);
             section_ = close == std::string::npos ? std::string()
                                                   : line.substr(first + 1, close - first - 1);
-            if (notes_ != nullptr && first > 0)
-                notes_->indented_headers.push_back({line_number_, line, section_});
             entry_count_ = nullptr;
+            bracket_line_ = -1;
+            if (notes_ == nullptr) return;
+            if (first > 0) notes_->indented_headers.push_back({line_number_, line, section_});
+            const size_t name = section_.find_first_not_of(" \t");
+            if (close == std::string::npos || (name != std::string::npos && section_[name] == '['))
+                note_bracket_line(line, true);
             return;
         }
         size_t eq = line.find('=');
@@ -89,12 +94,26 @@ private:
             const size_t colon = line.find(':');
             if (notes_ != nullptr && colon != std::string::npos)
                 notes_->colon_lines[section_][line.substr(0, colon)] = line.substr(colon + 1);
+            if (notes_ != nullptr && line[line.find_last_not_of(" \t")] == ']')
+                note_bracket_line(line, false);
             return;
         }
         doc_[section_][line.substr(0, eq)] = line.substr(eq + 1);
         if (notes_ == nullptr) return;
         if (entry_count_ == nullptr) entry_count_ = &notes_->entry_lines[section_];
         ++*entry_count_;
+        if (bracket_line_ >= 0)
+            ++notes_->bracket_lines[static_cast<size_t>(bracket_line_)].entry_lines;
+    }
+    // A settings file holds some thirty headers; a text with thousands of
+    // such lines is none (random bytes, a recording), and noting them all
+    // would take many times the text's own size.
+    static constexpr size_t kBracketLinesNoted = 4096;
+    void note_bracket_line(const std::string& line, bool header) {
+        bracket_line_ = -1;
+        if (notes_->bracket_lines.size() >= kBracketLinesNoted) return;
+        bracket_line_ = static_cast<int64_t>(notes_->bracket_lines.size());
+        notes_->bracket_lines.push_back({line_number_, line, section_, header, 0});
     }
 
     SettingsDocument& doc_;
@@ -105,6 +124,7 @@ private:
     int32_t line_number_ = 1;
     bool after_cr_ = false;           // the last byte was a CR
     int32_t* entry_count_ = nullptr;  // the current section's entry lines, once it has one
+    int64_t bracket_line_ = -1;       // the bracket line the entries follow; -1: none
 };
 
 bool path_exists(const std::string& path) {
@@ -123,7 +143,7 @@ std::string too_large(const std::string& path, long long bytes) {
     std::snprintf(text_bytes, sizeof text_bytes,
                   "' holds %smore than the %ld MiB (%ld bytes) a settings file may hold.", held,
                   kSettingsFileMaxBytes >> 20, kSettingsFileMaxBytes);
-    return "'" + path + text_bytes;
+    return "'" + shown_text(path) + text_bytes;
 }
 
 // Opens a file the reader takes: only a regular file of at most
@@ -134,13 +154,13 @@ int open_bounded_file(const std::string& path, std::string& reason) {
     reason.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) reason = "'" + path + "': " + std::strerror(errno) + ".";
+        if (errno != ENOENT) reason = "'" + shown_text(path) + "': " + std::strerror(errno) + ".";
         return -1;
     }
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0;
     if (ok && !S_ISREG(st.st_mode)) {
-        reason = "'" + path + "' is not a regular file.";
+        reason = "'" + shown_text(path) + "' is not a regular file.";
         ok = false;
     } else if (ok && st.st_size > kSettingsFileMaxBytes) {
         reason = too_large(path, static_cast<long long>(st.st_size));
@@ -164,7 +184,7 @@ bool read_bounded_file(const std::string& path, std::string& text, std::string& 
         if (n == 0) break;
         if (n < 0) {
             ok = errno == EINTR;
-            if (!ok) reason = "'" + path + "': " + std::strerror(errno) + ".";
+            if (!ok) reason = "'" + shown_text(path) + "': " + std::strerror(errno) + ".";
             continue;
         }
         text.append(buf, static_cast<size_t>(n));
@@ -236,8 +256,8 @@ bool read_settings_file(bool embedded, const std::string& name, SettingsDocument
     if (!read) {
         // Why, when a file is there: the named one, else its backup.
         if (reason.empty()) reason = backup_reason;
-        std::fprintf(stderr, "Error: Could not open KVS file '%s'\n%s%s\n", name.c_str(),
-                     reason.c_str(), reason.empty() ? "" : "\n");
+        std::fprintf(stderr, "Error: Could not open KVS file '%s'\n%s%s\n",
+                     shown_text(name).c_str(), reason.c_str(), reason.empty() ? "" : "\n");
         return false;
     }
     parse_settings_text(text, document, notes);

@@ -47,6 +47,23 @@ struct SettingsTextNotes {
         std::string section;
     };
     std::vector<IndentedHeader> indented_headers;
+    // A line that a header of a known section could be but for a bracket
+    // left out or doubled, which the reader's rule reads as another
+    // section, or as no header: a header without "]" (read as the empty
+    // name), one whose name begins with "[" (after "[[", read as a name
+    // that begins with "["), and a line without "=" that does not begin
+    // with "[" but ends with "]" (no header: the lines after it stay in the
+    // section before it). The line as written, the section it was read as
+    // (for a line that is no header, the one it leaves the lines after it
+    // in), and the "name=value" lines after it up to the next header.
+    struct BracketLine {
+        int32_t line;
+        std::string text;
+        std::string section;
+        bool header;  // the reader takes it as a header
+        int32_t entry_lines = 0;
+    };
+    std::vector<BracketLine> bracket_lines;
     // Per section, the number of its "name=value" lines (a key written
     // twice counted twice).
     std::map<std::string, int32_t> entry_lines;

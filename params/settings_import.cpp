@@ -10,6 +10,7 @@
 #include "params/settings_file.h"
 #include "params/value_parameters.h"
 #include "params/value_text.h"
+#include "platform/shown_text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -295,7 +296,7 @@ void list_value(Parameter& p, int i, int n) {
     auto* s = parameter_as<StringParameter>(&p);
     if (!(s && s->masked())) {
         const char* now = p.value_text(i);
-        std::fputs(now ? now : "", stderr);
+        std::fputs(shown_text(now ? now : "").c_str(), stderr);
     }
     std::fputs(i + 1 < n ? "  " : "\n", stderr);
 }
@@ -328,8 +329,8 @@ std::string printed_name(const std::string& key) {
 struct KnownNames {
     std::map<std::string, std::set<std::string>> keys;
     std::set<std::string> sections;
-    // A section's folded name -> the section (the first of those that fold
-    // alike).
+    // A section's name with its blanks set aside -> the section (the first
+    // of those that fold alike).
     std::map<std::string, std::string> by_folded;
 };
 
@@ -337,7 +338,7 @@ KnownNames known_names(ParameterSet& set) {
     KnownNames known;
     auto add_section = [&known](const std::string& section) {
         if (known.sections.insert(section).second)
-            known.by_folded.emplace(folded_name(section), section);
+            known.by_folded.emplace(blanks_set_aside(section), section);
     };
     for (int32_t pos = 0; pos < set.count(); ++pos) {
         Parameter* p = set.at(pos);
@@ -419,7 +420,7 @@ SettingsSection::const_iterator named_line(const SettingsSection& entries, const
 // Why the one-sign spelling of `key` sets nothing where the section holds
 // the line as written.
 std::string written_spelling_wins(const std::string& key, const std::string& value) {
-    return "the section also holds " + key + "=" + value +
+    return "the section also holds " + key + "=" + shown_text(value) +
            ", the spelling an export writes, which is read instead";
 }
 
@@ -600,47 +601,116 @@ void tell_indented_headers(const SettingsTextNotes& notes) {
             std::fprintf(stderr,
                          "Settings: line %d \"%s\" has %s before its '[': read as the section with "
                          "the empty name, as the line has no ']'.\n",
-                         h.line, h.text.c_str(), blanks.c_str());
+                         h.line, shown_text(h.text).c_str(), blanks.c_str());
         } else {
             std::fprintf(stderr,
                          "Settings: line %d \"%s\" has %s before its '[': read as the section "
                          "[%s].\n",
-                         h.line, h.text.c_str(), blanks.c_str(), h.section.c_str());
+                         h.line, shown_text(h.text).c_str(), blanks.c_str(),
+                         shown_text(h.section).c_str());
         }
     }
 }
 
 constexpr NameEnds kSectionEnds{"after '['", "before ']'"};
 
+// The known section that `name` is but for ASCII letter case and blanks
+// (spaces, tabs, wherever they stand: "FinalLimiter" and "Final  Limiter"
+// for "Final Limiter"), the section itself among them; null for none.
+const std::string* section_near(const std::string& name, const KnownNames& known) {
+    const std::string folded = blanks_set_aside(name);
+    auto near = known.by_folded.find(folded);
+    if (folded.empty() || near == known.by_folded.end()) return nullptr;
+    return &near->second;
+}
+
+// "its name=value line sets" or "its N name=value lines set".
+std::string lines_set(int64_t lines, const char* whose) {
+    return lines == 1 ? std::string(whose) + " name=value line sets"
+                      : std::string(whose) + " " + std::to_string(lines) + " name=value lines set";
+}
+
 // A section that is no known section but one of them but for ASCII letter
-// case and blanks ("[stereo]", "[ Stereo]", "[Multiband  Compressor 3]")
-// is not read as that section: a settings file is matched exactly, as
-// exports write it, and another edition reading the same file would not
-// read it either, so the file would set other values there than here. Its
-// lines set nothing, as for any unknown section, and this line names the
-// section it nearly is and how many lines set nothing. A section near no
-// known one (older files' "[AGC]" or "[Preset info]") is passed over
-// without a word.
+// case and blanks ("[stereo]", "[ Stereo]", "[Multiband  Compressor 3]",
+// "[FinalLimiter]") is not read as that section: a settings file is
+// matched exactly, as exports write it, and another edition reading the
+// same file would not read it either, so the file would set other values
+// there than here. Its lines set nothing, as for any unknown section, and
+// this line names the section it nearly is and how many lines set nothing.
+// A section near no known one (older files' "[AGC]" or "[Preset info]") is
+// passed over without a word.
 void tell_sections_near_known(const SettingsDocument& doc, const SettingsTextNotes* notes,
                               const KnownNames& known) {
     for (const auto& [section, entries] : doc) {
         if (known.sections.count(section) != 0) continue;
-        const std::string folded = folded_name(section);
-        auto near = known.by_folded.find(folded);
-        if (folded.empty() || near == known.by_folded.end()) continue;
+        const std::string* near = section_near(section, known);
+        if (near == nullptr) continue;
         auto counted = notes != nullptr ? notes->entry_lines.find(section)
                                         : std::map<std::string, int32_t>::const_iterator{};
         const int64_t lines = notes != nullptr && counted != notes->entry_lines.end()
                                   ? counted->second
                                   : static_cast<int64_t>(entries.size());
-        const std::string these = lines == 1
-                                      ? std::string("its name=value line sets")
-                                      : "its " + std::to_string(lines) + " name=value lines set";
         std::fprintf(stderr,
                      "Settings: [%s] is no section, and %s nothing: the section is [%s]%s\n",
-                     section.c_str(), these.c_str(), near->second.c_str(),
-                     name_differences(section, near->second, kSectionEnds).c_str());
+                     shown_text(section).c_str(), lines_set(lines, "its").c_str(), near->c_str(),
+                     name_differences(section, *near, kSectionEnds).c_str());
     }
+}
+
+// A line that a known section's header would be but for a bracket left
+// out or doubled (and ASCII letter case and blanks): the reader's rule
+// reads "[Final Limiter" (no "]") as the section with the empty name,
+// "[[Final Limiter]]" as the section "[Final Limiter", which no setting
+// belongs to, so the lines under them set nothing; and "Final Limiter]"
+// as no header at all, so the lines after it are read in the section
+// before it. The rule stays as it is (a settings file is matched exactly,
+// as another edition reads it too); this line names the header meant, what
+// the line was read as and what became of the lines after it.
+void tell_bracket_line(const SettingsTextNotes::BracketLine& b, const KnownNames& known) {
+    const std::size_t first = b.text.find_first_not_of(" \t");
+    // The name written: after the "[" and any doubled ones, up to the
+    // first "]" or the line's end; without "[", all before the last "]".
+    std::size_t from = first;
+    std::size_t opened = 0;
+    while (b.header && from < b.text.size() && b.text[from] == '[') {
+        ++from;
+        ++opened;
+    }
+    const std::size_t close = b.text.find(']', from);
+    const std::size_t to = !b.header                    ? b.text.find_last_of(']')
+                           : close == std::string::npos ? b.text.size()
+                                                        : close;
+    const std::string written = b.text.substr(from, to - from);
+    if (written.find_first_of("[]") != std::string::npos) return;
+    const std::string* near = section_near(written, known);
+    if (near == nullptr || b.entry_lines == 0) return;  // no line under it: nothing is lost
+    const bool closed = b.header && close != std::string::npos;
+    const NameEnds ends{"after '['", closed || !b.header ? "before ']'" : "at the line's end"};
+    std::string differences = name_differences(written, *near, ends);
+    if (opened > 1) differences += ", with one '[' where the line has " + std::to_string(opened);
+    const std::string line = shown_text(b.text);
+    if (!b.header) {
+        // Before any header the lines are in the section with the empty
+        // name, where no setting is.
+        std::string in = "the section with the empty name, where no setting is";
+        if (!b.section.empty()) in = "[" + shown_text(b.section) + "], the section before it";
+        std::string after = "the name=value line after it is read";
+        if (b.entry_lines != 1)
+            after = "the " + std::to_string(b.entry_lines) + " name=value lines after it are read";
+        std::fprintf(stderr,
+                     "Settings: line %d \"%s\" is no header, as it does not begin with '[': the "
+                     "section is [%s]%s, and %s in %s\n",
+                     b.line, line.c_str(), near->c_str(), differences.c_str(), after.c_str(),
+                     in.c_str());
+        return;
+    }
+    const std::string read_as =
+        closed ? "the section [" + shown_text(b.section) + "]"
+               : std::string("the section with the empty name, as it has no ']'");
+    std::fprintf(stderr,
+                 "Settings: line %d \"%s\" is read as %s, and %s nothing: the section is [%s]%s\n",
+                 b.line, line.c_str(), read_as.c_str(), lines_set(b.entry_lines, "its").c_str(),
+                 near->c_str(), differences.c_str());
 }
 
 }  // namespace
@@ -693,6 +763,10 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     read_from_state();
     if (notes != nullptr) tell_indented_headers(*notes);
     tell_sections_near_known(doc, notes, known);
+    if (notes != nullptr) {
+        for (const SettingsTextNotes::BracketLine& b : notes->bracket_lines)
+            tell_bracket_line(b, known);
+    }
     for (const NamedValue& n : values.named) tell_if_not_as_written(n);
     for (const LineSettingNothing& l : values.setting_nothing) tell_line_setting_nothing(l);
     // Once a run: the parameter set is the run's, and a later import of the

@@ -5,6 +5,7 @@
 #include "params/preset_values_beyond_rows.h"
 #include "params/text_format.h"
 #include "params/value_parameters.h"
+#include "platform/shown_text.h"
 
 #include <bit>
 #include <cmath>
@@ -379,8 +380,9 @@ void tell_if_not_as_written(const NamedValue& n) {
     auto* s = parameter_as<StringParameter>(&p);
     const bool hidden = s != nullptr && s->masked();
     std::fprintf(stderr, "Settings: [%s] %s=%s %s; used as %s\n", p.section_name(),
-                 p.value_name(n.element), hidden ? "(a text not shown)" : n.text.c_str(),
-                 t.amiss.c_str(), t.used.c_str());
+                 p.value_name(n.element),
+                 hidden ? "(a text not shown)" : shown_text(n.text).c_str(), t.amiss.c_str(),
+                 shown_text(t.used).c_str());
 }
 
 void tell_line_setting_nothing(const LineSettingNothing& l) {
@@ -389,8 +391,9 @@ void tell_line_setting_nothing(const LineSettingNothing& l) {
     const bool hidden = s != nullptr && s->masked();
     const std::string used = hidden ? "(a text not shown)" : kept_value(p, l.element);
     std::fprintf(stderr, "Settings: [%s] %s%c%s sets nothing: %s; used as %s\n", l.section.c_str(),
-                 l.key.c_str(), l.separator, hidden ? "(a text not shown)" : l.value.c_str(),
-                 l.why.c_str(), used.c_str());
+                 shown_text(l.key).c_str(), l.separator,
+                 hidden ? "(a text not shown)" : shown_text(l.value).c_str(), l.why.c_str(),
+                 shown_text(used).c_str());
 }
 
 bool take_value_text(Parameter& p, int element, const char* text, bool tell) {
@@ -401,8 +404,8 @@ bool take_value_text(Parameter& p, int element, const char* text, bool tell) {
         // which.
         if (tell) {
             std::fprintf(stderr, "Settings: [%s] %s=%s %s; used as %s\n", p.section_name(),
-                         p.value_name(element), text, refusal_words(refusal),
-                         kept_value(p, element).c_str());
+                         p.value_name(element), shown_text(text).c_str(), refusal_words(refusal),
+                         shown_text(kept_value(p, element)).c_str());
         }
         return false;
     }

@@ -41,6 +41,14 @@ TransmitterState EngineDoor::transmitter_state() const {
     state.four_times_with_fm_always = fm_path_four_times(engine_.config.stored_rate);
     state.input_rate = engine_.config.stored_rate;
     state.internal_rate = engine_.config.internal_rate;
+    state.fm_transmitter = engine_.chain_settings.fm_encoder.FmEnab != 0;
+    state.rds = engine_.config.rds_on != 0;
+    state.composite_clipping = is_on(engine_.config.composite_clip_on);
+    if (state.four_times_with_fm_always) {
+        const float rate = engine_.config.stored_rate;
+        state.composite_rate = rate * static_cast<float>(fm_path_oversampling_factor(rate));
+    }
+    state.rds_composite_rate = MpxEncoder::kRdsGateRate;
     return state;
 }
 

@@ -46,7 +46,8 @@ struct CurveDisplay {
 // runs on the AM path (the AM transmitter on, the FM transmitter off),
 // whether the multiplex is encoded, whether the transmitter rate is four
 // times the base rate, whether the FM signal is calculated without a
-// high-rate output, the input rate and the transmitter rate in Hz.
+// high-rate output, the input rate and the transmitter rate in Hz, and what
+// the composite carries of RDS.
 struct TransmitterState {
     bool transmitter = false;
     bool encoders = false;
@@ -60,6 +61,19 @@ struct TransmitterState {
     bool four_times_with_fm_always = false;
     float input_rate = 0.0f;
     float internal_rate = 0.0f;
+    // The FM transmitter's own switch ("Enabled" in [FM Transmitter]), and
+    // the RDS encoder on as the settings give it ("RDS encoder enabled",
+    // polar stereo not on together with the stereo encoder).
+    bool fm_transmitter = false;
+    bool rds = false;
+    // Composite clipping runs: the composite shapes the programme.
+    bool composite_clipping = false;
+    // The rate of the composite at the input rate (with "Calculate FM
+    // signal even if no FM high samplerate output is generated" where the
+    // rate needs it), 0 where no setting gives one; and the rate a
+    // composite must lie above to carry RDS.
+    float composite_rate = 0.0f;
+    float rds_composite_rate = 0.0f;
 };
 
 // The benchmark's stage timer: handed to an engine through its door, it

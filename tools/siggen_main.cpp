@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/shown_text.h"
 #include "tools/signal_gen.h"
 
 int main(int argc, char** argv) {
@@ -23,10 +24,12 @@ int main(int argc, char** argv) {
     auto samples = kind == "sine" ? vantrel::siggen::sine(rate, seconds, 1000.0, 0.5)
                                   : vantrel::siggen::programme(rate, seconds);
     if (!vantrel::siggen::write_file(argv[1], vantrel::siggen::wav_bytes(samples, rate))) {
-        std::fprintf(stderr, "vantrel_siggen: cannot write %s\n", argv[1]);
+        std::fprintf(stderr, "vantrel_siggen: cannot write %s\n",
+                     vantrel::shown_text(argv[1]).c_str());
         return 2;
     }
-    std::fprintf(stderr, "Wrote %s: %.1f s of %s at %d Hz, 16-bit stereo\n", argv[1], seconds,
-                 kind.c_str(), rate);
+    std::fprintf(stderr, "Wrote %s: %.1f s of %s at %d Hz, 16-bit stereo\n",
+                 vantrel::shown_text(argv[1]).c_str(), seconds, vantrel::shown_text(kind).c_str(),
+                 rate);
     return 0;
 }

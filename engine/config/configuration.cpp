@@ -630,7 +630,10 @@ void derive_further_switches(EngineConfig& config, const EngineSettings& setting
     // RDS reaches the multiplex whenever the RDS encoder's own switch is on
     // (polar stereo turns it off only together with the stereo encoder; with
     // the stereo encoder off the data runs on the polar carrier) and the
-    // rate carries it.
+    // transmitter rate is 120 kHz or more, or the FM signal is calculated
+    // at any rate. The multiplex encoder puts its carrier on air only in a
+    // composite above 120 kHz (MpxEncoder::kRdsGateRate): at exactly 120 kHz
+    // (an input of 30 kHz) the groups are built and carry nothing.
     config.rds_generation =
         b(config.rds_on != 0 && (config.tap_rate >= 120000.0f || settings.FmAlways != 0));
     config.overdrive_on =

@@ -1705,6 +1705,151 @@ TEST_F(FmTapRun, WithoutACompositeTheToolSaysWhatItWrote) {
     }
 }
 
+// RDS rides only on a composite above 120 kHz. At an input rate of 30 kHz
+// the composite runs at four times it, 120 kHz, with its pilot and stereo
+// subcarrier but no RDS, and one line says so: in the tool, whose file is
+// that composite (or whose "Calculate FM signal even if no FM high
+// samplerate output is generated" would give it), and in the program and
+// its loudness passes where composite clipping clips the programme in it.
+// Just above 30 kHz, at the rates from 63 kHz and from 126 kHz, the
+// composite carries the RDS that decodes, and no line; where no composite is
+// made at all the tool's own line says what its file holds, and a
+// programme without composite clipping gets no line either.
+TEST_F(FmTapRun, RdsIsCarriedAboveA120KilohertzCompositeAndToldWhereItIsNot) {
+    enum class Run : uint8_t { Tap, Program, Loudness };
+    enum class Carries : uint8_t { Rds, NoRds, NoComposite, Programme };
+    struct Case {
+        const char* name;
+        Run run;
+        uint32_t rate;          // the input's
+        const char* given;      // -r, or null
+        bool always;            // "Calculate FM signal even if ..."
+        bool clipping;          // composite clipping (the program's rows)
+        uint32_t written_rate;  // the tool's file
+        Carries carries;
+        const char* line;  // the line's end after "...(an input rate above 30000 Hz), so ",
+                           // or null: no line
+    };
+    const char* tap_composite = "out.wav holds the composite without RDS.";
+    const char* tap_setting =
+        "\"Calculate FM signal even if no FM high samplerate output is generated\" gives a "
+        "composite without RDS.";
+    const char* clipped =
+        "composite clipping (\"Use composite clipping\" in [BS412]) clips the programme in out.wav "
+        "without the RDS.";
+    const Case cases[] = {
+        {"29.9 kHz", Run::Tap, 29900, nullptr, true, false, 29900, Carries::NoComposite, nullptr},
+        {"30 kHz", Run::Tap, 30000, nullptr, true, false, 120000, Carries::NoRds, tap_composite},
+        {"30 kHz without the setting", Run::Tap, 30000, nullptr, false, false, 30000,
+         Carries::NoComposite, tap_setting},
+        {"30 kHz given with -r", Run::Tap, 44100, "30000", true, false, 120000, Carries::NoRds,
+         tap_composite},
+        {"30.001 kHz", Run::Tap, 30001, nullptr, true, false, 120004, Carries::Rds, nullptr},
+        {"30.001 kHz given with -r", Run::Tap, 44100, "30001", true, false, 120004, Carries::Rds,
+         nullptr},
+        {"32 kHz", Run::Tap, 32000, nullptr, true, false, 128000, Carries::Rds, nullptr},
+        {"44.1 kHz", Run::Tap, 44100, nullptr, true, false, 176400, Carries::Rds, nullptr},
+        {"44.1 kHz without the setting", Run::Tap, 44100, nullptr, false, false, 44100,
+         Carries::NoComposite, nullptr},
+        {"48 kHz", Run::Tap, 48000, nullptr, true, false, 192000, Carries::Rds, nullptr},
+        {"60 kHz", Run::Tap, 60000, nullptr, true, false, 120000, Carries::NoComposite, nullptr},
+        {"62.999 kHz", Run::Tap, 62999, nullptr, true, false, 125998, Carries::NoComposite, nullptr},
+        {"63 kHz", Run::Tap, 63000, nullptr, true, false, 126000, Carries::Rds, nullptr},
+        {"96 kHz", Run::Tap, 96000, nullptr, true, false, 192000, Carries::Rds, nullptr},
+        {"120 kHz", Run::Tap, 120000, nullptr, true, false, 120000, Carries::NoComposite, nullptr},
+        {"125.999 kHz", Run::Tap, 125999, nullptr, true, false, 125999, Carries::NoComposite,
+         nullptr},
+        {"126 kHz", Run::Tap, 126000, nullptr, false, false, 126000, Carries::Rds, nullptr},
+        {"192 kHz", Run::Tap, 192000, nullptr, false, false, 192000, Carries::Rds, nullptr},
+        {"the program at 30 kHz, clipping", Run::Program, 30000, nullptr, true, true, 0,
+         Carries::Programme, clipped},
+        {"the program at 30 kHz given with -r, clipping", Run::Program, 44100, "30000", true, true,
+         0, Carries::Programme, clipped},
+        {"the program at 30 kHz, no clipping", Run::Program, 30000, nullptr, true, false, 0,
+         Carries::Programme, nullptr},
+        {"the program at 30.001 kHz, clipping", Run::Program, 30001, nullptr, true, true, 0,
+         Carries::Programme, nullptr},
+        {"the program at 44.1 kHz, clipping", Run::Program, 44100, nullptr, true, true, 0,
+         Carries::Programme, nullptr},
+        {"the program at 192 kHz, clipping", Run::Program, 192000, nullptr, true, true, 0,
+         Carries::Programme, nullptr},
+        {"the loudness passes at 30 kHz, clipping", Run::Loudness, 30000, nullptr, true, true, 0,
+         Carries::Programme, clipped},
+        {"the loudness passes at 30.001 kHz, clipping", Run::Loudness, 30001, nullptr, true, true,
+         0, Carries::Programme, nullptr},
+    };
+    const std::string preset[2] = {fm_preset_settings(dir, false), fm_preset_settings(dir, true)};
+    struct Live {
+        std::unique_ptr<ScratchDir> place = std::make_unique<ScratchDir>();
+        Started run;
+    };
+    auto start = [&](const Case& c, Live& l) {
+        spill(l.place->file("in.wav"), input_file(c.rate, 2.0, [](double t) {
+                  return std::make_pair(3000.0 * std::sin(kTwoPi * 1000.0 * t),
+                                        3000.0 * std::sin(kTwoPi * 700.0 * t));
+              }));
+        std::string s = c.run == Run::Tap ? fm_settings(c.always, false) : preset[c.clipping];
+        s = with_setting(s, "FM Transmitter",
+                         "Calculate FM signal even if no FM high samplerate output is generated",
+                         c.always ? "1" : "0");
+        spill(l.place->file("s.kvs"), s);
+        RunStreams streams;
+        if (c.run == Run::Tap) streams.program = VANTREL_FMTAP_BINARY;
+        streams.extra_env = {"TZ=UTC", "VANTREL_RDS_TIME=" + std::to_string(rds_clock())};
+        std::vector<std::string> args = {"-q", "-s", "s.kvs", "in.wav", "out.wav"};
+        if (c.given != nullptr) args.insert(args.begin(), {"-r", c.given});
+        if (c.run == Run::Loudness) args.insert(args.begin(), "-1");
+        l.run = start_vantrel(*l.place, args, streams);
+    };
+    auto check = [&](const Case& c, Live& l) {
+        SCOPED_TRACE(c.name);
+        const RunResult r = finish_vantrel(l.run);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const std::string told_rds = "No RDS: ";
+        const std::size_t at = r.err.find(told_rds);
+        if (c.line == nullptr) {
+            EXPECT_EQ(at, std::string::npos) << r.err;
+        } else {
+            const std::string rate = c.given != nullptr ? c.given : std::to_string(c.rate);
+            const std::string line =
+                "No RDS: \"RDS encoder enabled\" is on, but at an input rate of " + rate +
+                " Hz the composite runs at 120000 Hz, and RDS goes only into a composite above "
+                "120000 Hz (an input rate above 30000 Hz), so " +
+                c.line + "\n";
+            EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find(told_rds, at + 1), std::string::npos) << "told twice";
+        }
+        if (c.carries == Carries::Programme) return;
+        const Composite x = read_composite(l.place->file("out.wav"));
+        ASSERT_EQ(x.rate, c.written_rate);
+        ASSERT_GE(x.c.size(), static_cast<std::size_t>(1.9 * x.rate));
+        const Span sp = span_of(x);
+        const double pilot = measure_pilot(x, sp.a, sp.b).amplitude;
+        if (c.carries == Carries::NoComposite) {
+            EXPECT_LT(pilot, 1.0);
+            return;
+        }
+        EXPECT_NEAR(pilot, 327.67 * 9.0, 2.0);
+        const rds_receiver::Received rds = receive_rds(x, 1.9);
+        std::printf("[ rds rate ] %s: %d groups, %d bad\n", c.name, rds.groups, rds.bad_groups);
+        if (c.carries == Carries::NoRds) {
+            EXPECT_EQ(rds.groups, 0);
+            return;
+        }
+        EXPECT_GE(rds.groups, 10);
+        EXPECT_EQ(rds.bad_groups, 0);
+        EXPECT_EQ(rds.pi, 0x1234u);
+    };
+    // A few runs at a time, each in a folder of its own.
+    constexpr std::size_t kRunsAtOnce = 6;
+    for (std::size_t first = 0; first < std::size(cases); first += kRunsAtOnce) {
+        const std::size_t end = std::min(std::size(cases), first + kRunsAtOnce);
+        std::vector<Live> live(end - first);
+        for (std::size_t i = first; i < end; ++i) start(cases[i], live[i - first]);
+        for (std::size_t i = first; i < end; ++i) check(cases[i], live[i - first]);
+    }
+}
+
 // The tool's file is its own: its header tells its own size and frames.
 // The RIFF size counts the chunks copied after the samples (it counted the
 // made header and samples alone, 32 bytes short with a LIST of 24 after

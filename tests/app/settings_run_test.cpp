@@ -1542,7 +1542,7 @@ TEST_F(SettingsRun, ALineWhoseKeyIsASettingsButForBlanksIsToldWithThatKey) {
         {"a tab before '='",
          "Common",
          {"Post amplifier\t=0.46"},
-         "Post amplifier\t=0.46 sets nothing: " + pa + "blank before '='; used as 1",
+         "Post amplifier\\t=0.46 sets nothing: " + pa + "blank before '='; used as 1",
          "Post amplifier",
          "1"},
         {"a blank before the key",
@@ -1554,13 +1554,13 @@ TEST_F(SettingsRun, ALineWhoseKeyIsASettingsButForBlanksIsToldWithThatKey) {
         {"a tab before the key",
          "Common",
          {"\tPost amplifier=0.46"},
-         "\tPost amplifier=0.46 sets nothing: " + pa + "blank before it; used as 1",
+         "\\tPost amplifier=0.46 sets nothing: " + pa + "blank before it; used as 1",
          "Post amplifier",
          "1"},
         {"blanks before the key and before '='",
          "Common",
          {"  Post amplifier\t= 0.46"},
-         "  Post amplifier\t= 0.46 sets nothing: " + pa +
+         "  Post amplifier\\t= 0.46 sets nothing: " + pa +
              "blanks before it and before '='; used as 1",
          "Post amplifier",
          "1"},
@@ -1744,7 +1744,7 @@ TEST_F(SettingsRun, EditedExportsReadEachLineUnderItsOwnHeaderAndTellTheNearMiss
          {{"[Pre Compressor]", "\t[Pre Compressor]"}},
          {},
          {},
-         "Settings: line %L \"\t[Pre Compressor]\" has a tab before its '[': read as the section "
+         "Settings: line %L \"\\t[Pre Compressor]\" has a tab before its '[': read as the section "
          "[Pre Compressor].\n",
          {{"Pre Compressor", "Channel separation", nullptr},
           {"Post Agc Compressor", "Channel separation", nullptr}}},
@@ -1770,7 +1770,7 @@ TEST_F(SettingsRun, EditedExportsReadEachLineUnderItsOwnHeaderAndTellTheNearMiss
          {{"[Final Limiter]", "  \t[Final Limiter]"}},
          {},
          {},
-         "Settings: line %L \"  \t[Final Limiter]\" has 2 blanks and a tab before its '[': read "
+         "Settings: line %L \"  \\t[Final Limiter]\" has 2 blanks and a tab before its '[': read "
          "as the section [Final Limiter].\n",
          {{"Final Limiter", "Enabled", "1"}, {"FM Transmitter", "Enabled", "0"}}},
         {"a blank before a header without ']'",
@@ -1779,7 +1779,9 @@ TEST_F(SettingsRun, EditedExportsReadEachLineUnderItsOwnHeaderAndTellTheNearMiss
          {},
          {"Final Limiter"},
          "Settings: line %L \" [Final Limiter\" has a blank before its '[': read as the section "
-         "with the empty name, as the line has no ']'.\n",
+         "with the empty name, as the line has no ']'.\nSettings: line %L \" [Final Limiter\" is "
+         "read as the section with the empty name, as it has no ']', and its 6 name=value lines "
+         "set nothing: the section is [Final Limiter]\n",
          {{"FM Transmitter", "Enabled", "1"}}},
         {"a blank before an older file's section",
          Base::Default,
@@ -1839,6 +1841,60 @@ TEST_F(SettingsRun, EditedExportsReadEachLineUnderItsOwnHeaderAndTellTheNearMiss
          "Stereo].\nSettings: [ Stereo] is no section, and its 19 name=value lines set nothing: "
          "the section is [Stereo], without the blank after '['\n",
          {}},
+        // A bracket left out or doubled: the line is read by the rule,
+        // and named.
+        {"[Final Limiter without ']'",
+         Base::Europe,
+         {{"[Final Limiter]", "[Final Limiter"}},
+         {},
+         {"Final Limiter"},
+         "Settings: line %L \"[Final Limiter\" is read as the section with the empty name, as it "
+         "has no ']', and its 6 name=value lines set nothing: the section is [Final Limiter]\n",
+         {{"FM Transmitter", "Enabled", "1"}}},
+        {"[Stereo without ']'",
+         Base::Default,
+         {{"[Stereo]", "[Stereo"}},
+         {},
+         {"Stereo"},
+         "Settings: line %L \"[Stereo\" is read as the section with the empty name, as it has no "
+         "']', and its 19 name=value lines set nothing: the section is [Stereo]\n",
+         {}},
+        {"[[Final Limiter]]",
+         Base::Europe,
+         {{"[Final Limiter]", "[[Final Limiter]]"}},
+         {},
+         {"Final Limiter"},
+         "Settings: line %L \"[[Final Limiter]]\" is read as the section [[Final Limiter], and "
+         "its 6 name=value lines set nothing: the section is [Final Limiter], with one '[' where "
+         "the line has 2\n",
+         {{"FM Transmitter", "Enabled", "1"}}},
+        {"[[stereo] in other case",
+         Base::Default,
+         {{"[Stereo]", "[[stereo]"}},
+         {},
+         {"Stereo"},
+         "Settings: line %L \"[[stereo]\" is read as the section [[stereo], and its 19 name=value "
+         "lines set nothing: the section is [Stereo], in other letter case, with one '[' where "
+         "the line has 2\n",
+         {}},
+        {"[FinalLimiter]",
+         Base::Europe,
+         {{"[Final Limiter]", "[FinalLimiter]"}},
+         {},
+         {"Final Limiter"},
+         "Settings: [FinalLimiter] is no section, and its 6 name=value lines set nothing: the "
+         "section is [Final Limiter], with one blank between \"Final\" and \"Limiter\" where the "
+         "line has none\n",
+         {{"FM Transmitter", "Enabled", "1"}}},
+        {"Final Limiter] without '[': its lines read in the section before it",
+         Base::Europe,
+         {{"[Final Limiter]", "Final Limiter]"}},
+         {{"[Final Limiter]", ""}},
+         {},
+         "Settings: line %L \"Final Limiter]\" is no header, as it does not begin with '[': the "
+         "section is [Final Limiter], and the 6 name=value lines after it are read in [FM "
+         "Transmitter], the section before it\n",
+         {{"FM Transmitter", "Enabled", "0"}}},
         {"a noise profile's section in other case",
          Base::Default,
          {{"[PNR]", "[pnr normal]\r\nBlock size=0\r\n[PNR]"}},
@@ -1868,7 +1924,7 @@ TEST_F(SettingsRun, EditedExportsReadEachLineUnderItsOwnHeaderAndTellTheNearMiss
          {{post, "Post\tamplifier=0.46"}},
          {{post, ""}},
          {},
-         "Settings: [Common] Post\tamplifier=0.46 " + key_is +
+         "Settings: [Common] Post\\tamplifier=0.46 " + key_is +
              "with one blank between \"Post\" and \"amplifier\" where the line has a tab; used as "
              "1\n",
          {{"Common", "Post amplifier", "1"}}},
@@ -2562,7 +2618,11 @@ TEST_F(SettingsRun, EveryNumberRowTellsATextItReadsAsAnotherNumber) {
         for (const Case* c : these) {
             const Row& row = rows[c->kind];
             SCOPED_TRACE("[" + row.section + "] " + row.key);
-            const std::string head = "Settings: [" + row.section + "] " + row.key + "=" + text;
+            // The line shows a tab of the text as "\t".
+            std::string shown = text;
+            for (std::size_t at; (at = shown.find('\t')) != std::string::npos;)
+                shown.replace(at, 1, "\\t");
+            const std::string head = "Settings: [" + row.section + "] " + row.key + "=" + shown;
             std::vector<std::string> mine;
             for (const std::string& line : told) {
                 if (line.rfind(head + " ", 0) == 0) mine.push_back(line.substr(head.size() + 1));

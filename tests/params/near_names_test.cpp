@@ -70,6 +70,42 @@ TEST(NearNames, FoldedAlikeAndTheDifferencesWorded) {
     for (const auto& pair : apart) EXPECT_NE(folded_name(pair[0]), folded_name(pair[1])) << pair[0];
 }
 
+// A section header is matched with every blank set aside, inside its words
+// too: "[FinalLimiter]" is "[Final Limiter]" with a blank left out.
+TEST(NearNames, SectionsWithTheirBlanksSetAsideAndTheDifferencesWorded) {
+    constexpr NameEnds kSection{"after '['", "before ']'"};
+    struct Case {
+        const char* written;
+        const char* meant;
+        const char* differences;
+    };
+    const Case cases[] = {
+        {"Final Limiter", "Final Limiter", ""},
+        {"FinalLimiter", "Final Limiter",
+         ", with one blank between \"Final\" and \"Limiter\" where the line has none"},
+        {"finallimiter", "Final Limiter",
+         ", in other letter case, with one blank between \"Final\" and \"Limiter\" where the "
+         "line has none"},
+        {"Final Lim iter", "Final Limiter",
+         ", with no blank inside \"Limiter\" where the line has a blank"},
+        {"Fin\tal  Limiter ", "Final Limiter",
+         ", with no blank inside \"Final\" where the line has a tab, with one blank between "
+         "\"Final\" and \"Limiter\" where the line has 2 blanks, without the blank before ']'"},
+        {"MultibandCompressor3", "Multiband Compressor 3",
+         ", with one blank between \"Multiband\" and \"Compressor\" where the line has none, "
+         "with one blank between \"Compressor\" and \"3\" where the line has none"},
+        {" stereo", "Stereo", ", in other letter case, without the blank after '['"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        EXPECT_EQ(blanks_set_aside(c.written), blanks_set_aside(c.meant));
+        EXPECT_EQ(name_differences(c.written, c.meant, kSection), c.differences);
+    }
+    EXPECT_NE(blanks_set_aside("Final Limiters"), blanks_set_aside("Final Limiter"));
+    EXPECT_NE(blanks_set_aside("[Final Limiter"), blanks_set_aside("Final Limiter"));
+    EXPECT_EQ(name_differences("Final Limiters", "Final Limiter", kSection), "");
+}
+
 // Every name the import matches a file against: the keys of every value of
 // every setting a settings file sets, by section, the older entries the conversions read
 // and the noise profiles' sections with their keys.
@@ -157,6 +193,20 @@ TEST(NearNames, EverySettingAFileSetsHasAKeyAndSectionWithoutBlanksAtTheirEnds) 
         EXPECT_EQ(k.key.find('='), std::string::npos);
         EXPECT_EQ(k.section.find(']'), std::string::npos);
     }
+}
+
+// A header is told as nearly one known section: no two of them are alike
+// once case and blanks are set aside, and none holds a bracket, which a
+// header's own brackets would be taken for.
+TEST(NearNames, NoTwoSectionsAreAlikeWithTheirBlanksSetAside) {
+    std::map<std::string, std::string> sections;
+    for (const KnownKey& k : every_known_key(false)) {
+        if (k.section.empty()) continue;
+        EXPECT_EQ(k.section.find_first_of("[]"), std::string::npos) << k.section;
+        const auto [at, added] = sections.emplace(blanks_set_aside(k.section), k.section);
+        EXPECT_TRUE(added || at->second == k.section) << at->second << " and " << k.section;
+    }
+    EXPECT_GT(sections.size(), 40u);
 }
 
 // The sections the import knows as the noise profiles' are every one the

@@ -143,6 +143,54 @@ TEST(SettingsReader, NotesTheLinesTheImportTells) {
     EXPECT_EQ(notes.indented_headers[0].line, 3);
 }
 
+// The lines a bracket left out or doubled may have made of a header: one
+// without "]", one whose name begins with "[", and a line without "=" that
+// does not begin with "[" but ends with "]", each with the section it was
+// read as (or, for no header, the one the lines after it stay in) and the
+// entry lines after it up to the next header. Every other line is none.
+TEST(SettingsReader, NotesTheLinesABracketLeftOutOrDoubledMade) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> noted;  // "line|text|section|header or not|entry lines"
+    };
+    const Case cases[] = {
+        {"no ']'", "[A\nk=1\nm=2\n[B]\nx=1\n", {"1|[A||header|2"}},
+        {"'[[' and ']]'", "[B]\n[[A]]\nk=1\n", {"2|[[A]]|[A|header|1"}},
+        {"'[[' without ']'", " [[A\n", {"1| [[A||header|0"}},
+        {"a blank before the second '['", "[ [A]\nk=1\n", {"1|[ [A]| [A|header|1"}},
+        {"no '['", "[A]\nB]\nk=1\nk=2\n[C]\nk=3\n", {"2|B]|A|no header|2"}},
+        {"no '[', a blank after ']'", "k=0\n  B ] \nk=1\n", {"2|  B ] ||no header|1"}},
+        {"a comment ending in ']'", "[A]\n; see [B]\n", {"2|; see [B]|A|no header|0"}},
+        {"two, the lines after each", "[A\nk=1\n[B\nk=2\nk=3\n",
+         {"1|[A||header|1", "3|[B||header|2"}},
+        {"']]' alone is the header it names", "[A]]\nk=1\n", {}},
+        {"an entry ending in ']'", "[A]\nk=[v]\n", {}},
+        {"an export's lines", "[A]\r\nk=1\r\n[B C]\r\nm=2\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsDocument doc;
+        SettingsTextNotes notes;
+        parse_settings_text(c.text, doc, &notes);
+        std::vector<std::string> noted;
+        for (const auto& b : notes.bracket_lines)
+            noted.push_back(std::to_string(b.line) + "|" + b.text + "|" + b.section + "|" +
+                            (b.header ? "header" : "no header") + "|" +
+                            std::to_string(b.entry_lines));
+        EXPECT_EQ(noted, c.noted);
+    }
+    // A text of thousands of them is no settings file: the first 4096 are
+    // noted, and the entries after a line not noted count for none.
+    std::string many;
+    for (int i = 0; i < 5000; ++i) many += "[\nk=1\n";
+    SettingsDocument doc;
+    SettingsTextNotes notes;
+    parse_settings_text(many, doc, &notes);
+    ASSERT_EQ(notes.bracket_lines.size(), 4096u);
+    for (const auto& b : notes.bracket_lines) EXPECT_EQ(b.entry_lines, 1);
+}
+
 TEST(SettingsReader, LineEndingsGiveTheSameDocument) {
     SettingsDocument lf, crlf, cr;
     parse_settings_text("[A]\nx=1\ny=2\n[B]\nz=3\n", lf);
