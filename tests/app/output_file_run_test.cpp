@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -481,14 +482,57 @@ std::size_t count_of(const std::string& text, const std::string& part) {
     return n;
 }
 
+// What a run's last size write did with the header of a file that another
+// program wrote into: none to set (a stream, raw PCM), set to cover the
+// whole file, left as it stood where the bytes there are no longer a header
+// of the run's format, or left in a file longer than the sizes can state.
+enum class Told { NoHeader, Covered, OtherFormat, TooLong };
+
+// The console line of a run whose output `shown` another program wrote
+// into. `audio`: the bytes of audio the header claims after the run (of a
+// 16-bit stereo format at `rate`); `length`: the file's.
+std::string other_writer_line(const std::string& shown, Told told, std::size_t audio = 0,
+                              uint32_t rate = 44100, std::size_t length = 0) {
+    const std::string start =
+        "Another program wrote into " + shown + " while this run wrote its output: " + shown;
+    const std::string mixed = "in which this run's audio may be mixed with that program's bytes.\n";
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(audio) / (4.0 * rate));
+    switch (told) {
+        case Told::NoHeader:
+            return start +
+                   " is left as it stands, and its audio may be mixed with that program's.\n";
+        case Told::Covered:
+            return start +
+                   " is left as it stands but for its header's sizes, now set to cover the whole "
+                   "file as it stands: a reader gets all " +
+                   std::to_string(audio) + " bytes after the header as audio (" + seconds +
+                   " s), " + mixed;
+        case Told::OtherFormat:
+            return start +
+                   " is left as it stands, its header's sizes too: the bytes where this run wrote "
+                   "its header are no longer a WAV header of its format, so a reader gets the "
+                   "file as they describe it, " +
+                   mixed;
+        case Told::TooLong:
+            return start + " is left as it stands, its header's sizes too: its " +
+                   std::to_string(length) +
+                   " bytes are more than a WAV header's sizes can state, so a reader gets the " +
+                   std::to_string(audio) + " bytes of audio (" + seconds +
+                   " s) that the header still claims, " + mixed;
+    }
+    return "";
+}
+
 TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
     // A run cuts the file it writes (the first block's cut of an existing
     // file, the cut at its end, after a stop or after a write error), and
     // removes a file it made that got no audio, only while no other writer
     // has written into it: a file that grew past both what it held when
     // the run started and the run's own output is left as it stands, the
-    // run sets no more header sizes in it, and the console says so once, in
-    // a quiet run too, the exit code being the run's own. The other writer
+    // run sets no more header sizes in it until its last size write, which
+    // makes its header cover the file as it stands, and the console says so
+    // once, in a quiet run too, the exit code being the run's own. The other writer
     // is the test: it writes past the end of the file through the
     // descriptor the run shares or, for a named output, through one of its
     // own, once the run has opened its input (a FIFO, which the test then
@@ -750,12 +794,16 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
         const bool exists = ::stat(path.c_str(), &st) == 0;
         const std::string got = slurp(path);
 
-        const std::string shown = named ? output_name : "<stdout>";
-        const std::string line = "Another program wrote into " + shown +
-                                 " while this run wrote its output: " + shown +
-                                 " is left as it stands, and its audio may be mixed with that "
-                                 "program's.\n";
         const bool told = c.other && c.kind != Kind::Appended;
+        // A header the run wrote at the file's start covers the file as it
+        // stands (the other writer's bytes lie past it); a file written in
+        // order has none there to set.
+        const bool covered = told && at_offsets;
+        const std::string shown = named ? output_name : "<stdout>";
+        const std::string line =
+            covered ? other_writer_line(shown, Told::Covered, got.size() - kDataStart,
+                                        size_field(own, 24))
+                    : other_writer_line(shown, Told::NoHeader);
         if (c.end == End::StopAtOnce) {
             // The second signal ends the run where it stands, by whichever
             // of the two came second: nothing of the other writer's is cut.
@@ -773,14 +821,16 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
         } else {
             EXPECT_EQ(r.exit_code, c.end == End::Normal ? 0 : 2) << r.err;
         }
-        // Once the other writer has written, the run sets no header size:
-        // its header claims no audio, as it did when it went out.
-        const std::string written = told && at_offsets ? with_sizes(own, 0) : own;
+        // The run's last size write makes its header cover the whole file.
+        const auto cover = [&](const std::string& file) {
+            return with_sizes(file, file.size() - kDataStart);
+        };
+        const std::string written = covered ? with_sizes(own, got.size() - kDataStart) : own;
         if (stop && c.kind == Kind::New) {
             // Stopped before any audio: a file made for it goes, unless
             // another writer wrote into it.
             EXPECT_EQ(exists, c.other);
-            EXPECT_TRUE(got == (c.other ? stood : "")) << got.size() << " bytes";
+            EXPECT_TRUE(got == (c.other ? cover(stood) : "")) << got.size() << " bytes";
             return;
         }
         if (stop) {
@@ -818,6 +868,8 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
         std::string expected;
         if (c.kind == Kind::Appended) {
             expected = stood + out;
+        } else if (covered) {
+            expected = cover(written_over(stood, start, out));
         } else if (told) {
             expected = written_over(stood, start, out);
         } else if (at_offsets) {
