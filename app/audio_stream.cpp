@@ -1538,12 +1538,16 @@ void OutputBuffer::reset(bool empty_first, int64_t size_found) {
     data_start_ = -1;
     frame_bytes_ = 4;
     samples_end_ = -1;
+    riff_set_ = data_set_ = -1;
 }
 
 void OutputBuffer::track_wave_sizes(int64_t data_start, int32_t frame_bytes) {
     data_start_ = data_start;
     frame_bytes_ = frame_bytes;
     samples_end_ = -1;
+    // The header goes out claiming no audio.
+    riff_set_ = data_start - 8;
+    data_set_ = 0;
 }
 
 // A size field is written over bytes of the file's start, which another
@@ -1557,7 +1561,9 @@ void OutputBuffer::track_wave_sizes(int64_t data_start, int32_t frame_bytes) {
 // bytes at those offsets are overwritten as the run's blocks overwrite the
 // rest: the run cannot tell them from the old bytes it replaces. The size
 // is looked at right before each patch; a write that lands between the two
-// is still written over.
+// is still written over. A size the file holds already is not written
+// again: a pass that has no audio on the disk yet writes nothing at the
+// header's place after its header, which claims no audio.
 void OutputBuffer::write_held_sizes(const AudioFile& sink) {
     const int64_t held = written_end_;
     if (data_start_ < 0 || held < kRiffSizeOffset + 4) return;
@@ -1573,9 +1579,11 @@ void OutputBuffer::write_held_sizes(const AudioFile& sink) {
             riff = data_start_ + data - 8;
         }
         if (data > kMaxChunkSize || riff > kMaxChunkSize) return;  // beyond what the fields hold
-        if (!patch_size(sink, data_start_ - 4, data)) fail(errno);
+        if (data != data_set_ && !patch_size(sink, data_start_ - 4, data)) fail(errno);
+        data_set_ = data;
     }
-    if (!patch_size(sink, kRiffSizeOffset, riff)) fail(errno);
+    if (riff != riff_set_ && !patch_size(sink, kRiffSizeOffset, riff)) fail(errno);
+    riff_set_ = riff;
 }
 
 void OutputBuffer::write_block(AudioFile& sink, int32_t words) {

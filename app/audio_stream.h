@@ -225,6 +225,9 @@ private:
     int64_t data_start_ = -1;  // of a tracked header; -1: none
     int32_t frame_bytes_ = 4;
     int64_t samples_end_ = -1;  // -1 until the samples are complete
+    // The tracked header's sizes as last written (-1: none yet).
+    int64_t riff_set_ = -1;
+    int64_t data_set_ = -1;
 };
 
 // The reader and the writer kept for the whole run; the loudness passes
