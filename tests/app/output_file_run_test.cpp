@@ -467,6 +467,19 @@ TEST(OutputFileEnd, AFileTheOutputIsWrittenIntoEndsWhereTheOutputEnds) {
     }
 }
 
+// Runs `run_case` on every case, each in a thread of its own, a few at a
+// time.
+template <typename Case, typename RunCase>
+void run_in_batches(const std::vector<Case>& cases, const RunCase& run_case) {
+    constexpr std::size_t kAtOnce = 4;
+    for (std::size_t first = 0; first < cases.size(); first += kAtOnce) {
+        std::vector<std::thread> running;
+        for (std::size_t i = first; i < std::min(cases.size(), first + kAtOnce); ++i)
+            running.emplace_back(run_case, std::cref(cases[i]));
+        for (std::thread& t : running) t.join();
+    }
+}
+
 // `stood` with `bytes` written over it from byte `at` on, grown to hold
 // them (a gap holds zeros, as a file's hole reads).
 std::string written_over(std::string stood, std::size_t at, const std::string& bytes) {
@@ -886,13 +899,7 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
     };
 
     // Each case in a thread and a folder of its own, a few at a time.
-    constexpr std::size_t kAtOnce = 4;
-    for (std::size_t first = 0; first < cases.size(); first += kAtOnce) {
-        std::vector<std::thread> running;
-        for (std::size_t i = first; i < std::min(cases.size(), first + kAtOnce); ++i)
-            running.emplace_back(run_case, std::cref(cases[i]));
-        for (std::thread& t : running) t.join();
-    }
+    run_in_batches(cases, run_case);
 }
 
 TEST(OutputFileEnd, AfterAnotherWriterTheHeaderCoversTheFileAsItStands) {
@@ -1396,13 +1403,7 @@ TEST(OutputFileEnd, AfterAnotherWriterTheHeaderCoversTheFileAsItStands) {
     };
 
     // Each case in a thread and a folder of its own, a few at a time.
-    constexpr std::size_t kAtOnce = 4;
-    for (std::size_t first = 0; first < cases.size(); first += kAtOnce) {
-        std::vector<std::thread> threads;
-        for (std::size_t i = first; i < std::min(cases.size(), first + kAtOnce); ++i)
-            threads.emplace_back(run_case, std::cref(cases[i]));
-        for (std::thread& t : threads) t.join();
-    }
+    run_in_batches(cases, run_case);
 }
 
 }  // namespace
