@@ -498,8 +498,9 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 // What a run's last size write did with the header of a file that another
 // program wrote into: none to set (a stream, raw PCM), set to cover the
 // whole file, left as it stood where the bytes there are no longer a header
-// of the run's format, or left in a file longer than the sizes can state.
-enum class Told { NoHeader, Covered, OtherFormat, TooLong };
+// of the run's format or could not be read back (the run may not read the
+// file), or left in a file longer than the sizes can state.
+enum class Told { NoHeader, Covered, OtherFormat, Unread, TooLong };
 
 // The console line of a run whose output `shown` another program wrote
 // into. `audio`: the bytes of audio the header claims after the run (of a
@@ -525,6 +526,12 @@ std::string other_writer_line(const std::string& shown, Told told, std::size_t a
             return start +
                    " is left as it stands, its header's sizes too: the bytes where this run wrote "
                    "its header are no longer a WAV header of its format, so a reader gets the "
+                   "file as they describe it, " +
+                   mixed;
+        case Told::Unread:
+            return start +
+                   " is left as it stands, its header's sizes too: the bytes where this run wrote "
+                   "its header could not be read back (Permission denied), so a reader gets the "
                    "file as they describe it, " +
                    mixed;
         case Told::TooLong:
@@ -992,9 +999,10 @@ TEST(OutputFileEnd, AfterAnotherWriterTheHeaderCoversTheFileAsItStands) {
     enum class Turn { Header, Rest, Stop, Cat, OverHeader, PastEnd, Past4GiB };
     // What a run tells of the other writer at its end, and what its header
     // then is: none seen; no header to set; set to cover the file; left
-    // as it stood (not a header of its format, or a file too long); or
-    // the run was refused the output (another run writes it).
-    enum class Seen { None, NoHeader, Covered, OtherFormat, TooLong, Refused };
+    // as it stood (not a header of its format, not to be read back by the
+    // run, or a file too long); or the run was refused the output (another
+    // run writes it).
+    enum class Seen { None, NoHeader, Covered, OtherFormat, Unread, TooLong, Refused };
     struct RunSpec {
         Program program;
         const std::string* input;
@@ -1008,6 +1016,9 @@ TEST(OutputFileEnd, AfterAnotherWriterTheHeaderCoversTheFileAsItStands) {
         std::function<std::string()> expected;    // the file at the end
         std::string held{};                       // what the file held before
         int64_t size_limit = -1;                  // bytes a run may write (a write error)
+        // The runs are another user's, who may write the file (through the
+        // shell's `>f`) but not read it.
+        bool other_user = false;
     };
     const std::string own_lines = "the file's own lines\n";
     const std::string longer(2000000, 'o');
@@ -1105,6 +1116,19 @@ TEST(OutputFileEnd, AfterAnotherWriterTheHeaderCoversTheFileAsItStands) {
                          {{p, &short_a, Seen::TooLong}},
                          {{Turn::Past4GiB, 0}, {Turn::Rest, 0}},
                          nullptr});
+        // Its header, claiming no audio as it went out, stays.
+        cases.push_back({name + ">f that the run's user may write but not read",
+                         Stream::Truncated,
+                         {{p, &short_a, Seen::Unread}},
+                         {{Turn::PastEnd, 0}, {Turn::Rest, 0}},
+                         [&, p] {
+                             const std::string& own = file(p, short_a);
+                             return written_over(written_over("", own.size() + 4096, other), 0,
+                                                 claiming_no_audio(own));
+                         },
+                         "",
+                         -1,
+                         true});
         if (p == Program::Loudness) {
             // An earlier o.wav: the run counts what it grows by as
             // another program's.
@@ -1238,14 +1262,28 @@ TEST(OutputFileEnd, AfterAnotherWriterTheHeaderCoversTheFileAsItStands) {
             std::string header;  // the file's first bytes before its last turn
         };
         std::vector<Running> running(c.runs.size());
+        // Another user reaches the folder, which becomes theirs, by the
+        // names in it only; the file f stays the test's, for its owner alone.
+        constexpr uid_t kNobody = 65534;
+        if (c.other_user) {
+            EXPECT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+            EXPECT_EQ(::chmod(path.c_str(), 0600), 0);
+        }
         for (std::size_t i = 0; i < c.runs.size(); ++i) {
-            const std::string fifo = dir.file("in" + std::to_string(i) + ".fifo");
+            const std::string fifo_name = "in" + std::to_string(i) + ".fifo";
+            const std::string fifo = dir.file(fifo_name);
             ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
             RunStreams rs = program_streams(c.runs[i].program);
             rs.stdout_fd = fd;
             rs.file_size_limit = c.size_limit;
             std::vector<std::string> args = options(c.runs[i].program);
-            args.insert(args.end(), {fifo, named ? "o.wav" : "-"});
+            if (c.other_user) {
+                EXPECT_EQ(::chown(fifo.c_str(), kNobody, kNobody), 0);
+                rs.as_user = rs.as_group = kNobody;
+                rs.extra_env = {"TMPDIR=."};  // the loudness passes' temporary files
+                args.insert(args.end(), {"-s", "dsp_vantrel.ini"});
+            }
+            args.insert(args.end(), {c.other_user ? fifo_name : fifo, named ? "o.wav" : "-"});
             running[i].started = start_vantrel(dir, args, rs);
             // The FIFO has a reader once the run has opened its input.
             EXPECT_TRUE(wait_while_running(running[i].started, [&] {
@@ -1305,6 +1343,11 @@ TEST(OutputFileEnd, AfterAnotherWriterTheHeaderCoversTheFileAsItStands) {
                     line = other_writer_line(shown, Told::OtherFormat);
                     EXPECT_TRUE(now == running[i].header)
                         << "the header's place is left as it stood";
+                    break;
+                case Seen::Unread:
+                    // Its header as it went out, claiming no audio.
+                    line = other_writer_line(shown, Told::Unread);
+                    EXPECT_TRUE(now == claiming_no_audio(own).substr(0, data_start));
                     break;
                 case Seen::TooLong:
                     // Its header as it went out, claiming no audio.
