@@ -368,11 +368,11 @@ private:
     enum class OpenLine { None, Text, Progress };
     OpenLine open_line_ = OpenLine::None;
     // What the last size write did in a file that another program wrote
-    // into: nothing (no header of the pass's in it: a stream, raw audio),
-    // the header set to cover the file, or the bytes where the header was
-    // left as they stand: no longer a header of the pass's format, not to
-    // be read back (`cover_error_`), or in a file longer than the sizes can
-    // state.
+    // into: nothing (no header of the pass's in it: a stream, raw audio;
+    // or the write failed), the header set to cover the file, or the bytes
+    // where the header was left as they stand: no longer a header of the
+    // pass's format, not to be read back (`cover_error_`), or in a file
+    // longer than the sizes can state.
     enum class Cover { NotTried, Covered, OtherFormat, Unread, TooLong };
     Cover cover_ = Cover::NotTried;
     int cover_error_ = 0;
@@ -1077,10 +1077,12 @@ bool Pass::cover_file_as_it_stands() {
         claimed_bytes_ = claimed;
         return true;
     }
-    cover_ = Cover::Covered;
     claimed_bytes_ = file_length_ - data_start;
-    return patch_size(out_, data_start - 4, claimed_bytes_) &&
-           patch_size(out_, kRiffSizeOffset, file_length_ - 8);
+    if (!patch_size(out_, data_start - 4, claimed_bytes_) ||
+        !patch_size(out_, kRiffSizeOffset, file_length_ - 8))
+        return false;
+    cover_ = Cover::Covered;
+    return true;
 }
 
 int Pass::finish() {
