@@ -925,7 +925,9 @@ TEST(OutputFileEnd, AfterAnotherWriterTheHeaderCoversTheFileAsItStands) {
     //
     // The other writer is a second run on the same standard output, as in
     // `{ vantrel a.wav - & vantrel b.wav -; } >f`, or the test (`cat >>`,
-    // bytes over the header, a byte past 4 GiB). Every run reads a FIFO
+    // bytes over the header or past the end, a byte past 4 GiB, bytes past
+    // the end of a file that the run's user may write through `>f` but not
+    // read). Every run reads a FIFO
     // whose first block is the input's header (a LIST chunk before the
     // audio): a run fed that block opens its output, writes its header and
     // waits for the next block, so the runs and the test take their turns.
