@@ -1031,9 +1031,11 @@ bool Pass::write_final_sizes() {
 // over, as with a cut (see OutputBuffer::cut_file_end). Bytes that are no
 // longer such a header are left as they stand, as are the sizes of a file
 // longer than they can state (as a header's sizes are wherever the right
-// ones pass what the field holds). Nothing is written into a stream, raw
-// audio, or a file that holds no header of the pass's (an existing file
-// that got nothing).
+// ones pass what the field holds). Nothing is written into a stream (a
+// pipe; a file opened for appending, where every write lands at its end; a
+// standard output written in order after what it held, whose start is not
+// the pass's header), raw audio, or a file that holds no header of the
+// pass's (an existing file that got nothing).
 bool Pass::cover_file_as_it_stands() {
     cover_ = Cover::NotTried;
     if (!tracked_sizes_ || !out_.seekable || (!writer_.wrote_anything() && !created_output_))
