@@ -58,6 +58,31 @@ bool patch_size(const AudioFile& sink, int64_t offset, int64_t value) {
     return w == 4;
 }
 
+// Reads the first `bytes.size()` bytes of the file open on `fd`, which may
+// be open for writing only (a shell's `>`): it is then read through a
+// descriptor opened anew on it. The bytes read (fewer at the file's end), or
+// -1 with errno.
+int64_t read_file_start(int fd, std::string& bytes) {
+    const ssize_t r = ::pread(fd, bytes.data(), bytes.size(), 0);
+    if (r >= 0 || errno != EBADF) return r;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const int reader = ::open(self.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (reader < 0) return -1;
+    struct stat mine {};
+    struct stat read {};
+    int64_t got = -1;
+    int reason = ENOENT;  // not the file the output is written into
+    if (::fstat(fd, &mine) != 0 || ::fstat(reader, &read) != 0) {
+        reason = errno;
+    } else if (mine.st_dev == read.st_dev && mine.st_ino == read.st_ino) {
+        got = ::pread(reader, bytes.data(), bytes.size(), 0);
+        reason = errno;
+    }
+    ::close(reader);
+    errno = reason;
+    return got;
+}
+
 // Writes `bytes` at the start of `fd`; false with errno when they could not
 // all be written (ENOSPC for a write cut short).
 bool write_at_start(int fd, const std::vector<uint8_t>& bytes) {
@@ -270,6 +295,10 @@ private:
     // the one the samples give (each kept as it was when the right one is
     // more than the field can state).
     bool write_final_sizes();
+    // The last size write in a file that another program wrote into during
+    // the run (see the definition); false (errno) when a size could not be
+    // written.
+    bool cover_file_as_it_stands();
     // Whether the input ended in a byte that no word holds (the loudness
     // passes' temporary file stands for such an input).
     bool odd_byte_left_out() const { return reader_.odd_byte_left_out() || s_.odd_byte_left_out; }
@@ -339,6 +368,18 @@ private:
     // at its start).
     enum class OpenLine { None, Text, Progress };
     OpenLine open_line_ = OpenLine::None;
+    // What the last size write did in a file that another program wrote
+    // into: nothing (no header of the pass's in it: a stream, raw audio;
+    // or the write failed), the header set to cover the file, or the bytes
+    // where the header was left as they stand: no longer a header of the
+    // pass's format, not to be read back (`cover_error_`), or in a file
+    // longer than the sizes can state.
+    enum class Cover { NotTried, Covered, OtherFormat, Unread, TooLong };
+    Cover cover_ = Cover::NotTried;
+    int cover_error_ = 0;
+    int64_t file_length_ = 0;    // bytes, as the file stood then
+    int64_t claimed_bytes_ = 0;  // of audio, as the header claims them then
+    uint32_t header_rate_ = 0;   // Hz, of the header's format chunk
 };
 
 int Pass::open_input() {
@@ -696,13 +737,51 @@ void Pass::report_what_is_left(const char* cause) const {
     }
 }
 
+// What a reader of the file gets: the header's sizes tell it how much of
+// the file is audio.
 void Pass::report_other_writer() const {
     const std::string name = shown_text(shown_name(s_.output_name, "<stdout>"));
     const char* shown = name.c_str();
     std::fprintf(console_,
                  "Another program wrote into %s while this run wrote its output: %s is left as it "
-                 "stands, and its audio may be mixed with that program's.\n",
+                 "stands",
                  shown, shown);
+    const auto claimed = static_cast<long long>(claimed_bytes_);
+    const double seconds = static_cast<double>(claimed_bytes_) / (4.0 * std::max(1u, header_rate_));
+    const char* mixed = "in which this run's audio may be mixed with that program's bytes";
+    switch (cover_) {
+        case Cover::NotTried:
+            std::fputs(", and its audio may be mixed with that program's.\n", console_);
+            break;
+        case Cover::Covered:
+            std::fprintf(console_,
+                         " but for its header's sizes, now set to cover the whole file as it "
+                         "stands: a reader gets all %lld bytes after the header as audio (%.2f "
+                         "s), %s.\n",
+                         claimed, seconds, mixed);
+            break;
+        case Cover::OtherFormat:
+            std::fprintf(console_,
+                         ", its header's sizes too: the bytes where this run wrote its header are "
+                         "no longer a WAV header of its format, so a reader gets the file as they "
+                         "describe it, %s.\n",
+                         mixed);
+            break;
+        case Cover::Unread:
+            std::fprintf(console_,
+                         ", its header's sizes too: the bytes where this run wrote its header "
+                         "could not be read back (%s), so a reader gets the file as they describe "
+                         "it, %s.\n",
+                         std::strerror(cover_error_), mixed);
+            break;
+        case Cover::TooLong:
+            std::fprintf(console_,
+                         ", its header's sizes too: its %lld bytes are more than a WAV header's "
+                         "sizes can state, so a reader gets the %lld bytes of audio (%.2f s) that "
+                         "the header still claims, %s.\n",
+                         static_cast<long long>(file_length_), claimed, seconds, mixed);
+            break;
+    }
 }
 
 bool Pass::output_header_is_set() const {
@@ -824,8 +903,9 @@ void Pass::end_early() {
             std::min(samples_out_, std::max<int64_t>(0, writer_.written_end() - data_start) / unit);
         kept -= kept % 2;
     }
-    // A file that another program wrote into is neither removed, cut nor
-    // given sizes (see OutputBuffer::write_held_sizes).
+    // A file that another program wrote into is neither removed nor cut,
+    // and its header, where it is still the pass's, is made to cover it as
+    // it stands (cover_file_as_it_stands).
     const bool remove =
         own_output_ && created_output_ && kept == 0 && !writer_.another_writer_wrote(out_);
     if (!remove && out_.seekable && writer_.wrote_anything() &&
@@ -833,6 +913,7 @@ void Pass::end_early() {
         writer_.cut_file_end(out_, data_start + kept * unit) && !writer_.other_writer_seen()) {
         patch_sizes(kept, 0);
     }
+    if (!remove && writer_.other_writer_seen()) static_cast<void>(cover_file_as_it_stands());
     // What the output holds now, for the console. A stream whose write
     // failed (its reader went away, a full device) got the whole frames
     // that went out before.
@@ -946,6 +1027,74 @@ bool Pass::write_final_sizes() {
            patch_size(out_, kRiffSizeOffset, riff);
 }
 
+// Another program wrote into the file while the pass wrote it: where the
+// bytes at the header's place are still a RIFF/WAVE header of the pass's
+// own format (its own header, or another run's: the same format chunk, the
+// audio at the same offset), the last size write makes them cover the file
+// as it stands, the RIFF size its length less 8 and the "data" size its
+// length less the audio's offset, so that a reader reads every byte of it,
+// the other program's too. The two size fields are the only bytes written,
+// and the header is read back right before them: a write by the other
+// program that lands between the two (a few microseconds) is still written
+// over, as with a cut (see OutputBuffer::cut_file_end). Bytes that are no
+// longer such a header are left as they stand, as are the sizes of a file
+// longer than they can state (as a header's sizes are wherever the right
+// ones pass what the field holds). Nothing is written into a stream (a
+// pipe; a file opened for appending, where every write lands at its end; a
+// standard output written in order after what it held, whose start is not
+// the pass's header), raw audio, or a file that holds no header of the
+// pass's (an existing file that got nothing).
+bool Pass::cover_file_as_it_stands() {
+    cover_ = Cover::NotTried;
+    if (!tracked_sizes_ || !out_.seekable || (!writer_.wrote_anything() && !created_output_))
+        return true;
+    const int fd = descriptor(out_);
+    const int64_t data_start = wave_data_start();
+    std::string own;
+    for (uint16_t word : header_.words) {
+        own.push_back(static_cast<char>(word & 0xFFu));
+        own.push_back(static_cast<char>(word >> 8));
+    }
+    const std::string_view format = wave_format_chunk(own);
+    header_rate_ = 0;  // the format chunk's sample rate
+    if (format.size() >= 16) {
+        for (std::size_t i = 0; i < 4; ++i)
+            header_rate_ |= static_cast<uint32_t>(static_cast<uint8_t>(format[12 + i])) << (8 * i);
+    }
+    std::string stands(own.size(), '\0');
+    const int64_t got = read_file_start(fd, stands);
+    if (got < 0) {
+        cover_ = Cover::Unread;
+        cover_error_ = errno;
+        return true;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    file_length_ = st.st_size;
+    // A file now shorter than the header no longer holds it.
+    if (format.empty() || got != static_cast<int64_t>(stands.size()) ||
+        wave_format_chunk(stands) != format) {
+        cover_ = Cover::OtherFormat;
+        return true;
+    }
+    if (file_length_ - 8 > kMaxChunkSize) {
+        cover_ = Cover::TooLong;
+        uint32_t claimed = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto byte = static_cast<uint8_t>(stands[stands.size() - 4 + i]);
+            claimed |= static_cast<uint32_t>(byte) << (8 * i);
+        }
+        claimed_bytes_ = claimed;
+        return true;
+    }
+    claimed_bytes_ = file_length_ - data_start;
+    if (!patch_size(out_, data_start - 4, claimed_bytes_) ||
+        !patch_size(out_, kRiffSizeOffset, file_length_ - 8))
+        return false;
+    cover_ = Cover::Covered;
+    return true;
+}
+
 int Pass::finish() {
     // Whatever follows the samples (chunks after the data) goes out as it
     // is, but for the half sample of an odd data size with its pad byte.
@@ -964,9 +1113,10 @@ int Pass::finish() {
     if (copy_odd_end() && writer_.failed()) return output_failure();
     if (!writer_.flush_output(out_)) return output_failure();
     // The sizes are those of 16-bit samples, as in the input; a file that
-    // another program wrote into keeps those set before (see
-    // OutputBuffer::write_held_sizes), and its end (end_file_at_output_end).
-    if (!writer_.another_writer_wrote(out_) && !write_final_sizes()) return output_failure(errno);
+    // another program wrote into keeps its end (end_file_at_output_end), its
+    // header made to cover it as it stands where it is still the pass's.
+    if (writer_.another_writer_wrote(out_) ? !cover_file_as_it_stands() : !write_final_sizes())
+        return output_failure(errno);
     if (!end_file_at_output_end()) return output_failure(errno);
     if (!close_files()) return output_failure(errno);
     // What the output got of an input that ended early, kept from the
@@ -1401,25 +1551,32 @@ void OutputBuffer::reset(bool empty_first, int64_t size_found) {
     data_start_ = -1;
     frame_bytes_ = 4;
     samples_end_ = -1;
+    riff_set_ = data_set_ = -1;
 }
 
 void OutputBuffer::track_wave_sizes(int64_t data_start, int32_t frame_bytes) {
     data_start_ = data_start;
     frame_bytes_ = frame_bytes;
     samples_end_ = -1;
+    // The header goes out claiming no audio.
+    riff_set_ = data_start - 8;
+    data_set_ = 0;
 }
 
 // A size field is written over bytes of the file's start, which another
 // program that wrote into the file may have written too (its own header,
 // when it also writes a WAV file from the start): once it has, the run's
-// sizes would corrupt that program's bytes, so the header keeps the sizes
+// sizes could corrupt that program's bytes, so the header keeps the sizes
 // set before, which claim no more than the run had on the disk then, and
-// the file is left as it stands. A writer that stays within what the file
-// held and what the run wrote is not seen, and its bytes at those offsets
-// are overwritten as the run's blocks overwrite the rest: the run cannot
-// tell them from the old bytes it replaces. The size is looked at right
-// before each patch; a write that lands between the two is still written
-// over.
+// the file is left as it stands, until the pass's last size write looks at
+// those bytes again (Pass::cover_file_as_it_stands). A writer that stays
+// within what the file held and what the run wrote is not seen, and its
+// bytes at those offsets are overwritten as the run's blocks overwrite the
+// rest: the run cannot tell them from the old bytes it replaces. The size
+// is looked at right before each patch; a write that lands between the two
+// is still written over. A size the file holds already is not written
+// again: a pass that has no audio on the disk yet writes nothing at the
+// header's place after its header, which claims no audio.
 void OutputBuffer::write_held_sizes(const AudioFile& sink) {
     const int64_t held = written_end_;
     if (data_start_ < 0 || held < kRiffSizeOffset + 4) return;
@@ -1435,9 +1592,11 @@ void OutputBuffer::write_held_sizes(const AudioFile& sink) {
             riff = data_start_ + data - 8;
         }
         if (data > kMaxChunkSize || riff > kMaxChunkSize) return;  // beyond what the fields hold
-        if (!patch_size(sink, data_start_ - 4, data)) fail(errno);
+        if (data != data_set_ && !patch_size(sink, data_start_ - 4, data)) fail(errno);
+        data_set_ = data;
     }
-    if (!patch_size(sink, kRiffSizeOffset, riff)) fail(errno);
+    if (riff != riff_set_ && !patch_size(sink, kRiffSizeOffset, riff)) fail(errno);
+    riff_set_ = riff;
 }
 
 void OutputBuffer::write_block(AudioFile& sink, int32_t words) {

@@ -37,10 +37,14 @@
 // and wrote no sample to is removed; an existing output it never wrote to is
 // left as it was (it is emptied by the first write, not when it is opened).
 //
-// No cut, removal or header size ever goes over what another program wrote
-// into the output file during the run: a file that grew past both what it
-// held when the run found it and the run's own output is left as it stands,
-// and the console says so.
+// No cut or removal ever goes over what another program wrote into the
+// output file during the run: a file that grew past both what it held when
+// the run found it and the run's own output is left as it stands, its
+// header's sizes no longer set while the run writes. Once it ends, the
+// pass's last size write makes the bytes at the header's place cover the
+// file as it stands where they are still a RIFF/WAVE header of the pass's
+// format (its own header, or another run's), so that a reader reads every
+// byte; other bytes there are left as they stand. The console says which.
 //
 // Words in files and streams are 16-bit little-endian; audio words alternate
 // left, right. A float sample is stored as two words, bits 16-31 first.
@@ -221,6 +225,9 @@ private:
     int64_t data_start_ = -1;  // of a tracked header; -1: none
     int32_t frame_bytes_ = 4;
     int64_t samples_end_ = -1;  // -1 until the samples are complete
+    // The tracked header's sizes as last written (-1: none yet).
+    int64_t riff_set_ = -1;
+    int64_t data_set_ = -1;
 };
 
 // The reader and the writer kept for the whole run; the loudness passes

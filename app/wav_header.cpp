@@ -171,6 +171,33 @@ WavHeader read_wav_header(const WordSource& next_word, int64_t input_words) {
     }
 }
 
+std::string_view wave_format_chunk(std::string_view header) {
+    const auto u32 = [header](std::size_t at) {
+        uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            v |= static_cast<uint32_t>(static_cast<uint8_t>(header[at + i])) << (8 * i);
+        return v;
+    };
+    constexpr std::size_t kHead = 8;  // a chunk's identifier and size
+    if (header.size() < 12 + kHead || header.substr(0, 4) != "RIFF" ||
+        header.substr(8, 4) != "WAVE")
+        return {};
+    const std::size_t data_head = header.size() - kHead;
+    std::string_view format;
+    std::size_t at = 12;
+    while (at < data_head) {
+        const std::string_view id = header.substr(at, 4);
+        if (id == "data" || at + kHead > data_head) return {};
+        // An odd size is followed by its pad byte.
+        const uint64_t end = uint64_t{at} + kHead + u32(at + 4) + u32(at + 4) % 2;
+        if (end > data_head) return {};
+        if (id == "fmt " && format.empty()) format = header.substr(at, kHead + u32(at + 4));
+        at = static_cast<std::size_t>(end);
+    }
+    if (at != data_head || header.substr(data_head, 4) != "data") return {};
+    return format;
+}
+
 void ChunkChain::take(uint16_t word) {
     if (broken_) return;
     if (skip_ > 0) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel {
@@ -54,6 +55,15 @@ using WordSource = std::function<bool(uint16_t&)>;
 // refused before it is read. For a raw input at most six words are taken
 // (the caller delivers them again as audio).
 WavHeader read_wav_header(const WordSource& next_word, int64_t input_words);
+
+// The format chunk (its head and body) of `header`, the bytes from "RIFF" up
+// to a "data" chunk's size as a file starts with them, when they are a
+// RIFF/WAVE header: "RIFF" and "WAVE", then chunks that follow one another
+// inside it, the "data" chunk's head its last eight bytes; the first "fmt "
+// chunk among them. Empty when the bytes are no such header, or it has no
+// format chunk. Two headers whose format chunks are the same bytes, their
+// audio at the same offset, hold audio of one format.
+std::string_view wave_format_chunk(std::string_view header);
 
 // Follows words, as they are copied after the audio, as RIFF chunks: an
 // identifier of four printable ASCII characters, a size, and that many

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -466,6 +467,19 @@ TEST(OutputFileEnd, AFileTheOutputIsWrittenIntoEndsWhereTheOutputEnds) {
     }
 }
 
+// Runs `run_case` on every case, each in a thread of its own, a few at a
+// time.
+template <typename Case, typename RunCase>
+void run_in_batches(const std::vector<Case>& cases, const RunCase& run_case) {
+    constexpr std::size_t kAtOnce = 4;
+    for (std::size_t first = 0; first < cases.size(); first += kAtOnce) {
+        std::vector<std::thread> running;
+        for (std::size_t i = first; i < std::min(cases.size(), first + kAtOnce); ++i)
+            running.emplace_back(run_case, std::cref(cases[i]));
+        for (std::thread& t : running) t.join();
+    }
+}
+
 // `stood` with `bytes` written over it from byte `at` on, grown to hold
 // them (a gap holds zeros, as a file's hole reads).
 std::string written_over(std::string stood, std::size_t at, const std::string& bytes) {
@@ -481,14 +495,64 @@ std::size_t count_of(const std::string& text, const std::string& part) {
     return n;
 }
 
+// What a run's last size write did with the header of a file that another
+// program wrote into: none to set (a stream, raw PCM), set to cover the
+// whole file, left as it stood where the bytes there are no longer a header
+// of the run's format or could not be read back (the run may not read the
+// file), or left in a file longer than the sizes can state.
+enum class Told { NoHeader, Covered, OtherFormat, Unread, TooLong };
+
+// The console line of a run whose output `shown` another program wrote
+// into. `audio`: the bytes of audio the header claims after the run (of a
+// 16-bit stereo format at `rate`); `length`: the file's.
+std::string other_writer_line(const std::string& shown, Told told, std::size_t audio = 0,
+                              uint32_t rate = 44100, std::size_t length = 0) {
+    const std::string start =
+        "Another program wrote into " + shown + " while this run wrote its output: " + shown;
+    const std::string mixed = "in which this run's audio may be mixed with that program's bytes.\n";
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(audio) / (4.0 * rate));
+    switch (told) {
+        case Told::NoHeader:
+            return start +
+                   " is left as it stands, and its audio may be mixed with that program's.\n";
+        case Told::Covered:
+            return start +
+                   " is left as it stands but for its header's sizes, now set to cover the whole "
+                   "file as it stands: a reader gets all " +
+                   std::to_string(audio) + " bytes after the header as audio (" + seconds +
+                   " s), " + mixed;
+        case Told::OtherFormat:
+            return start +
+                   " is left as it stands, its header's sizes too: the bytes where this run wrote "
+                   "its header are no longer a WAV header of its format, so a reader gets the "
+                   "file as they describe it, " +
+                   mixed;
+        case Told::Unread:
+            return start +
+                   " is left as it stands, its header's sizes too: the bytes where this run wrote "
+                   "its header could not be read back (Permission denied), so a reader gets the "
+                   "file as they describe it, " +
+                   mixed;
+        case Told::TooLong:
+            return start + " is left as it stands, its header's sizes too: its " +
+                   std::to_string(length) +
+                   " bytes are more than a WAV header's sizes can state, so a reader gets the " +
+                   std::to_string(audio) + " bytes of audio (" + seconds +
+                   " s) that the header still claims, " + mixed;
+    }
+    return "";
+}
+
 TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
     // A run cuts the file it writes (the first block's cut of an existing
     // file, the cut at its end, after a stop or after a write error), and
     // removes a file it made that got no audio, only while no other writer
     // has written into it: a file that grew past both what it held when
     // the run started and the run's own output is left as it stands, the
-    // run sets no more header sizes in it, and the console says so once, in
-    // a quiet run too, the exit code being the run's own. The other writer
+    // run sets no more header sizes in it until its last size write, which
+    // makes its header cover the file as it stands, and the console says so
+    // once, in a quiet run too, the exit code being the run's own. The other writer
     // is the test: it writes past the end of the file through the
     // descriptor the run shares or, for a named output, through one of its
     // own, once the run has opened its input (a FIFO, which the test then
@@ -750,12 +814,16 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
         const bool exists = ::stat(path.c_str(), &st) == 0;
         const std::string got = slurp(path);
 
-        const std::string shown = named ? output_name : "<stdout>";
-        const std::string line = "Another program wrote into " + shown +
-                                 " while this run wrote its output: " + shown +
-                                 " is left as it stands, and its audio may be mixed with that "
-                                 "program's.\n";
         const bool told = c.other && c.kind != Kind::Appended;
+        // A header the run wrote at the file's start covers the file as it
+        // stands (the other writer's bytes lie past it); a file written in
+        // order has none there to set.
+        const bool covered = told && at_offsets;
+        const std::string shown = named ? output_name : "<stdout>";
+        const std::string line =
+            covered ? other_writer_line(shown, Told::Covered, got.size() - kDataStart,
+                                        size_field(own, 24))
+                    : other_writer_line(shown, Told::NoHeader);
         if (c.end == End::StopAtOnce) {
             // The second signal ends the run where it stands, by whichever
             // of the two came second: nothing of the other writer's is cut.
@@ -773,14 +841,16 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
         } else {
             EXPECT_EQ(r.exit_code, c.end == End::Normal ? 0 : 2) << r.err;
         }
-        // Once the other writer has written, the run sets no header size:
-        // its header claims no audio, as it did when it went out.
-        const std::string written = told && at_offsets ? with_sizes(own, 0) : own;
+        // The run's last size write makes its header cover the whole file.
+        const auto cover = [&](const std::string& file) {
+            return with_sizes(file, file.size() - kDataStart);
+        };
+        const std::string written = covered ? with_sizes(own, got.size() - kDataStart) : own;
         if (stop && c.kind == Kind::New) {
             // Stopped before any audio: a file made for it goes, unless
             // another writer wrote into it.
             EXPECT_EQ(exists, c.other);
-            EXPECT_TRUE(got == (c.other ? stood : "")) << got.size() << " bytes";
+            EXPECT_TRUE(got == (c.other ? cover(stood) : "")) << got.size() << " bytes";
             return;
         }
         if (stop) {
@@ -818,6 +888,8 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
         std::string expected;
         if (c.kind == Kind::Appended) {
             expected = stood + out;
+        } else if (covered) {
+            expected = cover(written_over(stood, start, out));
         } else if (told) {
             expected = written_over(stood, start, out);
         } else if (at_offsets) {
@@ -834,13 +906,549 @@ TEST(OutputFileEnd, WhatAnotherProgramWroteIntoTheFileDuringTheRunIsNeverCut) {
     };
 
     // Each case in a thread and a folder of its own, a few at a time.
-    constexpr std::size_t kAtOnce = 4;
-    for (std::size_t first = 0; first < cases.size(); first += kAtOnce) {
-        std::vector<std::thread> running;
-        for (std::size_t i = first; i < std::min(cases.size(), first + kAtOnce); ++i)
-            running.emplace_back(run_case, std::cref(cases[i]));
-        for (std::thread& t : running) t.join();
+    run_in_batches(cases, run_case);
+}
+
+TEST(OutputFileEnd, AfterAnotherWriterTheHeaderCoversTheFileAsItStands) {
+    // Once another program has written into the output file during the run,
+    // the run's last size write (at its end, after a stop or after a write
+    // error) looks at the bytes where it wrote its header: where they are
+    // still a RIFF/WAVE header of its format (its own, or another run's with
+    // the same format chunk and the audio at the same offset) they are made
+    // to cover the file as it stands, the RIFF size its length less 8 and the
+    // "data" size its length less the audio's offset; bytes that are no
+    // longer such a header, and the sizes of a file longer than they can
+    // state, are left as they stand. Either way the console says what a
+    // reader of the file gets, and nothing else is written there. A stream
+    // (`>>`, a standard output written in order after what it held) and raw
+    // audio have no header to set.
+    //
+    // The other writer is a second run on the same standard output, as in
+    // `{ vantrel a.wav - & vantrel b.wav -; } >f`, or the test (`cat >>`,
+    // bytes over the header or past the end, a byte past 4 GiB, bytes past
+    // the end of a file that the run's user may write through `>f` but not
+    // read). Every run reads a FIFO
+    // whose first block is the input's header (a LIST chunk before the
+    // audio): a run fed that block opens its output, writes its header and
+    // waits for the next block, so the runs and the test take their turns.
+    // The loudness passes write the output in their last pass, which no
+    // FIFO holds back: a second run meets their output only before or after
+    // it (and the test writes before they start).
+    ::signal(SIGPIPE, SIG_IGN);
+    constexpr std::size_t kBlock = 65536;
+    constexpr std::size_t kDataStart = kBlock;  // the samples' offset in every output of a header
+    const auto input_of = [](double seconds, uint32_t rate, uint32_t seed, char marker) {
+        return riff(
+            fmt_chunk(rate) + chunk("LIST", std::string(kDataStart - 12 - 24 - 8 - 8, marker)) +
+            chunk("data", pcm_bytes(siggen::programme(static_cast<int>(rate), seconds, seed))));
+    };
+    // Whose header lies at the file's start: the LIST chunk's byte there.
+    constexpr std::size_t kMarkerAt = 100;
+    const std::string short_a = input_of(1.0, 44100, 41, 'a');
+    const std::string long_a = input_of(2.0, 44100, 42, 'a');
+    const std::string short_b = input_of(1.0, 44100, 43, 'b');
+    const std::string long_b = input_of(2.0, 44100, 44, 'b');
+    const std::string long_48 = input_of(2.0, 48000, 45, 'a');
+    const std::string raw = pcm_bytes(siggen::programme(44100, 1.0, 46));
+    // The FM tool's composite, as its rate gives a header of its own.
+    const std::string fm = kvs({"[FM Transmitter]", "Enabled=1", "Stereo encoder enabled=1",
+                                "Calculate FM signal even if no FM high samplerate output is "
+                                "generated=1"});
+    const auto settings_of = [&fm](Program p) { return p == Program::FmTap ? fm : std::string(); };
+
+    // What each program makes of each input (read from a FIFO): a new file,
+    // and a stream (a file opened for appending, written in order).
+    struct Made {
+        std::string file, stream;
+    };
+    std::map<std::pair<Program, const std::string*>, Made> made;
+    const auto file = [&made](Program p, const std::string& in) -> const std::string& {
+        return made.at({p, &in}).file;
+    };
+    const auto stream = [&made](Program p, const std::string& in) -> const std::string& {
+        return made.at({p, &in}).stream;
+    };
+    const auto head = [](const std::string& s) { return s.substr(0, kBlock); };
+    const auto tail = [](const std::string& s) { return s.substr(kBlock); };
+    // A header's sizes set to cover all of `s`, its audio from `data_start` on.
+    const auto cover_from = [](std::string s, std::size_t data_start) {
+        s.replace(4, 4, le32(static_cast<uint32_t>(s.size() - 8)));
+        s.replace(data_start - 4, 4, le32(static_cast<uint32_t>(s.size() - data_start)));
+        return s;
+    };
+    const auto cover = [&cover_from](std::string s) {
+        return cover_from(std::move(s), kDataStart);
+    };
+    // A header's sizes as it goes out, claiming no audio.
+    const auto claiming_no_audio = [](std::string s) {
+        s.replace(4, 4, le32(static_cast<uint32_t>(kDataStart - 8)));
+        s.replace(kDataStart - 4, 4, le32(0));
+        return s;
+    };
+    std::string other;
+    while (other.size() < 3000) other += "another program's bytes\n";
+
+    // How the output reaches the file: the shell's `>f`, `>>f` (the file
+    // holding lines of its own) or `1<>f` (a file longer than any output),
+    // or the output's name.
+    enum class Stream { Truncated, Appended, Both, Named };
+    // A run's turn (fed its header; fed the rest, then its end; fed three
+    // quarters, then a stop signal once two blocks of audio are out), or
+    // the test's: a WAV file appended (`cat b.wav >>f`), its bytes over the
+    // header's place but for the RIFF size (which the run's header claims
+    // no audio with, as it did when it went out) and past the end, bytes
+    // past the end, or a byte past 4 GiB.
+    enum class Turn { Header, Rest, Stop, Cat, OverHeader, PastEnd, Past4GiB };
+    // What a run tells of the other writer at its end, and what its header
+    // then is: none seen; no header to set; set to cover the file; left
+    // as it stood (not a header of its format, not to be read back by the
+    // run, or a file too long); or the run was refused the output (another
+    // run writes it).
+    enum class Seen { None, NoHeader, Covered, OtherFormat, Unread, TooLong, Refused };
+    struct RunSpec {
+        Program program;
+        const std::string* input;
+        Seen seen;
+    };
+    struct Case {
+        std::string name;
+        Stream stream;
+        std::vector<RunSpec> runs;                // each on a FIFO of its own
+        std::vector<std::pair<Turn, int>> turns;  // with the run they are for
+        std::function<std::string()> expected;    // the file at the end
+        std::string held{};                       // what the file held before
+        int64_t size_limit = -1;                  // bytes a run may write (a write error)
+        // The runs are another user's, who may write the file (through the
+        // shell's `>f`) but not read it.
+        bool other_user = false;
+    };
+    const std::string own_lines = "the file's own lines\n";
+    const std::string longer(2000000, 'o');
+    const std::pair<Program, const char*> programs[] = {{Program::Plain, "vantrel"},
+                                                        {Program::Loudness, "vantrel -1"},
+                                                        {Program::FmTap, "vantrel_fmtap"}};
+    const std::pair<Stream, const char*> streams[] = {
+        {Stream::Truncated, ">f"}, {Stream::Appended, ">>f"}, {Stream::Both, "1<>f, a longer f"}};
+    std::vector<Case> cases;
+    for (const auto& [p, program_name] : programs) {
+        for (const auto& [s, stream_name] : streams) {
+            const std::string at = std::string(program_name) + ", " + stream_name + ": ";
+            const std::string held = s == Stream::Appended ? own_lines
+                                     : s == Stream::Both   ? longer
+                                                           : "";
+            const bool appended = s == Stream::Appended;
+            // The first run ends before the second opens its output: the
+            // second, finding f past its start, writes after it in order.
+            cases.push_back({at + "the first run ends before the second opens its output",
+                             s,
+                             {{p, &short_a, Seen::None}, {p, &long_b, Seen::None}},
+                             {{Turn::Rest, 0}, {Turn::Rest, 1}},
+                             [&, p, held, appended] {
+                                 return (appended ? held + stream(p, short_a) : file(p, short_a)) +
+                                        stream(p, long_b);
+                             },
+                             held});
+            if (p == Program::Loudness) continue;
+            // The shorter run ends first, unaware of the second, which then
+            // overtakes it and covers the file with its header.
+            cases.push_back(
+                {at + "the shorter run first, ending first",
+                 s,
+                 {{p, &short_a, Seen::None}, {p, &long_b, appended ? Seen::None : Seen::Covered}},
+                 {{Turn::Header, 0}, {Turn::Header, 1}, {Turn::Rest, 0}, {Turn::Rest, 1}},
+                 [&, p, held, appended] {
+                     const std::string& a = stream(p, short_a);
+                     const std::string& b = stream(p, long_b);
+                     return appended ? held + head(a) + head(b) + tail(a) + tail(b)
+                                     : file(p, long_b);
+                 },
+                 held});
+            // The longer run ends last, over the other's header of its format.
+            cases.push_back(
+                {at + "the longer run first, ending last",
+                 s,
+                 {{p, &long_a, appended ? Seen::None : Seen::Covered}, {p, &short_b, Seen::None}},
+                 {{Turn::Header, 0}, {Turn::Header, 1}, {Turn::Rest, 1}, {Turn::Rest, 0}},
+                 [&, p, held, appended] {
+                     const std::string& a = stream(p, long_a);
+                     const std::string& b = stream(p, short_b);
+                     return appended ? held + head(a) + head(b) + tail(b) + tail(a)
+                                     : cover(head(file(p, short_b)) + tail(file(p, long_a)));
+                 },
+                 held});
+            // The other run's header, at 44.1 kHz, is not of the 48 kHz
+            // run's format: it keeps the sizes that run gave it.
+            cases.push_back(
+                {at + "the longer run at 48 kHz first, ending last over a 44.1 kHz header",
+                 s,
+                 {{p, &long_48, appended ? Seen::None : Seen::OtherFormat},
+                  {p, &short_b, Seen::None}},
+                 {{Turn::Header, 0}, {Turn::Header, 1}, {Turn::Rest, 1}, {Turn::Rest, 0}},
+                 [&, p, held, appended] {
+                     const std::string& a = stream(p, long_48);
+                     const std::string& b = stream(p, short_b);
+                     return appended ? held + head(a) + head(b) + tail(b) + tail(a)
+                                     : head(file(p, short_b)) + tail(file(p, long_48));
+                 },
+                 held});
+        }
+        const std::string name = std::string(program_name) + ", ";
+        // The loudness passes take the output only in their last pass,
+        // after their whole input: the other run holds it then.
+        const Program first = p == Program::Loudness ? Program::Plain : p;
+        cases.push_back({name + "a named output that another run writes",
+                         Stream::Named,
+                         {{first, &short_a, Seen::None}, {p, &long_b, Seen::Refused}},
+                         {{Turn::Header, 0}, {Turn::Rest, 1}, {Turn::Rest, 0}},
+                         [&, first] { return file(first, short_a); }});
+        cases.push_back({name + "raw audio, bytes written past its end",
+                         Stream::Truncated,
+                         {{p, &raw, p == Program::FmTap ? Seen::Covered : Seen::NoHeader}},
+                         {{Turn::PastEnd, 0}, {Turn::Rest, 0}},
+                         [&, p] {
+                             // The FM tool's output has a header of its own.
+                             const std::string& own = file(p, raw);
+                             std::string stood = written_over("", own.size() + 4096, other);
+                             stood = written_over(stood, 0, own);
+                             return p == Program::FmTap ? cover_from(stood, own.find("data") + 8)
+                                                        : stood;
+                         }});
+        cases.push_back({name + "a byte past 4 GiB",
+                         Stream::Truncated,
+                         {{p, &short_a, Seen::TooLong}},
+                         {{Turn::Past4GiB, 0}, {Turn::Rest, 0}},
+                         nullptr});
+        // Its header, claiming no audio as it went out, stays.
+        cases.push_back({name + ">f that the run's user may write but not read",
+                         Stream::Truncated,
+                         {{p, &short_a, Seen::Unread}},
+                         {{Turn::PastEnd, 0}, {Turn::Rest, 0}},
+                         [&, p] {
+                             const std::string& own = file(p, short_a);
+                             return written_over(written_over("", own.size() + 4096, other), 0,
+                                                 claiming_no_audio(own));
+                         },
+                         "",
+                         -1,
+                         true});
+        if (p == Program::Loudness) {
+            // An earlier o.wav: the run counts what it grows by as
+            // another program's.
+            cases.push_back(
+                {name + "a named output, cat b.wav >>o.wav after the run started",
+                 Stream::Named,
+                 {{p, &short_a, Seen::Covered}},
+                 {{Turn::Cat, 0}, {Turn::Rest, 0}},
+                 [&, p] { return cover(written_over(own_lines + long_b, 0, file(p, short_a))); },
+                 own_lines});
+            continue;
+        }
+        cases.push_back({name + "a new named output, cat b.wav >>o.wav while the run writes",
+                         Stream::Named,
+                         {{p, &short_a, Seen::Covered}},
+                         {{Turn::Header, 0}, {Turn::Cat, 0}, {Turn::Rest, 0}},
+                         [&, p] {
+                             const std::string& own = file(p, short_a);
+                             return cover(written_over(head(own) + long_b, 0, own));
+                         }});
+        for (const int end : {0, 1, 2}) {
+            const char* end_name = end == 0   ? "the normal end"
+                                   : end == 1 ? "a stop signal"
+                                              : "a write error";
+            Case c{
+                name + ">f, another program's bytes over the header, " + end_name,
+                Stream::Truncated,
+                {{p, &long_a, Seen::OtherFormat}},
+                {{Turn::Header, 0}, {Turn::OverHeader, 0}, {end == 1 ? Turn::Stop : Turn::Rest, 0}},
+                nullptr};
+            if (end == 1) {
+                cases.push_back(c);
+                continue;
+            }
+            const int64_t limit =
+                end == 2 ? static_cast<int64_t>(kDataStart + 3 * kBlock + 1000) : -1;
+            c.size_limit = limit;
+            c.expected = [&, p, limit] {
+                const std::string& own = file(p, long_a);
+                std::string stood = claiming_no_audio(own.substr(0, kDataStart));
+                stood = written_over(stood, 0, other.substr(0, 4));
+                stood = written_over(stood, 8, other.substr(8));
+                stood = written_over(stood, own.size() + 4096, other);
+                const std::size_t end_at =
+                    limit >= 0 ? static_cast<std::size_t>(limit) : own.size();
+                return written_over(stood, kDataStart, own.substr(kDataStart, end_at - kDataStart));
+            };
+            cases.push_back(c);
+        }
     }
+
+    for (const Case& c : cases)
+        for (const RunSpec& r : c.runs) made[{r.program, r.input}];
+    {
+        std::vector<std::thread> making;
+        for (auto& [key, m] : made) {
+            making.emplace_back([&, key = key, m = &m] {
+                ScratchDir dir;
+                ASSERT_FALSE(dir.path().empty());
+                spill(dir.file("dsp_vantrel.ini"), settings_of(key.first));
+                spill(dir.file("in.wav"), *key.second);
+                RunStreams streams = program_streams(key.first);
+                streams.stdin_path = dir.file("in.wav");
+                std::vector<std::string> args = options(key.first);
+                args.insert(args.end(), {"-", "ref.wav"});
+                RunResult r = run_vantrel(dir, args, streams);
+                ASSERT_EQ(r.exit_code, 0) << r.err;
+                args.back() = "-";
+                streams.stdout_fd = ::open(dir.file("ref.stream").c_str(),
+                                           O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+                ASSERT_GE(streams.stdout_fd, 0);
+                r = run_vantrel(dir, args, streams);
+                ::close(streams.stdout_fd);
+                ASSERT_EQ(r.exit_code, 0) << r.err;
+                *m = {slurp(dir.file("ref.wav")), slurp(dir.file("ref.stream"))};
+            });
+            if (making.size() == 6) {
+                for (std::thread& t : making) t.join();
+                making.clear();
+            }
+        }
+        for (std::thread& t : making) t.join();
+    }
+
+    const auto run_case = [&](const Case& c) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        ASSERT_FALSE(dir.path().empty());
+        const bool fm_tap = std::any_of(c.runs.begin(), c.runs.end(), [](const RunSpec& r) {
+            return r.program == Program::FmTap;
+        });
+        spill(dir.file("dsp_vantrel.ini"), settings_of(fm_tap ? Program::FmTap : Program::Plain));
+        const bool named = c.stream == Stream::Named;
+        const std::string path = dir.file(named ? "o.wav" : "f");
+        int fd = -1;  // the runs' shared standard output
+        if (!named || !c.held.empty()) spill(path, c.held);
+        if (!named) {
+            const int flags = c.stream == Stream::Truncated  ? O_WRONLY | O_TRUNC
+                              : c.stream == Stream::Appended ? O_WRONLY | O_APPEND
+                                                             : O_RDWR;
+            fd = ::open(path.c_str(), flags | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+        }
+        const auto size_now = [&path] {
+            struct stat st {};
+            return ::stat(path.c_str(), &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+        };
+        const auto bytes_at = [&path](std::size_t at, std::size_t count) {
+            std::string bytes(count, '\0');
+            const int look = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            const ssize_t r =
+                look >= 0 ? ::pread(look, bytes.data(), count, static_cast<off_t>(at)) : -1;
+            if (look >= 0) ::close(look);
+            bytes.resize(r > 0 ? static_cast<std::size_t>(r) : 0);
+            return bytes;
+        };
+        const auto write_at = [&path](std::size_t at, const std::string& bytes, int flags = 0) {
+            const int w = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags);
+            ASSERT_GE(w, 0);
+            EXPECT_EQ(flags != 0 ? ::write(w, bytes.data(), bytes.size())
+                                 : ::pwrite(w, bytes.data(), bytes.size(), static_cast<off_t>(at)),
+                      static_cast<ssize_t>(bytes.size()));
+            ::close(w);
+        };
+
+        // Every run started at once, each on its FIFO.
+        struct Running {
+            Started started;
+            int feed = -1;
+            std::size_t fed = 0;
+            std::string header;  // the file's first bytes before its last turn
+        };
+        std::vector<Running> running(c.runs.size());
+        // Another user reaches the folder, which becomes theirs, by the
+        // names in it only; the file f stays the test's, for its owner alone.
+        constexpr uid_t kNobody = 65534;
+        if (c.other_user) {
+            EXPECT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+            EXPECT_EQ(::chmod(path.c_str(), 0600), 0);
+        }
+        for (std::size_t i = 0; i < c.runs.size(); ++i) {
+            const std::string fifo_name = "in" + std::to_string(i) + ".fifo";
+            const std::string fifo = dir.file(fifo_name);
+            ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+            RunStreams rs = program_streams(c.runs[i].program);
+            rs.stdout_fd = fd;
+            rs.file_size_limit = c.size_limit;
+            std::vector<std::string> args = options(c.runs[i].program);
+            if (c.other_user) {
+                EXPECT_EQ(::chown(fifo.c_str(), kNobody, kNobody), 0);
+                rs.as_user = rs.as_group = kNobody;
+                rs.extra_env = {"TMPDIR=."};  // the loudness passes' temporary files
+                args.insert(args.end(), {"-s", "dsp_vantrel.ini"});
+            }
+            args.insert(args.end(), {c.other_user ? fifo_name : fifo, named ? "o.wav" : "-"});
+            running[i].started = start_vantrel(dir, args, rs);
+            // The FIFO has a reader once the run has opened its input.
+            EXPECT_TRUE(wait_while_running(running[i].started, [&] {
+                running[i].feed = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                return running[i].feed >= 0;
+            }));
+            if (running[i].feed >= 0) ::fcntl(running[i].feed, F_SETFL, 0);
+        }
+        const auto feed_up_to = [&](std::size_t i, std::size_t end) {
+            Running& r = running[i];
+            const std::string& input = *c.runs[i].input;
+            end = std::min(end, input.size());
+            while (r.feed >= 0 && r.fed < end) {
+                const ssize_t w = ::write(r.feed, input.data() + r.fed, end - r.fed);
+                if (w <= 0) return;  // the run has gone
+                r.fed += static_cast<std::size_t>(w);
+            }
+        };
+        // Past every output of the case.
+        std::size_t far = 0;
+        for (const RunSpec& r : c.runs)
+            far = std::max(far, file(r.program, *r.input).size() + 4096);
+
+        // What a run did at its end: its exit, its line, and the header.
+        const auto check_run = [&](std::size_t i, const RunResult& result, bool stopped) {
+            const RunSpec& run = c.runs[i];
+            const std::string& own = file(run.program, *run.input);
+            SCOPED_TRACE("run " + std::to_string(i));
+            if (stopped) {
+                EXPECT_EQ(result.signal, SIGTERM) << result.err;
+            } else {
+                EXPECT_EQ(result.exit_code, run.seen == Seen::Refused || c.size_limit >= 0 ? 2 : 0)
+                    << result.err;
+            }
+            const std::string shown = named ? "o.wav" : "<stdout>";
+            const std::size_t length = size_now();
+            const std::size_t data_start =
+                own.compare(0, 4, "RIFF") == 0 ? own.find("data") + 8 : 0;
+            const std::string now = bytes_at(0, data_start);
+            std::string line;
+            switch (run.seen) {
+                case Seen::None: break;
+                case Seen::Refused:
+                    EXPECT_NE(result.err.find("Error writing file o.wav\n'o.wav': another run is "
+                                              "writing it.\no.wav is left as it was.\n"),
+                              std::string::npos)
+                        << result.err;
+                    break;
+                case Seen::NoHeader: line = other_writer_line(shown, Told::NoHeader); break;
+                case Seen::Covered:
+                    line = other_writer_line(shown, Told::Covered, length - data_start,
+                                             size_field(own, 24));
+                    EXPECT_EQ(size_field(now, 4), length - 8);
+                    EXPECT_EQ(size_field(now, data_start - 4), length - data_start);
+                    break;
+                case Seen::OtherFormat:
+                    line = other_writer_line(shown, Told::OtherFormat);
+                    EXPECT_TRUE(now == running[i].header)
+                        << "the header's place is left as it stood";
+                    break;
+                case Seen::Unread:
+                    // Its header as it went out, claiming no audio.
+                    line = other_writer_line(shown, Told::Unread);
+                    EXPECT_TRUE(now == claiming_no_audio(own).substr(0, data_start));
+                    break;
+                case Seen::TooLong:
+                    // Its header as it went out, claiming no audio.
+                    line = other_writer_line(shown, Told::TooLong, 0, size_field(own, 24), length);
+                    EXPECT_TRUE(now == claiming_no_audio(own).substr(0, data_start));
+                    break;
+            }
+            if (line.empty()) {
+                EXPECT_EQ(result.err.find("Another program wrote into"), std::string::npos)
+                    << result.err;
+            } else {
+                EXPECT_EQ(count_of(result.err, line), 1u) << result.err;
+            }
+        };
+
+        for (const auto& [turn, i] : c.turns) {
+            Running& r = running[static_cast<std::size_t>(i)];
+            const RunSpec& run = c.runs[static_cast<std::size_t>(i)];
+            const std::string& own = file(run.program, *run.input);
+            switch (turn) {
+                case Turn::Header: {
+                    // Its header on the disk: in order after what the file
+                    // holds, or at its start (the old tail of `1<>f` cut).
+                    const std::size_t before = size_now();
+                    const char marker = (*run.input)[kMarkerAt];
+                    feed_up_to(static_cast<std::size_t>(i), kBlock);
+                    EXPECT_TRUE(wait_while_running(r.started, [&] {
+                        if (c.stream == Stream::Appended) return size_now() >= before + kBlock;
+                        const std::string at = bytes_at(kMarkerAt, 1);
+                        return at.size() == 1 && at[0] == marker &&
+                               (c.stream != Stream::Both || size_now() < c.held.size());
+                    }));
+                    break;
+                }
+                case Turn::Cat: write_at(0, long_b, O_APPEND); break;
+                case Turn::OverHeader:
+                    write_at(0, other.substr(0, 4));
+                    write_at(8, other.substr(8));
+                    [[fallthrough]];
+                case Turn::PastEnd: write_at(far, other); break;
+                case Turn::Past4GiB: write_at((std::size_t{1} << 32) + kBlock, "x"); break;
+                case Turn::Rest:
+                case Turn::Stop: {
+                    const std::size_t data_start =
+                        own.compare(0, 4, "RIFF") == 0 ? own.find("data") + 8 : 0;
+                    r.header = bytes_at(0, data_start);
+                    if (turn == Turn::Rest) {
+                        feed_up_to(static_cast<std::size_t>(i), run.input->size());
+                    } else {
+                        // Three quarters of the input; then, once two blocks
+                        // of audio are out, the stop.
+                        feed_up_to(static_cast<std::size_t>(i),
+                                   kDataStart + run.input->size() * 3 / 4);
+                        const std::size_t second = kDataStart + 2 * kBlock - 64;
+                        EXPECT_TRUE(wait_while_running(r.started, [&] {
+                            return bytes_at(second, 64) == own.substr(second, 64);
+                        }));
+                        ::kill(r.started.pid, SIGTERM);
+                    }
+                    if (r.feed >= 0) ::close(r.feed);
+                    r.feed = -1;
+                    check_run(static_cast<std::size_t>(i), finish_vantrel(r.started),
+                              turn == Turn::Stop);
+                    break;
+                }
+            }
+        }
+        if (fd >= 0) ::close(fd);
+
+        // The file at the end.
+        const RunSpec& last = c.runs.front();
+        const std::string& own = file(last.program, *last.input);
+        if (c.turns.front().first == Turn::Past4GiB) {
+            // The run's output, its header claiming no audio as it went out,
+            // then a hole up to the byte.
+            EXPECT_EQ(size_now(), (std::size_t{1} << 32) + kBlock + 1);
+            EXPECT_TRUE(bytes_at(0, own.size()) == claiming_no_audio(own));
+            return;
+        }
+        const std::string got = slurp(path);
+        if (!c.expected) {
+            // Stopped: nothing cut; the header's place as it stood, then the
+            // audio written before the stop, then what the file held.
+            const std::string& header = running.front().header;
+            ASSERT_EQ(got.size(), far + other.size());
+            EXPECT_TRUE(got.compare(0, kDataStart, header) == 0);
+            std::size_t k = kDataStart;
+            while (k < own.size() && got[k] == own[k]) ++k;
+            EXPECT_GE(k, kDataStart + 2 * kBlock);
+            EXPECT_TRUE(got.compare(far, other.size(), other) == 0);
+            EXPECT_EQ(got.find_first_not_of('\0', k), far) << "past the audio: the file's hole";
+            return;
+        }
+        const std::string expected = c.expected();
+        EXPECT_TRUE(got == expected) << got.size() << " bytes, expected " << expected.size();
+    };
+
+    // Each case in a thread and a folder of its own, a few at a time.
+    run_in_batches(cases, run_case);
 }
 
 }  // namespace
