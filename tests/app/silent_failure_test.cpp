@@ -28,32 +28,23 @@
 #include "tests/support/fft_tables.h"
 #include "engine/scratch_pool.h"
 #include "framework/crash_guards.h"
+#include "platform/real_fft.h"
 #include "platform/thread.h"
 #include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
 #include "settings/engine_settings.h"
 #include "tests/support/engine_probe.h"
+#include "tests/support/leak_check_pause.h"
 #include "tests/app/failing_allocations.h"
 #include "tests/app/r128_reference.h"
 #include "tests/app/run_vantrel.h"
 #include "tests/app/wav_bytes.h"
 #include "tools/signal_gen.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace vantrel::testing {
 namespace {
 
-// While one lives, the leak checker ignores what is allocated (sanitizer
-// builds; nothing otherwise).
-struct LeakCheckPause {
-#if defined(__SANITIZE_ADDRESS__)
-    LeakCheckPause() { __lsan_disable(); }
-    ~LeakCheckPause() { __lsan_enable(); }
-#endif
-};
+using test_support::LeakCheckPause;
 
 TEST(HangsAndSilentFailures, BadSettingsSourcesAndOptionValuesAreToldNotFollowed) {
     struct Case {
@@ -649,6 +640,87 @@ TEST_P(ConstructionAllocationFailure, EachEndsWithTheMessageAndCodeOne) {
 
 INSTANTIATE_TEST_SUITE_P(Slices, ConstructionAllocationFailure,
                          ::testing::Range(0, kConstructionSlices));
+
+// An allocation that the FFT library cannot get while it plans ends the run
+// on the program's own path: while the processing objects are built (the
+// FFT set-ups of every order) with code 1 and the line that says so, no
+// output made; while the stream is set up (the rate conversions' DFTs,
+// planned at the first block, once the output exists) as any failure of
+// the processing, with code 2 and the output removed, as it holds no
+// audio. Each ended the program before (SIGABRT, "fftw: alloc.c:29:
+// assertion failed: p", and an output holding a header only). The library
+// plans nothing more in a process after such a failure, so each runs in a
+// child process of its own, about two dozen spread over each stretch.
+TEST_F(InProcessRun, AnAllocationTheFftLibraryCannotGetWhilePlanningEndsTheRunWithALine) {
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::sine(44100, 0.2, 440, 0.2), 44100)));
+    spill(dir.file("s.kvs"), kvs({"[Vantrel Configuration]", "Ignore high frequencies=1",
+                                  "Ignore high frequencies above=16000"}));
+    const std::string out = dir.file("out.wav");
+    const std::vector<std::string> args = {"-q", "-s", dir.file("s.kvs"), dir.file("in.wav"), out};
+    // The library's allocations, counted (after a first run, so that what
+    // the library sets up once in a process is there): those of the
+    // processing objects (a run without file names ends once they are
+    // built), then a whole run's, the stream's set-up among them.
+    std::string err;
+    ASSERT_EQ(run(args, err), 0) << err;
+    const long counted = 1L << 40;
+    t_library_allocations_before_failure = counted;
+    ASSERT_EQ(run({"-q"}, err), 1) << err;
+    const long building = counted - t_library_allocations_before_failure;
+    t_library_allocations_before_failure = counted;
+    ASSERT_EQ(run(args, err), 0) << err;
+    const long whole = counted - t_library_allocations_before_failure;
+    t_library_allocations_before_failure = -1;
+    std::filesystem::remove(out);
+    ASSERT_GT(building, 1000);
+    ASSERT_GT(whole, building) << "no DFT was planned";
+    struct Stretch {
+        const char* name;
+        long first;
+        long end;
+    };
+    const Stretch stretches[] = {{"the processing objects", 0, building},
+                                 {"the stream's set-up", building, whole}};
+    for (const Stretch& stretch : stretches) {
+        const long step = std::max(1L, (stretch.end - stretch.first) / 24);
+        int cases = 0;
+        for (long before = stretch.first; before < stretch.end; before += step) {
+            SCOPED_TRACE(::testing::Message() << stretch.name << ", allocation " << before);
+            std::fflush(nullptr);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                [[maybe_unused]] const LeakCheckPause pause;
+                std::string child_err;
+                t_library_allocations_before_failure = before;
+                const int code = run(args, child_err);
+                // A failure the run did not meet is no case: code 3.
+                ::_exit(t_library_allocations_before_failure >= 0 ? 3 : code);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            err = slurp(dir.file("err.txt"));
+            EXPECT_FALSE(std::filesystem::exists(out)) << err;
+            std::filesystem::remove(out);
+            if (!WIFEXITED(status)) {
+                ADD_FAILURE() << "ended by signal " << WTERMSIG(status) << "\n" << err;
+                continue;
+            }
+            if (WEXITSTATUS(status) == 3) continue;
+            ++cases;
+            if (stretch.first == 0) {
+                EXPECT_EQ(WEXITSTATUS(status), 1);
+                EXPECT_EQ(err, "Error: cannot create the processing objects: out of memory\n");
+            } else {
+                EXPECT_EQ(WEXITSTATUS(status), 2);
+                EXPECT_EQ(err, "Error: processing stopped: out of memory\n" + out +
+                                   " is removed: no audio was written to it.\n");
+            }
+        }
+        EXPECT_GE(cases, 12) << stretch.name;
+    }
+}
 
 TEST_F(InProcessRun, ABlockWhoseScratchClaimFailedIsDropped) {
     const auto input = siggen::programme(44100, 3.0, 4);
