@@ -37,6 +37,7 @@
 #include "tests/support/leak_check_pause.h"
 #include "tests/app/failing_allocations.h"
 #include "tests/app/r128_reference.h"
+#include "tests/app/thread_exit_registrations.h"
 #include "tests/app/run_vantrel.h"
 #include "tests/app/wav_bytes.h"
 #include "tools/signal_gen.h"
@@ -258,7 +259,7 @@ protected:
     // when the failure happened).
     // `faults`: what the run's framework threads meet.
     int run(std::vector<std::string> args, std::string& err, long* fail_after = nullptr,
-            const ThreadFaults& faults = {}) {
+            const ThreadFaults& faults = {}, ProgramOutput output = ProgramOutput::Programme) {
         args.insert(args.begin(), "vantrel");
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -271,8 +272,7 @@ protected:
             ::open(dir.file("err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         ::dup2(file, 2);
         if (fail_after != nullptr) t_allocations_before_failure = *fail_after;
-        const int code = run_program(static_cast<int>(argv.size()), argv.data(),
-                                     ProgramOutput::Programme, &faults);
+        const int code = run_program(static_cast<int>(argv.size()), argv.data(), output, &faults);
         if (fail_after != nullptr) *fail_after = t_allocations_before_failure;
         t_allocations_before_failure = -1;
         std::fflush(stderr);
@@ -640,6 +640,70 @@ TEST_P(ConstructionAllocationFailure, EachEndsWithTheMessageAndCodeOne) {
 
 INSTANTIATE_TEST_SUITE_P(Slices, ConstructionAllocationFailure,
                          ::testing::Range(0, kConstructionSlices));
+
+// Memory that runs short while the audio is processed can fail only the
+// program's own allocations, each told as the others are: no transform
+// takes memory from the FFT library, which ends the program (SIGABRT) when
+// an allocation of its own fails (the inverse that kept its spectrum took
+// a buffer for each transform from 256 points on, the in-place inverse
+// from 512), and no thread the run starts registers a thread_local's
+// destructor, which the C library cannot register without memory and then
+// ends the program for (a chain worker's alternate signal stack, on its
+// first crash guard, and the transforms' aligned area were such objects).
+// Every program and run kind, at the usual rates: the default preset, an FM
+// preset, the loudness passes, the FM output tool with the transmitter,
+// stereo and RDS on, and the rate conversions' DFT lengths ("Ignore high
+// frequencies" on: 5600 points at 44.1 kHz, 9408 at 88.2 kHz, 6144 at 48
+// kHz).
+TEST_F(InProcessRun, TheAudioTakesNoMemoryOfTheFftLibraryAndLeavesNothingToThreadEnds) {
+    struct Case {
+        const char* name;
+        ProgramOutput output;
+        int rate;
+        std::vector<std::string> options;
+        std::string settings;  // a settings file of these lines ("": none)
+    };
+    const std::string ignore_highs = kvs({"[Vantrel Configuration]", "Ignore high frequencies=1",
+                                          "Ignore high frequencies above=16000"});
+    const Case cases[] = {
+        {"the default preset", ProgramOutput::Programme, 44100, {}, ""},
+        {"an FM preset at 44.1 kHz", ProgramOutput::Programme, 44100, {"-p", "EUROPE/0x2017"}, ""},
+        {"an FM preset at 48 kHz", ProgramOutput::Programme, 48000, {"-p", "EUROPE/0x2017"}, ""},
+        {"an FM preset at 192 kHz", ProgramOutput::Programme, 192000, {"-p", "EUROPE/0x2017"}, ""},
+        {"the loudness passes", ProgramOutput::Programme, 44100, {"-1"}, ""},
+        {"the FM output tool with stereo and RDS",
+         ProgramOutput::Transmitter,
+         192000,
+         {},
+         kvs({"[FM Transmitter]", "Enabled=1", "Stereo encoder enabled=1", "RDS encoder enabled=1",
+              "RDS PS text=ABCDEFGH", "RDS RadioText Enabled=1",
+              "RDS RadioText text=HELLO RADIO"})},
+        {"the rate conversions at 44.1 kHz", ProgramOutput::Programme, 44100, {}, ignore_highs},
+        {"the rate conversions at 88.2 kHz", ProgramOutput::Programme, 88200, {}, ignore_highs},
+        {"the rate conversions at 48 kHz", ProgramOutput::Programme, 48000, {}, ignore_highs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        error_slot_start();
+        const std::string in = dir.file("in" + std::to_string(c.rate) + ".wav");
+        const auto input = siggen::programme(c.rate, 1.0, 5);
+        ASSERT_TRUE(siggen::write_file(in, siggen::wav_bytes(input, c.rate)));
+        std::vector<std::string> args = c.options;
+        args.insert(args.begin(), "-q");
+        if (!c.settings.empty()) {
+            spill(dir.file("s.kvs"), c.settings);
+            args.insert(args.end(), {"-s", dir.file("s.kvs")});
+        }
+        args.insert(args.end(), {in, dir.file("out.wav")});
+        const long long library_before = fft_library_transform_allocations();
+        const long registrations_before = thread_exit_registrations_off_main();
+        std::string err;
+        EXPECT_EQ(run(args, err, nullptr, {}, c.output), 0) << err;
+        EXPECT_GT(slurp(dir.file("out.wav")).size(), 44u);
+        EXPECT_EQ(fft_library_transform_allocations() - library_before, 0);
+        EXPECT_EQ(thread_exit_registrations_off_main() - registrations_before, 0);
+    }
+}
 
 // An allocation that the FFT library cannot get while it plans ends the run
 // on the program's own path: while the processing objects are built (the
