@@ -21,6 +21,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/front_end.h"
@@ -29,6 +30,7 @@
 #include "engine/scratch_pool.h"
 #include "framework/crash_guards.h"
 #include "platform/real_fft.h"
+#include "platform/run_budget.h"
 #include "platform/thread.h"
 #include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
@@ -784,6 +786,36 @@ TEST_F(InProcessRun, AnAllocationTheFftLibraryCannotGetWhilePlanningEndsTheRunWi
         }
         EXPECT_GE(cases, 12) << stretch.name;
     }
+}
+
+// A thread that waits for a processor place allocates nothing, so memory
+// that has run out cannot end its wait with an exception: a chain worker
+// waits so at its start, outside its guard, and the exception ended its
+// thread without the done signal the chain's teardown waits for (a chain
+// whose construction failed then waited for ever), and an event's wait
+// takes its place again in a destructor, where the exception ended the
+// program.
+TEST(ProcessorPlaces, AThreadWaitingForAPlaceAllocatesNothing) {
+    RunBudget budget(1);
+    budget.acquire(0);  // the only place, held here
+    std::atomic<bool> threw{false};
+    long left = 0;
+    std::thread waiter([&] {
+        t_allocations_before_failure = 0;  // its next allocation fails
+        try {
+            budget.acquire(1);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        left = t_allocations_before_failure;
+        t_allocations_before_failure = -1;
+        if (!threw) budget.release();
+    });
+    while (budget.waiters() == 0 && !threw.load()) std::this_thread::yield();
+    budget.release();
+    waiter.join();
+    EXPECT_FALSE(threw.load());
+    EXPECT_EQ(left, 0) << "the wait allocated";
 }
 
 TEST_F(InProcessRun, ABlockWhoseScratchClaimFailedIsDropped) {
