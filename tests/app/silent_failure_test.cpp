@@ -4,11 +4,15 @@
 // are refused with the usage, a quiet run without -s says nothing of a
 // missing default settings file; a processing thread that fails (an
 // exception) ends the run with a message and code 2, and a block whose
-// scratch claim failed is dropped; a notice given once a run is given by
-// every run of the process.
+// scratch claim failed is dropped; memory that runs short ends no run by
+// the FFT library's or the C library's abort, nor leaves a thread waiting
+// for a place that allocates, and a stop signal ends a run that waits for
+// a thread that never answers; a notice given once a run is given by every
+// run of the process.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -816,6 +820,48 @@ TEST(ProcessorPlaces, AThreadWaitingForAPlaceAllocatesNothing) {
     waiter.join();
     EXPECT_FALSE(threw.load());
     EXPECT_EQ(left, 0) << "the wait allocated";
+}
+
+// A stop signal ends a run that waits for something that never comes: a
+// chain thread that never answers leaves the run's teardown waiting for
+// it, and the program ends by the signal once it has gone the stop's grace
+// without ending. It waited for ever before (only SIGKILL ended it).
+int g_stuck_signal = -1;
+
+void never_answer(BlockChain*, int, int point) {
+    if (point != 1 || !is_target()) return;
+    const char stuck = 1;
+    (void)!::write(g_stuck_signal, &stuck, 1);
+    for (;;) ::pause();
+}
+
+TEST_F(InProcessRun, AStopSignalEndsARunWaitingForAThreadThatNeverAnswers) {
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::programme(44100, 3.0, 9), 44100)));
+    int stuck[2];
+    ASSERT_EQ(::pipe(stuck), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(stuck[0]);
+        g_stuck_signal = stuck[1];
+        g_count = 0;
+        g_target = 40;
+        std::string err;
+        const int code = run({"-q", dir.file("in.wav"), dir.file("out.wav")}, err, nullptr,
+                             ThreadFaults{.in_chain_block = &never_answer});
+        ::_exit(code);
+    }
+    ::close(stuck[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(stuck[0], &byte, 1), 1) << "no chain thread got stuck";
+    ::close(stuck[0]);
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
 }
 
 TEST_F(InProcessRun, ABlockWhoseScratchClaimFailedIsDropped) {
