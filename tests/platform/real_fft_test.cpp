@@ -548,5 +548,42 @@ TEST(FftLibraryMemory, ATransformWhoseEveryPlanTakesABufferThrowsWhenItCannotHav
     EXPECT_EQ(spectrum, reference);
 }
 
+// A thread's first transform that runs on a copy of its input (the kept
+// inverse of 4096 points) makes the thread's aligned area: one that cannot
+// be had throws std::bad_alloc, which stops the run as any other failed
+// allocation of the processing does, and the thread transforms on
+// afterwards. It wrote a block of zeros before, and the run went on with
+// no line.
+TEST(FftLibraryMemory, ATransformWhoseAlignedAreaCannotBeHadThrows) {
+    const int n = 4096;
+    auto fft = RealFft::create(n);
+    ASSERT_NE(fft, nullptr);
+    auto store = make_aligned_array<float>(3 * (n + 16));
+    float* spectrum = store.get();
+    float* out = spectrum + (n + 16);
+    float* reference = out + (n + 16);
+    const auto x = noise(n, 31);
+    fft->forward(x.data(), spectrum);
+    fft->inverse(spectrum, reference);
+    bool threw = false;
+    long left = 0;
+    // A thread of its own: its area is not made yet.
+    std::thread fresh([&] {
+        t_allocations_before_failure = 0;
+        try {
+            fft->inverse(spectrum, out);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        left = t_allocations_before_failure;
+        t_allocations_before_failure = -1;
+        fft->inverse(spectrum, out);
+    });
+    fresh.join();
+    EXPECT_TRUE(threw);
+    EXPECT_LT(left, 0) << "the area was not asked for";
+    EXPECT_EQ(0, std::memcmp(out, reference, sizeof(float) * n));
+}
+
 }  // namespace
 }  // namespace vantrel
