@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <new>
+#include <type_traits>
 
 #include <emmintrin.h>
 
@@ -33,6 +34,7 @@ struct LibraryCall {
 };
 
 thread_local LibraryCall t_library_call;
+static_assert(std::is_trivially_destructible_v<LibraryCall>);
 
 // The library's allocations outside its planning since the process started:
 // those of its transforms.
@@ -295,6 +297,7 @@ struct CopyArea {
 };
 
 thread_local CopyArea t_copy_area;
+static_assert(std::is_trivially_destructible_v<CopyArea>);
 
 void release_copy_area(void* data) {
     if (t_copy_area.data == data) t_copy_area = CopyArea{};
