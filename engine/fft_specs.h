@@ -31,8 +31,10 @@ class FftSpecs {
 public:
     // Builds every order. A set-up that cannot be created records
     // "ippsFFTInitAlloc_R_32f failed, unable to proceed." in the ErrorSlot as
-    // fatal, and the other orders are still built. Every set-up counts into
-    // `counts` (a test's, which outlives the table; null in a run).
+    // fatal, and the other orders are still built; one whose memory cannot
+    // be had fails the table (std::bad_alloc), as any other allocation of
+    // the processing objects does. Every set-up counts into `counts` (a
+    // test's, which outlives the table; null in a run).
     explicit FftSpecs(FftSpecFaults faults = {}, TransformCounts* counts = nullptr);
     ~FftSpecs() = default;
     FftSpecs(const FftSpecs&) = delete;
@@ -50,7 +52,8 @@ private:
 };
 
 // Creates a real DFT set-up of any length (for the chain's rate
-// conversions); null on failure. Safe from any thread.
+// conversions); null on failure, std::bad_alloc when its memory cannot be
+// had. Safe from any thread.
 std::unique_ptr<RealFft> create_dft_spec(int length);
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #include "platform/crash_guard.h"
 
+#include <pthread.h>
 #include <setjmp.h>
 #include <signal.h>
 #include <ucontext.h>
@@ -24,32 +25,52 @@ struct GuardFrame {
 thread_local GuardFrame* t_frame = nullptr;
 
 // Each guarded thread gets an alternate signal stack, so that a fault caused
-// by an exhausted stack can still be handled. It is released when the thread
-// ends.
-struct AltStack {
-    void* memory = nullptr;
-    bool installed = false;
-    void ensure() {
-        if (installed) return;
-        memory = std::malloc(kAltStackBytes);
-        if (memory == nullptr) return;
-        stack_t ss{};
-        ss.ss_sp = memory;
-        ss.ss_size = kAltStackBytes;
-        ss.ss_flags = 0;
-        if (sigaltstack(&ss, nullptr) == 0) installed = true;
-    }
-    ~AltStack() {
-        if (installed) {
-            stack_t ss{};
-            ss.ss_flags = SS_DISABLE;
-            sigaltstack(&ss, nullptr);
-        }
-        std::free(memory);
-    }
-};
+// by an exhausted stack can still be handled. It is released when the
+// thread ends, by the destructor of a key of the thread library: the stack
+// is a plain pointer, since a thread_local with a destructor registers it at
+// its first use in each thread, and the C library ends the program when it
+// cannot get the memory for that (the stack itself is only gone without).
+thread_local void* t_alt_stack = nullptr;
 
-thread_local AltStack t_alt_stack;
+void release_alt_stack(void* memory) {
+    stack_t ss{};
+    ss.ss_flags = SS_DISABLE;
+    sigaltstack(&ss, nullptr);
+    if (t_alt_stack == memory) t_alt_stack = nullptr;
+    std::free(memory);
+}
+
+// The key, or none (-1) when the thread library has none left: the threads
+// then go without an alternate stack.
+long alt_stack_key() {
+    static const long key = [] {
+        pthread_key_t k{};
+        return pthread_key_create(&k, &release_alt_stack) == 0 ? static_cast<long>(k) : -1L;
+    }();
+    return key;
+}
+
+void ensure_alt_stack() {
+    if (t_alt_stack != nullptr) return;
+    const long key = alt_stack_key();
+    if (key < 0) return;
+    void* memory = std::malloc(kAltStackBytes);
+    if (memory == nullptr) return;
+    stack_t ss{};
+    ss.ss_sp = memory;
+    ss.ss_size = kAltStackBytes;
+    ss.ss_flags = 0;
+    if (pthread_setspecific(static_cast<pthread_key_t>(key), memory) != 0) {
+        std::free(memory);
+        return;
+    }
+    if (sigaltstack(&ss, nullptr) != 0) {
+        pthread_setspecific(static_cast<pthread_key_t>(key), nullptr);
+        std::free(memory);
+        return;
+    }
+    t_alt_stack = memory;
+}
 
 uint32_t code_for(int sig, int si_code) {
     switch (sig) {
@@ -126,7 +147,7 @@ bool run_guarded(const std::function<void()>& body, CrashInfo& info) {
         return true;
     }
     install_handlers();
-    t_alt_stack.ensure();
+    ensure_alt_stack();
     GuardFrame frame;
     frame.info = &info;
     frame.outer = t_frame;

@@ -18,10 +18,13 @@ inline constexpr std::size_t kBufferAlignment = 64;
 // (some 1.5 GB for the program's threads, against the 180 MB it uses), so
 // that a limit on the address space (`ulimit -v`) would be met long before
 // the memory runs out. Four arenas need some 700 MB of address space; one
-// would need some 480 MB, but the chain threads then wait for each other's
-// allocations (the FFT library's inverse transforms take a buffer each):
-// an FM preset on three chains ran 11 % slower. Called at the start of the
-// program, before any thread starts.
+// would need some 480 MB. While the FFT library's inverse transforms took a
+// buffer each, the chain threads waited for each other's allocations on
+// one arena (an FM preset on three chains ran 11 % slower); its transforms
+// take none now (platform/real_fft.cpp), and one arena measured as fast
+// (that preset on three and seven chains, the default preset on four), but
+// the bound stays at four until more is measured. Called at the start of
+// the program, before any thread starts.
 void bound_heap_arenas();
 
 // Returns zero-filled memory of at least `bytes` bytes aligned to 64, or null.

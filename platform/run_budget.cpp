@@ -6,10 +6,15 @@
 
 namespace vantrel {
 
+// A thread waiting for a place: on its own stack, linked into the budget's
+// list of waiters, so that waiting allocates nothing (memory that has run
+// out cannot end a wait with an exception, which would leave a worker that
+// never signals its poster, or, from a pause's end, end the program).
 struct RunBudget::Waiter {
     int64_t key = 0;
     uint64_t arrival = 0;
     bool granted = false;
+    Waiter* next = nullptr;
     std::condition_variable cv;
 };
 
@@ -35,14 +40,17 @@ bool RunBudget::try_take() {
 }
 
 void RunBudget::grant_locked() {
-    while (!waiters_.empty()) {
+    while (waiters_ != nullptr) {
         if (!try_take()) return;
-        auto first = std::min_element(
-            waiters_.begin(), waiters_.end(), [](const Waiter* a, const Waiter* b) {
-                return a->key != b->key ? a->key < b->key : a->arrival < b->arrival;
-            });
+        // The lowest key, the earliest arrival among equal keys.
+        Waiter** first = &waiters_;
+        for (Waiter** at = &waiters_; *at != nullptr; at = &(*at)->next) {
+            const Waiter* a = *at;
+            const Waiter* b = *first;
+            if (a->key != b->key ? a->key < b->key : a->arrival < b->arrival) first = at;
+        }
         Waiter* w = *first;
-        waiters_.erase(first);
+        *first = w->next;
         waiting_.fetch_sub(1, std::memory_order_seq_cst);
         w->granted = true;
         w->cv.notify_one();
@@ -67,7 +75,8 @@ void RunBudget::acquire(int64_t key) {
     Waiter self;
     self.key = key;
     self.arrival = arrivals_++;
-    waiters_.push_back(&self);
+    self.next = waiters_;
+    waiters_ = &self;
     waiting_.fetch_add(1, std::memory_order_seq_cst);
     grant_locked();  // a place freed meanwhile, or none waits before this one
     self.cv.wait(lock, [&self] { return self.granted; });

@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <vector>
 
 namespace vantrel {
 
@@ -55,7 +54,7 @@ private:
     std::atomic<int32_t> held_{0};
     std::atomic<int32_t> most_held_{0};
     uint64_t arrivals_ = 0;
-    std::vector<Waiter*> waiters_;
+    Waiter* waiters_ = nullptr;  // the waiting threads' own records, linked
     std::atomic<int32_t> waiting_{0};
 };
 

@@ -27,6 +27,22 @@ volatile sig_atomic_t g_stop_by_process = 0;
 // for a signal that came just before the wait began.
 int g_wake[2] = {-1, -1};
 
+// The first stop signal sets the alarm clock: a run that then goes
+// kStopGraceSeconds without ending, and without a stream taking any of what
+// it writes (each such take sets the clock again), waits for something
+// that never comes (a processing thread that never answers its teardown,
+// say), and the clock ends it by the signal, as a second request would.
+void start_stop_grace() { ::alarm(kStopGraceSeconds); }
+
+// The stop signals are blocked on every thread but the main one, so the
+// signal sent to the process is taken there, with its default action.
+extern "C" void on_stop_grace_over(int /*sig*/) {
+    const int sig = g_stop_signal;
+    if (sig == 0) return;
+    ::signal(sig, SIG_DFL);
+    ::kill(::getpid(), sig);
+}
+
 // Whether a process sent the signal, as opposed to the kernel.
 bool sent_by_process(const siginfo_t* info) {
     return info != nullptr &&
@@ -53,6 +69,7 @@ extern "C" void on_stop_signal(int sig, siginfo_t* info, void* /*context*/) {
         g_stop_sender = sender;
         g_stop_by_process = by_process ? 1 : 0;
         g_stop_signal = sig;
+        start_stop_grace();
         if (g_wake[1] >= 0) {
             const char byte = 1;
             const ssize_t ignored = ::write(g_wake[1], &byte, 1);
@@ -92,6 +109,17 @@ void install_stop_handlers() {
         if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
         ::sigaction(sig, &action, nullptr);
     }
+    // The alarm clock after a stop: its own handler, whatever the program
+    // was started with, and not blocked on this thread or on those it
+    // starts.
+    struct sigaction grace {};
+    grace.sa_handler = on_stop_grace_over;
+    sigemptyset(&grace.sa_mask);
+    ::sigaction(SIGALRM, &grace, nullptr);
+    sigset_t alarm_set;
+    sigemptyset(&alarm_set);
+    sigaddset(&alarm_set, SIGALRM);
+    ::pthread_sigmask(SIG_UNBLOCK, &alarm_set, nullptr);
 }
 
 int stop_signal() { return g_stop_signal; }
@@ -116,7 +144,11 @@ bool wait_ready(int fd, bool for_writing, int milliseconds) {
                               .count();
         pollfd one{fd, static_cast<short>(for_writing ? POLLOUT : POLLIN), 0};
         const int n = ::poll(&one, 1, static_cast<int>(std::max<long long>(0, left)));
-        if (n > 0 || (n < 0 && errno != EINTR)) return true;  // an error the write will tell
+        if (n > 0 || (n < 0 && errno != EINTR)) {
+            // The stream takes (or gives) again: the run goes on after a stop.
+            if (g_stop_signal != 0) start_stop_grace();
+            return true;  // or an error the write will tell
+        }
         if (n == 0) return false;
     }
 }

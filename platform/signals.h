@@ -17,6 +17,12 @@
 // Processing threads block the stop signals (`block_stop_signals`), so the
 // main thread is the one they interrupt. A stop signal the program was
 // started with ignored (nohup) stays ignored.
+//
+// A run that goes kStopGraceSeconds after the first request without ending,
+// and without a stream taking any of what it writes in that time, waits for
+// something that never comes (a processing thread that never answers): it
+// ends by the signal then, as after a second request. The alarm clock
+// (SIGALRM) measures that time: the program uses it for nothing else.
 
 namespace vantrel {
 
@@ -35,6 +41,11 @@ bool wait_ready_or_stop(int fd, bool for_writing);
 // leaves it with what it got (a reader that stopped reading): the audio
 // output and the exports wait as long.
 constexpr int kStopDrainMilliseconds = 5000;
+
+// How long a run may go after a stop signal without ending, and without a
+// stream taking anything, before it ends by the signal (see above): twice
+// the longest wait of a stream after a stop.
+constexpr unsigned kStopGraceSeconds = 10;
 
 // What a wait for room in a stream that is written found.
 enum class StreamRoom {

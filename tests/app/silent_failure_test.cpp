@@ -4,11 +4,15 @@
 // are refused with the usage, a quiet run without -s says nothing of a
 // missing default settings file; a processing thread that fails (an
 // exception) ends the run with a message and code 2, and a block whose
-// scratch claim failed is dropped; a notice given once a run is given by
-// every run of the process.
+// scratch claim failed is dropped; memory that runs short ends no run by
+// the FFT library's or the C library's abort, nor leaves a thread waiting
+// for a place that allocates, and a stop signal ends a run that waits for
+// a thread that never answers; a notice given once a run is given by every
+// run of the process.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +25,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/front_end.h"
@@ -28,32 +33,25 @@
 #include "tests/support/fft_tables.h"
 #include "engine/scratch_pool.h"
 #include "framework/crash_guards.h"
+#include "platform/real_fft.h"
+#include "platform/run_budget.h"
 #include "platform/thread.h"
 #include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
 #include "settings/engine_settings.h"
 #include "tests/support/engine_probe.h"
+#include "tests/support/leak_check_pause.h"
 #include "tests/app/failing_allocations.h"
 #include "tests/app/r128_reference.h"
+#include "tests/app/thread_exit_registrations.h"
 #include "tests/app/run_vantrel.h"
 #include "tests/app/wav_bytes.h"
 #include "tools/signal_gen.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace vantrel::testing {
 namespace {
 
-// While one lives, the leak checker ignores what is allocated (sanitizer
-// builds; nothing otherwise).
-struct LeakCheckPause {
-#if defined(__SANITIZE_ADDRESS__)
-    LeakCheckPause() { __lsan_disable(); }
-    ~LeakCheckPause() { __lsan_enable(); }
-#endif
-};
+using test_support::LeakCheckPause;
 
 TEST(HangsAndSilentFailures, BadSettingsSourcesAndOptionValuesAreToldNotFollowed) {
     struct Case {
@@ -267,7 +265,7 @@ protected:
     // when the failure happened).
     // `faults`: what the run's framework threads meet.
     int run(std::vector<std::string> args, std::string& err, long* fail_after = nullptr,
-            const ThreadFaults& faults = {}) {
+            const ThreadFaults& faults = {}, ProgramOutput output = ProgramOutput::Programme) {
         args.insert(args.begin(), "vantrel");
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -280,8 +278,7 @@ protected:
             ::open(dir.file("err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         ::dup2(file, 2);
         if (fail_after != nullptr) t_allocations_before_failure = *fail_after;
-        const int code = run_program(static_cast<int>(argv.size()), argv.data(),
-                                     ProgramOutput::Programme, &faults);
+        const int code = run_program(static_cast<int>(argv.size()), argv.data(), output, &faults);
         if (fail_after != nullptr) *fail_after = t_allocations_before_failure;
         t_allocations_before_failure = -1;
         std::fflush(stderr);
@@ -649,6 +646,223 @@ TEST_P(ConstructionAllocationFailure, EachEndsWithTheMessageAndCodeOne) {
 
 INSTANTIATE_TEST_SUITE_P(Slices, ConstructionAllocationFailure,
                          ::testing::Range(0, kConstructionSlices));
+
+// Memory that runs short while the audio is processed can fail only the
+// program's own allocations, each told as the others are: no transform
+// takes memory from the FFT library, which ends the program (SIGABRT) when
+// an allocation of its own fails (the inverse that kept its spectrum took
+// a buffer for each transform from 256 points on, the in-place inverse
+// from 512), and no thread the run starts registers a thread_local's
+// destructor, which the C library cannot register without memory and then
+// ends the program for (a chain worker's alternate signal stack, on its
+// first crash guard, and the transforms' aligned area were such objects).
+// Every program and run kind, at the usual rates: the default preset, an FM
+// preset, the loudness passes, the FM output tool with the transmitter,
+// stereo and RDS on, and the rate conversions' DFT lengths ("Ignore high
+// frequencies" on: 5600 points at 44.1 kHz, 9408 at 88.2 kHz, 6144 at 48
+// kHz).
+TEST_F(InProcessRun, TheAudioTakesNoMemoryOfTheFftLibraryAndLeavesNothingToThreadEnds) {
+    struct Case {
+        const char* name;
+        ProgramOutput output;
+        int rate;
+        std::vector<std::string> options;
+        std::string settings;  // a settings file of these lines ("": none)
+    };
+    const std::string ignore_highs = kvs({"[Vantrel Configuration]", "Ignore high frequencies=1",
+                                          "Ignore high frequencies above=16000"});
+    const Case cases[] = {
+        {"the default preset", ProgramOutput::Programme, 44100, {}, ""},
+        {"an FM preset at 44.1 kHz", ProgramOutput::Programme, 44100, {"-p", "EUROPE/0x2017"}, ""},
+        {"an FM preset at 48 kHz", ProgramOutput::Programme, 48000, {"-p", "EUROPE/0x2017"}, ""},
+        {"an FM preset at 192 kHz", ProgramOutput::Programme, 192000, {"-p", "EUROPE/0x2017"}, ""},
+        {"the loudness passes", ProgramOutput::Programme, 44100, {"-1"}, ""},
+        {"the FM output tool with stereo and RDS",
+         ProgramOutput::Transmitter,
+         192000,
+         {},
+         kvs({"[FM Transmitter]", "Enabled=1", "Stereo encoder enabled=1", "RDS encoder enabled=1",
+              "RDS PS text=ABCDEFGH", "RDS RadioText Enabled=1",
+              "RDS RadioText text=HELLO RADIO"})},
+        {"the rate conversions at 44.1 kHz", ProgramOutput::Programme, 44100, {}, ignore_highs},
+        {"the rate conversions at 88.2 kHz", ProgramOutput::Programme, 88200, {}, ignore_highs},
+        {"the rate conversions at 48 kHz", ProgramOutput::Programme, 48000, {}, ignore_highs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        error_slot_start();
+        const std::string in = dir.file("in" + std::to_string(c.rate) + ".wav");
+        const auto input = siggen::programme(c.rate, 1.0, 5);
+        ASSERT_TRUE(siggen::write_file(in, siggen::wav_bytes(input, c.rate)));
+        std::vector<std::string> args = c.options;
+        args.insert(args.begin(), "-q");
+        if (!c.settings.empty()) {
+            spill(dir.file("s.kvs"), c.settings);
+            args.insert(args.end(), {"-s", dir.file("s.kvs")});
+        }
+        args.insert(args.end(), {in, dir.file("out.wav")});
+        const long long library_before = fft_library_transform_allocations();
+        const long registrations_before = thread_exit_registrations_off_main();
+        std::string err;
+        EXPECT_EQ(run(args, err, nullptr, {}, c.output), 0) << err;
+        EXPECT_GT(slurp(dir.file("out.wav")).size(), 44u);
+        EXPECT_EQ(fft_library_transform_allocations() - library_before, 0);
+        EXPECT_EQ(thread_exit_registrations_off_main() - registrations_before, 0);
+    }
+}
+
+// An allocation that the FFT library cannot get while it plans ends the run
+// on the program's own path: while the processing objects are built (the
+// FFT set-ups of every order) with code 1 and the line that says so, no
+// output made; while the stream is set up (the rate conversions' DFTs,
+// planned at the first block, once the output exists) as any failure of
+// the processing, with code 2 and the output removed, as it holds no
+// audio. Each ended the program before (SIGABRT, "fftw: alloc.c:29:
+// assertion failed: p", and an output holding a header only). The library
+// plans nothing more in a process after such a failure, so each runs in a
+// child process of its own, about two dozen spread over each stretch.
+TEST_F(InProcessRun, AnAllocationTheFftLibraryCannotGetWhilePlanningEndsTheRunWithALine) {
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::sine(44100, 0.2, 440, 0.2), 44100)));
+    spill(dir.file("s.kvs"), kvs({"[Vantrel Configuration]", "Ignore high frequencies=1",
+                                  "Ignore high frequencies above=16000"}));
+    const std::string out = dir.file("out.wav");
+    const std::vector<std::string> args = {"-q", "-s", dir.file("s.kvs"), dir.file("in.wav"), out};
+    // The library's allocations, counted (after a first run, so that what
+    // the library sets up once in a process is there): those of the
+    // processing objects (a run without file names ends once they are
+    // built), then a whole run's, the stream's set-up among them.
+    std::string err;
+    ASSERT_EQ(run(args, err), 0) << err;
+    const long counted = 1L << 40;
+    t_library_allocations_before_failure = counted;
+    ASSERT_EQ(run({"-q"}, err), 1) << err;
+    const long building = counted - t_library_allocations_before_failure;
+    t_library_allocations_before_failure = counted;
+    ASSERT_EQ(run(args, err), 0) << err;
+    const long whole = counted - t_library_allocations_before_failure;
+    t_library_allocations_before_failure = -1;
+    std::filesystem::remove(out);
+    ASSERT_GT(building, 1000);
+    ASSERT_GT(whole, building) << "no DFT was planned";
+    struct Stretch {
+        const char* name;
+        long first;
+        long end;
+    };
+    const Stretch stretches[] = {{"the processing objects", 0, building},
+                                 {"the stream's set-up", building, whole}};
+    for (const Stretch& stretch : stretches) {
+        const long step = std::max(1L, (stretch.end - stretch.first) / 24);
+        int cases = 0;
+        for (long before = stretch.first; before < stretch.end; before += step) {
+            SCOPED_TRACE(::testing::Message() << stretch.name << ", allocation " << before);
+            std::fflush(nullptr);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                [[maybe_unused]] const LeakCheckPause pause;
+                std::string child_err;
+                t_library_allocations_before_failure = before;
+                const int code = run(args, child_err);
+                // A failure the run did not meet is no case: code 3.
+                ::_exit(t_library_allocations_before_failure >= 0 ? 3 : code);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            err = slurp(dir.file("err.txt"));
+            EXPECT_FALSE(std::filesystem::exists(out)) << err;
+            std::filesystem::remove(out);
+            if (!WIFEXITED(status)) {
+                ADD_FAILURE() << "ended by signal " << WTERMSIG(status) << "\n" << err;
+                continue;
+            }
+            if (WEXITSTATUS(status) == 3) continue;
+            ++cases;
+            if (stretch.first == 0) {
+                EXPECT_EQ(WEXITSTATUS(status), 1);
+                EXPECT_EQ(err, "Error: cannot create the processing objects: out of memory\n");
+            } else {
+                EXPECT_EQ(WEXITSTATUS(status), 2);
+                EXPECT_EQ(err, "Error: processing stopped: out of memory\n" + out +
+                                   " is removed: no audio was written to it.\n");
+            }
+        }
+        EXPECT_GE(cases, 12) << stretch.name;
+    }
+}
+
+// A thread that waits for a processor place allocates nothing, so memory
+// that has run out cannot end its wait with an exception: a chain worker
+// waits so at its start, outside its guard, and the exception ended its
+// thread without the done signal the chain's teardown waits for (a chain
+// whose construction failed then waited for ever), and an event's wait
+// takes its place again in a destructor, where the exception ended the
+// program.
+TEST(ProcessorPlaces, AThreadWaitingForAPlaceAllocatesNothing) {
+    RunBudget budget(1);
+    budget.acquire(0);  // the only place, held here
+    std::atomic<bool> threw{false};
+    long left = 0;
+    std::thread waiter([&] {
+        t_allocations_before_failure = 0;  // its next allocation fails
+        try {
+            budget.acquire(1);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        left = t_allocations_before_failure;
+        t_allocations_before_failure = -1;
+        if (!threw) budget.release();
+    });
+    while (budget.waiters() == 0 && !threw.load()) std::this_thread::yield();
+    budget.release();
+    waiter.join();
+    EXPECT_FALSE(threw.load());
+    EXPECT_EQ(left, 0) << "the wait allocated";
+}
+
+// A stop signal ends a run that waits for something that never comes: a
+// chain thread that never answers leaves the run's teardown waiting for
+// it, and the program ends by the signal once it has gone the stop's grace
+// without ending. It waited for ever before (only SIGKILL ended it).
+int g_stuck_signal = -1;
+
+void never_answer(BlockChain*, int, int point) {
+    if (point != 1 || !is_target()) return;
+    const char stuck = 1;
+    (void)!::write(g_stuck_signal, &stuck, 1);
+    for (;;) ::pause();
+}
+
+TEST_F(InProcessRun, AStopSignalEndsARunWaitingForAThreadThatNeverAnswers) {
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::programme(44100, 3.0, 9), 44100)));
+    int stuck[2];
+    ASSERT_EQ(::pipe(stuck), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(stuck[0]);
+        g_stuck_signal = stuck[1];
+        g_count = 0;
+        g_target = 40;
+        std::string err;
+        const int code = run({"-q", dir.file("in.wav"), dir.file("out.wav")}, err, nullptr,
+                             ThreadFaults{.in_chain_block = &never_answer});
+        ::_exit(code);
+    }
+    ::close(stuck[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(stuck[0], &byte, 1), 1) << "no chain thread got stuck";
+    ::close(stuck[0]);
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+}
 
 TEST_F(InProcessRun, ABlockWhoseScratchClaimFailedIsDropped) {
     const auto input = siggen::programme(44100, 3.0, 4);

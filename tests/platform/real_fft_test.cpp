@@ -2,20 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <complex>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <thread>
 #include <vector>
 
 #include "platform/memory.h"
 #include "platform/random.h"
+#include "tests/support/leak_check_pause.h"
+
+namespace {
+
+// The FFT library's blocks taken on this thread, counted where the library
+// takes every block of its own memory (fftwf_kernel_malloc, under the
+// allocation function the program gives it), so that the count does not
+// rest on the program's own.
+thread_local long t_library_blocks = 0;
+
+}  // namespace
+
+extern "C" void* fftwf_kernel_malloc(std::size_t bytes) {
+    using Allocate = void* (*)(std::size_t);
+    static const auto library = reinterpret_cast<Allocate>(dlsym(RTLD_NEXT, "fftwf_kernel_malloc"));
+    ++t_library_blocks;
+    return library(bytes);
+}
 
 namespace vantrel {
 namespace {
+
+using test_support::LeakCheckPause;
 
 std::vector<float> noise(int n, uint32_t seed) {
     Rand15 r(seed);
@@ -332,6 +357,232 @@ TEST(RealFft, PlansAskedForDuringASeriesOfPlansAreMadeInTheirTurn) {
 TEST(RealFft, RejectsLengthsItCannotPlan) {
     EXPECT_EQ(RealFft::create(0), nullptr);
     EXPECT_EQ(RealFft::create(-4), nullptr);
+}
+
+// ---- The FFT library's memory: FFTW ends the program (SIGABRT) when one of
+// its own allocations fails. No transform of the lengths the program uses
+// takes memory from it (so none can end the program when memory runs short
+// while the audio is processed), a set-up whose plans cannot get their
+// memory fails with std::bad_alloc, and a transform of a length whose every
+// plan takes a buffer throws std::bad_alloc when that buffer cannot be had.
+
+// The lengths the program transforms with: its FFT orders 1 to 16, and the
+// DFT lengths of the chain's rate conversions at the usual sample rates
+// (22.05 to 192 kHz, "Ignore high frequencies" on, every latency and
+// cut-off): the block at the processing rate's base, twice and four times
+// it.
+std::vector<int> program_lengths() {
+    std::vector<int> lengths;
+    for (int order = 1; order <= 16; ++order) lengths.push_back(1 << order);
+    for (int n : {576,   640,   672,   768,   1120,  1152,  1280,  1344,  1440,  1536,  2240,
+                  2304,  2400,  2560,  2688,  2880,  3072,  4480,  4608,  4704,  4800,  5120,
+                  5376,  5600,  5760,  6144,  8960,  9216,  9408,  9600,  10240, 10752, 11200,
+                  11520, 12288, 17920, 18432, 18816, 19200, 20480, 21504, 22400, 23040, 24576})
+        lengths.push_back(n);
+    return lengths;
+}
+
+// Every direction and placement, on buffers on FFTW's alignment and off it,
+// takes no block of the library's; the inverses that keep their spectrum
+// keep it whole. (The inverse that kept its spectrum was FFTW's
+// FFTW_PRESERVE_INPUT plan, which takes a buffer for each transform from 256
+// points on, and the in-place inverse took one from 512.)
+TEST(FftLibraryMemory, NoTransformOfALengthTheProgramUsesTakesMemoryFromTheLibrary) {
+    struct Case {
+        const char* name;
+        Op op;
+        bool in_place;
+        bool keeps_input;
+    };
+    const Case cases[] = {
+        {"forward, out of place", Op::kForward, false, true},
+        {"forward, in place", Op::kForward, true, false},
+        {"inverse, out of place", Op::kInverse, false, true},
+        {"inverse, in place", Op::kInverse, true, false},
+        {"unscaled inverse, out of place", Op::kInverseUnscaled, false, true},
+        {"unscaled inverse, in place", Op::kInverseUnscaled, true, false},
+        {"inverse using up its input", Op::kInverseDestroying, false, false},
+        {"inverse using up its input, in place", Op::kInverseDestroying, true, false},
+    };
+    int transforms = 0;
+    const long long counted_before = fft_library_transform_allocations();
+    for (const int n : program_lengths()) {
+        auto fft = RealFft::create(n);
+        ASSERT_NE(fft, nullptr) << n;
+        const auto x = noise(n, 17);
+        const std::size_t stride = (static_cast<std::size_t>(n) + 32) & ~std::size_t{15};
+        auto store = make_aligned_array<float>(2 * stride);
+        for (const Case& c : cases) {
+            for (const int offset : {0, 1}) {
+                SCOPED_TRACE(::testing::Message()
+                             << c.name << ", " << n << " points, buffers +" << offset << " floats");
+                float* in = store.get() + offset;
+                float* out = c.in_place ? in : store.get() + stride + offset;
+                // The first transform of its kind on the thread makes the
+                // thread's aligned area (the program's memory, not the
+                // library's); the second is counted.
+                for (int round = 0; round < 2; ++round) {
+                    std::copy(x.begin(), x.end(), in);
+                    const long before = t_library_blocks;
+                    transform(*fft, c.op, in, out);
+                    EXPECT_EQ(t_library_blocks - before, 0);
+                    if (c.keeps_input) {
+                        EXPECT_TRUE(std::equal(x.begin(), x.begin() + n, in)) << "input changed";
+                    }
+                }
+                ++transforms;
+            }
+        }
+    }
+    EXPECT_EQ(transforms, 60 * 8 * 2);
+    EXPECT_EQ(fft_library_transform_allocations() - counted_before, 0);
+}
+
+// A set-up whose plans cannot get their memory is not made: std::bad_alloc,
+// wherever the failure falls. Among the buffers the plans are made on (the
+// program's own memory) the library plans on afterwards, the same plans.
+// Among the library's own allocations for its plans each failure ended the
+// program before (SIGABRT, "fftw: alloc.c:29: assertion failed: p"); the
+// library is left half-way through its planner's records then and plans
+// nothing more in the process (std::bad_alloc again), so each runs in a
+// child process of its own.
+TEST(FftLibraryMemory, ASetUpWhosePlansCannotGetTheirMemoryFailsWithBadAlloc) {
+    // The library's first plan in the process sets the library up, and its
+    // first plans of a length search further than later ones: made first,
+    // so that the failures below fall into plans as every later set-up of
+    // the length makes them.
+    const int n = 4704;
+    const auto x = noise(n, 23);
+    std::vector<float> reference(x.size());
+    {
+        const auto fft = RealFft::create(n);
+        ASSERT_NE(fft, nullptr);
+        fft->forward(x.data(), reference.data());
+    }
+    // The allocations of a whole set-up, of both kinds, counted.
+    const long counted = 1L << 30;
+    t_allocations_before_failure = counted;
+    t_library_allocations_before_failure = counted;
+    ASSERT_NE(RealFft::create(n), nullptr);
+    const long own = counted - t_allocations_before_failure;
+    const long library = counted - t_library_allocations_before_failure;
+    t_allocations_before_failure = -1;
+    t_library_allocations_before_failure = -1;
+    ASSERT_GT(own, 0) << "the buffers of the plans are not counted";
+    ASSERT_GT(library, own) << "the library's allocations are not counted";
+    for (long before = 0; before < own; ++before) {
+        SCOPED_TRACE(::testing::Message() << "the program's allocation " << before);
+        t_allocations_before_failure = before;
+        EXPECT_THROW(RealFft::create(n), std::bad_alloc);
+        EXPECT_LT(t_allocations_before_failure, 0);
+        t_allocations_before_failure = -1;
+        const auto fft = RealFft::create(n);
+        ASSERT_NE(fft, nullptr);
+        std::vector<float> spectrum(x.size());
+        fft->forward(x.data(), spectrum.data());
+        EXPECT_EQ(spectrum, reference);
+    }
+    // About two hundred of the library's allocations, spread over the
+    // set-up's plans.
+    const long step = std::max(1L, library / 200);
+    int cases = 0;
+    for (long before = 0; before < library; before += step) {
+        SCOPED_TRACE(::testing::Message() << "the library's allocation " << before);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            [[maybe_unused]] const LeakCheckPause pause;
+            t_library_allocations_before_failure = before;
+            int code = 1;  // made, its failure met
+            try {
+                const auto fft = RealFft::create(n);
+                if (t_library_allocations_before_failure >= 0) code = 3;  // not met
+            } catch (const std::bad_alloc&) {
+                // And no set-up after it.
+                try {
+                    const auto other = RealFft::create(16);
+                    code = 2;
+                } catch (const std::bad_alloc&) {
+                    code = 0;
+                }
+            }
+            ::_exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (!WIFEXITED(status)) {
+            ADD_FAILURE() << "ended by signal " << WTERMSIG(status);
+            continue;
+        }
+        if (WEXITSTATUS(status) == 3) continue;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        ++cases;
+    }
+    EXPECT_GE(cases, 150);
+}
+
+// A length of which every plan takes a buffer as it runs (32 x 37 points: a
+// prime factor FFTW transforms through a buffer) is the one place where a
+// transform takes memory from the library: a buffer that cannot be had
+// then throws std::bad_alloc, and the set-up transforms on afterwards.
+TEST(FftLibraryMemory, ATransformWhoseEveryPlanTakesABufferThrowsWhenItCannotHaveOne) {
+    const int n = 32 * 37;
+    auto fft = RealFft::create(n);
+    ASSERT_NE(fft, nullptr);
+    const auto x = noise(n, 29);
+    std::vector<float> reference(x.size());
+    fft->forward(x.data(), reference.data());
+    const long before = t_library_blocks;
+    std::vector<float> spectrum(x.size());
+    fft->forward(x.data(), spectrum.data());
+    EXPECT_GT(t_library_blocks, before) << "this length has a plan that takes no buffer";
+    {
+        [[maybe_unused]] const LeakCheckPause pause;
+        t_library_allocations_before_failure = 0;
+        EXPECT_THROW(fft->forward(x.data(), spectrum.data()), std::bad_alloc);
+        EXPECT_LT(t_library_allocations_before_failure, 0);
+        t_library_allocations_before_failure = -1;
+    }
+    fft->forward(x.data(), spectrum.data());
+    EXPECT_EQ(spectrum, reference);
+}
+
+// A thread's first transform that runs on a copy of its input (the kept
+// inverse of 4096 points) makes the thread's aligned area: one that cannot
+// be had throws std::bad_alloc, which stops the run as any other failed
+// allocation of the processing does, and the thread transforms on
+// afterwards. It wrote a block of zeros before, and the run went on with
+// no line.
+TEST(FftLibraryMemory, ATransformWhoseAlignedAreaCannotBeHadThrows) {
+    const int n = 4096;
+    auto fft = RealFft::create(n);
+    ASSERT_NE(fft, nullptr);
+    auto store = make_aligned_array<float>(3 * (n + 16));
+    float* spectrum = store.get();
+    float* out = spectrum + (n + 16);
+    float* reference = out + (n + 16);
+    const auto x = noise(n, 31);
+    fft->forward(x.data(), spectrum);
+    fft->inverse(spectrum, reference);
+    bool threw = false;
+    long left = 0;
+    // A thread of its own: its area is not made yet.
+    std::thread fresh([&] {
+        t_allocations_before_failure = 0;
+        try {
+            fft->inverse(spectrum, out);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        left = t_allocations_before_failure;
+        t_allocations_before_failure = -1;
+        fft->inverse(spectrum, out);
+    });
+    fresh.join();
+    EXPECT_TRUE(threw);
+    EXPECT_LT(left, 0) << "the area was not asked for";
+    EXPECT_EQ(0, std::memcmp(out, reference, sizeof(float) * n));
 }
 
 }  // namespace
