@@ -743,6 +743,9 @@ TEST_F(InProcessRun, AnAllocationTheFftLibraryCannotGetWhilePlanningEndsTheRunWi
     const long whole = counted - t_library_allocations_before_failure;
     t_library_allocations_before_failure = -1;
     std::filesystem::remove(out);
+    // The files the run reads stay as they are.
+    const std::string input_bytes = slurp(dir.file("in.wav"));
+    const std::string settings_bytes = slurp(dir.file("s.kvs"));
     ASSERT_GT(building, 1000);
     ASSERT_GT(whole, building) << "no DFT was planned";
     struct Stretch {
@@ -773,6 +776,8 @@ TEST_F(InProcessRun, AnAllocationTheFftLibraryCannotGetWhilePlanningEndsTheRunWi
             err = slurp(dir.file("err.txt"));
             EXPECT_FALSE(std::filesystem::exists(out)) << err;
             std::filesystem::remove(out);
+            EXPECT_EQ(slurp(dir.file("in.wav")), input_bytes);
+            EXPECT_EQ(slurp(dir.file("s.kvs")), settings_bytes);
             if (!WIFEXITED(status)) {
                 ADD_FAILURE() << "ended by signal " << WTERMSIG(status) << "\n" << err;
                 continue;
