@@ -200,8 +200,8 @@ extern const PresetSegment body_18001_fm[97];
 
 // Generic and Web 0x22003 and 0x22001: one segment per section (0x22003's
 // Multiband Compressor 5 in three, its middle stretch the one 0x22002 sends).
-extern const PresetSegment body_22003[65];
-extern const PresetSegment body_22001[58];
+extern const PresetSegment body_22003[66];
+extern const PresetSegment body_22001[59];
 
 // Generic and Web 0x2006 and 0x2005: one order of settings, values apart.
 extern const PresetSegment body_2006[62];

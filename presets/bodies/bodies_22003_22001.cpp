@@ -331,7 +331,7 @@ constexpr PresetStep kEqualizer_22003[] = {
 constexpr PresetStep kMultibandCompressor3_22003[] = {
     flag(828, 1),                       // Mb3Enab
     text(3181, "New"),                  // Mb34
-    number(1890, 1.8836491f),           // Mb3Dens
+    number(1890, 1.8815863f),           // Mb3Dens
     number(1891, 2.1561987f),           // Mb3Aggr
     number(830, 7.9465094f),            // Mb3Drive
     number(831, 0.19f),                 // Mb3Amp
@@ -494,6 +494,62 @@ constexpr PresetStep kMultibandCompressor3Mb3Coup1V4[] = {
     number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
     flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
     flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+};
+
+// The per-band channel separation, detection, feedback, look-ahead and
+// limiter distortion of Multiband Compressor 3, which the two bodies send
+// alike but for two of them: 0x22003 runs every band with feedback and
+// without channel separation, 0x22001 with the channel separation and
+// without the feedback of 0x22002.
+constexpr PresetStep kMultibandCompressor3_22003_3[] = {
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 0.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.002f),               // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 0.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.002f),               // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 0.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.002f),               // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.002f),               // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 1.0f),                  // Mb3FB Feedback band 5
+    number(1871, 0.0f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.002f),               // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 1.0f),                  // Mb3FB Feedback band 6
+    number(1872, 0.0f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.04f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.04f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.04f),                // Mb3LimD Limiter attack distortion band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_22001_3[] = {
     number(853, 0.8f),                  // Mb3ChSe Channel separation band 1
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
     number(883, 0.0f),                  // Mb3FB Feedback band 1
@@ -1830,6 +1886,7 @@ const PresetSegment body_22003[] = {
     kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3_22003_2,
     kMultibandCompressor3Mb3Coup1V4,
+    kMultibandCompressor3_22003_3,
     kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressor_22003,
     kMultibandCompressorMbLinkAtOff,
@@ -1893,6 +1950,7 @@ const PresetSegment body_22001[] = {
     kMultibandCompressor3M4Peak1,
     kMultibandCompressor3_22001_2,
     kMultibandCompressor3Mb3Coup1V4,
+    kMultibandCompressor3_22001_3,
     kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1,
     kMultibandCompressorMbLinkAtOff,

@@ -6,6 +6,10 @@
 // own export.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tests/app/fm_preset_checks.h"
 
 namespace vantrel::testing {
@@ -66,8 +70,7 @@ const Setting kSettings[] = {
     {"WEB/0x22003", "Equalizer", "PEQ 23281 Hz", "-7.591836929"},
     {"WEB/0x22003", "Multiband Compressor 3", "Drive", "7.946509361"},
     {"WEB/0x22003", "Multiband Compressor 3", "Output level", "0.189999998"},
-    // values the preset gives in words: density +5.5 dB, no look-ahead
-    {"WEB/0x22003", "Multiband Compressor 3", "Density", "1.883649111"},
+    // a value the preset gives in words: no look-ahead
     {"WEB/0x22003", "Multiband Compressor 3", "Look-ahead time band 1", "0"},
     {"WEB/0x22003", "Multiband Compressor 3", "Ratio band 7", "4.996704102"},
     {"WEB/0x22003", "Multiband Compressor 3", "Limit level band 9", "2097152"},
@@ -206,6 +209,37 @@ const Setting kSettings[] = {
 
 TEST(WebPresets22003And22001Run, ExportsCarryThePresetsSettings) {
     fm_presets::expect_exported_settings(kSettings);
+}
+
+// The feedback, channel separation and density of Multiband Compressor 3,
+// which 0x22003 sets otherwise than 0x22002 and 0x22001 (feedback in every
+// band, no channel separation, its own density), on both rows of each.
+TEST(WebPresets22003And22001Run, Multiband3FeedbackChannelSeparationAndDensityAreEachPresetsOwn) {
+    struct Values {
+        const char* feedback;
+        const char* separation;
+        const char* density;
+    };
+    const std::pair<const char*, Values> rows[] = {
+        {"WEB/DAB/HD RADIO STATIONS/Web/DAB/HD preset 0x22003", {"1", "0", "1.881586313"}},
+        {"GENERIC PRESETS/Generic preset 0x22003 (soft)", {"1", "0", "1.881586313"}},
+        {"WEB/0x22001", {"0", "0.800000012", "1.883649111"}},
+        {"GENERIC/0x22001", {"0", "0.800000012", "1.883649111"}},
+    };
+    std::vector<std::string> keys;  // kept alive for the table's pointers
+    keys.reserve(18);
+    for (int band = 1; band <= 9; ++band) {
+        keys.push_back("Feedback band " + std::to_string(band));
+        keys.push_back("Channel separation band " + std::to_string(band));
+    }
+    std::vector<Setting> table;
+    for (const auto& [row, v] : rows) {
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            table.push_back({row, "Multiband Compressor 3", keys[k].c_str(),
+                             k % 2 == 0 ? v.feedback : v.separation});
+        table.push_back({row, "Multiband Compressor 3", "Density", v.density});
+    }
+    fm_presets::expect_exported_settings(table);
 }
 
 // One row per test, so they run side by side.
