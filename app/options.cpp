@@ -789,14 +789,25 @@ NamedRole joined_role(const char* arg, std::size_t length) {
 }  // namespace
 
 bool NamedFiles::next(NamedFile& file) {
-    while (taken_ == pending_count_) {
+    for (;;) {
+        if (taken_ < pending_count_) {
+            file = pending_[taken_++];
+            return true;
+        }
+        if (tails_of_ != nullptr && tails_of_[tail_] != '\0') {
+            // The text after the byte before `tail_`, in the role of the
+            // option that the bytes up to it spell, where it is one that
+            // takes a value (`--kvsmy.kvs`, `-smy.kvs`).
+            file = NamedFile{joined_role(tails_of_, tail_), tails_of_ + tail_, true};
+            ++tail_;
+            return true;
+        }
         if (at_ >= argc_) return false;
         pending_count_ = 0;
         taken_ = 0;
+        tails_of_ = nullptr;
         read_argument();
     }
-    file = pending_[taken_++];
-    return true;
 }
 
 void NamedFiles::add(NamedRole role, const char* name, bool joined) {
@@ -819,11 +830,14 @@ void NamedFiles::read_argument() {
         return;
     }
     // No option the parser takes: the argument as a whole, the text after
-    // a short option's letter, and the text after the first "=".
+    // the first "=", and the text after each of its bytes past the leading
+    // "-", which next() gives one at a time: a name may follow any letter
+    // of a cluster (`-qsmy.kvs`, `-1smy.kvs`, `-qxf`), not only the first.
     add(NamedRole::InOption, arg, false);
-    if (arg[1] != '-' && arg[1] != '\0') add(joined_role(arg, 2), arg + 2, true);
     if (const char* equals = std::strchr(arg, '='))
         add(joined_role(arg, static_cast<std::size_t>(equals - arg)), equals + 1, true);
+    tails_of_ = arg;
+    tail_ = 2;
 }
 
 NamedFiles named_files(int argc, char** argv) { return NamedFiles(argc, argv); }

@@ -4,6 +4,7 @@
 // (-p). Every text goes to the console stream given (standard error in the
 // program), so that standard output can carry audio.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -110,13 +111,18 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
 //   (`-r x.wav o.wav`) and ends with the error that names it.
 // - An argument that begins with "-" and is no option the parser takes:
 //   as a whole (a file named "-a.wav", which the parser refuses as an
-//   option), and the value a user joined to an option, after its "="
-//   (`--kvs=my.kvs`, `-s=my.kvs`, `--export=f`, `--EXPORT=f`) or after
-//   its letter (`-smy.kvs`, `-xf`, `-Xf`), in the role of the option it
-//   is joined to where that is one the parser takes.
-// An empty name (`-s ""`, "-s" joined to nothing) is given too; it names
-// no file. The roles, in the order of their priority where one file is
-// named in several.
+//   option), the value a user joined to an option after its "="
+//   (`--kvs=my.kvs`, `-s=my.kvs`, `--export=f`, `--EXPORT=f`), and the
+//   text after each of its bytes past the leading "-": a value joined to
+//   an option's letter (`-smy.kvs`, `-xf`, `-Xf`) or to its long spelling
+//   (`--kvsmy.kvs`), and a name after any letter of a cluster of them
+//   (`-qsmy.kvs`, `-1smy.kvs`, `-vXf`), whether or not the letters before
+//   it are options the parser knows. Each in the role of the option that
+//   the bytes before it spell where that is one taking a value, else as a
+//   name in an option the parser does not know.
+// An empty name (`-s ""`, `--kvs=`) is given too; it names no file. The
+// roles, in the order of their priority where one file is named in
+// several.
 enum class NamedRole {
     Input,     // the first file name
     Settings,  // a -s/--kvs value
@@ -152,9 +158,13 @@ private:
     char** argv_;
     int at_ = 1;          // the next argument to read
     int file_names_ = 0;  // the file-name arguments read so far
-    NamedFile pending_[3];
+    NamedFile pending_[2];
     int pending_count_ = 0;
     int taken_ = 0;
+    // An argument that is no option the parser takes, whose tails are
+    // still to give (from the byte at `tail_` on); null: none.
+    const char* tails_of_ = nullptr;
+    std::size_t tail_ = 0;
 };
 NamedFiles named_files(int argc, char** argv);
 

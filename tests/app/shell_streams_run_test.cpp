@@ -931,8 +931,8 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
     // own value was left out; a fourth and a fifth file name; the value of
     // an option that takes a number or a preset name; an argument taken for
     // an option the program does not know, as a whole (a file named
-    // "-e.kvs") and joined to it. And where the parser would write the -p
-    // listings.
+    // "-e.kvs") and joined to it, after any of its letters. And where the
+    // parser would write the -p listings.
     const Role later = {"e.kvs",
                         {},
                         "A file named past the third",
@@ -1012,6 +1012,29 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
         {{"--preset=x.wav", "o.wav"}, "x.wav", &value, "x.wav"},
         {{"--bogus=x.wav", "o.wav"}, "x.wav", &in_option, "x.wav"},
         {{"-qx.wav", "o.wav"}, "x.wav", &in_option, "x.wav"},
+        // A name after a later letter of a cluster, whatever the letters
+        // before it, and one joined to an option's long spelling without
+        // "=".
+        {{"-qsmy.kvs", "x.wav", "n.wav"}, "my.kvs", &in_option, "my.kvs"},
+        {{"-vsmy.kvs", "x.wav", "n.wav"}, "my.kvs", &in_option, "my.kvs"},
+        {{"-1smy.kvs", "x.wav", "n.wav"}, "my.kvs", &in_option, "my.kvs"},
+        {{"-qxmy.kvs", "x.wav", "n.wav"}, "my.kvs", &in_option, "my.kvs"},
+        {{"-qXmy.kvs", "x.wav", "n.wav"}, "my.kvs", &in_option, "my.kvs"},
+        {{"-qpmy.kvs", "x.wav", "n.wav"}, "my.kvs", &in_option, "my.kvs"},
+        {{"-qrmy.kvs", "x.wav", "n.wav"}, "my.kvs", &in_option, "my.kvs"},
+        {{"-hsmy.kvs", "x.wav", "n.wav"}, "my.kvs", &in_option, "my.kvs"},
+        {{"-Vqsmy.kvs", "x.wav", "n.wav"}, "my.kvs", &in_option, "my.kvs"},
+        {{"-q-smy.kvs", "x.wav", "n.wav"}, "my.kvs", &in_option, "my.kvs"},
+        {{"-qs=my.kvs", "x.wav", "n.wav"}, "my.kvs", &in_option, "my.kvs"},
+        {{"-qs~/my.kvs", "x.wav", "n.wav"}, "my.kvs", &in_option, "~/my.kvs"},
+        {{"-qslinks/my.kvs", "x.wav", "n.wav"}, "my.kvs", &in_option, "links/my.kvs"},
+        {{"-vqx.wav", "o.wav"}, "x.wav", &in_option, "x.wav"},
+        {{"-zze.kvs", "x.wav", "o.wav"}, "e.kvs", &in_option, "e.kvs"},
+        {{"--kvsmy.kvs", "x.wav", "o.wav"}, "my.kvs", &given_settings, "my.kvs"},
+        {{"--exporte.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "e.kvs"},
+        {{"--EXPORTe.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "e.kvs"},
+        {{"--presetx.wav", "o.wav"}, "x.wav", &value, "x.wav"},
+        {{"--quietx.wav", "o.wav"}, "x.wav", &in_option, "x.wav"},
         {{"--kvs-file=x.wav", "o.wav"}, "x.wav", &in_option, "x.wav"},
         {{"-e.kvs", "x.wav", "o.wav"}, "e.kvs", &in_option, "-e.kvs"},
         {{"x.wav", "o.wav", "-p"}, "x.wav", &input, "x.wav"},
