@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -836,8 +837,11 @@ void NamedFiles::read_argument() {
     add(NamedRole::InOption, arg, false);
     if (const char* equals = std::strchr(arg, '='))
         add(joined_role(arg, static_cast<std::size_t>(equals - arg)), equals + 1, true);
+    // A tail of PATH_MAX bytes or more names no file, so the tails start
+    // where a path could: a long argument costs no more than a short one.
+    const std::size_t length = std::strlen(arg);
     tails_of_ = arg;
-    tail_ = 2;
+    tail_ = std::max<std::size_t>(2, length >= PATH_MAX ? length - PATH_MAX + 1 : 0);
 }
 
 NamedFiles named_files(int argc, char** argv) { return NamedFiles(argc, argv); }

@@ -1035,6 +1035,11 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
         {{"--EXPORTe.kvs", "x.wav", "o.wav"}, "e.kvs", &exported, "e.kvs"},
         {{"--presetx.wav", "o.wav"}, "x.wav", &value, "x.wav"},
         {{"--quietx.wav", "o.wav"}, "x.wav", &in_option, "x.wav"},
+        // After letters that make the argument far longer than a path.
+        {{"-q" + std::string(131000, 'a') + "smy.kvs", "x.wav", "n.wav"},
+         "my.kvs",
+         &in_option,
+         "my.kvs"},
         {{"--kvs-file=x.wav", "o.wav"}, "x.wav", &in_option, "x.wav"},
         {{"-e.kvs", "x.wav", "o.wav"}, "e.kvs", &in_option, "-e.kvs"},
         {{"x.wav", "o.wav", "-p"}, "x.wav", &input, "x.wav"},
