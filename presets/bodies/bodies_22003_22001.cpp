@@ -466,36 +466,6 @@ constexpr PresetStep kMultibandCompressor3_22003[] = {
     number(871, 1.0f),                  // Mb3AmpO
 };
 
-constexpr PresetStep kMultibandCompressor3Mb3Coup1V4[] = {
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-};
-
 // The per-band channel separation, detection, feedback, look-ahead and
 // limiter distortion of Multiband Compressor 3, which the two bodies send
 // alike but for two of them: 0x22003 runs every band with feedback and
@@ -1885,7 +1855,7 @@ const PresetSegment body_22003[] = {
     kMultibandCompressor3Mb3Steep6_0ePlus01,
     kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3_22003_2,
-    kMultibandCompressor3Mb3Coup1V4,
+    kMb3CouplingMb3Coup1,
     kMultibandCompressor3_22003_3,
     kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressor_22003,
@@ -1949,7 +1919,7 @@ const PresetSegment body_22001[] = {
     kMultibandCompressor3M4RNonL0,
     kMultibandCompressor3M4Peak1,
     kMultibandCompressor3_22001_2,
-    kMultibandCompressor3Mb3Coup1V4,
+    kMb3CouplingMb3Coup1,
     kMultibandCompressor3_22001_3,
     kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1,
