@@ -1050,6 +1050,52 @@ TEST(ShellStreams, TheConsoleWritesNothingIntoTheUsersFilesOrTheAudioStream) {
         table.push_back({sp.args, kKeeping[i % std::size(kKeeping)], sp.file, Outcome::Nothing,
                          held_lines(*sp.role, sp.shown)});
     }
+    // A name after a later letter of a cluster: the file through every
+    // opening that keeps its bytes, in a run of another user's, by every
+    // other name of it (a hard link, the streams the caller gives it on,
+    // standard error itself), and in each role a file can have (the
+    // output, the default settings file beside a -s, an export, the input).
+    struct InCluster {
+        std::vector<std::string> args;
+        const char* file;
+        const char* shown;
+        const char* stdin_file = nullptr;
+        const char* fd5_file = nullptr;
+    };
+    const InCluster in_cluster[] = {
+        {{"-qslinks/myhard.kvs", "x.wav", "n.wav"}, "my.kvs", "links/myhard.kvs"},
+        {{"-qs/dev/stdin", "x.wav", "n.wav"}, "my.kvs", "/dev/stdin", "my.kvs"},
+        {{"-qs/dev/fd/0", "x.wav", "n.wav"}, "my.kvs", "/dev/fd/0", "my.kvs"},
+        {{"-qs/proc/self/fd/0", "x.wav", "n.wav"}, "my.kvs", "/proc/self/fd/0", "my.kvs"},
+        {{"-qs/dev/fd/5", "x.wav", "n.wav"}, "my.kvs", "/dev/fd/5", nullptr, "my.kvs"},
+        {{"-qs/proc/self/fd/5", "x.wav", "n.wav"}, "my.kvs", "/proc/self/fd/5", nullptr, "my.kvs"},
+        {{"-qs/dev/stderr", "x.wav", "n.wav"}, "my.kvs", "/dev/stderr"},
+        {{"-qs/dev/fd/2", "x.wav", "n.wav"}, "my.kvs", "/dev/fd/2"},
+        {{"-qs/proc/self/fd/2", "x.wav", "n.wav"}, "my.kvs", "/proc/self/fd/2"},
+        {{"-qso.wav", "x.wav", "n.wav"}, "o.wav", "o.wav"},
+        {{"-s", "my.kvs", "-qsdsp_vantrel.ini", "x.wav", "o.wav"},
+         "dsp_vantrel.ini",
+         "dsp_vantrel.ini"},
+        {{"-qxe.kvs", "x.wav", "o.wav"}, "e.kvs", "e.kvs"},
+        {{"-qXe.kvs"}, "e.kvs", "e.kvs"},
+        {{"-1vx.wav", "o.wav"}, "x.wav", "x.wav"},
+    };
+    for (std::size_t i = 0; i < std::size(in_cluster); ++i) {
+        const InCluster& c = in_cluster[i];
+        Row row{c.args, kKeeping[i % std::size(kKeeping)], c.file, Outcome::Nothing,
+                held_lines(in_option, c.shown)};
+        row.stdin_file = c.stdin_file;
+        row.fd5_file = c.fd5_file;
+        table.push_back(row);
+    }
+    const std::vector<std::string> qs_my = {"-qsmy.kvs", "x.wav", "n.wav"};
+    for (const Console opening : kKeeping)
+        table.push_back(
+            {qs_my, opening, "my.kvs", Outcome::Nothing, held_lines(in_option, "my.kvs")});
+    Row as_nobody{qs_my, Console::ReadWrite, "my.kvs", Outcome::Nothing,
+                  held_lines(in_option, "my.kvs")};
+    as_nobody.as_nobody = true;
+    table.push_back(as_nobody);
     // A file that held nothing gets the refusal, as before: an input empty
     // on its own, an input and an output that the shell's '>' emptied.
     table.push_back({{"x.wav", "o.wav"},
