@@ -796,9 +796,9 @@ bool NamedFiles::next(NamedFile& file) {
             return true;
         }
         if (tails_of_ != nullptr && tails_of_[tail_] != '\0') {
-            // The text after the byte before `tail_`, in the role of the
-            // option that the bytes up to it spell, where it is one that
-            // takes a value (`--kvsmy.kvs`, `-smy.kvs`).
+            // The tail from `tail_` on, in the role of the option that the
+            // bytes before it spell where that one takes a value
+            // (`--kvsmy.kvs`, `-smy.kvs`).
             file = NamedFile{joined_role(tails_of_, tail_), tails_of_ + tail_, true};
             ++tail_;
             return true;

@@ -199,7 +199,8 @@ extern const PresetSegment body_18001_web[93];
 extern const PresetSegment body_18001_fm[97];
 
 // Generic and Web 0x22003 and 0x22001: one segment per section (0x22003's
-// Multiband Compressor 5 in three, its middle stretch the one 0x22002 sends).
+// Multiband Compressor 5 in three, its middle stretch the one 0x22002 sends;
+// the coupling rows of Multiband Compressor 3's bands 7 to 9 the shared one).
 extern const PresetSegment body_22003[66];
 extern const PresetSegment body_22001[59];
 
